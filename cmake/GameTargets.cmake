@@ -1,0 +1,51 @@
+# Helpers that keep every folder's CMakeLists.txt to a line or two.
+
+# Warnings for our own code; generated code does not get them.
+add_library(game_warnings INTERFACE)
+target_compile_options(game_warnings INTERFACE -Wall -Wextra $<$<BOOL:${GAME_WERROR}>:-Werror>)
+
+# A static library `name` of every .cpp below the calling folder (minus EXCLUDE regexes), built
+# from the object library `name_objects`, which libgame.so links whole. Usage requirements go on
+# `name_objects` so both the static library and libgame.so see them (use GAME_SCOPE: PUBLIC, or
+# INTERFACE while the folder is empty).
+function(game_static_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(sources)
+    add_library(${name}_objects OBJECT ${sources})
+    target_link_libraries(${name}_objects PRIVATE game_warnings)
+    add_library(${name} STATIC)
+    target_link_libraries(${name} PUBLIC ${name}_objects)
+    set(GAME_SCOPE PUBLIC PARENT_SCOPE)
+  else()
+    # A folder with no sources yet: later work only adds files.
+    add_library(${name}_objects INTERFACE)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${name}_objects)
+    set(GAME_SCOPE INTERFACE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A test executable of every .cpp in the calling folder; each test runs in a process of its own.
+# ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
+function(game_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 120)
+endfunction()
+
+# A benchmark executable of every .cpp in the calling folder; CI runs each briefly.
+function(game_benchmark name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE game_warnings benchmark::benchmark ${ARG_LIBS})
+  add_test(NAME ${name}_brief COMMAND ${name} --benchmark_min_time=0.01)
+endfunction()

@@ -1,0 +1,73 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::mutex& sinkMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+LogSink& sink()
+{
+    static LogSink current;
+    return current;
+}
+
+std::string formatLine(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return std::string();
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+void write(LogPriority priority, const char* tag, const std::string& line)
+{
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    if (sink()) {
+        sink()(priority, tag, line);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", tag, line.c_str());
+}
+
+} // namespace
+
+void log(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    write(LogPriority::Debug, "engine", line);
+}
+
+void logTagged(LogPriority priority, const char* tag, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    write(priority, tag ? tag : "", line);
+}
+
+LogSink setLogSink(LogSink newSink)
+{
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    LogSink previous = std::move(sink());
+    sink() = std::move(newSink);
+    return previous;
+}
+
+} // namespace engine

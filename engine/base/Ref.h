@@ -1,0 +1,53 @@
+#pragma once
+
+#include <new>
+
+namespace engine {
+
+// Base of every engine and game object: an intrusive reference count.
+// A new object starts with one reference owned by its creator; autorelease() hands that
+// reference to the current pool, which the director drains at the end of every frame.
+// Main thread only.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    // Reference counting
+    void retain();
+    // Deletes the object when the last reference goes.
+    void release();
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return m_referenceCount; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned int m_referenceCount = 1;
+};
+
+// Two-phase construction: construct, init(), hand to the autorelease pool; null when init fails.
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args)
+{
+    T* object = new (std::nothrow) T();
+    if (object && object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+// Replaces a retained pointer: retains the new value first, so assigning the same object is safe.
+template <class T>
+void assignRetained(T*& slot, T* value)
+{
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
+
+} // namespace engine
