@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AppShell/KeyStore.h"
+
+#include <string>
+
+// The desktop key store: the key lives in a file that only the user may read (mode 0600) in the
+// given folder, created with a random key on first use. Main thread only.
+class FileKeyStore : public KeyStore {
+public:
+    static constexpr const char* kFileName = "zriq.key";
+
+    explicit FileKeyStore(std::string folder);
+
+    bool loadKey(Key& key) override;
+
+private:
+    bool readKey(Key& key) const;
+    bool createKey(Key& key) const;
+
+    std::string m_path;
+};

@@ -1,0 +1,194 @@
+#include "AppShell/UserData.h"
+
+#include "AppShell/DataUtil.h"
+#include "AppShell/FileKeyStore.h"
+#include "AppShell/LocalSecret.h"
+#include "AppShell/ToolsUtil.h"
+#include "AppShell/WritablePath.h"
+#include "Data/GameDataManager.h"
+#include "engine/base/Log.h"
+
+#include <sodium.h>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr const char* kLoginTable = "Login";
+constexpr const char* kLoginDefinition =
+    "Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oid text, Sid text)";
+constexpr const char* kSettingTable = "Setting";
+constexpr const char* kSettingDefinition = "Setting( SID integer primary key autoincrement, sound double , music double )";
+constexpr const char* kVersionTable = "Version";
+constexpr const char* kVersionDefinition = "Version ( SID integer primary key autoincrement, version integer)";
+constexpr const char* kGuideTable = "Guide";
+constexpr const char* kGuideDefinition =
+    "Guide( ID integer primary key autoincrement,userId text, GuideType text , GuideStep integer)";
+
+std::unique_ptr<KeyStore>& keyStoreSlot()
+{
+    static std::unique_ptr<KeyStore> store;
+    return store;
+}
+
+// Fetches the device key; the caller wipes it after use.
+bool loadKey(KeyStore::Key& key)
+{
+    FileKeyStore beside(WritablePath::get());
+    KeyStore& store = keyStoreSlot() ? *keyStoreSlot() : beside;
+    if (store.loadKey(key)) return true;
+    engine::log("UserData: no device key, login secrets are not kept");
+    return false;
+}
+
+// Opens the database for one operation and closes it on every path out.
+class DatabaseSession {
+public:
+    DatabaseSession() { DataUtil::initDB(WritablePath::get() + UserData::kDatabaseName); }
+    ~DatabaseSession() { DataUtil::closeDB(); }
+    DatabaseSession(const DatabaseSession&) = delete;
+    DatabaseSession& operator=(const DatabaseSession&) = delete;
+};
+
+std::string columnText(int index)
+{
+    const char* text = DataUtil::getCurrentTableColumnText(index);
+    return text ? text : std::string();
+}
+
+const std::string& currentUserId()
+{
+    return GameDataManager::shareManager()->getPlayerInfo()->userId;
+}
+
+} // namespace
+
+void UserData::saveAccountData(const std::string& account, const std::string& token, const std::string& uin,
+                               const std::string& oid, const std::string& sid)
+{
+    KeyStore::Key key{};
+    const bool keyed = loadKey(key);
+    // Without a key the secrets are dropped rather than stored in the clear.
+    const SqlValues values = {account, keyed ? LocalSecret::seal(key, token) : std::string(), uin,
+                              keyed ? LocalSecret::seal(key, oid) : std::string(),
+                              keyed ? LocalSecret::seal(key, sid) : std::string()};
+    sodium_memzero(key.data(), key.size());
+
+    DatabaseSession session;
+    DataUtil::createTable(kLoginTable, kLoginDefinition);
+    if (DataUtil::getDataCount("select * from Login") > 0) {
+        DataUtil::execTableCommand("update Login set Account=?, Token=?, Uin=?, Oid=?, Sid=? where ID=1", kLoginTable,
+                                   values);
+    } else {
+        DataUtil::execTableCommand("insert into Login(Account, Token, Uin, Oid, Sid) values(?, ?, ?, ?, ?)",
+                                   kLoginTable, values);
+    }
+}
+
+void UserData::loadAccountData(std::string& account, std::string& token, std::string& uin, std::string& oid,
+                               std::string& sid)
+{
+    std::string sealed[3];
+    {
+        DatabaseSession session;
+        if (DataUtil::getDataCount("select * from Login") <= 0) return;
+        if (DataUtil::openTable("select * from Login") == SQLITE_ROW) {
+            account = columnText(1);
+            sealed[0] = columnText(2);
+            uin = columnText(3);
+            sealed[1] = columnText(4);
+            sealed[2] = columnText(5);
+        }
+        DataUtil::closeTable();
+    }
+    KeyStore::Key key{};
+    const bool keyed = loadKey(key);
+    std::string* outputs[3] = {&token, &oid, &sid};
+    for (int i = 0; i < 3; ++i) {
+        // A value that does not open (another device's key, an old clear value) reads as empty.
+        if (!keyed || !LocalSecret::open(key, sealed[i], *outputs[i])) outputs[i]->clear();
+    }
+    sodium_memzero(key.data(), key.size());
+}
+
+void UserData::saveSettingState(double sound, double music)
+{
+    DatabaseSession session;
+    DataUtil::createTable(kSettingTable, kSettingDefinition);
+    if (DataUtil::getDataCount("select * from Setting") > 0) {
+        DataUtil::execTableCommand("update Setting set sound=?, music=? where SID=1", kSettingTable, {sound, music});
+    } else {
+        DataUtil::execTableCommand("insert into Setting(sound, music) values(?, ?)", kSettingTable, {sound, music});
+    }
+}
+
+void UserData::loadSettingState(double& sound, double& music)
+{
+    DatabaseSession session;
+    DataUtil::createTable(kSettingTable, kSettingDefinition);
+    if (DataUtil::getDataCount("select * from Setting") <= 0) {
+        DataUtil::execTableCommand("insert into Setting(sound, music) values(?, ?)", kSettingTable, {1.0, 1.0});
+    }
+    if (DataUtil::openTable("select * from Setting") == SQLITE_ROW) {
+        sound = DataUtil::getCurrentTableColumnDouble(1);
+        music = DataUtil::getCurrentTableColumnDouble(2);
+    }
+    DataUtil::closeTable();
+}
+
+void UserData::loadVersionData(int& version)
+{
+    DatabaseSession session;
+    if (!DataUtil::tableIsExist(kVersionTable)) {
+        DataUtil::createTable(kVersionTable, kVersionDefinition);
+        DataUtil::execTableCommand("insert into Version(version) values(?)", kVersionTable, {kClientVersion});
+    }
+    if (DataUtil::getDataCount("select * from Version") <= 0) return;
+    const bool read = DataUtil::openTable("select * from Version") == SQLITE_ROW;
+    if (read) version = DataUtil::getCurrentTableColumnInt(1);
+    // The query ends before the row is written back.
+    DataUtil::closeTable();
+    if (read && version < kClientVersion) {
+        version = kClientVersion;
+        DataUtil::execTableCommand("update Version set version=? where SID=1", kVersionTable, {kClientVersion});
+    }
+}
+
+void UserData::saveGuideData(const int (&types)[2], int step)
+{
+    const std::string guideType = ToolsUtil::pickGuideType(types);
+    const std::string userId = currentUserId();
+    DatabaseSession session;
+    const SqlValues insertValues = {userId, guideType, step};
+    const char* insert = "insert into Guide(userId, GuideType, GuideStep) values(?, ?, ?)";
+    if (!DataUtil::tableIsExist(kGuideTable)) {
+        DataUtil::createTable(kGuideTable, kGuideDefinition);
+        DataUtil::execTableCommand(insert, kGuideTable, insertValues);
+    } else if (DataUtil::getDataCount("select * from Guide where userId=?", {userId}) > 0) {
+        DataUtil::execTableCommand("update Guide set GuideType=?, GuideStep=? where userId=?", kGuideTable,
+                                   {guideType, step, userId});
+    } else {
+        DataUtil::execTableCommand(insert, kGuideTable, insertValues);
+    }
+}
+
+void UserData::loadGuideData(int (&types)[2], int& step)
+{
+    const std::string userId = currentUserId();
+    DatabaseSession session;
+    if (!DataUtil::tableIsExist(kGuideTable)) {
+        DataUtil::createTable(kGuideTable, kGuideDefinition);
+        DataUtil::execTableCommand("insert into Guide(userId, GuideType, GuideStep) values(?, ?, ?)", kGuideTable,
+                                   {userId, "-1", 0});
+    }
+    if (DataUtil::openTable("select * from Guide where userId=?", {userId}) == SQLITE_ROW) {
+        step = DataUtil::getCurrentTableColumnInt(3);
+        ToolsUtil::splitGuideType(columnText(2), types);
+    }
+    DataUtil::closeTable();
+}
+
+void UserData::setKeyStore(std::unique_ptr<KeyStore> store)
+{
+    keyStoreSlot() = std::move(store);
+}

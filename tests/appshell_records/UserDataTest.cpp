@@ -1,0 +1,287 @@
+#include "AppShell/FileKeyStore.h"
+#include "AppShell/UserData.h"
+#include "AppShell/WritablePath.h"
+#include "Data/GameDataManager.h"
+#include "engine/base/Log.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+// Reads the database file directly, as another program would.
+class Database {
+public:
+    explicit Database(const std::string& path) { sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); }
+    ~Database() { sqlite3_close(m_db); }
+
+    std::vector<Row> rows(const std::string& query) const
+    {
+        std::vector<Row> result;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, query.c_str(), -1, &statement, nullptr) != SQLITE_OK) return result;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            Row row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const unsigned char* text = sqlite3_column_text(statement, i);
+                row.push_back(text ? reinterpret_cast<const char*>(text) : "<null>");
+            }
+            result.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+    void exec(const std::string& sql) const { sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr); }
+    std::string schema(const std::string& table) const
+    {
+        const std::vector<Row> found = rows("select sql from sqlite_master where type='table' and name='" + table + "'");
+        return found.empty() ? std::string() : found[0][0];
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+class UserDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WritablePath::set(m_dir.path());
+        m_previousSink = engine::setLogSink([this](engine::LogPriority, const std::string&, const std::string& line) {
+            m_log.push_back(line);
+        });
+    }
+    void TearDown() override { engine::setLogSink(m_previousSink); }
+
+    std::string databasePath() const { return m_dir.file(UserData::kDatabaseName); }
+    Database database() const { return Database(databasePath()); }
+
+    testsupport::TempDir m_dir;
+    engine::LogSink m_previousSink;
+    std::vector<std::string> m_log;
+};
+
+TEST_F(UserDataTest, TheTablesHaveExactlyTheirKnownSchemas)
+{
+    double sound = 0, music = 0;
+    int version = 0, types[2] = {1, 2}, step = 0;
+    UserData::saveAccountData("a", "t", "u", "o", "s");
+    UserData::loadSettingState(sound, music);
+    UserData::loadVersionData(version);
+    UserData::loadGuideData(types, step);
+    const Database db = database();
+    EXPECT_EQ("CREATE TABLE Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oid text, Sid text)",
+              db.schema("Login"));
+    EXPECT_EQ("CREATE TABLE Setting( SID integer primary key autoincrement, sound double , music double )",
+              db.schema("Setting"));
+    EXPECT_EQ("CREATE TABLE Version ( SID integer primary key autoincrement, version integer)", db.schema("Version"));
+    EXPECT_EQ("CREATE TABLE Guide( ID integer primary key autoincrement,userId text, GuideType text , GuideStep integer)",
+              db.schema("Guide"));
+}
+
+TEST_F(UserDataTest, TheAccountRecordIsOneRowAndItsSecretsAreSealed)
+{
+    const std::string account = "li'si \"x\"", token = "tok'en; drop table Login; --", uin = "10086'",
+                      oid = "open-'id'", sid = "sess\"ion";
+    UserData::saveAccountData("first", "first-token", "1", "first-oid", "first-sid");
+    UserData::saveAccountData(account, token, uin, oid, sid);
+
+    const std::vector<Row> rows = database().rows("select * from Login");
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("1", rows[0][0]);
+    EXPECT_EQ(account, rows[0][1]);
+    EXPECT_EQ(uin, rows[0][3]);
+    for (int column : {2, 4, 5}) {
+        EXPECT_EQ(0u, rows[0][column].rfind("zs1:", 0)) << column;
+        for (const std::string& secret : {token, oid, sid}) EXPECT_EQ(std::string::npos, rows[0][column].find(secret));
+    }
+
+    std::string outAccount, outToken, outUin, outOid, outSid;
+    UserData::loadAccountData(outAccount, outToken, outUin, outOid, outSid);
+    EXPECT_EQ(account, outAccount);
+    EXPECT_EQ(token, outToken);
+    EXPECT_EQ(uin, outUin);
+    EXPECT_EQ(oid, outOid);
+    EXPECT_EQ(sid, outSid);
+    for (const std::string& line : m_log) {
+        for (const std::string& secret : {token, oid, sid, account, uin}) EXPECT_EQ(std::string::npos, line.find(secret));
+    }
+}
+
+TEST_F(UserDataTest, AFreshDatabaseLeavesTheAccountOutputsAndCreatesNoTable)
+{
+    std::string account = "a", token = "t", uin = "u", oid = "o", sid = "s";
+    UserData::loadAccountData(account, token, uin, oid, sid);
+    EXPECT_EQ("a", account);
+    EXPECT_EQ("t", token);
+    EXPECT_EQ("u", uin);
+    EXPECT_EQ("o", oid);
+    EXPECT_EQ("s", sid);
+    EXPECT_EQ("", database().schema("Login"));
+}
+
+TEST_F(UserDataTest, TheKeyLivesInAUserOnlyFileAndAnotherKeyOpensNothing)
+{
+    UserData::saveAccountData("acc", "secret-token", "7", "oid", "sid");
+    struct stat info {};
+    ASSERT_EQ(0, stat(m_dir.file(FileKeyStore::kFileName).c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+
+    // A widened file is narrowed again when the key is next read.
+    chmod(m_dir.file(FileKeyStore::kFileName).c_str(), 0644);
+    std::string account, token, uin, oid, sid;
+    UserData::loadAccountData(account, token, uin, oid, sid);
+    EXPECT_EQ("secret-token", token);
+    ASSERT_EQ(0, stat(m_dir.file(FileKeyStore::kFileName).c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+
+    // Another device's key (or a clear value written by older software) reads as empty.
+    std::filesystem::remove(m_dir.file(FileKeyStore::kFileName));
+    token = oid = sid = "stale";
+    UserData::loadAccountData(account, token, uin, oid, sid);
+    EXPECT_EQ("acc", account);
+    EXPECT_EQ("7", uin);
+    EXPECT_EQ("", token);
+    EXPECT_EQ("", oid);
+    EXPECT_EQ("", sid);
+    database().exec("update Login set Token='clear-token' where ID=1");
+    UserData::loadAccountData(account, token, uin, oid, sid);
+    EXPECT_EQ("", token);
+}
+
+// A host-held store, as the platform layer installs it.
+class FixedKeyStore : public KeyStore {
+public:
+    explicit FixedKeyStore(unsigned char fill, bool available = true) : m_available(available) { m_key.fill(fill); }
+    bool loadKey(Key& key) override
+    {
+        key = m_key;
+        return m_available;
+    }
+
+private:
+    Key m_key;
+    bool m_available;
+};
+
+TEST_F(UserDataTest, AnInstalledKeyStoreIsUsedAndWithoutAKeySecretsAreDropped)
+{
+    UserData::setKeyStore(std::make_unique<FixedKeyStore>(7));
+    UserData::saveAccountData("acc", "token", "1", "oid", "sid");
+    EXPECT_FALSE(std::filesystem::exists(m_dir.file(FileKeyStore::kFileName)));
+    std::string account, token, uin, oid, sid;
+    UserData::loadAccountData(account, token, uin, oid, sid);
+    EXPECT_EQ("token", token);
+
+    UserData::setKeyStore(std::make_unique<FixedKeyStore>(7, false));
+    UserData::saveAccountData("acc", "token2", "1", "oid2", "sid2");
+    EXPECT_EQ((Row{"acc", "", "1", "", ""}), database().rows("select Account, Token, Uin, Oid, Sid from Login")[0]);
+    UserData::setKeyStore(nullptr);
+}
+
+TEST_F(UserDataTest, FirstStartStoresAndReturnsFullVolumesAndSavingKeepsOneRow)
+{
+    double sound = 0.5, music = 0.5;
+    UserData::loadSettingState(sound, music);
+    EXPECT_DOUBLE_EQ(1.0, sound);
+    EXPECT_DOUBLE_EQ(1.0, music);
+    EXPECT_EQ((std::vector<Row>{{"1", "1.0", "1.0"}}), database().rows("select * from Setting"));
+
+    UserData::saveSettingState(0.25, 0.0075);
+    UserData::saveSettingState(0.3, 0.0);
+    EXPECT_EQ((std::vector<Row>{{"1", "0.3", "0.0"}}), database().rows("select * from Setting"));
+    UserData::loadSettingState(sound, music);
+    EXPECT_DOUBLE_EQ(0.3, sound);
+    EXPECT_DOUBLE_EQ(0.0, music);
+}
+
+TEST_F(UserDataTest, SavingVolumesFirstInsertsTheirRow)
+{
+    UserData::saveSettingState(0.5, 0.75);
+    EXPECT_EQ((std::vector<Row>{{"1", "0.5", "0.75"}}), database().rows("select * from Setting"));
+}
+
+TEST_F(UserDataTest, TheStoredVersionIsRaisedToTheBuiltInOne)
+{
+    const struct {
+        const char* stored;
+        int returned;
+        const char* after;
+    } cases[] = {{nullptr, 5, "5"}, {"3", 5, "5"}, {"7", 7, "7"}, {"5", 5, "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "fresh");
+        std::filesystem::remove(databasePath());
+        if (c.stored) {
+            database().exec("create table Version ( SID integer primary key autoincrement, version integer)");
+            database().exec(std::string("insert into Version(version) values(") + c.stored + ")");
+        }
+        int version = 0;
+        UserData::loadVersionData(version);
+        EXPECT_EQ(c.returned, version);
+        EXPECT_EQ((std::vector<Row>{{"1", c.after}}), database().rows("select * from Version"));
+    }
+}
+
+TEST_F(UserDataTest, AVersionTableWithoutRowsLeavesTheOutput)
+{
+    Database(databasePath()).exec("create table Version ( SID integer primary key autoincrement, version integer)");
+    int version = 42;
+    UserData::loadVersionData(version);
+    EXPECT_EQ(42, version);
+    EXPECT_TRUE(database().rows("select * from Version").empty());
+}
+
+TEST_F(UserDataTest, GuideProgressIsOneRowPerUser)
+{
+    UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+    player->userId = "user'1";
+    UserData::saveGuideData({12, -1}, 3);
+    EXPECT_EQ((std::vector<Row>{{"1", "user'1", "12", "3"}}), database().rows("select * from Guide"));
+    UserData::saveGuideData({12, 15}, 4);
+    EXPECT_EQ((std::vector<Row>{{"1", "user'1", "12!15", "4"}}), database().rows("select * from Guide"));
+
+    player->userId = "user2";
+    UserData::saveGuideData({20, -1}, 1);
+    EXPECT_EQ((std::vector<Row>{{"1", "user'1", "12!15", "4"}, {"2", "user2", "20", "1"}}),
+              database().rows("select * from Guide order by ID"));
+
+    int types[2] = {0, 0}, step = 0;
+    UserData::loadGuideData(types, step);
+    EXPECT_EQ(20, types[0]);
+    EXPECT_EQ(-1, types[1]);
+    EXPECT_EQ(1, step);
+    player->userId = "user'1";
+    UserData::loadGuideData(types, step);
+    EXPECT_EQ(12, types[0]);
+    EXPECT_EQ(15, types[1]);
+    EXPECT_EQ(4, step);
+
+    player->userId = "nobody";
+    types[0] = types[1] = step = 9;
+    UserData::loadGuideData(types, step);
+    EXPECT_EQ(9, types[0]);
+    EXPECT_EQ(9, types[1]);
+    EXPECT_EQ(9, step);
+    EXPECT_EQ(2u, database().rows("select * from Guide").size());
+}
+
+TEST_F(UserDataTest, AFreshGuideTableStartsWithAnEmptyRowForTheUser)
+{
+    GameDataManager::shareManager()->getPlayerInfo()->userId = "fresh";
+    int types[2] = {5, 5}, step = 5;
+    UserData::loadGuideData(types, step);
+    EXPECT_EQ((std::vector<Row>{{"1", "fresh", "-1", "0"}}), database().rows("select * from Guide"));
+    EXPECT_EQ(-1, types[0]);
+    EXPECT_EQ(-1, types[1]);
+    EXPECT_EQ(0, step);
+}
+
+} // namespace
