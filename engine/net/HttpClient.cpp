@@ -1,0 +1,88 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::unique_ptr<HttpClient>& sharedSlot()
+{
+    static std::unique_ptr<HttpClient> client;
+    return client;
+}
+
+} // namespace
+
+HttpClient* HttpClient::shared()
+{
+    std::unique_ptr<HttpClient>& slot = sharedSlot();
+    if (!slot) slot = std::make_unique<HttpClient>();
+    return slot.get();
+}
+
+void HttpClient::destroyShared()
+{
+    sharedSlot().reset();
+}
+
+HttpClient::HttpClient()
+    : m_self(std::make_shared<HttpClient*>(this))
+{
+    std::weak_ptr<HttpClient*> self = m_self;
+    m_worker = std::make_unique<HttpWorker>([self](HttpOutcome outcome) {
+        MainThreadQueue::instance().post([self, outcome = std::move(outcome)]() mutable {
+            if (std::shared_ptr<HttpClient*> client = self.lock()) (*client)->complete(std::move(outcome));
+        });
+    });
+}
+
+HttpClient::~HttpClient()
+{
+    m_worker.reset();
+    m_self.reset();
+    for (auto& entry : m_inFlight) entry.second->release();
+}
+
+void HttpClient::send(HttpRequest* request)
+{
+    if (!request) {
+        logTagged(LogPriority::Warn, "HttpClient", "send without a request ignored");
+        return;
+    }
+    request->retain();
+    HttpJob job;
+    job.id = m_nextId++;
+    job.post = request->getMethod() == HttpRequest::Method::Post;
+    job.url = request->getUrl();
+    job.headers = request->getHeaders();
+    job.body = request->getBody();
+    job.connectTimeoutMs = static_cast<long>(m_connectTimeout.count());
+    job.transferTimeoutMs = static_cast<long>(m_transferTimeout.count());
+    m_inFlight.emplace(job.id, request);
+    m_worker->enqueue(std::move(job));
+}
+
+void HttpClient::complete(HttpOutcome outcome)
+{
+    auto found = m_inFlight.find(outcome.id);
+    if (found == m_inFlight.end()) return;
+    HttpRequest* request = found->second;
+    m_inFlight.erase(found);
+
+    auto* response = new HttpResponse(request, outcome.succeeded, outcome.responseCode,
+                                      std::move(outcome.data), std::move(outcome.errorText));
+    Ref* target = request->getTarget();
+    HttpCompletion selector = request->getSelector();
+    // The completion may send again or drop its last reference to the target; the request keeps
+    // the target alive until the response goes.
+    if (target && selector) (target->*selector)(this, response);
+    response->release();
+    request->release();
+}
+
+} // namespace engine

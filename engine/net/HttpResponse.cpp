@@ -1,0 +1,25 @@
+#include "engine/net/HttpResponse.h"
+
+#include "engine/net/HttpRequest.h"
+
+#include <utility>
+
+namespace engine {
+
+HttpResponse::HttpResponse(HttpRequest* request, bool succeeded, int responseCode, std::vector<char> data,
+                           std::string errorText)
+    : m_request(request)
+    , m_succeeded(succeeded)
+    , m_responseCode(responseCode)
+    , m_data(std::move(data))
+    , m_errorText(std::move(errorText))
+{
+    if (m_request) m_request->retain();
+}
+
+HttpResponse::~HttpResponse()
+{
+    if (m_request) m_request->release();
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class HttpRequest;
+
+// The outcome of one request, handed to its completion on the main thread: whether it succeeded
+// (finished with a status 200 to 299), the HTTP code (-1 when the exchange did not complete), the body bytes
+// and an error text. Keeps its request. Main thread only.
+class HttpResponse : public Ref {
+public:
+    HttpResponse(HttpRequest* request, bool succeeded, int responseCode, std::vector<char> data,
+                 std::string errorText);
+    ~HttpResponse() override;
+
+    HttpRequest* getRequest() const { return m_request; }
+    bool isSucceeded() const { return m_succeeded; }
+    int getResponseCode() const { return m_responseCode; }
+    const std::vector<char>& getResponseData() const { return m_data; }
+    // Empty when the request succeeded.
+    const std::string& getErrorText() const { return m_errorText; }
+
+private:
+    HttpRequest* m_request;
+    bool m_succeeded;
+    int m_responseCode;
+    std::vector<char> m_data;
+    std::string m_errorText;
+};
+
+} // namespace engine

@@ -1,0 +1,137 @@
+#include "support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+#include <strings.h>
+
+namespace testsupport {
+namespace {
+
+bool sameName(const std::string& left, const std::string& right)
+{
+    return left.size() == right.size() && strcasecmp(left.c_str(), right.c_str()) == 0;
+}
+
+RecordedRequest record(const httplib::Request& request)
+{
+    RecordedRequest recorded;
+    recorded.method = request.method;
+    recorded.path = request.path;
+    const std::size_t question = request.target.find('?');
+    if (question != std::string::npos) recorded.query = request.target.substr(question + 1);
+    for (const auto& header : request.headers) recorded.headers.emplace_back(header.first, header.second);
+    recorded.body = request.body;
+    return recorded;
+}
+
+} // namespace
+
+std::string RecordedRequest::header(const std::string& name) const
+{
+    for (const auto& entry : headers) {
+        if (sameName(entry.first, name)) return entry.second;
+    }
+    return std::string();
+}
+
+bool RecordedRequest::hasHeader(const std::string& name) const
+{
+    for (const auto& entry : headers) {
+        if (sameName(entry.first, name)) return true;
+    }
+    return false;
+}
+
+LoopbackServer::LoopbackServer()
+    : m_server(std::make_unique<httplib::Server>())
+{
+    const httplib::Server::Handler handler = [this](const httplib::Request& request, httplib::Response& response) {
+        const ScriptedReply reply = answer(record(request));
+        waitOrStop(reply.delay);
+        response.status = reply.status;
+        if (reply.dropConnection) {
+            const std::size_t promised = reply.body.empty() ? 1 : reply.body.size();
+            response.set_content_provider(promised, reply.contentType,
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        response.set_content(reply.body, reply.contentType.c_str());
+    };
+    const std::string everyPath = ".*";
+    m_server->Get(everyPath, handler);
+    m_server->Post(everyPath, handler);
+    m_server->Put(everyPath, handler);
+    m_server->Delete(everyPath, handler);
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    if (m_port <= 0) throw std::runtime_error("the loopback server could not bind to 127.0.0.1");
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop before the accept loop runs would be lost, so the constructor waits for it.
+    while (!m_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    stop();
+}
+
+std::string LoopbackServer::url(const std::string& pathAndQuery) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + pathAndQuery;
+}
+
+void LoopbackServer::setResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
+void LoopbackServer::setReply(const ScriptedReply& reply)
+{
+    setResponder([reply](const RecordedRequest&) { return reply; });
+}
+
+std::vector<RecordedRequest> LoopbackServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::size_t LoopbackServer::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+void LoopbackServer::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    if (m_thread.joinable()) {
+        m_server->stop();
+        m_thread.join();
+    }
+}
+
+ScriptedReply LoopbackServer::answer(const RecordedRequest& request)
+{
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(request);
+        responder = m_responder;
+    }
+    return responder ? responder(request) : ScriptedReply();
+}
+
+void LoopbackServer::waitOrStop(std::chrono::milliseconds delay)
+{
+    if (delay.count() <= 0) return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_stopped.wait_for(lock, delay, [this] { return m_stopping; });
+}
+
+} // namespace testsupport

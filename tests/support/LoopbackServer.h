@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace testsupport {
+
+// One request as the server received it.
+struct RecordedRequest {
+    std::string method;
+    std::string path;
+    // The raw text after "?", empty when there is none.
+    std::string query;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+
+    // The first value of a header, the name matched without regard to case; empty when absent.
+    std::string header(const std::string& name) const;
+    bool hasHeader(const std::string& name) const;
+};
+
+// How the server answers one request.
+struct ScriptedReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/octet-stream";
+    // Waits this long before answering; stopping the server cuts the wait short.
+    std::chrono::milliseconds delay{0};
+    // Sends the status line and headers, then closes the connection before any body byte.
+    bool dropConnection = false;
+};
+
+// A real HTTP server on 127.0.0.1 at an ephemeral port, started by the constructor, that records
+// every request it receives and answers as scripted (200 with an empty body until told otherwise).
+// Tests script it from their own thread; requests are served on the server's threads. The
+// library caps form-encoded bodies at 8 KiB; octet-stream bodies, as the game sends, are not capped.
+class LoopbackServer {
+public:
+    using Responder = std::function<ScriptedReply(const RecordedRequest& request)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Where it listens
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by pathAndQuery.
+    std::string url(const std::string& pathAndQuery = "/") const;
+
+    // Scripting: a responder decides per request; setReply answers every request alike.
+    void setResponder(Responder responder);
+    void setReply(const ScriptedReply& reply);
+
+    // What was received, in arrival order.
+    std::vector<RecordedRequest> requests() const;
+    std::size_t requestCount() const;
+
+    // Stops listening and ends waiting replies; later connections to the port are refused.
+    void stop();
+
+private:
+    ScriptedReply answer(const RecordedRequest& request);
+    void waitOrStop(std::chrono::milliseconds delay);
+
+    std::unique_ptr<httplib::Server> m_server;
+    int m_port = -1;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    Responder m_responder;
+    std::vector<RecordedRequest> m_requests;
+};
+
+} // namespace testsupport
