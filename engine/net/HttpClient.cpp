@@ -18,14 +18,14 @@ std::unique_ptr<HttpClient>& sharedSlot()
 
 } // namespace
 
-HttpClient* HttpClient::shared()
+HttpClient& HttpClient::instance()
 {
     std::unique_ptr<HttpClient>& slot = sharedSlot();
     if (!slot) slot = std::make_unique<HttpClient>();
-    return slot.get();
+    return *slot;
 }
 
-void HttpClient::destroyShared()
+void HttpClient::destroyInstance()
 {
     sharedSlot().reset();
 }

@@ -15,12 +15,12 @@ struct HttpOutcome;
 // Sends requests over libcurl on one worker thread, one at a time in the order they were handed
 // in, and runs each completion on the main thread in the frame after its transfer ends (through
 // the main-thread queue), never inside send. Keeps every request it was given until its
-// completion has run. Main thread only; the game uses the shared instance.
+// completion has run. Main thread only; the game uses the process-wide instance.
 class HttpClient {
 public:
-    static HttpClient* shared();
-    // At shutdown: stops the worker; no completion runs afterwards.
-    static void destroyShared();
+    static HttpClient& instance();
+    // At shutdown: stops the worker; no completion runs afterwards. A later instance() starts afresh.
+    static void destroyInstance();
 
     HttpClient();
     // Aborts the transfer in progress; requests still waiting or not yet completed are dropped

@@ -358,16 +358,16 @@ TEST(HttpClientShutdownTest, NoCompletionRunsOnceTheClientIsGone)
     EXPECT_TRUE(destroyed);
 }
 
-TEST(HttpClientSharedTest, TheSharedClientKeepsItsSettingsUntilDestroyed)
+TEST(HttpClientSharedTest, TheProcessWideClientKeepsItsSettingsUntilDestroyed)
 {
-    HttpClient* client = HttpClient::shared();
-    EXPECT_EQ(client, HttpClient::shared());
-    EXPECT_EQ(std::chrono::milliseconds(20s), client->getConnectTimeout());
-    client->setConnectTimeout(3s);
-    EXPECT_EQ(std::chrono::milliseconds(3s), HttpClient::shared()->getConnectTimeout());
-    HttpClient::destroyShared();
-    EXPECT_EQ(std::chrono::milliseconds(20s), HttpClient::shared()->getConnectTimeout());
-    HttpClient::destroyShared();
+    HttpClient& client = HttpClient::instance();
+    EXPECT_EQ(&client, &HttpClient::instance());
+    EXPECT_EQ(std::chrono::milliseconds(20s), client.getConnectTimeout());
+    client.setConnectTimeout(3s);
+    EXPECT_EQ(std::chrono::milliseconds(3s), HttpClient::instance().getConnectTimeout());
+    HttpClient::destroyInstance();
+    EXPECT_EQ(std::chrono::milliseconds(20s), HttpClient::instance().getConnectTimeout());
+    HttpClient::destroyInstance();
 }
 
 TEST(HttpClientInputTest, SendWithoutARequestIsLoggedAndIgnored)
