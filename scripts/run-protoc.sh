@@ -7,6 +7,6 @@ set -uo pipefail
 output="$("$@" 2>&1)"
 status=$?
 if [ -n "$output" ]; then
-  grep -v -E 'No syntax specified for the proto file|warning: Import .* is unused\.' <<<"$output" >&2 || true
+  grep -v -E 'No syntax .* for the proto file|warning: Import .* is unused\.' <<<"$output" >&2 || true
 fi
 exit "$status"
