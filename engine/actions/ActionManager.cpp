@@ -1,0 +1,177 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager::~ActionManager()
+{
+    removeAll();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
+    if (!action || !target) return;
+    if (action->m_target) {
+        logTagged(LogPriority::Warn, "engine", "ActionManager: the action already runs on a node; run a clone");
+        return;
+    }
+    TargetEntry* entry = find(target);
+    if (!entry) {
+        entry = new TargetEntry();
+        entry->target = target;
+        entry->paused = paused;
+        m_entries.push_back(entry);
+        m_entryByTarget.emplace(target, entry);
+    }
+    action->retain();
+    action->m_target = target;
+    Slot slot;
+    slot.action = action;
+    slot.addedInPass = m_inPass ? m_pass : 0;
+    entry->slots.push_back(slot);
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (!action || !action->m_target) return;
+    TargetEntry* entry = find(action->m_target);
+    if (!entry) return;
+    ++m_busy;
+    for (std::size_t index = 0; index < entry->slots.size(); ++index) {
+        if (entry->slots[index].action == action && !entry->slots[index].removed) {
+            removeSlot(entry->slots[index]);
+            break;
+        }
+    }
+    --m_busy;
+    compactWhenIdle();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    // stop() may release call-back targets whose destructors remove more actions: nothing is
+    // erased until the walk is over.
+    ++m_busy;
+    for (std::size_t index = 0; index < entry->slots.size(); ++index) {
+        if (!entry->slots[index].removed) removeSlot(entry->slots[index]);
+    }
+    --m_busy;
+    compactWhenIdle();
+}
+
+void ActionManager::removeAll()
+{
+    ++m_busy;
+    for (std::size_t entryIndex = 0; entryIndex < m_entries.size(); ++entryIndex) {
+        TargetEntry* entry = m_entries[entryIndex];
+        for (std::size_t index = 0; index < entry->slots.size(); ++index) {
+            if (!entry->slots[index].removed) removeSlot(entry->slots[index]);
+        }
+    }
+    --m_busy;
+    compactWhenIdle();
+}
+
+void ActionManager::pauseTarget(Node* target)
+{
+    if (TargetEntry* entry = find(target)) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target)
+{
+    if (TargetEntry* entry = find(target)) entry->paused = false;
+}
+
+std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
+{
+    const TargetEntry* entry = find(target);
+    if (!entry) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& slot) { return !slot.removed; }));
+}
+
+void ActionManager::update(float dt)
+{
+    ++m_pass;
+    m_inPass = true;
+    ++m_busy;
+    const std::size_t count = m_entries.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        TargetEntry* entry = m_entries[index];
+        if (!entry->paused && !entry->slots.empty()) runEntry(*entry, dt);
+    }
+    m_inPass = false;
+    --m_busy;
+    compactWhenIdle();
+}
+
+ActionManager::TargetEntry* ActionManager::find(const Node* target) const
+{
+    const auto found = m_entryByTarget.find(target);
+    return found == m_entryByTarget.end() ? nullptr : found->second;
+}
+
+void ActionManager::removeSlot(Slot& slot)
+{
+    slot.removed = true;
+    m_needsCompaction = true;
+    Action* action = slot.action;
+    if (slot.started) {
+        action->stop();
+    }
+    action->m_target = nullptr;
+}
+
+void ActionManager::runEntry(TargetEntry& entry, float dt)
+{
+    Node* target = entry.target;
+    // Kept alive through its actions' call-backs; the release below may be its last reference.
+    target->retain();
+    const std::size_t count = entry.slots.size();
+    for (std::size_t index = 0; index < count && !entry.paused; ++index) {
+        // A call-back may run new actions on this node, so slots are looked up by index each time.
+        if (entry.slots[index].removed || entry.slots[index].addedInPass == m_pass) continue;
+        Action* action = entry.slots[index].action;
+        action->retain();
+        if (!entry.slots[index].started) {
+            entry.slots[index].started = true;
+            action->startWithTarget(target);
+        }
+        action->step(dt);
+        if (!entry.slots[index].removed && action->isDone()) removeSlot(entry.slots[index]);
+        action->release();
+    }
+    target->release();
+}
+
+void ActionManager::compactWhenIdle()
+{
+    if (m_busy > 0 || !m_needsCompaction) return;
+    m_needsCompaction = false;
+    std::vector<Action*> finished;
+    auto kept = m_entries.begin();
+    for (TargetEntry* entry : m_entries) {
+        auto& slots = entry->slots;
+        const auto firstRemoved = std::stable_partition(slots.begin(), slots.end(), [](const Slot& slot) { return !slot.removed; });
+        for (auto slot = firstRemoved; slot != slots.end(); ++slot) finished.push_back(slot->action);
+        slots.erase(firstRemoved, slots.end());
+        if (slots.empty()) {
+            m_entryByTarget.erase(entry->target);
+            delete entry;
+        } else {
+            *kept++ = entry;
+        }
+    }
+    m_entries.erase(kept, m_entries.end());
+    // Releasing may run destructors that remove more actions: the lists are consistent by now.
+    for (Action* action : finished) action->release();
+}
+
+} // namespace engine

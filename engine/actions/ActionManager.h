@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Owns the running actions of every node (it retains them; nodes are not retained and remove
+// their actions in their destructor). The director calls update() once per frame, after the
+// timer step. A node is retained while its actions step, so a call-back may remove it.
+// Main thread only.
+class ActionManager {
+public:
+    ActionManager() = default;
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    // Running. The action starts at its first step, in the next action step; one added while the
+    // action step runs waits for the next frame. An action already running on a node is refused.
+    void addAction(Action* action, Node* target, bool paused);
+
+    // Stopping: stop() runs on a started action, an unstarted one is only dropped.
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAll();
+
+    // Pausing keeps each action where it is.
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    std::size_t numberOfRunningActionsInTarget(const Node* target) const;
+
+    // The action step: advances every unpaused action by dt seconds.
+    void update(float dt);
+
+private:
+    struct Slot {
+        Action* action = nullptr;
+        bool started = false;
+        bool removed = false;
+        std::uint64_t addedInPass = 0;
+    };
+    struct TargetEntry {
+        Node* target = nullptr;
+        std::vector<Slot> slots;
+        bool paused = false;
+    };
+
+    TargetEntry* find(const Node* target) const;
+    void removeSlot(Slot& slot);
+    void runEntry(TargetEntry& entry, float dt);
+    void compactWhenIdle();
+
+    std::vector<TargetEntry*> m_entries;
+    std::unordered_map<const Node*, TargetEntry*> m_entryByTarget;
+    std::uint64_t m_pass = 0;
+    bool m_inPass = false;
+    // Above 0 while slots are walked: erasing waits until it drops to 0.
+    int m_busy = 0;
+    bool m_needsCompaction = false;
+};
+
+} // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/base/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scheduler::~Scheduler()
+{
+    for (TargetEntry* entry : m_entries) delete entry;
+}
+
+void Scheduler::schedule(Ref* target, ScheduleSelector selector, float interval, bool paused)
+{
+    add(target, selector, std::max(0.0f, interval), false, paused);
+}
+
+void Scheduler::scheduleOnce(Ref* target, ScheduleSelector selector, float delay, bool paused)
+{
+    add(target, selector, std::max(0.0f, delay), true, paused);
+}
+
+void Scheduler::unschedule(Ref* target, ScheduleSelector selector)
+{
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    Timer* timer = findTimer(*entry, selector);
+    if (!timer) return;
+    timer->removed = true;
+    m_needsCompaction = true;
+    if (!m_inPass) compact();
+}
+
+void Scheduler::unscheduleAllForTarget(Ref* target)
+{
+    TargetEntry* entry = find(target);
+    if (!entry) return;
+    entry->removed = true;
+    for (Timer& timer : entry->timers) timer.removed = true;
+    m_needsCompaction = true;
+    if (!m_inPass) compact();
+}
+
+void Scheduler::unscheduleAll()
+{
+    for (TargetEntry* entry : m_entries) {
+        entry->removed = true;
+        for (Timer& timer : entry->timers) timer.removed = true;
+    }
+    m_needsCompaction = true;
+    if (!m_inPass) compact();
+}
+
+void Scheduler::pauseTarget(Ref* target)
+{
+    if (TargetEntry* entry = find(target)) entry->paused = true;
+}
+
+void Scheduler::resumeTarget(Ref* target)
+{
+    if (TargetEntry* entry = find(target)) entry->paused = false;
+}
+
+bool Scheduler::isTargetPaused(Ref* target) const
+{
+    const TargetEntry* entry = find(target);
+    return entry && entry->paused;
+}
+
+bool Scheduler::isScheduled(Ref* target, ScheduleSelector selector) const
+{
+    TargetEntry* entry = find(target);
+    return entry && const_cast<Scheduler*>(this)->findTimer(*entry, selector);
+}
+
+std::size_t Scheduler::timerCount(Ref* target) const
+{
+    const TargetEntry* entry = find(target);
+    if (!entry) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(entry->timers.begin(), entry->timers.end(), [](const Timer& timer) { return !timer.removed; }));
+}
+
+void Scheduler::update(float dt)
+{
+    ++m_pass;
+    m_inPass = true;
+    // Entries added during the pass wait: their timers carry this pass's number.
+    const std::size_t count = m_entries.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        TargetEntry* entry = m_entries[index];
+        if (!entry->removed && !entry->paused) runEntry(*entry, dt);
+    }
+    m_inPass = false;
+    if (m_needsCompaction) compact();
+}
+
+void Scheduler::add(Ref* target, ScheduleSelector selector, double interval, bool once, bool paused)
+{
+    if (!target || !selector) return;
+    TargetEntry* entry = find(target);
+    if (!entry) {
+        entry = new TargetEntry();
+        entry->target = target;
+        entry->paused = paused;
+        m_entries.push_back(entry);
+        m_entryByTarget.emplace(target, entry);
+    }
+    entry->removed = false;
+    Timer* timer = findTimer(*entry, selector);
+    if (!timer) {
+        entry->timers.emplace_back();
+        timer = &entry->timers.back();
+        timer->selector = selector;
+    }
+    timer->interval = interval;
+    timer->elapsed = 0.0;
+    timer->once = once;
+    timer->addedInPass = m_inPass ? m_pass : 0;
+}
+
+Scheduler::TargetEntry* Scheduler::find(const Ref* target) const
+{
+    const auto found = m_entryByTarget.find(target);
+    return found == m_entryByTarget.end() ? nullptr : found->second;
+}
+
+Scheduler::Timer* Scheduler::findTimer(TargetEntry& entry, ScheduleSelector selector)
+{
+    for (Timer& timer : entry.timers) {
+        if (!timer.removed && timer.selector == selector) return &timer;
+    }
+    return nullptr;
+}
+
+void Scheduler::runEntry(TargetEntry& entry, double dt)
+{
+    Ref* target = entry.target;
+    // Kept alive through its own call-backs; the release below may be its last reference.
+    target->retain();
+    const std::size_t count = entry.timers.size();
+    for (std::size_t index = 0; index < count && !entry.removed && !entry.paused; ++index) {
+        // A call-back may add timers to this entry, so the timer is looked up by index each time.
+        Timer& timer = entry.timers[index];
+        if (timer.removed || timer.addedInPass == m_pass) continue;
+        timer.elapsed += dt;
+        if (timer.elapsed + kTolerance < timer.interval) continue;
+        const ScheduleSelector selector = timer.selector;
+        const float sinceLastCall = static_cast<float>(timer.elapsed);
+        if (timer.once) {
+            timer.removed = true;
+            m_needsCompaction = true;
+        } else {
+            timer.elapsed = 0.0;
+        }
+        (target->*selector)(sinceLastCall);
+    }
+    target->release();
+}
+
+void Scheduler::compact()
+{
+    m_needsCompaction = false;
+    auto kept = m_entries.begin();
+    for (TargetEntry* entry : m_entries) {
+        auto& timers = entry->timers;
+        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& timer) { return timer.removed; }),
+                     timers.end());
+        if (entry->removed || timers.empty()) {
+            m_entryByTarget.erase(entry->target);
+            delete entry;
+        } else {
+            *kept++ = entry;
+        }
+    }
+    m_entries.erase(kept, m_entries.end());
+}
+
+} // namespace engine

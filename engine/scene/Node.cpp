@@ -1,0 +1,396 @@
+#include "engine/scene/Node.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Scheduler& scheduler()
+{
+    return Director::instance().getScheduler();
+}
+
+ActionManager& actionManager()
+{
+    return Director::instance().getActionManager();
+}
+
+} // namespace
+
+Node* Node::create()
+{
+    return createAutoreleased<Node>();
+}
+
+bool Node::init()
+{
+    return true;
+}
+
+Node::~Node()
+{
+    if (Director* director = Director::existingInstance()) {
+        director->getActionManager().removeAllActionsFromTarget(this);
+        director->getScheduler().unscheduleAllForTarget(this);
+    }
+    for (Node* child : m_children) {
+        child->m_parent = nullptr;
+        child->release();
+    }
+    if (m_userObject) m_userObject->release();
+}
+
+void Node::addChild(Node* child)
+{
+    if (!child) {
+        logTagged(LogPriority::Warn, "engine", "Node: a null child is not added");
+        return;
+    }
+    addChild(child, child->m_zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int zOrder)
+{
+    if (!child) {
+        logTagged(LogPriority::Warn, "engine", "Node: a null child is not added");
+        return;
+    }
+    addChild(child, zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag)
+{
+    if (!child || child == this) {
+        logTagged(LogPriority::Warn, "engine", "Node: a null child or the node itself is not added");
+        return;
+    }
+    if (child->m_parent) {
+        logTagged(LogPriority::Warn, "engine", "Node: a child that already has a parent is not added again");
+        return;
+    }
+    child->retain();
+    child->m_zOrder = zOrder;
+    child->m_tag = tag;
+    child->m_parent = this;
+    insertChild(child);
+    if (m_running) child->onEnter();
+}
+
+void Node::removeChild(Node* child, Cleanup cleanup)
+{
+    if (child && child->m_parent == this) detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, Cleanup cleanup)
+{
+    removeChild(getChildByTag(tag), cleanup);
+}
+
+void Node::removeAllChildren(Cleanup cleanup)
+{
+    for (Node* child : retainedChildren()) {
+        if (child->m_parent == this) detachChild(child, cleanup);
+        child->release();
+    }
+}
+
+void Node::removeFromParent(Cleanup cleanup)
+{
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int zOrder)
+{
+    if (!child || child->m_parent != this) return;
+    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+    child->m_zOrder = zOrder;
+    insertChild(child);
+}
+
+Node* Node::getChildByTag(int tag) const
+{
+    for (Node* child : m_children) {
+        if (child->m_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::setPosition(const Point& position)
+{
+    m_position = position;
+}
+
+void Node::setAnchorPoint(const Point& anchor)
+{
+    m_anchorPoint = anchor;
+}
+
+Point Node::getAnchorPointInPoints() const
+{
+    return Point(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
+}
+
+void Node::setContentSize(const Size& size)
+{
+    m_contentSize = size;
+}
+
+void Node::setAnchorCountsForPosition(bool counts)
+{
+    m_anchorCountsForPosition = counts;
+}
+
+void Node::setScale(float scale)
+{
+    m_scaleX = scale;
+    m_scaleY = scale;
+}
+
+void Node::setScaleX(float scaleX)
+{
+    m_scaleX = scaleX;
+}
+
+void Node::setScaleY(float scaleY)
+{
+    m_scaleY = scaleY;
+}
+
+void Node::setRotation(float degrees)
+{
+    m_rotation = degrees;
+}
+
+void Node::setVisible(bool visible)
+{
+    m_visible = visible;
+}
+
+void Node::setZOrder(int zOrder)
+{
+    if (m_parent) {
+        m_parent->reorderChild(this, zOrder);
+    } else {
+        m_zOrder = zOrder;
+    }
+}
+
+void Node::setUserObject(Ref* object)
+{
+    assignRetained(m_userObject, object);
+}
+
+AffineTransform Node::nodeToParentTransform() const
+{
+    // Clockwise rotation with y pointing up.
+    const double radians = static_cast<double>(m_rotation) * M_PI / 180.0;
+    const float cosine = static_cast<float>(std::cos(radians));
+    const float sine = static_cast<float>(std::sin(radians));
+    AffineTransform transform;
+    transform.a = m_scaleX * cosine;
+    transform.b = -m_scaleX * sine;
+    transform.c = m_scaleY * sine;
+    transform.d = m_scaleY * cosine;
+    const Point anchor = getAnchorPointInPoints();
+    const Point pivot = m_anchorCountsForPosition ? m_position : m_position + anchor;
+    transform.tx = pivot.x - (transform.a * anchor.x + transform.c * anchor.y);
+    transform.ty = pivot.y - (transform.b * anchor.x + transform.d * anchor.y);
+    return transform;
+}
+
+AffineTransform Node::nodeToWorldTransform() const
+{
+    AffineTransform transform = nodeToParentTransform();
+    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
+        transform = ancestor->nodeToParentTransform().after(transform);
+    }
+    return transform;
+}
+
+Rect Node::getBoundingBox() const
+{
+    return nodeToParentTransform().apply(Rect(0.0f, 0.0f, m_contentSize.width, m_contentSize.height));
+}
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const
+{
+    return nodeToWorldTransform().inverted().apply(worldPoint);
+}
+
+Point Node::convertToWorldSpace(const Point& nodePoint) const
+{
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+float Node::getWorldScaleX() const
+{
+    float scale = m_scaleX;
+    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) scale *= ancestor->m_scaleX;
+    return scale;
+}
+
+float Node::getWorldScaleY() const
+{
+    float scale = m_scaleY;
+    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) scale *= ancestor->m_scaleY;
+    return scale;
+}
+
+void Node::onEnter()
+{
+    m_running = true;
+    resume();
+    // A child's onEnter may remove its siblings: walk a retained copy and skip the removed.
+    for (Node* child : retainedChildren()) {
+        if (child->m_parent == this && !child->m_running) child->onEnter();
+        child->release();
+    }
+}
+
+void Node::onExit()
+{
+    pause();
+    m_running = false;
+    for (Node* child : retainedChildren()) {
+        if (child->m_parent == this && child->m_running) child->onExit();
+        child->release();
+    }
+}
+
+void Node::cleanup()
+{
+    stopAllActions();
+    unscheduleAllSelectors();
+    for (Node* child : retainedChildren()) {
+        child->cleanup();
+        child->release();
+    }
+}
+
+void Node::pause()
+{
+    scheduler().pauseTarget(this);
+    actionManager().pauseTarget(this);
+}
+
+void Node::resume()
+{
+    scheduler().resumeTarget(this);
+    actionManager().resumeTarget(this);
+}
+
+void Node::schedule(ScheduleSelector selector)
+{
+    schedule(selector, 0.0f);
+}
+
+void Node::schedule(ScheduleSelector selector, float interval)
+{
+    scheduler().schedule(this, selector, interval, !m_running);
+}
+
+void Node::scheduleOnce(ScheduleSelector selector, float delay)
+{
+    scheduler().scheduleOnce(this, selector, delay, !m_running);
+}
+
+void Node::unschedule(ScheduleSelector selector)
+{
+    scheduler().unschedule(this, selector);
+}
+
+void Node::unscheduleAllSelectors()
+{
+    scheduler().unscheduleAllForTarget(this);
+}
+
+bool Node::isScheduled(ScheduleSelector selector) const
+{
+    return scheduler().isScheduled(const_cast<Node*>(this), selector);
+}
+
+void Node::scheduleUpdate()
+{
+    schedule(scheduleSelector(&Node::update), 0.0f);
+}
+
+void Node::unscheduleUpdate()
+{
+    unschedule(scheduleSelector(&Node::update));
+}
+
+void Node::update(float)
+{
+}
+
+Action* Node::runAction(Action* action)
+{
+    actionManager().addAction(action, this, !m_running);
+    return action;
+}
+
+void Node::stopAction(Action* action)
+{
+    actionManager().removeAction(action);
+}
+
+void Node::stopAllActions()
+{
+    actionManager().removeAllActionsFromTarget(this);
+}
+
+std::size_t Node::getNumberOfRunningActions() const
+{
+    return actionManager().numberOfRunningActionsInTarget(this);
+}
+
+void Node::visit(Renderer& renderer)
+{
+    if (!m_visible) return;
+    std::size_t index = 0;
+    for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) m_children[index]->visit(renderer);
+    draw(renderer);
+    for (; index < m_children.size(); ++index) m_children[index]->visit(renderer);
+}
+
+void Node::draw(Renderer& renderer)
+{
+    renderer.draw(*this);
+}
+
+void Node::insertChild(Node* child)
+{
+    const auto position = std::upper_bound(m_children.begin(), m_children.end(), child->m_zOrder,
+                                           [](int zOrder, const Node* other) { return zOrder < other->m_zOrder; });
+    m_children.insert(position, child);
+}
+
+void Node::detachChild(Node* child, Cleanup cleanup)
+{
+    if (child->m_running) {
+        child->onExit();
+        // Its onExit may have moved it elsewhere already.
+        if (child->m_parent != this) return;
+    }
+    if (cleanup == Cleanup::Yes) child->cleanup();
+    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+    child->m_parent = nullptr;
+    // The pool, not this call, drops the tree's reference: the child may be inside its own handler.
+    child->autorelease();
+}
+
+std::vector<Node*> Node::retainedChildren() const
+{
+    std::vector<Node*> children = m_children;
+    for (Node* child : children) child->retain();
+    return children;
+}
+
+} // namespace engine

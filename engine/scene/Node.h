@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Point.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+#include "engine/base/Size.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Renderer;
+
+// Whether a removed node also drops its actions and schedules (and its subtree's).
+enum class Cleanup { No, Yes };
+
+// A node of the scene graph: geometry, children sorted by z-order (equal z in insertion order),
+// the stage lifecycle, and the door to the node's schedules and actions. A parent retains its
+// children; removal hands the parent's reference to the autorelease pool, so a node removed
+// from inside its own call-back lives until the end of the frame. Main thread only.
+class Node : public Ref {
+public:
+    static constexpr int kNoTag = -1;
+
+    static Node* create();
+    virtual bool init();
+    ~Node() override;
+
+    // Children. Adding a node that already has a parent, or null, is refused and logged.
+    // A child added to a running parent has entered when addChild returns. The one- and two-
+    // argument forms use the child's own z-order and tag and end in the three-argument form.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    // Removing a node that is not a child does nothing. A running child exits first.
+    void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes);
+    void removeChildByTag(int tag, Cleanup cleanup = Cleanup::Yes);
+    void removeAllChildren(Cleanup cleanup = Cleanup::Yes);
+    // May release the last reference the tree holds: the node lives on until the end of the frame.
+    void removeFromParent(Cleanup cleanup = Cleanup::Yes);
+    // Moves the child behind the other children of the same z-order.
+    void reorderChild(Node* child, int zOrder);
+    const std::vector<Node*>& getChildren() const { return m_children; }
+    std::size_t getChildrenCount() const { return m_children.size(); }
+    Node* getFirstChild() const { return m_children.empty() ? nullptr : m_children.front(); }
+    // The first child with the tag in child order; null when none.
+    Node* getChildByTag(int tag) const;
+    Node* getParent() const { return m_parent; }
+
+    // Geometry. Positions are in the parent's space; the anchor is a fraction of the content size.
+    virtual void setPosition(const Point& position);
+    void setPosition(float x, float y) { setPosition(Point(x, y)); }
+    const Point& getPosition() const { return m_position; }
+    virtual void setAnchorPoint(const Point& anchor);
+    const Point& getAnchorPoint() const { return m_anchorPoint; }
+    Point getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return m_contentSize; }
+    // When false the position places the node's bottom-left corner, not its anchor (layers and
+    // scenes); rotation and scale still pivot on the anchor.
+    void setAnchorCountsForPosition(bool counts);
+    bool isAnchorCountsForPosition() const { return m_anchorCountsForPosition; }
+    virtual void setScale(float scale);
+    // The x scale; meaningful as the scale when x and y agree.
+    float getScale() const { return m_scaleX; }
+    virtual void setScaleX(float scaleX);
+    float getScaleX() const { return m_scaleX; }
+    virtual void setScaleY(float scaleY);
+    float getScaleY() const { return m_scaleY; }
+    // Degrees, clockwise.
+    virtual void setRotation(float degrees);
+    float getRotation() const { return m_rotation; }
+    virtual void setVisible(bool visible);
+    bool isVisible() const { return m_visible; }
+
+    // Identity and attached data
+    void setTag(int tag) { m_tag = tag; }
+    int getTag() const { return m_tag; }
+    // On a child, re-sorts it among its siblings.
+    void setZOrder(int zOrder);
+    int getZOrder() const { return m_zOrder; }
+    // Retained; null clears.
+    void setUserObject(Ref* object);
+    Ref* getUserObject() const { return m_userObject; }
+
+    // Spaces. The bounding box is the content rectangle mapped into the parent's space.
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    Rect getBoundingBox() const;
+    Point convertToNodeSpace(const Point& worldPoint) const;
+    Point convertToWorldSpace(const Point& nodePoint) const;
+    // The product of this node's scale and every ancestor's.
+    float getWorldScaleX() const;
+    float getWorldScaleY() const;
+
+    // Stage lifecycle. The base marks the node running, resumes its schedules and actions and
+    // enters the children; onExit pauses them and exits the children. An override calls the base.
+    virtual void onEnter();
+    virtual void onExit();
+    bool isRunning() const { return m_running; }
+    // Stops this subtree's actions and drops its schedules.
+    virtual void cleanup();
+    // Suspends or resumes this node's schedules and actions (not its children's).
+    void pause();
+    void resume();
+
+    // Schedules, on the director's scheduler. Added off stage, they wait until the node enters.
+    void schedule(ScheduleSelector selector);
+    void schedule(ScheduleSelector selector, float interval);
+    void scheduleOnce(ScheduleSelector selector, float delay);
+    void unschedule(ScheduleSelector selector);
+    void unscheduleAllSelectors();
+    bool isScheduled(ScheduleSelector selector) const;
+    // Calls update(dt) every frame.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+
+    // Actions, on the director's action manager: the first step comes in the next action step.
+    // An action already running on a node is refused and logged (clone it to share it).
+    Action* runAction(Action* action);
+    void stopAction(Action* action);
+    void stopAllActions();
+    std::size_t getNumberOfRunningActions() const;
+
+    // Drawing: visit walks negative-z children, then draw(), then the rest; hidden subtrees are
+    // skipped. draw() hands the node to the renderer.
+    virtual void visit(Renderer& renderer);
+    virtual void draw(Renderer& renderer);
+
+protected:
+    Node() = default;
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&... args);
+
+private:
+    void insertChild(Node* child);
+    void detachChild(Node* child, Cleanup cleanup);
+    std::vector<Node*> retainedChildren() const;
+
+    std::vector<Node*> m_children;
+    Node* m_parent = nullptr;
+    Point m_position;
+    Point m_anchorPoint;
+    Size m_contentSize;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    float m_rotation = 0.0f;
+    int m_tag = kNoTag;
+    int m_zOrder = 0;
+    Ref* m_userObject = nullptr;
+    bool m_visible = true;
+    bool m_running = false;
+    bool m_anchorCountsForPosition = true;
+};
+
+} // namespace engine

@@ -1,0 +1,194 @@
+#include "support/EngineHarness.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Records the arguments of its selectors; some of them unschedule or reschedule themselves.
+class TimedNode : public engine::Node {
+public:
+    static TimedNode* create() { return engine::createAutoreleased<TimedNode>(); }
+    void tick(float dt) { m_ticks.push_back(dt); }
+    void other(float) { ++m_others; }
+    void tickOnceThenStop(float dt)
+    {
+        m_ticks.push_back(dt);
+        unschedule(engine::scheduleSelector(&TimedNode::tickOnceThenStop));
+    }
+    void stopEverything(float)
+    {
+        ++m_others;
+        unscheduleAllSelectors();
+    }
+    void rescheduleSelf(float dt)
+    {
+        m_ticks.push_back(dt);
+        schedule(engine::scheduleSelector(&TimedNode::rescheduleSelf), 1.0f);
+    }
+    void scheduleAnotherNow(float)
+    {
+        scheduleOnce(engine::scheduleSelector(&TimedNode::other), 0.0f);
+    }
+    void update(float dt) override { m_updates.push_back(dt); }
+
+    std::vector<float> m_ticks;
+    std::vector<float> m_updates;
+    int m_others = 0;
+};
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    SchedulerTest()
+    {
+        m_scene = m_engine.runScene(engine::Scene::create());
+        m_node = TimedNode::create();
+        m_scene->addChild(m_node);
+    }
+
+    testsupport::EngineHarness m_engine;
+    engine::Scene* m_scene = nullptr;
+    TimedNode* m_node = nullptr;
+};
+
+TEST_F(SchedulerTest, ARepeatingSelectorFirstRunsOneIntervalAfterScheduling)
+{
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 1.0f);
+    m_engine.stepFrames(29);
+    EXPECT_TRUE(m_node->m_ticks.empty());
+    m_engine.stepFrame();
+    ASSERT_EQ(1u, m_node->m_ticks.size());
+    EXPECT_NEAR(1.0f, m_node->m_ticks[0], 1e-4f);
+    m_engine.stepSeconds(2.0);
+    EXPECT_EQ(3u, m_node->m_ticks.size());
+}
+
+TEST_F(SchedulerTest, AZeroDelayOneShotRunsInTheNextFrameNeverInsideTheCallOrThePassRunning)
+{
+    m_node->scheduleOnce(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    EXPECT_TRUE(m_node->m_ticks.empty());
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+    m_engine.stepFrames(3);
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+
+    m_node->scheduleOnce(engine::scheduleSelector(&TimedNode::scheduleAnotherNow), 0.0f);
+    m_engine.stepFrame();
+    EXPECT_EQ(0, m_node->m_others);
+    m_engine.stepFrame();
+    EXPECT_EQ(1, m_node->m_others);
+}
+
+TEST_F(SchedulerTest, AOneShotWithADelayRunsOnceAfterIt)
+{
+    m_node->scheduleOnce(engine::scheduleSelector(&TimedNode::tick), 0.6f);
+    m_engine.stepFrames(17);
+    EXPECT_TRUE(m_node->m_ticks.empty());
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+    m_engine.stepSeconds(5.0);
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+    EXPECT_FALSE(m_node->isScheduled(engine::scheduleSelector(&TimedNode::tick)));
+}
+
+TEST_F(SchedulerTest, EveryFrameUpdateGetsTheFrameTime)
+{
+    m_node->scheduleUpdate();
+    m_engine.stepFrames(3);
+    ASSERT_EQ(3u, m_node->m_updates.size());
+    for (float dt : m_node->m_updates) EXPECT_NEAR(1.0f / 30.0f, dt, 1e-5f);
+    m_node->unscheduleUpdate();
+    m_engine.stepFrames(3);
+    EXPECT_EQ(3u, m_node->m_updates.size());
+}
+
+TEST_F(SchedulerTest, SelectorsUnscheduleThemselvesOrAllOfTheirNodeFromInside)
+{
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tickOnceThenStop), 0.0f);
+    m_engine.stepFrames(3);
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+
+    m_node->schedule(engine::scheduleSelector(&TimedNode::stopEverything), 0.1f);
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 0.1f);
+    m_engine.stepFrames(3);
+    EXPECT_EQ(1, m_node->m_others);
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+    m_engine.stepSeconds(1.0);
+    EXPECT_EQ(1, m_node->m_others);
+}
+
+TEST_F(SchedulerTest, SchedulingAScheduledSelectorReplacesItWithAFreshPhase)
+{
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 1.0f);
+    m_engine.stepFrames(20);
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 0.5f);
+    EXPECT_EQ(1u, engine::Director::instance().getScheduler().timerCount(m_node));
+    m_engine.stepFrames(14);
+    EXPECT_TRUE(m_node->m_ticks.empty());
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+
+    m_node->unschedule(engine::scheduleSelector(&TimedNode::tick));
+    m_node->schedule(engine::scheduleSelector(&TimedNode::rescheduleSelf), 1.0f);
+    m_engine.stepSeconds(3.0);
+    EXPECT_EQ(4u, m_node->m_ticks.size());
+}
+
+TEST_F(SchedulerTest, OffStageSchedulesWaitExitPausesWithTheRemainingTimeAndCleanupDrops)
+{
+    // Kept by the test while it is off the tree.
+    TimedNode* offStage = TimedNode::create();
+    offStage->retain();
+    offStage->scheduleOnce(engine::scheduleSelector(&TimedNode::tick), 1.0f);
+    m_engine.stepSeconds(2.0);
+    EXPECT_TRUE(offStage->m_ticks.empty());
+    m_scene->addChild(offStage);
+    m_engine.stepFrames(15);
+    m_scene->removeChild(offStage, engine::Cleanup::No);
+    m_engine.stepSeconds(5.0);
+    EXPECT_TRUE(offStage->m_ticks.empty());
+    m_scene->addChild(offStage);
+    m_engine.stepFrames(14);
+    EXPECT_TRUE(offStage->m_ticks.empty());
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, offStage->m_ticks.size());
+
+    offStage->scheduleOnce(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    offStage->removeFromParent();
+    m_scene->addChild(offStage);
+    m_engine.stepFrames(2);
+    EXPECT_EQ(1u, offStage->m_ticks.size());
+    offStage->release();
+}
+
+TEST_F(SchedulerTest, PausingANodeSuspendsOnlyItsOwnSchedules)
+{
+    TimedNode* child = TimedNode::create();
+    m_node->addChild(child);
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    child->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    m_node->pause();
+    m_engine.stepFrames(3);
+    EXPECT_TRUE(m_node->m_ticks.empty());
+    EXPECT_EQ(3u, child->m_ticks.size());
+    m_node->resume();
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, m_node->m_ticks.size());
+}
+
+TEST_F(SchedulerTest, ARemovedAndFreedNodeLeavesNoTimerBehind)
+{
+    TimedNode* doomed = TimedNode::create();
+    m_scene->addChild(doomed);
+    doomed->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    doomed->removeFromParent(engine::Cleanup::No);
+    m_engine.stepFrames(2);
+    EXPECT_EQ(0u, engine::Director::instance().getScheduler().timerCount(doomed));
+}
+
+} // namespace
