@@ -10,6 +10,7 @@ find_package(Java 17 REQUIRED COMPONENTS Development)
 include(UseJava)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
 
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)

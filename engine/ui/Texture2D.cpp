@@ -1,0 +1,39 @@
+#include "engine/ui/Texture2D.h"
+
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+Texture2D* Texture2D::createWithImage(const Image& image, const std::string& path)
+{
+    return createAutoreleased<Texture2D>(image, path);
+}
+
+Texture2D* Texture2D::createWithPixelSize(int width, int height)
+{
+    return createAutoreleased<Texture2D>(width, height);
+}
+
+bool Texture2D::reload()
+{
+    if (m_path.empty()) return true;
+    Image image;
+    if (!image.initWithFile(m_path)) return false;
+    return init(image, m_path);
+}
+
+bool Texture2D::init(const Image& image, const std::string& path)
+{
+    m_path = path;
+    return init(image.getWidth(), image.getHeight());
+}
+
+bool Texture2D::init(int width, int height)
+{
+    if (width < 0 || height < 0) return false;
+    m_pixelsWide = width;
+    m_pixelsHigh = height;
+    return true;
+}
+
+} // namespace engine

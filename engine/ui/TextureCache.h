@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class Texture2D;
+
+// Owns one texture per image path, so every sprite of a file shares it. Sprites, nine-slice
+// sprites and the frame cache ask it for images; screens purge it when they change.
+// Main thread only.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // The cached texture of the path, or a new one read from the file; null (logged) when the
+    // file is missing or unreadable, so callers can fall back.
+    Texture2D* addImage(const std::string& path);
+    // Null when the path has not been loaded.
+    Texture2D* textureForKey(const std::string& path) const;
+    std::size_t getTextureCount() const { return m_textures.size(); }
+
+    // Releasing. Nodes that still hold a texture keep it alive; they just stop sharing it.
+    void removeTexture(Texture2D* texture);
+    void removeAllTextures();
+    // The purge: drops only the textures nobody but the cache holds.
+    void removeUnusedTextures();
+
+    // After the renderer lost its state: reads every cached file again.
+    void reloadAllTextures();
+    // Logs each texture's path and pixel size, then the count.
+    void dumpCachedTextureInfo() const;
+
+private:
+    TextureCache() = default;
+    ~TextureCache();
+
+    std::unordered_map<std::string, Texture2D*> m_textures;
+};
+
+} // namespace engine
