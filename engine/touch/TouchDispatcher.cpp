@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDelegate.h"
 
@@ -155,6 +156,9 @@ Touch* TouchDispatcher::findTouch(int id) const
 void TouchDispatcher::dispatch(Phase phase, const std::vector<TouchInput>& touches)
 {
     if (!m_dispatchEvents) return;
+    // No new touch starts while a scene transition plays.
+    Director* director = Director::existingInstance();
+    if (director && director->isInTransition() && phase == Phase::Began) return;
     ++m_dispatchDepth;
     for (const TouchInput& input : touches) {
         Touch* touch = findTouch(input.id);

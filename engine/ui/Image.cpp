@@ -1,24 +1,20 @@
 #include "engine/ui/Image.h"
 
 #include <climits>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include <stb_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
 bool Image::initWithFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        log("Image: cannot open %s", path.c_str());
-        return false;
-    }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return initWithBytes(bytes.data(), bytes.size(), path);
+    std::vector<char> bytes;
+    if (!FileUtils::instance().getFileData(path, bytes)) return false;
+    return initWithBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), path);
 }
 
 bool Image::initWithBytes(const unsigned char* bytes, std::size_t length, const std::string& source)

@@ -10,7 +10,8 @@ namespace engine {
 // the bytes, not the extension, so "bg.PNG" reads like "bg.png". Plain value; main thread only.
 class Image {
 public:
-    // Reads and decodes the file; false (logged) when it is missing or not an image.
+    // Reads (through the file search paths) and decodes the file; false (logged) when it is
+    // missing or not an image.
     bool initWithFile(const std::string& path);
     // Decodes bytes in memory; `source` names them in the log.
     bool initWithBytes(const unsigned char* bytes, std::size_t length, const std::string& source);

@@ -1,6 +1,7 @@
 #include "engine/ui/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture2D.h"
 
@@ -14,72 +15,52 @@ TextureCache& TextureCache::instance()
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
-    if (Texture2D* cached = textureForKey(path)) return cached;
+    const std::string fullPath = path.empty() ? std::string() : FileUtils::instance().fullPathForFilename(path);
+    if (Texture2D* cached = m_textures.find(fullPath)) return cached;
     Image image;
-    if (path.empty() || !image.initWithFile(path)) {
+    if (fullPath.empty() || !image.initWithFile(fullPath)) {
         log("TextureCache: no image at \"%s\"", path.c_str());
         return nullptr;
     }
-    Texture2D* texture = Texture2D::createWithImage(image, path);
-    texture->retain();
-    m_textures[path] = texture;
+    Texture2D* texture = Texture2D::createWithImage(image, fullPath);
+    m_textures.add(fullPath, texture);
     return texture;
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const
 {
-    auto found = m_textures.find(path);
-    return found == m_textures.end() ? nullptr : found->second;
+    return path.empty() ? nullptr : m_textures.find(FileUtils::instance().fullPathForFilename(path));
 }
 
 void TextureCache::removeTexture(Texture2D* texture)
 {
-    for (auto entry = m_textures.begin(); entry != m_textures.end(); ++entry) {
-        if (entry->second == texture) {
-            entry->second->release();
-            m_textures.erase(entry);
-            return;
-        }
-    }
+    m_textures.removeObject(texture);
 }
 
 void TextureCache::removeAllTextures()
 {
-    for (auto& entry : m_textures) entry.second->release();
-    m_textures.clear();
+    m_textures.removeAll();
 }
 
 void TextureCache::removeUnusedTextures()
 {
-    for (auto entry = m_textures.begin(); entry != m_textures.end();) {
-        if (entry->second->getReferenceCount() == 1) {
-            entry->second->release();
-            entry = m_textures.erase(entry);
-        } else {
-            ++entry;
-        }
-    }
+    m_textures.removeUnused();
 }
 
 void TextureCache::reloadAllTextures()
 {
-    for (auto& entry : m_textures) {
+    for (auto& entry : m_textures.entries()) {
         if (!entry.second->reload()) log("TextureCache: could not reload \"%s\"", entry.first.c_str());
     }
 }
 
 void TextureCache::dumpCachedTextureInfo() const
 {
-    for (const auto& entry : m_textures) {
+    for (const auto& entry : m_textures.entries()) {
         log("TextureCache: \"%s\" %d x %d", entry.first.c_str(), entry.second->getPixelsWide(),
             entry.second->getPixelsHigh());
     }
-    log("TextureCache: %zu textures", m_textures.size());
-}
-
-TextureCache::~TextureCache()
-{
-    removeAllTextures();
+    log("TextureCache: %zu textures", m_textures.count());
 }
 
 } // namespace engine

@@ -2,13 +2,14 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
+
+#include "engine/ui/NamedRefs.h"
 
 namespace engine {
 
 class Texture2D;
 
-// Owns one texture per image path, so every sprite of a file shares it. Sprites, nine-slice
+// Owns one texture per resolved image path (file search paths apply), so every sprite of a file shares it. Sprites, nine-slice
 // sprites and the frame cache ask it for images; screens purge it when they change.
 // Main thread only.
 class TextureCache {
@@ -20,7 +21,7 @@ public:
     Texture2D* addImage(const std::string& path);
     // Null when the path has not been loaded.
     Texture2D* textureForKey(const std::string& path) const;
-    std::size_t getTextureCount() const { return m_textures.size(); }
+    std::size_t getTextureCount() const { return m_textures.count(); }
 
     // Releasing. Nodes that still hold a texture keep it alive; they just stop sharing it.
     void removeTexture(Texture2D* texture);
@@ -35,9 +36,8 @@ public:
 
 private:
     TextureCache() = default;
-    ~TextureCache();
 
-    std::unordered_map<std::string, Texture2D*> m_textures;
+    NamedRefs<Texture2D> m_textures;
 };
 
 } // namespace engine
