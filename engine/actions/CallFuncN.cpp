@@ -1,0 +1,29 @@
+#include "engine/actions/CallFuncN.h"
+
+namespace engine {
+
+CallFuncN* CallFuncN::create(Ref* target, CallFuncNSelector selector)
+{
+    return createAutoreleased<CallFuncN>(target, selector);
+}
+
+bool CallFuncN::init(Ref* target, CallFuncNSelector selector)
+{
+    if (!selector) return false;
+    m_nodeSelector = selector;
+    return initWithTarget(target);
+}
+
+Action* CallFuncN::clone() const
+{
+    return create(m_callTarget, m_nodeSelector);
+}
+
+void CallFuncN::execute()
+{
+    Ref* target = m_callTarget;
+    const CallFuncNSelector selector = m_nodeSelector;
+    (target->*selector)(m_target);
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/actions/CallFunc.h"
+
+namespace engine {
+
+// Calls a member of a target object with an object given at creation; both are retained for the
+// action's life.
+class CallFuncO : public CallFunc {
+public:
+    static CallFuncO* create(Ref* target, ObjectSelector selector, Ref* object);
+    bool init(Ref* target, ObjectSelector selector, Ref* object);
+    ~CallFuncO() override;
+
+    Action* clone() const override;
+    Ref* getObject() const { return m_object; }
+
+protected:
+    CallFuncO() = default;
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&... args);
+    void execute() override;
+
+private:
+    ObjectSelector m_objectSelector = nullptr;
+    Ref* m_object = nullptr;
+};
+
+} // namespace engine

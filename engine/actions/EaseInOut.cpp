@@ -1,0 +1,30 @@
+#include "engine/actions/EaseInOut.h"
+
+#include <cmath>
+
+namespace engine {
+
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
+{
+    return createAutoreleased<EaseInOut>(action, rate);
+}
+
+bool EaseInOut::init(ActionInterval* action, float rate)
+{
+    m_rate = rate;
+    return initWithAction(action);
+}
+
+Action* EaseInOut::clone() const
+{
+    return create(static_cast<ActionInterval*>(m_inner->clone()), m_rate);
+}
+
+float EaseInOut::ease(float progress) const
+{
+    const float doubled = progress * 2.0f;
+    if (doubled < 1.0f) return 0.5f * std::pow(doubled, m_rate);
+    return 1.0f - 0.5f * std::pow(2.0f - doubled, m_rate);
+}
+
+} // namespace engine

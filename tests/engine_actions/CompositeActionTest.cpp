@@ -1,0 +1,186 @@
+#include "ActionTestNodes.h"
+#include "support/EngineHarness.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncO.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Place.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/Spawn.h"
+#include "engine/base/Integer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using actiontests::Listener;
+
+class CompositeActionTest : public ::testing::Test {
+protected:
+    CompositeActionTest()
+    {
+        m_scene = m_engine.runScene(engine::Scene::create());
+        m_listener = Listener::create();
+        m_scene->addChild(m_listener);
+        m_node = engine::Node::create();
+        m_node->setTag(5);
+        m_scene->addChild(m_node);
+    }
+
+    engine::CallFunc* plainCall() { return engine::CallFunc::create(m_listener, engine::callFuncSelector(&Listener::plain)); }
+
+    testsupport::EngineHarness m_engine;
+    engine::Scene* m_scene = nullptr;
+    Listener* m_listener = nullptr;
+    engine::Node* m_node = nullptr;
+};
+
+TEST_F(CompositeActionTest, ASequenceRunsEachActionInTurnAndCallsBack)
+{
+    m_node->runAction(engine::Sequence::create({
+        engine::MoveBy::create(0.5f, {30, 0}),
+        plainCall(),
+        engine::DelayTime::create(0.5f),
+        engine::CallFuncN::create(m_listener, engine::callFuncNSelector(&Listener::withNode)),
+        engine::CallFuncO::create(m_listener, engine::objectSelector(&Listener::withObject), engine::Integer::create(1)),
+    }));
+    m_engine.stepFrames(14);
+    EXPECT_TRUE(m_listener->m_calls.empty());
+    EXPECT_LT(m_node->getPosition().x, 30.0f);
+    m_engine.stepFrame();
+    EXPECT_FLOAT_EQ(30.0f, m_node->getPosition().x);
+    EXPECT_EQ((std::vector<std::string>{"plain"}), m_listener->m_calls);
+    m_engine.stepFrames(14);
+    EXPECT_EQ(1u, m_listener->m_calls.size());
+    m_engine.stepFrame();
+    EXPECT_EQ((std::vector<std::string>{"plain", "node 5", "object"}), m_listener->m_calls);
+    EXPECT_EQ(0u, m_node->getNumberOfRunningActions());
+}
+
+TEST_F(CompositeActionTest, ALongFrameRunsEveryInstantOfASequenceExactlyOnce)
+{
+    m_node->runAction(engine::Sequence::create(
+        {plainCall(), engine::DelayTime::create(0.1f), plainCall(), engine::MoveBy::create(0.2f, {10, 0}), plainCall()}));
+    m_engine.clock().advanceSeconds(2.0);
+    engine::Director::instance().mainLoop();
+    EXPECT_EQ(3u, m_listener->m_calls.size());
+    EXPECT_FLOAT_EQ(10.0f, m_node->getPosition().x);
+}
+
+TEST_F(CompositeActionTest, ASpawnRunsSideBySideForTheLongestDuration)
+{
+    engine::Spawn* spawn = engine::Spawn::create({engine::MoveBy::create(0.5f, {50, 0}), engine::RotateBy::create(1, 90)});
+    EXPECT_FLOAT_EQ(1.0f, spawn->getDuration());
+    m_node->runAction(spawn);
+    m_engine.stepFrames(15);
+    EXPECT_FLOAT_EQ(50.0f, m_node->getPosition().x);
+    EXPECT_NEAR(45.0f, m_node->getRotation(), 1e-3f);
+    m_engine.stepFrames(15);
+    EXPECT_NEAR(90.0f, m_node->getRotation(), 1e-3f);
+    EXPECT_EQ(0u, m_node->getNumberOfRunningActions());
+}
+
+TEST_F(CompositeActionTest, RepeatRunsItsActionTheGivenTimesEachFromItsStart)
+{
+    m_node->runAction(engine::Repeat::create(
+        engine::Sequence::create({engine::MoveBy::create(0.2f, {10, 0}), plainCall()}), 3));
+    m_engine.stepFrames(6);
+    EXPECT_EQ(1u, m_listener->m_calls.size());
+    EXPECT_FLOAT_EQ(10.0f, m_node->getPosition().x);
+    m_engine.stepFrames(12);
+    EXPECT_EQ(3u, m_listener->m_calls.size());
+    EXPECT_FLOAT_EQ(30.0f, m_node->getPosition().x);
+    m_engine.stepSeconds(1.0);
+    EXPECT_EQ(3u, m_listener->m_calls.size());
+
+    m_node->runAction(engine::Repeat::create(plainCall(), 2));
+    m_engine.stepFrame();
+    EXPECT_EQ(5u, m_listener->m_calls.size());
+}
+
+TEST_F(CompositeActionTest, RepeatForeverGoesOnUntilStopped)
+{
+    engine::Action* forever =
+        m_node->runAction(engine::RepeatForever::create(engine::Sequence::create({engine::DelayTime::create(0.5f), plainCall()})));
+    m_engine.stepSeconds(2.0);
+    EXPECT_EQ(4u, m_listener->m_calls.size());
+    EXPECT_EQ(1u, m_node->getNumberOfRunningActions());
+    m_node->stopAction(forever);
+    m_engine.stepSeconds(2.0);
+    EXPECT_EQ(4u, m_listener->m_calls.size());
+    EXPECT_EQ(0u, m_node->getNumberOfRunningActions());
+}
+
+TEST_F(CompositeActionTest, InstantActionsShowHidePlaceAndRemoveSelf)
+{
+    m_node->runAction(engine::Sequence::create({engine::Hide::create(), engine::DelayTime::create(0.1f)}));
+    m_engine.stepFrame();
+    EXPECT_FALSE(m_node->isVisible());
+    m_node->runAction(engine::Sequence::create({engine::Show::create(), engine::Place::create({7, 8})}));
+    m_engine.stepFrame();
+    EXPECT_TRUE(m_node->isVisible());
+    EXPECT_EQ(engine::Point(7, 8), m_node->getPosition());
+
+    bool destroyed = false;
+    Listener* doomed = Listener::create();
+    doomed->m_destroyed = &destroyed;
+    m_scene->addChild(doomed);
+    doomed->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.1f), engine::RemoveSelf::create(), engine::CallFunc::create(doomed, engine::callFuncSelector(&Listener::plain))}));
+    m_engine.stepFrames(2);
+    EXPECT_FALSE(destroyed);
+    m_engine.stepFrame();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(2u, m_scene->getChildrenCount());
+}
+
+TEST_F(CompositeActionTest, ACallBackKeepsItsTargetAliveUntilItRunsAndMayRemoveTheNodeItRunsOn)
+{
+    bool destroyed = false;
+    Listener* card = Listener::create();
+    card->m_destroyed = &destroyed;
+    m_node->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.5f), engine::CallFuncN::create(card, engine::callFuncNSelector(&Listener::removeTarget))}));
+    m_engine.stepFrames(5);
+    EXPECT_FALSE(destroyed);
+    EXPECT_NE(nullptr, m_node->getParent());
+    m_engine.stepFrames(10);
+    // The call ran (the node left the scene and was freed) and the finished action let the card go.
+    EXPECT_EQ(1u, m_scene->getChildrenCount());
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(CompositeActionTest, AStoppedCallBackReleasesItsTargetAndObject)
+{
+    bool destroyed = false;
+    Listener* card = Listener::create();
+    card->m_destroyed = &destroyed;
+    engine::Integer* object = engine::Integer::create(9);
+    object->retain();
+    engine::Action* call = m_node->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(1), engine::CallFuncO::create(card, engine::objectSelector(&Listener::withObject), object)}));
+    m_engine.stepFrame();
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(2u, object->getReferenceCount());
+    m_node->stopAction(call);
+    m_engine.stepFrame();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(1u, object->getReferenceCount());
+    object->release();
+}
+
+} // namespace

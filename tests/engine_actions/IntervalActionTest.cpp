@@ -1,0 +1,191 @@
+#include "ActionTestNodes.h"
+#include "support/EngineHarness.h"
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Blink.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/EaseIn.h"
+#include "engine/actions/EaseInOut.h"
+#include "engine/actions/EaseOut.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/TintTo.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using actiontests::ColoredNode;
+
+struct IntervalCase {
+    const char* name;
+    std::function<void(ColoredNode*)> prepare;
+    std::function<engine::Action*()> make;
+    std::function<float(ColoredNode*)> read;
+    float atHalf;
+    float atEnd;
+};
+
+class IntervalActionTest : public ::testing::Test {
+protected:
+    IntervalActionTest() { m_scene = m_engine.runScene(engine::Scene::create()); }
+
+    ColoredNode* addNode()
+    {
+        ColoredNode* node = ColoredNode::create();
+        m_scene->addChild(node);
+        return node;
+    }
+
+    testsupport::EngineHarness m_engine;
+    engine::Scene* m_scene = nullptr;
+};
+
+TEST_F(IntervalActionTest, EachKindReachesItsMiddleAndItsEnd)
+{
+    const auto x = [](ColoredNode* node) { return node->getPosition().x; };
+    const IntervalCase cases[] = {
+        {"move to", [](ColoredNode* n) { n->setPosition(20, 0); }, [] { return engine::MoveTo::create(1, {120, 0}); }, x, 70, 120},
+        {"move by", [](ColoredNode* n) { n->setPosition(20, 0); }, [] { return engine::MoveBy::create(1, {-40, 0}); }, x, 0, -20},
+        {"scale to", [](ColoredNode* n) { n->setScale(0.5f); }, [] { return engine::ScaleTo::create(1, 1.5f); },
+         [](ColoredNode* n) { return n->getScaleY(); }, 1.0f, 1.5f},
+        {"scale to x y", [](ColoredNode*) {}, [] { return engine::ScaleTo::create(1, 3.0f, 2.0f); },
+         [](ColoredNode* n) { return n->getScaleX(); }, 2.0f, 3.0f},
+        {"scale by", [](ColoredNode* n) { n->setScale(2.0f); }, [] { return engine::ScaleBy::create(1, 2.0f); },
+         [](ColoredNode* n) { return n->getScale(); }, 3.0f, 4.0f},
+        {"rotate by", [](ColoredNode* n) { n->setRotation(10); }, [] { return engine::RotateBy::create(1, 360); },
+         [](ColoredNode* n) { return n->getRotation(); }, 190, 370},
+        {"rotate to the short way", [](ColoredNode* n) { n->setRotation(350); }, [] { return engine::RotateTo::create(1, 30); },
+         [](ColoredNode* n) { return n->getRotation(); }, 370, 390},
+        {"fade to", [](ColoredNode* n) { n->setOpacity(200); }, [] { return engine::FadeTo::create(1, 100); },
+         [](ColoredNode* n) { return static_cast<float>(n->getOpacity()); }, 150, 100},
+        {"fade in", [](ColoredNode* n) { n->setOpacity(200); }, [] { return engine::FadeIn::create(1); },
+         [](ColoredNode* n) { return static_cast<float>(n->getOpacity()); }, 128, 255},
+        {"fade out", [](ColoredNode*) {}, [] { return engine::FadeOut::create(1); },
+         [](ColoredNode* n) { return static_cast<float>(n->getOpacity()); }, 128, 0},
+        {"tint", [](ColoredNode* n) { n->setColor({0, 100, 255}); }, [] { return engine::TintTo::create(1, {200, 100, 55}); },
+         [](ColoredNode* n) { return n->getColor().r + n->getColor().b / 1000.0f; }, 100.155f, 200.055f},
+        {"ease in", [](ColoredNode*) {}, [] { return engine::EaseIn::create(engine::MoveTo::create(1, {100, 0}), 2); }, x, 25, 100},
+        {"ease out", [](ColoredNode*) {}, [] { return engine::EaseOut::create(engine::MoveTo::create(1, {100, 0}), 2); }, x,
+         70.7107f, 100},
+        {"ease in and out", [](ColoredNode*) {}, [] { return engine::EaseInOut::create(engine::MoveTo::create(1, {100, 0}), 3); },
+         x, 50, 100},
+        {"back out", [](ColoredNode*) {}, [] { return engine::EaseBackOut::create(engine::MoveTo::create(1, {100, 0})); }, x,
+         108.7698f, 100},
+    };
+    for (const IntervalCase& c : cases) {
+        ColoredNode* node = addNode();
+        c.prepare(node);
+        node->runAction(c.make());
+        m_engine.stepFrames(15);
+        EXPECT_NEAR(c.atHalf, c.read(node), 0.6f) << c.name;
+        m_engine.stepFrames(15);
+        EXPECT_NEAR(c.atEnd, c.read(node), 1e-3f) << c.name;
+        EXPECT_EQ(0u, node->getNumberOfRunningActions()) << c.name;
+    }
+}
+
+TEST_F(IntervalActionTest, ANewActionTakesItsFirstStepInTheNextFrameAndZeroLengthPlacesAtOnce)
+{
+    ColoredNode* node = addNode();
+    node->runAction(engine::MoveTo::create(0, {40, 60}));
+    node->runAction(engine::FadeOut::create(0));
+    EXPECT_EQ(engine::Point(0, 0), node->getPosition());
+    EXPECT_EQ(2u, node->getNumberOfRunningActions());
+    m_engine.stepFrame();
+    EXPECT_EQ(engine::Point(40, 60), node->getPosition());
+    EXPECT_EQ(0, node->getOpacity());
+    EXPECT_EQ(0u, node->getNumberOfRunningActions());
+}
+
+TEST_F(IntervalActionTest, FadesAndTintsLeaveANodeWithoutOpacityAsItIs)
+{
+    engine::Node* plain = engine::Node::create();
+    m_scene->addChild(plain);
+    plain->setScale(0.5f);
+    plain->runAction(engine::FadeOut::create(0));
+    plain->runAction(engine::FadeTo::create(0.5f, 10));
+    plain->runAction(engine::TintTo::create(0.5f, {1, 2, 3}));
+    plain->runAction(engine::ScaleTo::create(0.1f, 1.0f));
+    m_engine.stepSeconds(1.0);
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_FLOAT_EQ(1.0f, plain->getScale());
+    EXPECT_EQ(0u, plain->getNumberOfRunningActions());
+}
+
+TEST_F(IntervalActionTest, BlinkTogglesVisibilityAndGivesItBackAtTheEnd)
+{
+    ColoredNode* node = addNode();
+    // 0.95 s keeps the blink's edges off the frame grid.
+    node->runAction(engine::Blink::create(0.95f, 2));
+    std::string seen;
+    for (int frame = 0; frame < 30; ++frame) {
+        m_engine.stepFrame();
+        seen += node->isVisible() ? 'v' : '-';
+    }
+    EXPECT_EQ("-------vvvvvvv-------vvvvvvvvv", seen);
+    EXPECT_TRUE(node->isVisible());
+
+    node->runAction(engine::Blink::create(1, 2));
+    m_engine.stepFrames(3);
+    EXPECT_FALSE(node->isVisible());
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+}
+
+// An action of one's own: notes its start, its progress and its stop.
+class NotingInterval : public engine::ActionInterval {
+public:
+    static NotingInterval* create(float duration, std::vector<std::string>* notes)
+    {
+        NotingInterval* action = engine::createAutoreleased<NotingInterval>(duration);
+        if (action) action->m_notes = notes;
+        return action;
+    }
+    bool init(float duration) { return initWithDuration(duration); }
+    engine::Action* clone() const override { return create(getDuration(), m_notes); }
+    void startWithTarget(engine::Node* target) override
+    {
+        engine::ActionInterval::startWithTarget(target);
+        m_notes->push_back("start " + std::to_string(target->getTag()));
+    }
+    void update(float progress) override { m_notes->push_back(std::to_string(static_cast<int>(progress * 100 + 0.5f))); }
+    void stop() override
+    {
+        m_notes->push_back("stop");
+        engine::ActionInterval::stop();
+    }
+
+private:
+    std::vector<std::string>* m_notes = nullptr;
+};
+
+TEST_F(IntervalActionTest, ADerivedIntervalActionIsStartedUpdatedWithTheFractionAndStopped)
+{
+    std::vector<std::string> notes;
+    ColoredNode* node = addNode();
+    node->setTag(7);
+    NotingInterval* action = NotingInterval::create(0.1f, &notes);
+    action->retain();
+    node->runAction(action);
+    EXPECT_EQ(node, action->getTarget());
+    EXPECT_FLOAT_EQ(0.1f, action->getDuration());
+    m_engine.stepFrames(4);
+    EXPECT_EQ((std::vector<std::string>{"start 7", "33", "67", "100", "stop"}), notes);
+    EXPECT_EQ(nullptr, action->getTarget());
+    action->release();
+}
+
+} // namespace
