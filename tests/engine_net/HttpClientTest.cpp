@@ -1,3 +1,4 @@
+#include "support/EngineHarness.h"
 #include "support/LoopbackServer.h"
 
 #include "engine/base/Log.h"
@@ -56,17 +57,27 @@ private:
     bool* m_destroyed;
 };
 
-// The network is real, so the test waits for it; completions still only run from the main-thread
-// queue, as the frame would run them.
-bool runMainThreadUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
+// The network is real, so the test waits for it in real time; completions only run inside the
+// frames it steps.
+bool stepFramesUntil(testsupport::EngineHarness& engine, const std::function<bool()>& done,
+                     std::chrono::milliseconds limit = 10s)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
-        engine::MainThreadQueue::instance().runPending();
+        engine.stepFrame();
         if (done()) return true;
         std::this_thread::sleep_for(1ms);
     }
     return false;
+}
+
+// Waits, without running a frame, until the worker has handed `count` completions to the main thread.
+bool awaitQueued(std::size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (engine::MainThreadQueue::instance().pendingCount() < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    return engine::MainThreadQueue::instance().pendingCount() == count;
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -101,11 +112,12 @@ protected:
 
     const Completion& awaitOne()
     {
-        EXPECT_TRUE(runMainThreadUntil([this] { return !m_completions.empty(); }));
+        EXPECT_TRUE(stepFramesUntil(m_engine, [this] { return !m_completions.empty(); }));
         static const Completion none;
         return m_completions.empty() ? none : m_completions.front();
     }
 
+    testsupport::EngineHarness m_engine;
     testsupport::LoopbackServer m_server;
     HttpClient m_client;
     std::vector<Completion> m_completions;
@@ -243,7 +255,7 @@ TEST_F(HttpClientTest, AStalledServerDoesNotHoldBackTheNextRequest)
     send(HttpRequest::Method::Post, m_server.url("/stall"), "", {}, "first");
     send(HttpRequest::Method::Post, m_server.url("/next"), "", {}, "second");
 
-    ASSERT_TRUE(runMainThreadUntil([this] { return m_completions.size() == 2; }));
+    ASSERT_TRUE(stepFramesUntil(m_engine, [this] { return m_completions.size() == 2; }));
     EXPECT_EQ("first", m_completions[0].tag);
     EXPECT_FALSE(m_completions[0].succeeded);
     EXPECT_NE(std::string::npos, m_completions[0].error.find("timed out")) << m_completions[0].error;
@@ -275,7 +287,7 @@ TEST_F(HttpClientTest, TenRequestsArriveAndCompleteInHandOverOrder)
     }
     EXPECT_TRUE(m_completions.empty());
 
-    ASSERT_TRUE(runMainThreadUntil([this] { return m_completions.size() == 10; }));
+    ASSERT_TRUE(stepFramesUntil(m_engine, [this] { return m_completions.size() == 10; }));
     const std::vector<testsupport::RecordedRequest> received = m_server.requests();
     ASSERT_EQ(10u, received.size());
     for (int i = 0; i < 10; ++i) {
@@ -286,17 +298,13 @@ TEST_F(HttpClientTest, TenRequestsArriveAndCompleteInHandOverOrder)
     }
 }
 
-TEST_F(HttpClientTest, CompletionWaitsForTheMainThreadQueue)
+TEST_F(HttpClientTest, TheCompletionRunsInTheNextFrameOnTheMainThread)
 {
     send(HttpRequest::Method::Post, m_server.url("/wait"), "x");
 
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (engine::MainThreadQueue::instance().pendingCount() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    ASSERT_EQ(1u, engine::MainThreadQueue::instance().pendingCount());
+    ASSERT_TRUE(awaitQueued(1));
     EXPECT_TRUE(m_completions.empty());
-
-    engine::MainThreadQueue::instance().runPending();
+    m_engine.stepFrame();
     ASSERT_EQ(1u, m_completions.size());
     EXPECT_EQ(std::this_thread::get_id(), m_completions[0].thread);
 }
@@ -314,12 +322,13 @@ TEST_F(HttpClientTest, TheRequestKeepsItsTargetUntilTheCompletionHasRun)
     target->release();
     EXPECT_FALSE(destroyed);
 
-    ASSERT_TRUE(runMainThreadUntil([&] { return destroyed; }));
+    ASSERT_TRUE(stepFramesUntil(m_engine, [&] { return destroyed; }));
     EXPECT_EQ(1u, heard.size());
 }
 
 TEST(HttpClientShutdownTest, NoCompletionRunsOnceTheClientIsGone)
 {
+    testsupport::EngineHarness engine;
     testsupport::LoopbackServer server;
     server.setResponder([](const testsupport::RecordedRequest& request) {
         testsupport::ScriptedReply reply;
@@ -340,17 +349,15 @@ TEST(HttpClientShutdownTest, NoCompletionRunsOnceTheClientIsGone)
         // One completion already queued for the main thread, one transfer stalled, one waiting.
         HttpClient client;
         sendTo(client, "/done");
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (engine::MainThreadQueue::instance().pendingCount() == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(1ms);
-        ASSERT_EQ(1u, engine::MainThreadQueue::instance().pendingCount());
+        ASSERT_TRUE(awaitQueued(1));
         sendTo(client, "/stall");
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
         sendTo(client, "/never-sent");
         while (server.requestCount() < 2 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(1ms);
         ASSERT_EQ(2u, server.requestCount());
     }
-    engine::MainThreadQueue::instance().runPending();
+    engine.stepFrames(2);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(2u, server.requestCount());
     EXPECT_EQ(1u, target->getReferenceCount());

@@ -1,4 +1,5 @@
-#include "engine/base/MainThreadQueue.h"
+#include "support/EngineHarness.h"
+
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -59,6 +60,7 @@ public:
 
 TEST(HttpsTest, AServerWithAnUntrustedCertificateIsRefused)
 {
+    testsupport::EngineHarness engine;
     SelfSignedIdentity identity;
     httplib::SSLServer server(identity.certificate, identity.key);
     ASSERT_TRUE(server.is_valid());
@@ -84,7 +86,7 @@ TEST(HttpsTest, AServerWithAnUntrustedCertificateIsRefused)
         request->release();
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!outcome->done && std::chrono::steady_clock::now() < deadline) {
-            engine::MainThreadQueue::instance().runPending();
+            engine.stepFrame();
             std::this_thread::sleep_for(1ms);
         }
     }

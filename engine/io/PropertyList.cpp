@@ -1,0 +1,163 @@
+#include "engine/io/PropertyList.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Bool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Double.h"
+#include "engine/base/Integer.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/io/FileUtils.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace engine {
+namespace {
+
+const char* const kTag = "PropertyList";
+
+// One read: remembers the first problem so the whole file can be refused with one log line.
+class Reader {
+public:
+    Ref* value(const pugi::xml_node& node, int depth)
+    {
+        // Nesting deeper than any real list is refused rather than walked on the stack.
+        if (depth > kMaxDepth) return fail("nesting too deep", node);
+        const char* kind = node.name();
+        if (std::strcmp(kind, "dict") == 0) return dictionary(node, depth);
+        if (std::strcmp(kind, "array") == 0) return array(node, depth);
+        if (std::strcmp(kind, "string") == 0 || std::strcmp(kind, "date") == 0 || std::strcmp(kind, "data") == 0)
+            return String::create(node.text().get());
+        if (std::strcmp(kind, "integer") == 0) return integer(node);
+        if (std::strcmp(kind, "real") == 0) return real(node);
+        if (std::strcmp(kind, "true") == 0) return Bool::create(true);
+        if (std::strcmp(kind, "false") == 0) return Bool::create(false);
+        return fail("unknown element", node);
+    }
+
+    Dictionary* dictionary(const pugi::xml_node& node, int depth)
+    {
+        Dictionary* result = Dictionary::create();
+        std::string key;
+        bool haveKey = false;
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (std::strcmp(child.name(), "key") == 0) {
+                if (haveKey) return fail("a key without a value", child);
+                key = child.text().get();
+                haveKey = true;
+                continue;
+            }
+            if (!haveKey) return fail("a value without a key", child);
+            Ref* item = value(child, depth + 1);
+            if (!item) return nullptr;
+            result->setObject(item, key);
+            haveKey = false;
+        }
+        if (haveKey) return fail("a key without a value", node);
+        return result;
+    }
+
+    const std::string& problem() const { return m_problem; }
+
+private:
+    static constexpr int kMaxDepth = 64;
+
+    Array* array(const pugi::xml_node& node, int depth)
+    {
+        Array* result = Array::create();
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            Ref* item = value(child, depth + 1);
+            if (!item) return nullptr;
+            result->addObject(item);
+        }
+        return result;
+    }
+
+    Integer* integer(const pugi::xml_node& node)
+    {
+        const std::string text = trimmed(node.text().get());
+        long long parsed = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+            parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
+            return fail("an integer that does not fit", node);
+        return Integer::create(static_cast<int>(parsed));
+    }
+
+    Double* real(const pugi::xml_node& node)
+    {
+        const std::string text = trimmed(node.text().get());
+        double parsed = 0.0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+            return fail("a real that is not a number", node);
+        return Double::create(parsed);
+    }
+
+    static std::string trimmed(const char* text)
+    {
+        std::string value(text);
+        const std::size_t first = value.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) return std::string();
+        const std::size_t last = value.find_last_not_of(" \t\r\n");
+        value = value.substr(first, last - first + 1);
+        // from_chars takes no leading "+".
+        if (!value.empty() && value.front() == '+') value.erase(0, 1);
+        return value;
+    }
+
+    std::nullptr_t fail(const char* what, const pugi::xml_node& node)
+    {
+        if (m_problem.empty()) m_problem = std::string(what) + " at <" + node.name() + ">";
+        return nullptr;
+    }
+
+    std::string m_problem;
+};
+
+} // namespace
+
+Dictionary* PropertyList::readDictionary(const std::string& name)
+{
+    std::vector<char> bytes;
+    if (!FileUtils::instance().getFileData(name, bytes)) {
+        logTagged(LogPriority::Warn, kTag, "property list %s is missing or unreadable", name.c_str());
+        return nullptr;
+    }
+    return parseDictionary(bytes.data(), bytes.size(), name);
+}
+
+Dictionary* PropertyList::parseDictionary(const char* data, std::size_t size, const std::string& source)
+{
+    pugi::xml_document document;
+    // Texts of spaces only are values too.
+    const pugi::xml_parse_result parsed = data && size > 0
+                                              ? document.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata)
+                                              : pugi::xml_parse_result();
+    if (!parsed) {
+        logTagged(LogPriority::Warn, kTag, "property list %s is not XML: %s at byte %lld", source.c_str(),
+                  size > 0 ? parsed.description() : "empty", static_cast<long long>(parsed.offset));
+        return nullptr;
+    }
+    const pugi::xml_node root =
+        document.child("plist").find_child([](const pugi::xml_node& node) { return node.type() == pugi::node_element; });
+    if (!root || std::strcmp(root.name(), "dict") != 0) {
+        logTagged(LogPriority::Warn, kTag, "property list %s has no dictionary at its top", source.c_str());
+        return nullptr;
+    }
+    Reader reader;
+    Dictionary* result = reader.dictionary(root, 0);
+    if (!result) {
+        logTagged(LogPriority::Warn, kTag, "property list %s is malformed: %s", source.c_str(), reader.problem().c_str());
+    }
+    return result;
+}
+
+} // namespace engine
