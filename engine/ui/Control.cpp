@@ -1,0 +1,101 @@
+#include "engine/ui/Control.h"
+
+#include <algorithm>
+
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/NodeVisibility.h"
+
+namespace engine {
+
+bool Control::init()
+{
+    if (!Layer::init()) return false;
+    setAnchorCountsForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(Size());
+    setTouchPriority(kDefaultTouchPriority);
+    setTouchEnabled(true);
+    return true;
+}
+
+void Control::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    needsLayout();
+}
+
+void Control::setHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    needsLayout();
+}
+
+void Control::setSelected(bool selected)
+{
+    m_selected = selected;
+    needsLayout();
+}
+
+ControlState Control::getState() const
+{
+    if (!m_enabled) return kControlStateDisabled;
+    if (m_highlighted) return kControlStateHighlighted;
+    if (m_selected) return kControlStateSelected;
+    return kControlStateNormal;
+}
+
+void Control::addTargetWithActionForControlEvents(Ref* target, ControlSelector action, unsigned int controlEvents)
+{
+    if (!action || controlEvents == 0) return;
+    m_invocations.push_back(Invocation{target, action, controlEvents});
+}
+
+void Control::removeTargetWithActionForControlEvents(Ref* target, ControlSelector action, unsigned int controlEvents)
+{
+    for (Invocation& invocation : m_invocations) {
+        if (invocation.target == target && (!action || invocation.action == action)) {
+            invocation.events &= ~controlEvents;
+        }
+    }
+    m_invocations.erase(std::remove_if(m_invocations.begin(), m_invocations.end(),
+                                       [](const Invocation& invocation) { return invocation.events == 0; }),
+                        m_invocations.end());
+}
+
+void Control::sendActionsForControlEvents(unsigned int controlEvents)
+{
+    retain();
+    for (unsigned int bit = 1; bit != 0 && bit <= controlEvents; bit <<= 1) {
+        if ((controlEvents & bit) == 0) continue;
+        // A copy: an action may add or remove targets.
+        std::vector<Invocation> invocations = m_invocations;
+        for (const Invocation& invocation : invocations) {
+            if ((invocation.events & bit) && invocation.target) (invocation.target->*invocation.action)(this, bit);
+        }
+    }
+    release();
+}
+
+bool Control::isTouchInside(Touch* touch) const
+{
+    const Node* parent = getParent();
+    Point location = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    return getBoundingBox().containsPoint(location);
+}
+
+bool Control::canTakeTouches() const
+{
+    return m_enabled && isRunning() && isVisibleWithAncestors(this);
+}
+
+void Control::registerWithTouchDispatcher()
+{
+    TouchDispatcher::instance().addTargetedDelegate(this, getTouchPriority(), true);
+}
+
+void Control::needsLayout()
+{
+}
+
+} // namespace engine

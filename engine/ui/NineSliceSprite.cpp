@@ -1,0 +1,97 @@
+#include "engine/ui/NineSliceSprite.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/SpriteFrameCache.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureCache.h"
+
+namespace engine {
+
+NineSliceSprite* NineSliceSprite::create()
+{
+    return createAutoreleased<NineSliceSprite>();
+}
+
+NineSliceSprite* NineSliceSprite::create(const std::string& path, const Rect& rect, const Rect& capInsets)
+{
+    Texture2D* texture = TextureCache::instance().addImage(path);
+    if (!texture) return nullptr;
+    return createWithSpriteFrame(SpriteFrame::create(texture, rect), capInsets);
+}
+
+NineSliceSprite* NineSliceSprite::create(const std::string& path)
+{
+    Texture2D* texture = TextureCache::instance().addImage(path);
+    if (!texture) return nullptr;
+    Rect whole(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()));
+    return createWithSpriteFrame(SpriteFrame::create(texture, whole));
+}
+
+NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets)
+{
+    if (!frame) return nullptr;
+    NineSliceSprite* sprite = create();
+    sprite->m_capInsets = capInsets;
+    sprite->setSpriteFrame(frame);
+    return sprite;
+}
+
+NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets)
+{
+    SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(name);
+    if (!frame) log("NineSliceSprite: no sprite frame named \"%s\"", name.c_str());
+    return createWithSpriteFrame(frame, capInsets);
+}
+
+bool NineSliceSprite::init()
+{
+    if (!Node::init()) return false;
+    setAnchorPoint(Point(0.5f, 0.5f));
+    return true;
+}
+
+NineSliceSprite::~NineSliceSprite()
+{
+    if (m_frame) m_frame->release();
+}
+
+void NineSliceSprite::setSpriteFrame(SpriteFrame* frame)
+{
+    bool hadFrame = m_frame != nullptr;
+    assignRetained(m_frame, frame);
+    if (!hadFrame && frame) setContentSize(frame->getOriginalSize());
+}
+
+Size NineSliceSprite::getOriginalSize() const
+{
+    return m_frame ? m_frame->getOriginalSize() : Size();
+}
+
+void NineSliceSprite::setCapInsets(const Rect& capInsets)
+{
+    m_capInsets = capInsets;
+}
+
+Rect NineSliceSprite::getCentreRect() const
+{
+    Rect insets = effectiveInsets();
+    Size original = getOriginalSize();
+    const Size& size = getContentSize();
+    float right = original.width - insets.getMaxX();
+    float top = original.height - insets.getMaxY();
+    float width = std::max(0.0f, size.width - insets.getMinX() - right);
+    float height = std::max(0.0f, size.height - insets.getMinY() - top);
+    return Rect(insets.getMinX(), insets.getMinY(), width, height);
+}
+
+Rect NineSliceSprite::effectiveInsets() const
+{
+    if (m_capInsets.size.width > 0.0f || m_capInsets.size.height > 0.0f) return m_capInsets;
+    Size original = getOriginalSize();
+    return Rect(original.width / 3.0f, original.height / 3.0f, original.width / 3.0f, original.height / 3.0f);
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/SpriteFrameCache.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureCache.h"
+
+namespace engine {
+
+Sprite* Sprite::create()
+{
+    return createAutoreleased<Sprite>();
+}
+
+Sprite* Sprite::create(const std::string& path)
+{
+    return createWithTexture(TextureCache::instance().addImage(path));
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
+{
+    if (!frame) return nullptr;
+    Sprite* sprite = create();
+    sprite->setDisplayFrame(frame);
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
+{
+    SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(name);
+    if (!frame) log("Sprite: no sprite frame named \"%s\"", name.c_str());
+    return createWithSpriteFrame(frame);
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture)
+{
+    if (!texture) return nullptr;
+    return createWithTexture(texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
+{
+    if (!texture) return nullptr;
+    return createWithSpriteFrame(SpriteFrame::create(texture, rect));
+}
+
+bool Sprite::init()
+{
+    if (!Node::init()) return false;
+    setAnchorPoint(Point(0.5f, 0.5f));
+    return true;
+}
+
+Sprite::~Sprite()
+{
+    if (m_frame) m_frame->release();
+}
+
+void Sprite::setDisplayFrame(SpriteFrame* frame)
+{
+    assignRetained(m_frame, frame);
+    setContentSize(frame ? frame->getOriginalSize() : Size());
+}
+
+Texture2D* Sprite::getTexture() const
+{
+    return m_frame ? m_frame->getTexture() : nullptr;
+}
+
+void Sprite::setTexture(Texture2D* texture)
+{
+    if (!texture) {
+        setDisplayFrame(nullptr);
+        return;
+    }
+    setDisplayFrame(SpriteFrame::create(texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()))));
+}
+
+Rect Sprite::getTextureRect() const
+{
+    return m_frame ? m_frame->getRect() : Rect();
+}
+
+void Sprite::setTextureRect(const Rect& rect)
+{
+    if (!m_frame) return;
+    setDisplayFrame(SpriteFrame::create(m_frame->getTexture(), rect));
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include "engine/ui/NamedRefs.h"
+
+namespace engine {
+
+class SpriteFrame;
+
+// Named sprite frames, filled from sprite-sheet property lists (each sheet names its texture
+// and the frames cut from it). Sprites, nine-slice sprites and menu items look frames up here.
+// Main thread only.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+
+    // Adding. A name already present is replaced.
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    // Null (not logged: callers probe) when no frame has the name.
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+    std::size_t getSpriteFrameCount() const { return m_frames.count(); }
+
+    // Releasing. Sprites that still show a frame keep it alive.
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFrames();
+    // The purge: drops only the frames nobody but the cache holds.
+    void removeUnusedSpriteFrames();
+
+private:
+    SpriteFrameCache() = default;
+
+    NamedRefs<SpriteFrame> m_frames;
+};
+
+} // namespace engine
