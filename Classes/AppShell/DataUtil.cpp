@@ -1,6 +1,6 @@
 #include "AppShell/DataUtil.h"
 
-#include "AppShell/WritablePath.h"
+#include "engine/io/FileUtils.h"
 #include "engine/base/Log.h"
 
 #include <sqlite3.h>
@@ -75,7 +75,7 @@ bool hasCurrentColumn(int index)
 
 std::string writableFilePath(const std::string& name)
 {
-    return WritablePath::get() + name;
+    return engine::FileUtils::instance().getWritablePath() + name;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "AppShell/ToolsUtil.h"
 
+#include "engine/base/Clock.h"
+
 #include <charconv>
 #include <climits>
 
@@ -73,4 +75,15 @@ std::string ToolsUtil::pickGuideType(const int (&types)[2])
     std::string text = std::to_string(types[0]);
     if (types[1] != -1) text += "!" + std::to_string(types[1]);
     return text;
+}
+
+std::int64_t ToolsUtil::getCurrentTime()
+{
+    return engine::Clock::current().secondsSinceEpoch();
+}
+
+std::tm* ToolsUtil::getCurrentTimeInfo()
+{
+    const std::time_t now = static_cast<std::time_t>(getCurrentTime());
+    return std::localtime(&now);
 }

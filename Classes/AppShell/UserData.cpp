@@ -4,7 +4,7 @@
 #include "AppShell/FileKeyStore.h"
 #include "AppShell/LocalSecret.h"
 #include "AppShell/ToolsUtil.h"
-#include "AppShell/WritablePath.h"
+#include "engine/io/FileUtils.h"
 #include "Data/GameDataManager.h"
 #include "engine/base/Log.h"
 
@@ -34,7 +34,7 @@ std::unique_ptr<KeyStore>& keyStoreSlot()
 // Fetches the device key; the caller wipes it after use.
 bool loadKey(KeyStore::Key& key)
 {
-    FileKeyStore beside(WritablePath::get());
+    FileKeyStore beside(engine::FileUtils::instance().getWritablePath());
     KeyStore& store = keyStoreSlot() ? *keyStoreSlot() : beside;
     if (store.loadKey(key)) return true;
     engine::log("UserData: no device key, login secrets are not kept");
@@ -44,7 +44,7 @@ bool loadKey(KeyStore::Key& key)
 // Opens the database for one operation and closes it on every path out.
 class DatabaseSession {
 public:
-    DatabaseSession() { DataUtil::initDB(WritablePath::get() + UserData::kDatabaseName); }
+    DatabaseSession() { DataUtil::initDB(engine::FileUtils::instance().getWritablePath() + UserData::kDatabaseName); }
     ~DatabaseSession() { DataUtil::closeDB(); }
     DatabaseSession(const DatabaseSession&) = delete;
     DatabaseSession& operator=(const DatabaseSession&) = delete;

@@ -1,5 +1,5 @@
 #include "AppShell/DataUtil.h"
-#include "AppShell/WritablePath.h"
+#include "engine/io/FileUtils.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ class DataUtilTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WritablePath::set(m_dir.path());
+        engine::FileUtils::instance().setWritablePath(m_dir.path());
         DataUtil::initDB(m_dir.file("test.db"));
     }
     void TearDown() override { DataUtil::closeDB(); }

@@ -1,6 +1,6 @@
 #include "AppShell/FileKeyStore.h"
 #include "AppShell/UserData.h"
-#include "AppShell/WritablePath.h"
+#include "engine/io/FileUtils.h"
 #include "Data/GameDataManager.h"
 #include "engine/base/Log.h"
 #include "support/TempDir.h"
@@ -54,7 +54,7 @@ class UserDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WritablePath::set(m_dir.path());
+        engine::FileUtils::instance().setWritablePath(m_dir.path());
         m_previousSink = engine::setLogSink([this](engine::LogPriority, const std::string&, const std::string& line) {
             m_log.push_back(line);
         });
