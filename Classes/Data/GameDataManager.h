@@ -2,18 +2,42 @@
 
 #include "Data/UserInfo.h"
 
-#include <memory>
+#include <cstdint>
 
-// The game-data hub: the one owner of the player record and the shared data holders, created on
-// first use and kept for the whole process. Main thread only.
+class ActivityData;
+class HeaderData;
+
+// The game-data hub: owns the player record and one holder per kind of server data, creates
+// them in a fixed order on first use and keeps them for the whole process. Screens and the
+// server connection reach every holder through its getter. Main thread only.
 class GameDataManager {
 public:
     static GameDataManager* shareManager();
 
-    UserInfo* getPlayerInfo() const { return m_playerInfo.get(); }
+    // The player record. The setter only swaps the pointer: the hub then owns the given record
+    // and the replaced one stays with whoever holds it.
+    virtual UserInfo* getPlayerInfo() const;
+    virtual void setPlayerInfo(UserInfo* info);
+
+    // Holders
+    ActivityData* getActivityData();
+    HeaderData* getHeaderData();
 
 private:
     GameDataManager();
+    // Never runs: the hub lives until the process ends.
+    virtual ~GameDataManager();
+    GameDataManager(const GameDataManager&) = delete;
+    GameDataManager& operator=(const GameDataManager&) = delete;
 
-    std::unique_ptr<UserInfo> m_playerInfo;
+    UserInfo* playerInfo = nullptr;
+
+public:
+    // Consecutive login days and draws left of the login lottery; 0 until the gift list arrives.
+    std::int32_t continueLoginDay = 0;
+    std::int32_t remainDrawCount = 0;
+
+private:
+    ActivityData* activityData = nullptr;
+    HeaderData* headerData = nullptr;
 };

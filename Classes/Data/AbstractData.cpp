@@ -1,0 +1,3 @@
+#include "Data/AbstractData.h"
+
+AbstractData::~AbstractData() = default;

@@ -1,0 +1,6 @@
+#include "Data/CurrentTask.h"
+
+CurrentTask* CurrentTask::create()
+{
+    return engine::createAutoreleased<CurrentTask>();
+}
