@@ -41,6 +41,11 @@ Point GLView::toDesignPoint(float pixelX, float pixelY) const
     return Point(x, getDesignResolutionSize().height - y);
 }
 
+void GLView::setDpi(float dpi)
+{
+    if (dpi > 0.0f) m_dpi = dpi;
+}
+
 void GLView::updateViewPort()
 {
     const Size design = getDesignResolutionSize();

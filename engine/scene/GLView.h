@@ -37,6 +37,10 @@ public:
     // A host location (pixels, origin top-left) in design points (origin bottom-left).
     Point toDesignPoint(float pixelX, float pixelY) const;
 
+    // The screen's dots per inch as the host reports it (160 until then): physical distances.
+    void setDpi(float dpi);
+    float getDpi() const { return m_dpi; }
+
 private:
     void updateViewPort();
 
@@ -47,6 +51,7 @@ private:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     Rect m_viewPort;
+    float m_dpi = 160.0f;
 };
 
 } // namespace engine
