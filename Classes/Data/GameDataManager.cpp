@@ -1,5 +1,6 @@
 #include "Data/GameDataManager.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "Data/ActivityData.h"
 #include "Data/HeaderData.h"
 #include "Data/UserInfo.h"
@@ -30,6 +31,11 @@ HeaderData* GameDataManager::getHeaderData()
     return headerData;
 }
 
+DataInfoFile* GameDataManager::getDataInfo()
+{
+    return dataInfo;
+}
+
 GameDataManager::GameDataManager()
 {
     // Holders are created in their fixed order, which is not the order of the members; each
@@ -38,10 +44,12 @@ GameDataManager::GameDataManager()
     playerInfo = new UserInfo();
     headerData = HeaderData::create();
     headerData->retain();
+    dataInfo = new DataInfoFile();
 }
 
 GameDataManager::~GameDataManager()
 {
+    delete dataInfo;
     headerData->release();
     delete activityData;
     delete playerInfo;

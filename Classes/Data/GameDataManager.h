@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class ActivityData;
+class DataInfoFile;
 class HeaderData;
 
 // The game-data hub: owns the player record and one holder per kind of server data, creates
@@ -22,6 +23,8 @@ public:
     // Holders
     ActivityData* getActivityData();
     HeaderData* getHeaderData();
+    // The package tables, resource flags and endpoint setting.
+    DataInfoFile* getDataInfo();
 
 private:
     GameDataManager();
@@ -40,4 +43,5 @@ public:
 private:
     ActivityData* activityData = nullptr;
     HeaderData* headerData = nullptr;
+    DataInfoFile* dataInfo = nullptr;
 };
