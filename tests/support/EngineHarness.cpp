@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <cmath>
+#include <thread>
 
 namespace testsupport {
 
@@ -76,6 +77,17 @@ std::int64_t EngineHarness::nextFrameMicros()
     const std::int64_t frame = peekFrameMicros();
     m_owedMicros += engine::Director::instance().getAnimationInterval() * 1e6 - static_cast<double>(frame);
     return frame;
+}
+
+bool EngineHarness::stepFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        stepFrame();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 } // namespace testsupport

@@ -2,7 +2,9 @@
 
 #include "support/FakeClock.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 class Scene;
@@ -33,6 +35,10 @@ public:
     void stepSeconds(double seconds);
     // Runs (or replaces with) the scene and steps one frame, so it is running on return.
     engine::Scene* runScene(engine::Scene* scene);
+    // For work done on real threads (the HTTP worker): steps frames, pausing a millisecond of real
+    // time between them, until `done` holds or the limit passes. Returns whether it held.
+    bool stepFramesUntil(const std::function<bool()>& done,
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
 
 private:
     void stepFrameOf(std::int64_t microseconds);

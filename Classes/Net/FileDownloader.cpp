@@ -1,0 +1,122 @@
+#include "Net/FileDownloader.h"
+
+#include "Net/DownloadDelegate.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kDownloadHeader = "Content-type: application/octet-stream; charset=UTF-8";
+
+bool isDirectory(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+FileDownloader* FileDownloader::shareDownloader()
+{
+    static FileDownloader* instance = [] {
+        FileDownloader* downloader = engine::createAutoreleased<FileDownloader>();
+        downloader->retain();
+        return downloader;
+    }();
+    return instance;
+}
+
+int FileDownloader::downloadFile(std::string url, std::string name, DownloadDelegate* delegate)
+{
+    if (url.empty() || name.empty() || !isSafeRelativeName(name)) {
+        if (!name.empty() && !isSafeRelativeName(name)) {
+            engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "download: refused file name %s", name.c_str());
+        }
+        if (delegate) delegate->onDownloadError(kBadRequest, nullptr);
+        return 0;
+    }
+    m_fileName = name;
+    if (engine::FileUtils::instance().isFileExist(name)) {
+        if (delegate) delegate->onDownloadFinish(name);
+        return 0;
+    }
+    m_delegate = delegate;
+    engine::HttpRequest* request = new engine::HttpRequest();
+    request->setMethod(engine::HttpRequest::Method::Get);
+    request->setUrl(url);
+    request->setHeaders({kDownloadHeader});
+    request->setCompletion(this, static_cast<engine::HttpCompletion>(&FileDownloader::onHttpDownloadEnd));
+    engine::HttpClient::instance().send(request);
+    request->release();
+    return 1;
+}
+
+void FileDownloader::onHttpDownloadEnd(engine::HttpClient*, engine::HttpResponse* response)
+{
+    if (!response->isSucceeded()) {
+        if (m_delegate) m_delegate->onDownloadError(response->getResponseCode(), response->getErrorText().c_str());
+        return;
+    }
+    const std::vector<char>& body = response->getResponseData();
+    if (body.empty()) {
+        // Reported, so a screen waiting on a chain of downloads goes on.
+        if (m_delegate) m_delegate->onDownloadError(kEmptyBody, nullptr);
+        return;
+    }
+    const std::string fullPath = engine::FileUtils::instance().getWritablePath() + m_fileName;
+    const std::string::size_type slash = fullPath.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::string folder = fullPath.substr(0, slash);
+        // One level only: the writable directory holds the folders the game names.
+        if (!isDirectory(folder)) ::mkdir(folder.c_str(), 0777);
+    }
+    if (!writeWhole(fullPath, body.data(), body.size())) {
+        if (m_delegate) m_delegate->onDownloadError(kWriteFailed, nullptr);
+        return;
+    }
+    if (m_delegate) m_delegate->onDownloadFinish(m_fileName);
+}
+
+std::string FileDownloader::fileNameFromUrl(const std::string& url)
+{
+    const std::string::size_type end = url.find_first_of("?#");
+    const std::string path = url.substr(0, end);
+    const std::string::size_type slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return isSafeRelativeName(name) && name.find('/') == std::string::npos ? name : std::string();
+}
+
+bool FileDownloader::isSafeRelativeName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::string::size_type start = 0;
+    while (true) {
+        const std::string::size_type slash = name.find('/', start);
+        const std::string segment = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
+bool FileDownloader::writeWhole(const std::string& fullPath, const char* data, std::size_t length) const
+{
+    // The file appears under its name only once every byte is written.
+    const std::string partial = fullPath + ".part";
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(data, 1, length, file) == length;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(partial.c_str(), fullPath.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <string>
+
+class DownloadDelegate;
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}
+
+// Fetches one file at a time by HTTP GET into the writable directory and reports the outcome to
+// the one delegate slot. The process-wide instance is created on first use; screens call
+// releaseDelegate when they leave the stage. Main thread only.
+class FileDownloader : public engine::Ref {
+public:
+    // Codes passed to onDownloadError besides the HTTP client's response code.
+    static constexpr int kBadRequest = 101;
+    static constexpr int kWriteFailed = 102;
+    static constexpr int kEmptyBody = 103;
+
+    static FileDownloader* shareDownloader();
+    bool init() { return true; }
+
+    // Returns 1 when a request was sent, 0 when the outcome was reported at once (a refused
+    // address or name, or a file already there).
+    int downloadFile(std::string url, std::string name, DownloadDelegate* delegate);
+    void onHttpDownloadEnd(engine::HttpClient* client, engine::HttpResponse* response);
+    void releaseDelegate() { m_delegate = nullptr; }
+
+    // The last path segment of an address without its query and fragment, or empty when that
+    // segment is not a plain file name.
+    static std::string fileNameFromUrl(const std::string& url);
+    // Whether a relative name stays inside the writable directory: no absolute name, no empty,
+    // "." or ".." segment and no backslash.
+    static bool isSafeRelativeName(const std::string& name);
+
+private:
+    bool writeWhole(const std::string& fullPath, const char* data, std::size_t length) const;
+
+    DownloadDelegate* m_delegate = nullptr;
+    std::string m_fileName;
+};

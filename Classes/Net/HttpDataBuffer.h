@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class ResponseHeader;
+
+// The in-memory reply cache: whole replies stored under their command and the service request
+// bytes the server named, as each reply header instructs. Created and destroyed with the
+// application object; the transport looks it up before every send. Main thread only.
+class HttpDataBuffer {
+public:
+    // Lifetime of the one instance; every operation below does nothing while none exists.
+    static void create();
+    static void destroy();
+
+    // Applies the header's caching instruction to a fresh successful reply: store, then flush.
+    static void bufferResponse(const ResponseHeader& header, const char* data, int length);
+    // The stored reply for the command and key bytes, or null. A background request and its
+    // foreground twin send the same bytes, so they are looked up apart.
+    static const std::string* getDataBuffer(int command, const char* key, int length, bool asynchronous = false);
+    // Empties the store, as after a payment.
+    static void cleanAllBuffers();
+    // Names the logged-in account and zone; a change empties the store, so one account's replies
+    // are never served to another.
+    static void useAccount(const std::string& userId, int zoneId);
+    // Stored replies, for diagnostics and tests.
+    static std::size_t storedCount();
+
+private:
+    struct CommandBuffers {
+        std::unordered_map<std::string, std::string> foreground;
+        std::unordered_map<std::string, std::string> background;
+    };
+
+    void addDataBuffer(int command, const std::string& key, bool asynchronous, const char* data, int length);
+    void cleanDataBuffer(int command);
+    void cleanAllDataBuffer();
+
+    static std::unique_ptr<HttpDataBuffer> s_instance;
+
+    std::unordered_map<int, CommandBuffers> m_buffers;
+    std::string m_userId;
+    int m_zoneId = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <string>
+
+// One encoded request on its way to the transport: the serialised envelope, the serialised service
+// request (the reply-cache key) and the command number. Handed out autoreleased by the encoder;
+// byte strings keep explicit lengths, so zero bytes inside them survive. Main thread only.
+class HttpMessage : public engine::Ref {
+public:
+    static HttpMessage* create();
+    bool init() { return true; }
+
+    // The envelope bytes
+    void setMessageData(const char* data, int length);
+    const char* getMessageData() const { return m_data.data(); }
+    // The set length when it is non-zero, otherwise the length of the stored bytes.
+    int getMessgeSize() const;
+
+    // The reply-cache key and the command
+    void setMessageKey(const char* key, int length, int command);
+    const char* getMessageKey() const { return m_key.data(); }
+    int getKeySize() const { return m_keySize; }
+    // -1 until setMessageKey is called.
+    int getRequestCmd() const { return m_command; }
+
+private:
+    std::string m_data;
+    int m_size = 0;
+    std::string m_key;
+    int m_keySize = 0;
+    int m_command = -1;
+};

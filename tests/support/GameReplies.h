@@ -1,0 +1,22 @@
+#pragma once
+
+#include "response.pb.h"
+
+#include <string>
+
+namespace testsupport {
+
+// Builders of serialised server replies for tests.
+
+// A reply header answering the command with the status, and the required token.
+ResponseHeader replyHeader(int command, const std::string& status = "200");
+// The serialised Response of the header and, when given, the service content.
+std::string replyBytes(const ResponseHeader& header, const std::string* content);
+// A "200" reply of the command carrying the content.
+std::string okReply(int command, const std::string& content);
+// Asks the reply cache to keep the reply under the key, with the flush instruction.
+void askToCache(ResponseHeader& header, const std::string& key,
+                ResponseHeader_ClientCache_FlushType flush = ResponseHeader_ClientCache_FlushType_NO_NEED,
+                int currentCommand = 1, bool needCache = true);
+
+} // namespace testsupport
