@@ -9,6 +9,16 @@ GLView* GLView::create()
     return createAutoreleased<GLView>();
 }
 
+GLView* GLView::sharedOpenGLView()
+{
+    static GLView* shared = nullptr;
+    if (!shared) {
+        shared = create();
+        shared->retain();
+    }
+    return shared;
+}
+
 bool GLView::init()
 {
     return true;

@@ -19,6 +19,9 @@ enum class ResolutionPolicy {
 class GLView : public Ref {
 public:
     static GLView* create();
+    // The process's one view, created on first use and kept: the host's first renderer
+    // initialisation sets its frame size, the launch handler hands it to the director.
+    static GLView* sharedOpenGLView();
     virtual bool init();
 
     // Frame, in pixels.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Point.h"
+
+#include <vector>
+
+namespace engine {
+
+// What the host's Java side drives in the engine: the renderer's initialisation with the surface
+// size, the frame callback, touches in pixels, pause and resume, and keys. The native methods of
+// the host's "com/mq/zirq/engine/EngineRenderer" forward here (the desktop host and tests may
+// call these too). All on the host's rendering thread, which is the engine's main thread.
+class HostEntries {
+public:
+    // Creates the game's one application object (which registers itself as the shared
+    // application). The game installs it before the host's first renderer initialisation.
+    using ApplicationFactory = void (*)();
+    static void setApplicationFactory(ApplicationFactory factory);
+
+    // First call of the process (the director has no view yet): sets the shared view's frame
+    // size, creates the application and runs it, so its launch hook runs once. A later call (the
+    // surface was made anew) reloads every cached texture and posts "event_come_to_foreground".
+    static void rendererInit(int width, int height);
+    // One frame of the director's main loop.
+    static void frame();
+
+    // Touches as the host reports them: identities and pixel locations, origin top-left. They
+    // reach the touch dispatcher at once in design points; without a view they are dropped.
+    struct PixelTouch {
+        int id = 0;
+        Point pixels;
+    };
+    static void touchesBegan(const std::vector<PixelTouch>& touches);
+    static void touchesMoved(const std::vector<PixelTouch>& touches);
+    static void touchesEnded(const std::vector<PixelTouch>& touches);
+    static void touchesCancelled(const std::vector<PixelTouch>& touches);
+
+    // The host's activity paused or resumed: every touch still down is cancelled on a pause,
+    // then the application's background or foreground hook runs.
+    static void pause();
+    static void resume();
+
+    // A key went down, by the host's key code: the back and menu keys go to the keypad
+    // dispatcher and count as handled; any other key is left to the host.
+    static bool keyDown(int keyCode);
+
+    // The host's key codes the engine handles.
+    static constexpr int kKeyBack = 4;
+    static constexpr int kKeyMenu = 82;
+};
+
+} // namespace engine
