@@ -1,0 +1,77 @@
+#include "support/EngineHarness.h"
+#include "support/LayoutFiles.h"
+#include "support/TempDir.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Layer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// The screen class of the file: it takes every member it is offered.
+class BenchScreen : public engine::Layer, public engine::LayoutMemberAssigner {
+public:
+    static BenchScreen* create() { return engine::createAutoreleased<BenchScreen>(); }
+    bool assignMember(engine::Ref* target, const char*, engine::Node*) override { return target == this; }
+};
+
+class BenchScreenLoader : public engine::CustomNodeLoader<BenchScreen, engine::LayerLoader> {};
+
+// A screen-like file of `count` nodes: ten panels of rows, every row with its geometry, every
+// tenth named as a member and every twentieth moved by the file's timeline.
+std::string screenOf(int count)
+{
+    std::string body = "<timeline name=\"Open\" duration=\"1\" autoplay=\"true\"/>\n<node kind=\"Layer\" class=\"BenchScreen\" size=\"480,720\">\n";
+    const int perPanel = count / 10 - 1;
+    for (int panel = 0; panel < 10; ++panel) {
+        body += "  <node kind=\"Layer\" position=\"0," + std::to_string(panel * 70) + "\" size=\"480,70\">\n";
+        for (int row = 0; row < perPanel; ++row) {
+            const int index = panel * perPanel + row;
+            body += "    <node kind=\"Node\" tag=\"" + std::to_string(index) + "\" position=\"" + std::to_string(row * 4) +
+                    ",10\" anchor=\"0.5,0.5\" size=\"40,20\" scale=\"1.5\" z=\"" + std::to_string(row % 3) + "\"";
+            if (index % 10 == 0) body += " member=\"m_Row" + std::to_string(index) + "\"";
+            if (index % 20 == 0) {
+                body += "><animate timeline=\"Open\" property=\"position\"><key time=\"0\" value=\"0,0\"/>"
+                        "<key time=\"1\" value=\"100,0\"/></animate></node>\n";
+            } else {
+                body += "/>\n";
+            }
+        }
+        body += "  </node>\n";
+    }
+    return body + "</node>";
+}
+
+// One read of a file of range(0) nodes with a fresh default library, as every screen reads.
+void BM_ReadLayoutFile(benchmark::State& state)
+{
+    testsupport::EngineHarness engine;
+    testsupport::TempDir package;
+    testsupport::writeLayoutFile(package.file("Layer/Screen.layout"), screenOf(static_cast<int>(state.range(0))));
+    engine::FileUtils::instance().setResourceRoot(package.path());
+    const engine::LogSink previous = engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
+    for (auto _ : state) {
+        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+        library->registerNodeLoader("BenchScreen", engine::createAutoreleased<BenchScreenLoader>());
+        engine::LayoutReader* reader = new engine::LayoutReader(library);
+        benchmark::DoNotOptimize(reader->readNodeGraphFromFile("Layer/Screen"));
+        reader->release();
+        engine::AutoreleasePool::current().drain();
+    }
+    engine::setLogSink(previous);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadLayoutFile)->Arg(500)->Arg(2000);

@@ -1,0 +1,54 @@
+#include "engine/layout/NodeLoaderLibrary.h"
+
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/NodeLoader.h"
+
+namespace engine {
+
+NodeLoaderLibrary* NodeLoaderLibrary::create()
+{
+    return createAutoreleased<NodeLoaderLibrary>();
+}
+
+NodeLoaderLibrary* NodeLoaderLibrary::createDefault()
+{
+    NodeLoaderLibrary* library = create();
+    if (library) library->registerDefaultNodeLoaders();
+    return library;
+}
+
+NodeLoaderLibrary::~NodeLoaderLibrary()
+{
+    for (auto& entry : m_loaders) entry.second->release();
+}
+
+void NodeLoaderLibrary::registerDefaultNodeLoaders()
+{
+    registerNodeLoader("Node", NodeLoader::loader());
+    registerNodeLoader("Layer", LayerLoader::loader());
+}
+
+void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader)
+{
+    if (!loader) return;
+    loader->retain();
+    NodeLoader*& slot = m_loaders[className];
+    if (slot) slot->release();
+    slot = loader;
+}
+
+void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className)
+{
+    const auto found = m_loaders.find(className);
+    if (found == m_loaders.end()) return;
+    found->second->release();
+    m_loaders.erase(found);
+}
+
+NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
+{
+    const auto found = m_loaders.find(className);
+    return found == m_loaders.end() ? nullptr : found->second;
+}
+
+} // namespace engine
