@@ -29,6 +29,15 @@ const char* DataInfoFile::getChineseNameAtKey(const std::string& key) const { re
 void DataInfoFile::releaseChineseInfoData() { m_chineseInfo.release(); }
 engine::Dictionary* DataInfoFile::getChineseInfoDict() const { return m_chineseInfo.get(); }
 
+std::string DataInfoFile::copyChineseNameAtKey(const std::string& key)
+{
+    const bool loadedHere = loadChineseInfoData();
+    const char* text = getChineseNameAtKey(key);
+    std::string copy = text ? text : "";
+    if (loadedHere) releaseChineseInfoData();
+    return copy;
+}
+
 bool DataInfoFile::loadImageInfoData() { return m_imageInfo.load(); }
 const char* DataInfoFile::getImageNameAtKey(const std::string& key) const { return m_imageInfo.getValue(key); }
 void DataInfoFile::releaseImageInfoData() { m_imageInfo.release(); }

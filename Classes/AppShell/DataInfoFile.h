@@ -17,6 +17,9 @@ public:
     const char* getChineseNameAtKey(const std::string& key) const;
     void releaseChineseInfoData();
     engine::Dictionary* getChineseInfoDict() const;
+    // One text, copied (empty when absent), with the table loaded for the look-up and released
+    // again only when this call loaded it.
+    std::string copyChineseNameAtKey(const std::string& key);
 
     // Image-name table
     bool loadImageInfoData();

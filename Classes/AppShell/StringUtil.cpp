@@ -1,5 +1,7 @@
 #include "AppShell/StringUtil.h"
 
+#include "AppShell/DataInfoFile.h"
+#include "Data/GameDataManager.h"
 #include "engine/base/Clock.h"
 
 #include <algorithm>
@@ -84,6 +86,25 @@ bool StringUtil::getDownTimeString(std::int64_t ms, std::string& out)
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = seconds / 60 - hours * 60;
     out = twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds % 60);
+    return true;
+}
+
+bool StringUtil::getChatTimeString(std::int64_t ms, std::string& out)
+{
+    const std::int64_t seconds = ms / 1000;
+    const std::int64_t difference = localDayNumber(nowSeconds()) - localDayNumber(seconds);
+    if (difference > 30) {
+        out = formatLocal(seconds, "(%y/%m/%d %H:%M)");
+        return true;
+    }
+    const char* key = nullptr;
+    if (difference == 1) key = "String_Yesterday";
+    else if (difference == 2) key = "String_BeforeYesterday";
+    else if (difference >= 3 && difference <= 7) key = "String_LastWeek";
+    else if (difference >= 8) key = "String_LastMonth";
+    out = "(";
+    if (key) out += GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey(key);
+    out += formatLocal(seconds, "%H:%M)");
     return true;
 }
 

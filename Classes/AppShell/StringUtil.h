@@ -13,6 +13,7 @@ public:
     // Time texts; each returns true and replaces out.
     static bool getTimeString(std::int64_t ms, std::string& out);
     static bool getDownTimeString(std::int64_t ms, std::string& out);
+    static bool getChatTimeString(std::int64_t ms, std::string& out);
 
     // Input checks
     static bool isValidChar(char c);

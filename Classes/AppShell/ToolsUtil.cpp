@@ -1,13 +1,48 @@
 #include "AppShell/ToolsUtil.h"
 
+#include "AppShell/DataInfoFile.h"
+#include "Data/GameDataManager.h"
+#include "Net/FileDownloader.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ColorLayer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCache.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
 namespace {
 
 constexpr const char* kDefaultImage = "Texture/Common/HaLei.png";
+constexpr int kBackdropTag = 10;
+constexpr int kBackdropZOrder = -1;
+constexpr std::uint8_t kBackdropAlpha = 128;
+constexpr std::int64_t kTenThousand = 10000;
+constexpr std::int64_t kHundredMillion = 100000000;
+constexpr const char* kWrapFont = "helvetica";
+constexpr float kWrapFontSize = 18.0f;
+
+struct Career {
+    const char* m_frame;
+    const char* m_nameKey;
+};
+
+constexpr Career kCareers[] = {
+    {"Texture/NEW/frame_part_WZ.png", "Role_Name_WuZun"},     {"Texture/NEW/frame_part_JX.png", "Role_Name_JianXian"},
+    {"Texture/NEW/frame_part_YX.png", "Role_Name_YuShen"},    {"Texture/NEW/frame_part_HJ.png", "Role_Name_HanJiang"},
+    {"Texture/NEW/frame_part_WZhu.png", "Role_Name_WuZhu"},   {"Texture/NEW/frame_part_TM.png", "Role_Name_TianMing"},
+};
 
 struct SpriteFolder {
     int m_first;
@@ -30,7 +65,97 @@ int parseGuideType(const std::string& piece)
     return result.ec == std::errc() && result.ptr == end ? value : -1;
 }
 
+const Career* careerOf(int career)
+{
+    const int count = static_cast<int>(sizeof kCareers / sizeof kCareers[0]);
+    return career >= 0 && career < count ? &kCareers[career] : nullptr;
+}
+
+DataInfoFile& dataInfo()
+{
+    return *GameDataManager::shareManager()->getDataInfo();
+}
+
+engine::Point shiftedPoint(const engine::Point& place, float distance, int direction)
+{
+    switch (direction) {
+    case 0: return engine::Point(place.x - distance, place.y);
+    case 1: return engine::Point(place.x + distance, place.y);
+    case 2: return engine::Point(place.x, place.y + distance);
+    case 3: return engine::Point(place.x, place.y - distance);
+    default: return place;
+    }
+}
+
+// Bytes of the UTF-8 character that starts with this byte; a stray byte counts alone.
+std::size_t utf8Length(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead <= 0xF7) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
 } // namespace
+
+void ToolsUtil::setMoveOutAction(engine::Node* node, float delay, float distance, float duration, int direction)
+{
+    const engine::Point place = node->getPosition();
+    node->setPosition(shiftedPoint(place, distance, direction));
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::MoveTo::create(duration, place)}));
+}
+
+void ToolsUtil::setExitOutAction(engine::Node* node, float delay, float distance, float duration, int direction)
+{
+    const engine::Point target = shiftedPoint(node->getPosition(), distance, direction);
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::MoveTo::create(duration, target)}));
+}
+
+void ToolsUtil::setAppearOutAction(engine::Node* node, float delay)
+{
+    node->runAction(
+        engine::Sequence::create({engine::Hide::create(), engine::DelayTime::create(delay), engine::Show::create()}));
+}
+
+void ToolsUtil::setScaleAction(engine::Node* node, float delay, bool scale)
+{
+    setScaleAction(node, delay, scale, true);
+}
+
+void ToolsUtil::setScaleAction(engine::Node* node, float delay, bool scale, bool backdrop)
+{
+    const engine::Size window = engine::Director::instance().getWinSize();
+    engine::ColorLayer* shade =
+        engine::ColorLayer::create(engine::Color4B(0, 0, 0, kBackdropAlpha), window.width, window.height);
+    shade->setAnchorCountsForPosition(true);
+    shade->setPosition(window.width / 2, window.height / 2);
+    if (backdrop) node->addChild(shade, kBackdropZOrder, kBackdropTag);
+    if (!scale) return;
+    node->setScale(0.5f);
+    shade->setScale(3.0f);
+    node->runAction(engine::Sequence::create(
+        {engine::FadeOut::create(0.0f), engine::DelayTime::create(delay), engine::ScaleTo::create(0.1f, 1.0f)}));
+}
+
+engine::Sprite* ToolsUtil::createSpriteFromPng(int spriteId)
+{
+    dataInfo().loadImageInfoData();
+    const char* found = dataInfo().getImageNameAtKey(std::to_string(spriteId));
+    std::string name = found ? found : "";
+    // Table values may come from a downloaded pack: only plain package names are opened.
+    if (!name.empty() && !FileDownloader::isSafeRelativeName(name)) {
+        engine::log("sprite %d: refused image name %s", spriteId, name.c_str());
+        name.clear();
+    }
+    return createSpriteFromPath(spriteIdToReadImageName(name.empty() ? 0 : spriteId, name));
+}
+
+engine::Sprite* ToolsUtil::createSpriteFromPath(const std::string& path)
+{
+    engine::Texture2D* texture = engine::TextureCache::instance().addImage(path);
+    engine::Sprite* sprite = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
+    return sprite ? sprite : engine::Sprite::create();
+}
 
 std::string ToolsUtil::spriteIdToReadImageName(int spriteId, const std::string& imageName)
 {
@@ -39,6 +164,27 @@ std::string ToolsUtil::spriteIdToReadImageName(int spriteId, const std::string& 
         if (spriteId >= range.m_first && spriteId <= range.m_last) return range.m_folder + imageName;
     }
     return imageName;
+}
+
+engine::Sprite* ToolsUtil::getSiteSpriteByCareerType(int career)
+{
+    const Career* entry = careerOf(career);
+    return entry ? createSpriteFromPath(entry->m_frame) : engine::Sprite::create();
+}
+
+std::string ToolsUtil::getCareerNameByCareerType(int career)
+{
+    const Career* entry = careerOf(career);
+    return entry ? dataInfo().copyChineseNameAtKey(entry->m_nameKey) : std::string();
+}
+
+std::string ToolsUtil::convertNumberToUnit(std::int64_t count)
+{
+    if (count < 10 * kTenThousand) return std::to_string(count);
+    if (count < kHundredMillion) {
+        return std::to_string(count / kTenThousand) + dataInfo().copyChineseNameAtKey("ToolsUtil_Coupion_Name_One");
+    }
+    return std::to_string(count / kHundredMillion) + dataInfo().copyChineseNameAtKey("ToolsUtil_Coupion_Name_Two");
 }
 
 std::string ToolsUtil::intToString(int n)
@@ -86,4 +232,28 @@ std::tm* ToolsUtil::getCurrentTimeInfo()
 {
     const std::time_t now = static_cast<std::time_t>(getCurrentTime());
     return std::localtime(&now);
+}
+
+void ToolsUtil::convertStringBySpecialLength(const std::string& text, std::string& out, float width, int maxLines)
+{
+    engine::Label* measure = engine::Label::create("", kWrapFont, kWrapFontSize);
+    out.clear();
+    std::string line;
+    int lines = 0;
+    std::size_t next = 0;
+    while (next < text.size() && lines < maxLines) {
+        measure->setString(line.c_str());
+        if (measure->getContentSize().width < width) {
+            // A whole character at a time, cut short only where the text itself ends.
+            const std::size_t length =
+                std::min(utf8Length(static_cast<unsigned char>(text[next])), text.size() - next);
+            out.append(text, next, length);
+            line.append(text, next, length);
+            next += length;
+        } else {
+            out.push_back('\n');
+            line.clear();
+            ++lines;
+        }
+    }
 }

@@ -1,5 +1,8 @@
+#include "AppShell/DataInfoFile.h"
 #include "AppShell/StringUtil.h"
-#include "engine/base/Clock.h"
+#include "Data/GameDataManager.h"
+#include "engine/io/FileUtils.h"
+#include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +13,6 @@
 #include <vector>
 
 namespace {
-
-// A wall clock the test sets by hand.
-class FixedClock : public engine::Clock {
-public:
-    engine::ClockTime now() const override { return {m_seconds, 0}; }
-    std::int64_t m_seconds = 0;
-};
 
 // Seconds since the epoch of a local date and time (the test's zone is fixed in SetUp).
 std::int64_t local(int year, int month, int day, int hour, int minute, int second = 0)
@@ -39,12 +35,11 @@ protected:
         // Eight hours east of UTC, with no daylight saving, for every case.
         setenv("TZ", "CST-8", 1);
         tzset();
-        m_previous = engine::Clock::setCurrent(&m_clock);
+        engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
     }
-    void TearDown() override { engine::Clock::setCurrent(m_previous); }
+    void setNow(std::int64_t seconds) { m_engine.clock().set(seconds, 0); }
 
-    FixedClock m_clock;
-    engine::Clock* m_previous = nullptr;
+    testsupport::EngineHarness m_engine;
 };
 
 struct TimeCase {
@@ -75,11 +70,52 @@ TEST_F(TimeTextTest, RelativeTimesCountLocalCalendarDays)
         {noon, local(2026, 6, 17, 9, 0), "刚刚"},
     };
     for (const TimeCase& c : cases) {
-        m_clock.m_seconds = c.now;
+        setNow(c.now);
         std::string out = "old";
         EXPECT_TRUE(StringUtil::getTimeString(c.time * 1000, out));
         EXPECT_EQ(c.text, out) << "now " << c.now << " time " << c.time;
     }
+}
+
+TEST_F(TimeTextTest, ChatTimesNameTheDayFromTheTextTable)
+{
+    const std::int64_t noon = local(2026, 6, 15, 12, 0);
+    const std::int64_t newYear = local(2027, 1, 1, 0, 30);
+    const TimeCase cases[] = {
+        {noon, noon - 10, "(11:59)"},
+        {noon, noon + 3600, "(13:00)"},
+        {noon, local(2026, 6, 17, 9, 0), "(09:00)"},
+        {noon, local(2026, 6, 14, 23, 59), "(昨天23:59)"},
+        {noon, local(2026, 6, 13, 8, 5), "(前天08:05)"},
+        {noon, local(2026, 6, 12, 8, 5), "(上周08:05)"},
+        {noon, local(2026, 6, 8, 8, 5), "(上周08:05)"},
+        {noon, local(2026, 6, 7, 8, 5), "(上月08:05)"},
+        {noon, local(2026, 5, 16, 8, 5), "(上月08:05)"},
+        {noon, local(2026, 5, 15, 8, 5), "(26/05/15 08:05)"},
+        {newYear, local(2026, 12, 31, 23, 0), "(昨天23:00)"},
+        {newYear, local(2026, 1, 1, 0, 30), "(26/01/01 00:30)"},
+    };
+    for (const TimeCase& c : cases) {
+        setNow(c.now);
+        std::string out = "old";
+        EXPECT_TRUE(StringUtil::getChatTimeString(c.time * 1000, out));
+        EXPECT_EQ(c.text, out) << "now " << c.now << " time " << c.time;
+    }
+    EXPECT_EQ(nullptr, GameDataManager::shareManager()->getDataInfo()->getChineseInfoDict())
+        << "a table loaded only for the look-up is released again";
+}
+
+TEST_F(TimeTextTest, AScreenHoldingTheTextTableKeepsItAfterAChatTime)
+{
+    DataInfoFile* info = GameDataManager::shareManager()->getDataInfo();
+    ASSERT_TRUE(info->loadChineseInfoData());
+    const char* held = info->getChineseNameAtKey("String_LastMonth");
+    setNow(local(2026, 6, 15, 12, 0));
+    std::string out;
+    StringUtil::getChatTimeString(local(2026, 6, 14, 8, 0) * 1000, out);
+    EXPECT_EQ("(昨天08:00)", out);
+    EXPECT_NE(nullptr, info->getChineseInfoDict());
+    EXPECT_EQ(held, info->getChineseNameAtKey("String_LastMonth"));
 }
 
 TEST(CountdownTest, HoursAreNotWrappedAndEachPartHasTwoDigitsAtLeast)

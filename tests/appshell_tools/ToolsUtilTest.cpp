@@ -1,12 +1,262 @@
+#include "AppShell/DataInfoFile.h"
 #include "AppShell/ToolsUtil.h"
-#include "engine/base/Clock.h"
+#include "Data/GameDataManager.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ColorLayer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCache.h"
+#include "engine/ui/Utf8.h"
+#include "support/EngineHarness.h"
+#include "support/FakeClock.h"
+#include "support/ImageFiles.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
+
+DataInfoFile& dataInfo()
+{
+    return *GameDataManager::shareManager()->getDataInfo();
+}
+
+// A running scene on a stepped director, the package tables, and a pack folder first on the
+// search path where a test puts its images.
+class ToolsUtilNodeTest : public ::testing::Test {
+protected:
+    ToolsUtilNodeTest()
+    {
+        engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
+        engine::FileUtils::instance().setSearchPaths({m_pack.path()});
+        m_scene = m_engine.runScene(engine::Scene::create());
+    }
+    engine::Node* addNode(float x, float y)
+    {
+        engine::Node* node = engine::Node::create();
+        node->setPosition(x, y);
+        m_scene->addChild(node);
+        return node;
+    }
+    void writeImage(const std::string& name, int width, int height)
+    {
+        std::filesystem::create_directories(std::filesystem::path(m_pack.file(name)).parent_path());
+        ASSERT_TRUE(testsupport::ImageFiles::writePng(m_pack.file(name), width, height));
+    }
+    static engine::Size sizeOf(const engine::Sprite* sprite) { return sprite->getContentSize(); }
+
+    testsupport::TempDir m_pack;
+    testsupport::EngineHarness m_engine;
+    engine::Scene* m_scene = nullptr;
+};
+
+TEST_F(ToolsUtilNodeTest, SlidesStartOrEndAtTheShiftedPoint)
+{
+    const struct {
+        int direction;
+        float x;
+        float y;
+    } cases[] = {{0, 70, 200}, {1, 130, 200}, {2, 100, 230}, {3, 100, 170}, {7, 100, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        engine::Node* in = addNode(100, 200);
+        ToolsUtil::setMoveOutAction(in, 0.5f, 30, 0.2f, c.direction);
+        EXPECT_FLOAT_EQ(c.x, in->getPosition().x);
+        EXPECT_FLOAT_EQ(c.y, in->getPosition().y);
+        engine::Node* out = addNode(100, 200);
+        ToolsUtil::setExitOutAction(out, 0.5f, 30, 0.2f, c.direction);
+
+        m_engine.stepSeconds(0.4);
+        EXPECT_FLOAT_EQ(c.x, in->getPosition().x) << "still waiting for its delay";
+        EXPECT_FLOAT_EQ(100, out->getPosition().x);
+        m_engine.stepSeconds(0.4);
+        EXPECT_FLOAT_EQ(100, in->getPosition().x);
+        EXPECT_FLOAT_EQ(200, in->getPosition().y);
+        EXPECT_FLOAT_EQ(c.x, out->getPosition().x);
+        EXPECT_FLOAT_EQ(c.y, out->getPosition().y);
+    }
+}
+
+TEST_F(ToolsUtilNodeTest, AppearingHidesTheNodeForTheDelay)
+{
+    engine::Node* node = addNode(0, 0);
+    ToolsUtil::setAppearOutAction(node, 1.0f);
+    m_engine.stepFrame();
+    EXPECT_FALSE(node->isVisible());
+    m_engine.stepSeconds(0.8);
+    EXPECT_FALSE(node->isVisible());
+    m_engine.stepSeconds(0.3);
+    EXPECT_TRUE(node->isVisible());
+}
+
+TEST_F(ToolsUtilNodeTest, PopUpsAddTheBackdropAndGrowIn)
+{
+    engine::Node* popup = addNode(0, 0);
+    ToolsUtil::setScaleAction(popup, 0.3f, true);
+    auto* shade = dynamic_cast<engine::ColorLayer*>(popup->getChildByTag(10));
+    ASSERT_NE(nullptr, shade);
+    EXPECT_EQ(-1, shade->getZOrder());
+    EXPECT_EQ(128, shade->getOpacity());
+    EXPECT_EQ(0, shade->getColor().r);
+    EXPECT_FLOAT_EQ(480, shade->getContentSize().width);
+    EXPECT_FLOAT_EQ(720, shade->getContentSize().height);
+    EXPECT_TRUE(shade->isAnchorCountsForPosition());
+    EXPECT_FLOAT_EQ(240, shade->getPosition().x);
+    EXPECT_FLOAT_EQ(360, shade->getPosition().y);
+    EXPECT_FLOAT_EQ(3.0f, shade->getScale());
+    EXPECT_FLOAT_EQ(0.5f, popup->getScale());
+    m_engine.stepSeconds(0.2);
+    EXPECT_FLOAT_EQ(0.5f, popup->getScale());
+    m_engine.stepSeconds(0.3);
+    EXPECT_FLOAT_EQ(1.0f, popup->getScale());
+
+    engine::Node* still = addNode(0, 0);
+    ToolsUtil::setScaleAction(still, 0.3f, false);
+    ASSERT_NE(nullptr, still->getChildByTag(10));
+    EXPECT_FLOAT_EQ(1.0f, still->getChildByTag(10)->getScale());
+    EXPECT_FLOAT_EQ(1.0f, still->getScale());
+
+    engine::Node* bare = addNode(0, 0);
+    ToolsUtil::setScaleAction(bare, 0.0f, true, false);
+    EXPECT_EQ(nullptr, bare->getChildByTag(10));
+    EXPECT_FLOAT_EQ(0.5f, bare->getScale());
+    m_engine.stepSeconds(0.2);
+    EXPECT_FLOAT_EQ(1.0f, bare->getScale());
+}
+
+TEST_F(ToolsUtilNodeTest, SpritesOfIdsFallBackToTheDefaultImageOrAnEmptySprite)
+{
+    writeImage("Texture/Common/HaLei.png", 4, 4);
+    writeImage("Texture/Org/hero_10001.png", 10, 11);
+    writeImage("Texture/Scene/scene_28999.png", 12, 13);
+    writeImage("loose_29000.png", 14, 15);
+    const struct {
+        int id;
+        float width;
+        float height;
+    } cases[] = {
+        {10001, 10, 11}, {28999, 12, 13}, {29000, 14, 15}, {0, 4, 4}, {12345, 4, 4},
+        {19999, 0, 0},  // named in the table, but its image is not in the package
+    };
+    for (const auto& c : cases) {
+        engine::Sprite* sprite = ToolsUtil::createSpriteFromPng(c.id);
+        ASSERT_NE(nullptr, sprite) << c.id;
+        EXPECT_FLOAT_EQ(c.width, sizeOf(sprite).width) << c.id;
+        EXPECT_FLOAT_EQ(c.height, sizeOf(sprite).height) << c.id;
+    }
+    EXPECT_NE(nullptr, dataInfo().getImageInfoDict()) << "the screen releases the image table when it is done";
+
+    engine::Sprite* missing = ToolsUtil::createSpriteFromPath("Texture/none.png");
+    ASSERT_NE(nullptr, missing);
+    EXPECT_EQ(nullptr, missing->getTexture());
+}
+
+TEST_F(ToolsUtilNodeTest, ImageNamesThatLeaveThePackageAreNotOpened)
+{
+    std::filesystem::create_directories(m_pack.file("Data"));
+    std::ofstream(m_pack.file("Data/Image_Info.plist"))
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+           "<key>10002</key><string>../../secret.png</string>"
+           "<key>10003</key><string>/abs.png</string>"
+           "<key>10004</key><string></string>"
+           "</dict></plist>";
+    writeImage("Texture/Common/HaLei.png", 4, 4);
+    writeImage("secret.png", 9, 9);
+    for (int id : {10002, 10003, 10004}) {
+        engine::Sprite* sprite = ToolsUtil::createSpriteFromPng(id);
+        EXPECT_FLOAT_EQ(4, sizeOf(sprite).width) << id;
+    }
+}
+
+TEST_F(ToolsUtilNodeTest, CareersHaveAFrameAndACopiedName)
+{
+    const char* frames[] = {"WZ", "JX", "YX", "HJ", "WZhu", "TM"};
+    const char* names[] = {"武尊", "剑仙", "羽神", "悍将", "巫祝", "天命"};
+    for (int career = 0; career < 6; ++career) {
+        writeImage(std::string("Texture/NEW/frame_part_") + frames[career] + ".png", 20 + career, 5);
+        engine::Sprite* frame = ToolsUtil::getSiteSpriteByCareerType(career);
+        ASSERT_NE(nullptr, frame);
+        EXPECT_FLOAT_EQ(20 + career, sizeOf(frame).width) << career;
+        EXPECT_EQ(names[career], ToolsUtil::getCareerNameByCareerType(career));
+    }
+    for (int career : {-1, 6}) {
+        EXPECT_EQ(nullptr, ToolsUtil::getSiteSpriteByCareerType(career)->getTexture());
+        EXPECT_EQ("", ToolsUtil::getCareerNameByCareerType(career));
+    }
+    std::filesystem::remove(m_pack.file("Texture/NEW/frame_part_TM.png"));
+    engine::TextureCache::instance().removeAllTextures();
+    EXPECT_EQ(nullptr, ToolsUtil::getSiteSpriteByCareerType(5)->getTexture());
+
+    // The name stays valid after the table goes, and a table a screen holds stays loaded.
+    const std::string name = ToolsUtil::getCareerNameByCareerType(1);
+    EXPECT_EQ(nullptr, dataInfo().getChineseInfoDict());
+    EXPECT_EQ("剑仙", name);
+    ASSERT_TRUE(dataInfo().loadChineseInfoData());
+    ToolsUtil::getCareerNameByCareerType(2);
+    EXPECT_NE(nullptr, dataInfo().getChineseInfoDict());
+}
+
+TEST_F(ToolsUtilNodeTest, LargeCountsAreShownInUnits)
+{
+    const struct {
+        std::int64_t count;
+        const char* text;
+    } cases[] = {
+        {99999, "99999"},         {100000, "10万"},          {99999999, "9999万"},
+        {100000000, "1亿"},       {-5, "-5"},                {0, "0"},
+        {123456789012LL, "1234亿"}, {-100000000LL, "-100000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, ToolsUtil::convertNumberToUnit(c.count)) << c.count;
+    EXPECT_EQ(nullptr, dataInfo().getChineseInfoDict());
+
+    ASSERT_TRUE(dataInfo().loadChineseInfoData());
+    EXPECT_EQ("10万", ToolsUtil::convertNumberToUnit(100000));
+    EXPECT_NE(nullptr, dataInfo().getChineseInfoDict()) << "an outer user's table stays loaded";
+}
+
+TEST_F(ToolsUtilNodeTest, WrappingBreaksBetweenWholeCharacters)
+{
+    // Measured in "helvetica" 18: a narrow character is 9 points wide, a wide one 18.
+    const struct {
+        std::string text;
+        float width;
+        int maxLines;
+        std::string out;
+    } cases[] = {
+        {"ab中文cd", 36, 5, "ab中\n文cd"},
+        {"中文字", 20, 5, "中文\n字"},
+        {"aé😀b😀", 20, 10, "aé😀\nb😀"},
+        {"aé😀b😀", 20, 1, "aé😀\n"},
+        {"ab\xE4\xB8", 100, 3, "ab\xE4\xB8"},
+        {"abcdef", 18, 2, "ab\ncd\n"},
+        {"abc", 18, 0, ""},
+        {"", 18, 3, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out = "old";
+        ToolsUtil::convertStringBySpecialLength(c.text, out, c.width, c.maxLines);
+        EXPECT_EQ(c.out, out) << c.text;
+    }
+
+    const std::string mixed = "恭喜你获得了ABC装备x10，请到背包查看！Level 30开启新功能。";
+    std::string out;
+    ToolsUtil::convertStringBySpecialLength(mixed, out, 100, 20);
+    std::string joined;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = std::min(out.find('\n', start), out.size());
+        const std::string line = out.substr(start, end - start);
+        EXPECT_EQ(std::u32string::npos, engine::decodeUtf8(line).find(U'\uFFFD')) << line;
+        joined += line;
+        start = end + 1;
+    }
+    EXPECT_EQ(mixed, joined);
+}
 
 TEST(SpriteFolderTest, TheIdRangeChoosesTheFolder)
 {
@@ -62,17 +312,12 @@ TEST(GuideTypeTest, TypesRoundTripThroughTheirText)
     }
 }
 
-class SetClock : public engine::Clock {
-public:
-    engine::ClockTime now() const override { return {1798761600, 250000}; }
-};
-
 TEST(CurrentTimeTest, ReadsTheEngineClockInWholeSecondsAndLocalTime)
 {
     setenv("TZ", "CST-8", 1);
     tzset();
-    SetClock clock;
-    engine::Clock* previous = engine::Clock::setCurrent(&clock);
+    testsupport::FakeClock clock;
+    clock.set(1798761600, 250000);
     EXPECT_EQ(1798761600, ToolsUtil::getCurrentTime());
     const std::tm* local = ToolsUtil::getCurrentTimeInfo();
     ASSERT_NE(nullptr, local);
@@ -80,7 +325,6 @@ TEST(CurrentTimeTest, ReadsTheEngineClockInWholeSecondsAndLocalTime)
     EXPECT_EQ(0, local->tm_mon);
     EXPECT_EQ(1, local->tm_mday);
     EXPECT_EQ(8, local->tm_hour);
-    engine::Clock::setCurrent(previous);
 }
 
 } // namespace
