@@ -24,6 +24,9 @@ public:
     int getKeySize() const { return m_keySize; }
     // -1 until setMessageKey is called.
     int getRequestCmd() const { return m_command; }
+    // A background request: its stored reply is kept apart from its foreground twin's.
+    void setAsynchronous(bool asynchronous) { m_asynchronous = asynchronous; }
+    bool isAsynchronous() const { return m_asynchronous; }
 
 private:
     std::string m_data;
@@ -31,4 +34,5 @@ private:
     std::string m_key;
     int m_keySize = 0;
     int m_command = -1;
+    bool m_asynchronous = false;
 };

@@ -1,0 +1,211 @@
+#include "Net/HttpConnector.h"
+
+#include "Net/HttpDataBuffer.h"
+#include "Net/HttpDelegate.h"
+#include "Net/HttpHandleEvent.h"
+#include "Net/HttpMessage.h"
+#include "Net/HttpReplyViews.h"
+#include "Net/SystemMsgParser.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "Data/GameDataManager.h"
+#include "Data/UserInfo.h"
+
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+#include "response.pb.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char* const kGameRequestHeader = "Content-type: application/octet-stream;";
+
+std::string& builtInEndpoint()
+{
+    static std::string endpoint = "http://127.0.0.1:80/ZirqApp/service.action";
+    return endpoint;
+}
+
+// Never destroyed: screens may still go away while the process exits.
+std::vector<HttpConnector*>& liveConnectors()
+{
+    static std::vector<HttpConnector*>* connectors = new std::vector<HttpConnector*>();
+    return *connectors;
+}
+
+// A text of the package's text table, loading the table only for this look-up when no one
+// holds it.
+std::string displayText(const std::string& key)
+{
+    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
+    const bool loadedHere = tables->loadChineseInfoData();
+    const char* text = tables->getChineseNameAtKey(key);
+    std::string copy = text ? text : "";
+    if (loadedHere) tables->releaseChineseInfoData();
+    return copy;
+}
+
+} // namespace
+
+HttpReplyViews* HttpConnector::s_views = nullptr;
+
+HttpConnector* HttpConnector::create()
+{
+    return engine::createAutoreleased<HttpConnector>();
+}
+
+bool HttpConnector::init()
+{
+    m_tipPlayer = HttpHandleEvent::shareManage();
+    m_systemMsgParser = std::make_unique<SystemMsgParser>();
+    liveConnectors().push_back(this);
+    return m_tipPlayer != nullptr;
+}
+
+HttpConnector::~HttpConnector()
+{
+    std::vector<HttpConnector*>& connectors = liveConnectors();
+    connectors.erase(std::remove(connectors.begin(), connectors.end(), this), connectors.end());
+}
+
+void HttpConnector::removeHttpDelegate(HttpDelegate* delegate)
+{
+    if (m_delegate == delegate) m_delegate = nullptr;
+}
+
+void HttpConnector::sendHttpPostMessage(HttpMessage* message)
+{
+    if (!message) return;
+    const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+    HttpDataBuffer::useAccount(player->userId, player->zoneId);
+    if (const std::string* stored = HttpDataBuffer::getDataBuffer(message->getRequestCmd(), message->getMessageKey(),
+                                                                   message->getKeySize(), message->isAsynchronous())) {
+        // The handling may change the cache, so it works on its own copy.
+        const std::string reply = *stored;
+        handleResponseData(reply.data(), static_cast<int>(reply.size()), true, m_delegate);
+        return;
+    }
+    engine::HttpClient& client = engine::HttpClient::instance();
+    client.setConnectTimeout(kConnectTimeout);
+    client.setTransferTimeout(m_transferTimeout);
+    engine::HttpRequest* request = new engine::HttpRequest();
+    request->setMethod(engine::HttpRequest::Method::Post);
+    request->setUrl(requestUrl());
+    request->setBody(message->getMessageData(), static_cast<std::size_t>(message->getMessgeSize()));
+    request->setHeaders({kGameRequestHeader});
+    request->setCompletion(this, static_cast<engine::HttpCompletion>(&HttpConnector::onHttpRequestCompleted));
+    client.send(request);
+    request->release();
+}
+
+void HttpConnector::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
+{
+    if (!response->isSucceeded()) {
+        const std::string text = displayText("network_-1") + "(" + std::to_string(response->getResponseCode()) + ")";
+        if (m_delegate) m_delegate->onExecuteHttpError(response->getResponseCode(), text.c_str());
+        return;
+    }
+    const std::vector<char>& body = response->getResponseData();
+    if (body.empty()) {
+        if (m_delegate) m_delegate->onExecuteHttpError(-1, "返回数据为空");
+        return;
+    }
+    handleResponseData(body.data(), static_cast<int>(body.size()), false, m_delegate);
+}
+
+void HttpConnector::handleResponseData(const char* data, int length, bool fromCache, HttpDelegate* delegate)
+{
+    Response response;
+    if (!data || length <= 0 || !response.ParseFromArray(data, length)) {
+        engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "reply of %d bytes is not readable", length);
+        if (delegate) delegate->onExecuteHttpError(-2, "数据解析错误");
+        return;
+    }
+    const ResponseHeader& header = response.header();
+    const bool asynchronous = header.asynchronous();
+    const std::string& status = header.status_code();
+    if (status == "404") {
+        if (s_views) {
+            s_views->dimissLoading();
+            s_views->showReloginBox(displayText("application_404").c_str());
+        }
+        return;
+    }
+    if (status == "500") return routeError(asynchronous, delegate, -2, "网络繁忙，请稍后重试");
+    if (status == "600") return routeError(asynchronous, delegate, -2, "该分区已关闭");
+    if (status != "200") return routeError(asynchronous, delegate, -2, "网络异常");
+
+    if (header.needsourcepack() && !GameDataManager::shareManager()->getDataInfo()->isFullRes()) {
+        if (s_views) s_views->showResourcePackBox(displayText("Res_Download").c_str());
+        if (delegate) delegate->onExecuteHttpError(0, nullptr);
+        return;
+    }
+    // A stored reply is delivered as it was, without storing it again or applying its old
+    // player values, announcements and tips over the current ones.
+    if (!fromCache) {
+        const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+        HttpDataBuffer::useAccount(player->userId, player->zoneId);
+        HttpDataBuffer::bufferResponse(header, data, length);
+        m_tipPlayer->preExcuteHttpHeadEvent(header);
+    }
+    if (header.has_levellimit()) {
+        if (s_views) {
+            s_views->dimissLoading();
+            s_views->showPopMessage(header.levellimit().c_str());
+        }
+        return;
+    }
+    if (!response.has_serialized_content()) return routeError(asynchronous, delegate, -1, "获取数据失败.");
+
+    // The receiver may replace its screen and free itself inside the call.
+    if (asynchronous) {
+        m_systemMsgParser->onExecuteHttpReceiveData(header, response.serialized_content());
+    } else if (delegate) {
+        delegate->onExecuteHttpReceiveData(header, response.serialized_content());
+    }
+    m_tipPlayer->posExecuteHttpHeadEven();
+}
+
+void HttpConnector::setBuiltInEndpoint(const std::string& url)
+{
+    builtInEndpoint() = url;
+}
+
+const std::string& HttpConnector::getBuiltInEndpoint()
+{
+    return builtInEndpoint();
+}
+
+void HttpConnector::setReplyViews(HttpReplyViews* views)
+{
+    s_views = views;
+}
+
+void HttpConnector::forgetDelegate(HttpDelegate* delegate)
+{
+    for (HttpConnector* connector : liveConnectors()) connector->removeHttpDelegate(delegate);
+}
+
+std::string HttpConnector::requestUrl() const
+{
+    const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+    const char* runtimeEndpoint = GameDataManager::shareManager()->getDataInfo()->getHostUrl();
+    std::string url = runtimeEndpoint && *runtimeEndpoint ? runtimeEndpoint : builtInEndpoint();
+    url += player->userId.size() > 1 ? "?userId=" + player->userId : std::string("?userId=-1");
+    url += player->zoneId >= 0 ? "&zoneId=" + std::to_string(player->zoneId) : std::string("&zoneId=-1");
+    return url;
+}
+
+void HttpConnector::routeError(bool asynchronous, HttpDelegate* delegate, int code, const char* text)
+{
+    if (asynchronous) {
+        m_systemMsgParser->onExecuteHttpError(code, nullptr);
+    } else if (delegate) {
+        delegate->onExecuteHttpError(code, text);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+class HttpDelegate;
+class HttpHandleEvent;
+class HttpMessage;
+class HttpReplyViews;
+class SystemMsgParser;
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}
+
+// Posts encoded requests to the game server and turns each reply into at most one call on the
+// screen in the single reply slot, or on the asynchronous-notice handler, after status handling,
+// the reply cache and the reply header. Owned by the request facade for the whole process; owns
+// the asynchronous-notice handler. Main thread only.
+class HttpConnector : public engine::Ref {
+public:
+    static constexpr std::chrono::seconds kConnectTimeout{20};
+
+    static HttpConnector* create();
+    bool init();
+    ~HttpConnector() override;
+
+    // The reply slot. removeHttpDelegate empties it only when it holds the delegate; adding does
+    // nothing, as each send fills the slot.
+    void setHttpDelegate(HttpDelegate* delegate) { m_delegate = delegate; }
+    void removeHttpDelegate(HttpDelegate* delegate);
+    void addHttpDelegate(HttpDelegate*) {}
+    HttpDelegate* getHttpDelegate() const { return m_delegate; }
+
+    // Sending: a stored reply is handled inside this call, before it returns; otherwise the
+    // request is posted and its reply handled in a later frame.
+    void sendHttpPostMessage(HttpMessage* message);
+    void onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    // Reads one reply and routes it. fromCache: the bytes are a stored reply.
+    void handleResponseData(const char* data, int length, bool fromCache, HttpDelegate* delegate);
+
+    // Bounds a whole exchange, so one stalled reply cannot hold back every later request.
+    void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
+    // The endpoint used while no run-time endpoint is set.
+    static void setBuiltInEndpoint(const std::string& url);
+    static const std::string& getBuiltInEndpoint();
+    // The pop-ups the reply handling opens; navigation connects them. Null opens nothing.
+    static void setReplyViews(HttpReplyViews* views);
+    // A delegate going away leaves no connector's slot pointing at it.
+    static void forgetDelegate(HttpDelegate* delegate);
+
+private:
+    std::string requestUrl() const;
+    // Step failures go to the asynchronous handler (without text) for a background reply.
+    void routeError(bool asynchronous, HttpDelegate* delegate, int code, const char* text);
+
+    static HttpReplyViews* s_views;
+
+    HttpDelegate* m_delegate = nullptr;
+    HttpHandleEvent* m_tipPlayer = nullptr;
+    std::unique_ptr<SystemMsgParser> m_systemMsgParser;
+    std::chrono::milliseconds m_transferTimeout{std::chrono::seconds(30)};
+};

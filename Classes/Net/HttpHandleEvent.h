@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include "responseheader.pb.h"
+
+class HeaderData;
+class TipViews;
+
+// Plays the reply-header tip queue one tip at a time, with a pause after some kinds, at three
+// moments: after a reply was delivered, when a battle result shows and on the return from battle.
+// A node so that its pauses are engine actions; one instance for the process. Main thread only.
+class HttpHandleEvent : public engine::Node {
+public:
+    static HttpHandleEvent* shareManage();
+    bool init() override;
+
+    // The displays the tips open; null shows nothing.
+    static void setTipViews(TipViews* views);
+
+    // Reply handling: apply a header, then start the tips of a received message.
+    void preExcuteHttpHeadEvent(const ResponseHeader& header);
+    void posExecuteHttpHeadEven();
+
+    // Triggers
+    void handleTipsEventOnMessageReceived();
+    void handleTipsEventOnBattleResult();
+    void handleTipsEventOnBattleReturn();
+    // Puts a tip of the type at the front of the queue (the enhance panel's pause marker).
+    void insertTips(ResponseHeader_AOPTips_TipsType type, bool delay);
+    // Plays one tip and schedules the next.
+    void handleTipsEvent();
+
+    float getInterval() const { return m_interval; }
+
+private:
+    void trigger();
+    void playNextAfterPause();
+    // Whether the tip is passed over under the current flags.
+    bool isPassedOver(int type, bool delay) const;
+
+    static TipViews* s_views;
+
+    HeaderData* m_headerData = nullptr;
+    bool m_skipDelayed = false;
+    bool m_holdTask = false;
+    float m_interval = 0.0f;
+};

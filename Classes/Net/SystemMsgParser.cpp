@@ -1,0 +1,31 @@
+#include "Net/SystemMsgParser.h"
+
+#include "Net/MainScreenRefresh.h"
+
+MainScreenRefresh* SystemMsgParser::s_mainScreen = nullptr;
+
+void SystemMsgParser::setMainScreen(MainScreenRefresh* mainScreen)
+{
+    s_mainScreen = mainScreen;
+}
+
+void SystemMsgParser::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    if (!s_mainScreen) return;
+    switch (header.command()) {
+    case RequestEnum_Command_ShopService:
+        if (s_mainScreen->isMainLayerShown() && s_mainScreen->decodeShopGetPowerData(content)) s_mainScreen->updateSelfInfo();
+        break;
+    case RequestEnum_Command_GeneralActivityService:
+        if (s_mainScreen->isMainLayerShown() && s_mainScreen->decodeActivityGiftProtoData(content)) {
+            s_mainScreen->handle_response_online_index();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SystemMsgParser::onExecuteHttpError(int, const char*)
+{
+}

@@ -1,0 +1,119 @@
+#include "NetFixture.h"
+
+#include "Net/MainScreenRefresh.h"
+#include "Net/SystemMsgParser.h"
+
+#include "Data/GameDataManager.h"
+#include "Data/UserInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The main screen as the background replies see it; decodes succeed unless told otherwise.
+class RecordingMainScreen : public MainScreenRefresh {
+public:
+    bool isMainLayerShown() override { return shown; }
+    bool decodeShopGetPowerData(const std::string& content) override
+    {
+        calls.push_back("decode power " + content);
+        return decodes;
+    }
+    bool decodeActivityGiftProtoData(const std::string& content) override
+    {
+        calls.push_back("decode gift " + content);
+        return decodes;
+    }
+    void updateSelfInfo() override { calls.push_back("update self info"); }
+    void handle_response_online_index() override { calls.push_back("online index"); }
+
+    bool shown = true;
+    bool decodes = true;
+    std::vector<std::string> calls;
+};
+
+class SystemMsgParserTest : public nettest::NetFixture {
+protected:
+    SystemMsgParserTest() { SystemMsgParser::setMainScreen(&m_main); }
+    ~SystemMsgParserTest() override { SystemMsgParser::setMainScreen(nullptr); }
+
+    // A background request of the command, then a foreground one whose reply, handled after the
+    // background reply, tells that both have been handled; the screen holds the slot throughout.
+    void backgroundReply(int command, const std::string& status, const std::string* content, int power)
+    {
+        ResponseHeader header = testsupport::replyHeader(command, status);
+        header.set_asynchronous(true);
+        header.set_power(power);
+        const std::string background = testsupport::replyBytes(header, content);
+        m_server.setResponder([background](const testsupport::GameRequest& request) {
+            testsupport::ScriptedReply reply;
+            reply.body = request.content() == "background" ? background : testsupport::okReply(22, "foreground");
+            return reply;
+        });
+        m_screen.events.clear();
+        m_main.calls.clear();
+        send(command, "background", true);
+        send(22, "foreground");
+        ASSERT_TRUE(waitFor([this] { return !m_screen.events.empty(); }));
+        EXPECT_EQ(std::vector<std::string>{"data 22 foreground"}, m_screen.events);
+        EXPECT_TRUE(m_server.requests().front().envelope.header().asynchronous());
+    }
+
+    RecordingMainScreen m_main;
+};
+
+TEST_F(SystemMsgParserTest, BackgroundRepliesRefreshTheMainScreenAndLeaveTheSlotAlone)
+{
+    const std::string stamina = "stamina";
+    backgroundReply(34, "200", &stamina, 55);
+    EXPECT_EQ((std::vector<std::string>{"decode power stamina", "update self info"}), m_main.calls);
+    EXPECT_EQ(&m_screen, m_connector->getHttpDelegate());
+}
+
+TEST_F(SystemMsgParserTest, TheOnlineGiftReplyRedrawsOnlyWhenItDecodes)
+{
+    const std::string gift = "gift";
+    m_main.decodes = false;
+    backgroundReply(48, "200", &gift, 12);
+    EXPECT_EQ(std::vector<std::string>{"decode gift gift"}, m_main.calls);
+}
+
+TEST_F(SystemMsgParserTest, WhileAnotherScreenFillsTheMainSceneOnlyTheHeaderIsApplied)
+{
+    const std::string stamina = "stamina";
+    m_main.shown = false;
+    backgroundReply(34, "200", &stamina, 77);
+    EXPECT_TRUE(m_main.calls.empty());
+    EXPECT_EQ(77, GameDataManager::shareManager()->getPlayerInfo()->power);
+}
+
+TEST_F(SystemMsgParserTest, FailedOrEmptyOrOtherBackgroundRepliesAreDropped)
+{
+    const std::string stamina = "stamina";
+    struct Case {
+        const char* what;
+        int command;
+        const char* status;
+        const std::string* content;
+        int powerAfter;
+    };
+    const Case cases[] = {
+        {"status 500", 34, "500", &stamina, 0},
+        {"status 600", 34, "600", &stamina, 0},
+        {"other status", 48, "302", &stamina, 0},
+        {"no content", 34, "200", nullptr, 31},
+        {"other command", 11, "200", &stamina, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDataManager::shareManager()->getPlayerInfo()->power = 0;
+        backgroundReply(c.command, c.status, c.content, c.powerAfter == 0 ? 99 : c.powerAfter);
+        EXPECT_TRUE(m_main.calls.empty());
+        EXPECT_EQ(c.powerAfter, GameDataManager::shareManager()->getPlayerInfo()->power);
+    }
+}
+
+} // namespace
