@@ -21,6 +21,16 @@ void GameDataManager::setPlayerInfo(UserInfo* info)
     playerInfo = info;
 }
 
+DataInfoFile* GameDataManager::getDataInfo() const
+{
+    return dataInfo;
+}
+
+void GameDataManager::setDataInfo(DataInfoFile* info)
+{
+    dataInfo = info;
+}
+
 ActivityData* GameDataManager::getActivityData()
 {
     return activityData;
@@ -31,26 +41,21 @@ HeaderData* GameDataManager::getHeaderData()
     return headerData;
 }
 
-DataInfoFile* GameDataManager::getDataInfo()
-{
-    return dataInfo;
-}
-
 GameDataManager::GameDataManager()
 {
     // Holders are created in their fixed order, which is not the order of the members; each
     // new holder goes in at its own place.
     activityData = new ActivityData();
     playerInfo = new UserInfo();
+    dataInfo = new DataInfoFile();
     headerData = HeaderData::create();
     headerData->retain();
-    dataInfo = new DataInfoFile();
 }
 
 GameDataManager::~GameDataManager()
 {
-    delete dataInfo;
     headerData->release();
     delete activityData;
+    delete dataInfo;
     delete playerInfo;
 }

@@ -15,16 +15,17 @@ class GameDataManager {
 public:
     static GameDataManager* shareManager();
 
-    // The player record. The setter only swaps the pointer: the hub then owns the given record
-    // and the replaced one stays with whoever holds it.
+    // The player record and the package tables with the resource flags and endpoint setting.
+    // The setters only swap the pointer: the hub then owns the given object and the replaced one
+    // stays with whoever holds it.
     virtual UserInfo* getPlayerInfo() const;
     virtual void setPlayerInfo(UserInfo* info);
+    virtual DataInfoFile* getDataInfo() const;
+    virtual void setDataInfo(DataInfoFile* info);
 
     // Holders
     ActivityData* getActivityData();
     HeaderData* getHeaderData();
-    // The package tables, resource flags and endpoint setting.
-    DataInfoFile* getDataInfo();
 
 private:
     GameDataManager();
@@ -34,6 +35,7 @@ private:
     GameDataManager& operator=(const GameDataManager&) = delete;
 
     UserInfo* playerInfo = nullptr;
+    DataInfoFile* dataInfo = nullptr;
 
 public:
     // Consecutive login days and draws left of the login lottery; 0 until the gift list arrives.
@@ -43,5 +45,4 @@ public:
 private:
     ActivityData* activityData = nullptr;
     HeaderData* headerData = nullptr;
-    DataInfoFile* dataInfo = nullptr;
 };

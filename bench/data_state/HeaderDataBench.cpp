@@ -1,7 +1,7 @@
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
 
-#include "support/ReplyHeaders.h"
+#include "support/GameReplies.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -16,7 +16,7 @@ namespace {
 // menu per tip: parsed from its bytes and applied, as the connection does for every reply.
 void BM_ApplyReceivedHeader(benchmark::State& state)
 {
-    ResponseHeader header = testsupport::responseHeader();
+    ResponseHeader header = testsupport::replyHeader(RequestEnum_Command_Login);
     header.set_level(20);
     header.set_coupon(123456789012LL);
     for (int i = 0; i < state.range(0); ++i) {

@@ -1,9 +1,10 @@
+#include "AppShell/DataInfoFile.h"
 #include "Data/ActivityData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/UserInfo.h"
 
-#include "support/ReplyHeaders.h"
+#include "support/GameReplies.h"
 
 #include "engine/base/AutoreleasePool.h"
 
@@ -23,9 +24,11 @@ TEST_F(GameDataManagerTest, OneHubWithTheSameHoldersOnEveryCall)
     EXPECT_EQ(hub, GameDataManager::shareManager());
 
     ASSERT_NE(nullptr, hub->getPlayerInfo());
+    ASSERT_NE(nullptr, hub->getDataInfo());
     ASSERT_NE(nullptr, hub->getActivityData());
     ASSERT_NE(nullptr, hub->getHeaderData());
     EXPECT_EQ(hub->getPlayerInfo(), hub->getPlayerInfo());
+    EXPECT_EQ(hub->getDataInfo(), hub->getDataInfo());
     EXPECT_EQ(hub->getActivityData(), hub->getActivityData());
     EXPECT_EQ(hub->getHeaderData(), hub->getHeaderData());
 }
@@ -53,7 +56,7 @@ TEST_F(GameDataManagerTest, HeadersWriteIntoTheRecordTheHubHoldsNow)
 {
     GameDataManager* hub = GameDataManager::shareManager();
     UserInfo* first = hub->getPlayerInfo();
-    ResponseHeader header = testsupport::responseHeader();
+    ResponseHeader header = testsupport::replyHeader(RequestEnum_Command_Login);
     header.set_level(12);
     hub->getHeaderData()->decodeResponseHeaderProtoData(testsupport::overTheWire(header));
     EXPECT_EQ(12, first->level);

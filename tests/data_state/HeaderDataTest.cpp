@@ -4,7 +4,7 @@
 #include "Data/HeaderData.h"
 #include "Data/UserInfo.h"
 
-#include "support/ReplyHeaders.h"
+#include "support/GameReplies.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -18,6 +18,11 @@
 namespace {
 
 using Tips = ResponseHeader_AOPTips;
+
+ResponseHeader okHeader()
+{
+    return testsupport::replyHeader(RequestEnum_Command_Login);
+}
 
 class HeaderDataTest : public ::testing::Test {
 protected:
@@ -41,7 +46,7 @@ protected:
 
 TEST_F(HeaderDataTest, PlayerValuesArePresentOnlyWhenTheHeaderCarriesThem)
 {
-    ResponseHeader header = testsupport::responseHeader();
+    ResponseHeader header = okHeader();
     header.set_level(31);
     header.set_exp(5000000001LL);
     header.set_coupon(6000000002LL);
@@ -65,7 +70,7 @@ TEST_F(HeaderDataTest, PlayerValuesArePresentOnlyWhenTheHeaderCarriesThem)
     // The header's VIP level is not the client's to take.
     EXPECT_EQ(0, expected.vipLevel);
 
-    EXPECT_TRUE(apply(testsupport::responseHeader()));
+    EXPECT_TRUE(apply(okHeader()));
     EXPECT_EQ(31, player()->level);
     EXPECT_EQ(5000000001LL, player()->exp);
     EXPECT_EQ(6000000002LL, player()->coupon);
@@ -75,7 +80,7 @@ TEST_F(HeaderDataTest, PlayerValuesArePresentOnlyWhenTheHeaderCarriesThem)
     EXPECT_EQ(9999, player()->totalCombatPower);
     EXPECT_EQ(4, player()->vipSpriteId);
 
-    header = testsupport::responseHeader();
+    header = okHeader();
     header.set_level(0);
     header.set_power(0);
     apply(header);
@@ -111,7 +116,7 @@ TEST_F(HeaderDataTest, RookieFlagSequences)
         UserInfo* record = player();
         *record = UserInfo();
         for (int flag : c.flags) {
-            ResponseHeader header = testsupport::responseHeader();
+            ResponseHeader header = okHeader();
             if (flag != kAbsent) header.set_rookieflag(flag);
             apply(header);
         }
@@ -144,7 +149,7 @@ TEST_F(HeaderDataTest, TipDelayByTypeAndHeaderFlag)
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " delay " +
                      (c.delay ? (*c.delay ? "true" : "false") : "absent") + (c.vipPart ? " vip" : ""));
-        ResponseHeader header = testsupport::responseHeader();
+        ResponseHeader header = okHeader();
         Tips* tip = header.add_aoptips();
         tip->set_type(static_cast<Tips::TipsType>(c.type));
         if (c.delay) tip->set_delay(*c.delay);
@@ -159,7 +164,7 @@ TEST_F(HeaderDataTest, TipDelayByTypeAndHeaderFlag)
 
 TEST_F(HeaderDataTest, EveryTipFieldReachesItsPart)
 {
-    ResponseHeader header = testsupport::responseHeader();
+    ResponseHeader header = okHeader();
     Tips* full = header.add_aoptips();
     full->set_type(Tips::FUNCTION_OPEN);
     full->set_name("Trial");
@@ -220,12 +225,12 @@ TEST_F(HeaderDataTest, EveryTipFieldReachesItsPart)
 
 TEST_F(HeaderDataTest, AWaitingVipTipDoesNotCostTheLaterTips)
 {
-    ResponseHeader vip = testsupport::responseHeader();
+    ResponseHeader vip = okHeader();
     vip.add_aoptips()->set_type(Tips::VIP_UPGRADE);
     vip.mutable_aoptips(0)->mutable_tipsvipupgrage()->set_after(2);
     apply(vip);
 
-    ResponseHeader later = testsupport::responseHeader();
+    ResponseHeader later = okHeader();
     for (Tips::TipsType type : {Tips::ROLE_UPGRADE, Tips::TASK_COMPLETED, Tips::FUNCTION_OPEN, Tips::TASK_OBTAIN})
         later.add_aoptips()->set_type(type);
     later.mutable_aoptips(1)->add_tipsgood()->set_count(5);
@@ -236,7 +241,7 @@ TEST_F(HeaderDataTest, AWaitingVipTipDoesNotCostTheLaterTips)
               queuedTypes());
     EXPECT_TRUE(static_cast<GameAOPTips*>(headerData()->tipsList->objectAtIndex(0))->delay);
 
-    apply(testsupport::responseHeader());
+    apply(okHeader());
     EXPECT_EQ(5u, headerData()->tipsList->count());
 }
 
@@ -282,7 +287,7 @@ TEST_F(HeaderDataTest, CurrentTaskVariants)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ResponseHeader previous = testsupport::responseHeader();
+        ResponseHeader previous = okHeader();
         TaskCfgBuf* cfg = previous.mutable_taskcfgbuf();
         cfg->set_id("t0");
         cfg->set_state(TaskEnum::UNDERWAY);
@@ -291,7 +296,7 @@ TEST_F(HeaderDataTest, CurrentTaskVariants)
         apply(previous);
         ASSERT_EQ(std::vector<std::string>{"old"}, task->params);
 
-        ResponseHeader header = testsupport::responseHeader();
+        ResponseHeader header = okHeader();
         c.build(header);
         apply(header);
         EXPECT_EQ(c.command, task->command);
@@ -341,7 +346,7 @@ TEST_F(HeaderDataTest, AnnouncementsReplaceOnlyThePreviousSystemOnes)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.label);
-        ResponseHeader header = testsupport::responseHeader();
+        ResponseHeader header = okHeader();
         for (const Announcement& announcement : step.header) addAnnouncement(header, announcement);
         apply(header);
         std::vector<std::string> firstPieces;
@@ -353,7 +358,7 @@ TEST_F(HeaderDataTest, AnnouncementsReplaceOnlyThePreviousSystemOnes)
 
     const AnnouncementMsg& last = headerData()->headerAnnouncements.back();
     EXPECT_FALSE(last.isSys);
-    ResponseHeader header = testsupport::responseHeader();
+    ResponseHeader header = okHeader();
     addAnnouncement(header, a);
     apply(header);
     const AnnouncementMsg& front = headerData()->headerAnnouncements.front();
@@ -368,7 +373,7 @@ TEST_F(HeaderDataTest, AnnouncementsReplaceOnlyThePreviousSystemOnes)
 TEST_F(HeaderDataTest, ActivityMenusFollowTheLatestHeader)
 {
     using Menu = ResponseHeader_ActivityMenuBuf;
-    ResponseHeader first = testsupport::responseHeader();
+    ResponseHeader first = okHeader();
     Menu* charge = first.add_activitymenubuf();
     charge->set_type(Menu::CHARGE);
     charge->set_count(3);
@@ -388,13 +393,13 @@ TEST_F(HeaderDataTest, ActivityMenusFollowTheLatestHeader)
     EXPECT_FALSE(menus[1].enabled);
     EXPECT_EQ(Menu::BOSS, menus[2].type);
 
-    ResponseHeader second = testsupport::responseHeader();
+    ResponseHeader second = okHeader();
     second.add_activitymenubuf()->set_type(Menu::CONSUMPTION);
     apply(second);
     ASSERT_EQ(1u, menus.size());
     EXPECT_EQ(Menu::CONSUMPTION, menus[0].type);
 
-    apply(testsupport::responseHeader());
+    apply(okHeader());
     EXPECT_TRUE(menus.empty());
 }
 

@@ -1,5 +1,7 @@
 #include "support/GameReplies.h"
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 ResponseHeader replyHeader(int command, const std::string& status)
@@ -9,6 +11,18 @@ ResponseHeader replyHeader(int command, const std::string& status)
     header.set_command(static_cast<RequestEnum_Command>(command));
     header.set_status_code(status);
     return header;
+}
+
+ResponseHeader overTheWire(const ResponseHeader& header)
+{
+    ResponseHeader received;
+    const std::string bytes = header.SerializePartialAsString();
+    if (header.IsInitialized()) {
+        EXPECT_TRUE(received.ParseFromString(bytes));
+    } else {
+        EXPECT_TRUE(received.ParsePartialFromString(bytes));
+    }
+    return received;
 }
 
 std::string replyBytes(const ResponseHeader& header, const std::string* content)

@@ -10,6 +10,9 @@ namespace testsupport {
 
 // A reply header answering the command with the status, and the required token.
 ResponseHeader replyHeader(int command, const std::string& status = "200");
+// The header as the client receives it: serialised and parsed again. A header that lacks a
+// required field on purpose is parsed partially, so a test can still feed what the schema refuses.
+ResponseHeader overTheWire(const ResponseHeader& header);
 // The serialised Response of the header and, when given, the service content.
 std::string replyBytes(const ResponseHeader& header, const std::string* content);
 // A "200" reply of the command carrying the content.
