@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release and runs the program. Extra arguments go to it.
+# Installs what is missing, builds a release of the library and the desktop host, and starts the
+# host, which steps the engine. Extra arguments go to the host (--help lists them).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -8,4 +9,10 @@ source "$root/scripts/env.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build"
-"$build/host/game_smoke" "$@"
+
+# The host runs in a folder of its own: the package is its res/, and what the game writes stays there.
+run="$build/host-run"
+mkdir -p "$run"
+ln -sfn "$root/res" "$run/res"
+cd "$run"
+exec java -Djava.library.path="$build/Classes" -jar "$build/host/zirq_host.jar" "$@"

@@ -1,19 +1,31 @@
 package com.mq.zirq.engine;
 
-// The engine's rendering-thread entries as the host declares them; the tests call them through
-// the JVM, so each call takes the real native binding into the library.
-public class EngineRenderer {
+// The engine's entries on the rendering thread: the surface, one frame, touches in pixels (origin
+// top-left), pause, resume and keys. Called on the rendering thread only.
+public final class EngineRenderer {
+    // The entries live in the library, whoever touches this class first.
     static {
         System.loadLibrary("game");
     }
 
+    private EngineRenderer() {
+    }
+
     public static native void nativeInit(int width, int height);
+
     public static native void nativeRender();
+
     public static native void nativeTouchesBegin(int id, float x, float y);
+
     public static native void nativeTouchesEnd(int id, float x, float y);
+
     public static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
+
     public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+
     public static native void nativeOnPause();
+
     public static native void nativeOnResume();
+
     public static native boolean nativeKeyDown(int keyCode);
 }

@@ -1,0 +1,148 @@
+package com.mq.zirq;
+
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.List;
+
+// What the desktop host is told on its command line: how long to run, the surface size, the
+// touches to inject, the answers it gives the library (phone values, which may be absent; a
+// channel login and a payment result) and the resource folder it names. Read once at start.
+public final class HostSettings {
+    // One tap: pressed in frame `frame`, lifted in the next.
+    public static final class Tap {
+        public final int frame;
+        public final float x;
+        public final float y;
+
+        Tap(int frame, float x, float y) {
+            this.frame = frame;
+            this.x = x;
+            this.y = y;
+        }
+    }
+
+    // The channel login the host reports: when the library asks for the login view, or at a
+    // given frame when `frame` is not negative.
+    public static final class Login {
+        public final String account;
+        public final String openId;
+        public final String sessionId;
+        public final int frame;
+
+        Login(String account, String openId, String sessionId, int frame) {
+            this.account = account;
+            this.openId = openId;
+            this.sessionId = sessionId;
+            this.frame = frame;
+        }
+    }
+
+    public int frames = 90;
+    public double seconds = -1;
+    public int width = 480;
+    public int height = 720;
+    public double animationInterval = 1.0 / 30.0;
+    public final List<Tap> taps = new ArrayList<>();
+    public Login login;
+    public boolean payAnswered;
+    public String resourcePath;
+    public String endpoint;
+    public byte[] imei;
+    public byte[] model;
+    public byte[] mac;
+    public byte[] ip;
+    public byte[] number;
+
+    public static final String USAGE = String.join("\n",
+        "usage: DesktopHost [options]",
+        "  --frames N              frames to step (default 90)",
+        "  --seconds S             run for S seconds of frames instead",
+        "  --size WxH              surface size in pixels (default 480x720)",
+        "  --fps F                 frames a second (default 30)",
+        "  --tap FRAME:X,Y         press at pixel (X, Y) in frame FRAME, lift in the next",
+        "  --login A,O,S[@FRAME]   channel account, open id and session id to report when the",
+        "                          login view is asked for, or at FRAME",
+        "  --pay-succeeds          report every payment the library asks for as successful",
+        "  --res-path DIR          name DIR as the resource folder before the first frame",
+        "  --endpoint URL          the game server's service endpoint (http:// or https://)",
+        "  --imei V, --model V, --mac V, --ip V, --number V",
+        "                          the phone values (absent ones are null)");
+
+    // Null, with the reason on standard error, when the arguments do not parse.
+    public static HostSettings parse(String[] arguments) {
+        HostSettings settings = new HostSettings();
+        try {
+            for (int i = 0; i < arguments.length; i++) {
+                String option = arguments[i];
+                if (option.equals("--pay-succeeds")) {
+                    settings.payAnswered = true;
+                    continue;
+                }
+                if (i + 1 >= arguments.length) throw new IllegalArgumentException(option + " needs a value");
+                String value = arguments[++i];
+                switch (option) {
+                    case "--frames": settings.frames = positive(Integer.parseInt(value), option); break;
+                    case "--seconds": settings.seconds = positive(Double.parseDouble(value), option); break;
+                    case "--size": settings.parseSize(value); break;
+                    case "--fps": settings.animationInterval = 1.0 / positive(Double.parseDouble(value), option); break;
+                    case "--tap": settings.taps.add(parseTap(value)); break;
+                    case "--login": settings.login = parseLogin(value); break;
+                    case "--res-path": settings.resourcePath = value; break;
+                    case "--endpoint": settings.endpoint = value; break;
+                    case "--imei": settings.imei = utf8(value); break;
+                    case "--model": settings.model = utf8(value); break;
+                    case "--mac": settings.mac = utf8(value); break;
+                    case "--ip": settings.ip = utf8(value); break;
+                    case "--number": settings.number = utf8(value); break;
+                    default: throw new IllegalArgumentException("unknown option " + option);
+                }
+            }
+        } catch (IllegalArgumentException bad) {
+            System.err.println("host: " + bad.getMessage());
+            System.err.println(USAGE);
+            return null;
+        }
+        return settings;
+    }
+
+    // The number of frames to step: the frame count, or the seconds at the animation interval.
+    public int framesToRun() {
+        return seconds > 0 ? (int) Math.ceil(seconds / animationInterval) : frames;
+    }
+
+    static byte[] utf8(String text) {
+        return text.getBytes(StandardCharsets.UTF_8);
+    }
+
+    private void parseSize(String value) {
+        String[] parts = value.split("x");
+        if (parts.length != 2) throw new IllegalArgumentException("--size wants WxH");
+        width = positive(Integer.parseInt(parts[0]), "--size");
+        height = positive(Integer.parseInt(parts[1]), "--size");
+    }
+
+    private static Tap parseTap(String value) {
+        String[] frameAndPoint = value.split(":");
+        String[] point = frameAndPoint.length == 2 ? frameAndPoint[1].split(",") : new String[0];
+        if (point.length != 2) throw new IllegalArgumentException("--tap wants FRAME:X,Y");
+        return new Tap(Integer.parseInt(frameAndPoint[0]), Float.parseFloat(point[0]), Float.parseFloat(point[1]));
+    }
+
+    private static Login parseLogin(String value) {
+        int at = value.lastIndexOf('@');
+        int frame = at < 0 ? -1 : Integer.parseInt(value.substring(at + 1));
+        String[] parts = (at < 0 ? value : value.substring(0, at)).split(",", -1);
+        if (parts.length != 3) throw new IllegalArgumentException("--login wants ACCOUNT,OPENID,SESSIONID[@FRAME]");
+        return new Login(parts[0], parts[1], parts[2], frame);
+    }
+
+    private static int positive(int value, String option) {
+        if (value <= 0) throw new IllegalArgumentException(option + " wants a positive number");
+        return value;
+    }
+
+    private static double positive(double value, String option) {
+        if (!(value > 0)) throw new IllegalArgumentException(option + " wants a positive number");
+        return value;
+    }
+}
