@@ -171,10 +171,10 @@ void HeaderData::updateAnnouncements(const ResponseHeader& header)
     systemAnnouncementCount = 0;
     for (const auto& entry : header.headerannoucementlist()) {
         AnnouncementMsg message;
-        for (const auto& piece : entry.content()) {
+        for (const auto& segment : entry.content()) {
             AnnouncementMsgPart part;
-            part.content = piece.content();
-            part.color = piece.color();
+            part.content = segment.content();
+            part.color = segment.color();
             message.parts.push_back(part);
         }
         message.isSys = entry.issys();

@@ -306,9 +306,9 @@ TEST_F(HeaderDataTest, CurrentTaskVariants)
     }
 }
 
-// One announcement of a header: its pieces as text and colour, and whether it is a system one.
+// One announcement of a header: its segments as text and colour, and whether it is a system one.
 struct Announcement {
-    std::vector<std::pair<std::string, int>> pieces;
+    std::vector<std::pair<std::string, int>> segments;
     bool isSys;
 };
 
@@ -316,10 +316,10 @@ void addAnnouncement(ResponseHeader& header, const Announcement& announcement)
 {
     ResponseHeader_HeaderAnnoucement* entry = header.add_headerannoucementlist();
     entry->set_issys(announcement.isSys);
-    for (const auto& [text, color] : announcement.pieces) {
-        auto* piece = entry->add_content();
-        piece->set_content(text);
-        piece->set_color(static_cast<ResponseHeader_HeaderAnnoucement_Color>(color));
+    for (const auto& [text, color] : announcement.segments) {
+        auto* segment = entry->add_content();
+        segment->set_content(text);
+        segment->set_color(static_cast<ResponseHeader_HeaderAnnoucement_Color>(color));
     }
 }
 
@@ -334,7 +334,7 @@ TEST_F(HeaderDataTest, AnnouncementsReplaceOnlyThePreviousSystemOnes)
     struct Step {
         const char* label;
         std::vector<Announcement> header;
-        std::vector<std::string> expectedFirstPieces;
+        std::vector<std::string> expectedFirstSegments;
         int expectedSystemCount;
     };
     const Step steps[] = {
@@ -349,10 +349,10 @@ TEST_F(HeaderDataTest, AnnouncementsReplaceOnlyThePreviousSystemOnes)
         ResponseHeader header = okHeader();
         for (const Announcement& announcement : step.header) addAnnouncement(header, announcement);
         apply(header);
-        std::vector<std::string> firstPieces;
+        std::vector<std::string> firstSegments;
         for (const AnnouncementMsg& message : headerData()->headerAnnouncements)
-            firstPieces.push_back(message.parts.front().content);
-        EXPECT_EQ(step.expectedFirstPieces, firstPieces);
+            firstSegments.push_back(message.parts.front().content);
+        EXPECT_EQ(step.expectedFirstSegments, firstSegments);
         EXPECT_EQ(step.expectedSystemCount, headerData()->systemAnnouncementCount);
     }
 
