@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Scene/UI/CUIScrollView.h"
+#include "Scene/UI/CUIScrollViewDelegate.h"
+
+#include <set>
+#include <vector>
+
+class CUIArrayForObjectSorting;
+class CUITableViewCell;
+class CUITableViewDataSource;
+class CUITableViewDelegate;
+
+enum CUITableViewVerticalFillOrder {
+    kCUITableViewFillTopDown = 0,
+    kCUITableViewFillBottomUp = 1,
+};
+
+enum CUITableViewHorizontalFillOrder {
+    kCUITableViewFillLeftRight = 0,
+    kCUITableViewFillRightLeft = 1,
+};
+
+// The list widget: a scroll view that asks its data source for rows and keeps only the visible
+// rows, plus one on each side, alive as cells; the others go to a free queue the data source
+// takes cells from again. Owns the index set, row positions and both cell arrays; its own
+// scroll-view delegate. Driven by touches, frames and the screen's reloads on the main thread.
+class CUITableView : public CUIScrollView, public CUIScrollViewDelegate {
+public:
+    static CUITableView* create(CUITableViewDataSource* dataSource, const engine::Size& size);
+    static CUITableView* create(CUITableViewDataSource* dataSource, const engine::Size& size,
+                                engine::Node* container);
+    bool initWithViewSize(const engine::Size& size, engine::Node* container = nullptr) override;
+    ~CUITableView() override;
+
+    // Wiring
+    void setDataSource(CUITableViewDataSource* dataSource) { m_dataSource = dataSource; }
+    CUITableViewDataSource* getDataSource() const { return m_dataSource; }
+    void setDelegate(CUITableViewDelegate* delegate) { m_tableViewDelegate = delegate; }
+    CUITableViewDelegate* getDelegate() const { return m_tableViewDelegate; }
+
+    // Arrangement; changing a fill order lays nothing out again until the next reload.
+    void setVerticalFillOrder(CUITableViewVerticalFillOrder order);
+    CUITableViewVerticalFillOrder getVerticalFillOrder() const { return m_vordering; }
+    virtual void setHorizontalFillOrder(CUITableViewHorizontalFillOrder order) { m_hordering = order; }
+    virtual CUITableViewHorizontalFillOrder getHorizontalFillOrder() const { return m_hordering; }
+    virtual void setPageScroll(bool pageScroll) { m_pageScroll = pageScroll; }
+    virtual bool getPageScroll() const { return m_pageScroll; }
+    void setVerticalShowInAnimation(bool enabled) { m_showInAnimation = enabled; }
+    bool isShowInPending() const { return m_showInPending; }
+
+    // Loading. Both scroll back to the top (or the left end); updateData does not slide rows in.
+    void reloadData();
+    void updateData();
+    CUITableViewCell* cellAtIndex(unsigned int idx);
+    void updateCellAtIndex(unsigned int idx);
+    // The oldest recycled cell (handed to the autorelease pool), or null.
+    CUITableViewCell* dequeueCell();
+
+    // Page moves of horizontal tables, animated over 0.3 s.
+    void moveToIndex(unsigned int idx);
+    void moveToNextCell();
+    void movePreCell();
+
+    // The visible-rows pass, run for every offset change.
+    void scrollViewDidScroll(CUIScrollView* view) override;
+    void scrollViewDidZoom(CUIScrollView* view) override;
+
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void touchCancelled(engine::Touch* touch) override;
+
+    // Slides the live rows start to end in from the right edge; touches wait until the last ends.
+    void showCellAnimation(unsigned int start, unsigned int end);
+    void showCellAniEnd(float dt);
+
+    // Rows and places; kCUIInvalidIndex where no row is.
+    unsigned int _indexFromOffset(engine::Point offset, bool exact);
+    engine::Point _offsetFromIndex(unsigned int idx);
+
+protected:
+    CUITableView() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    void rebuild();
+    int __indexFromOffset(const engine::Point& offset, bool exact) const;
+    engine::Point __offsetFromIndex(unsigned int idx) const;
+    void _updateCellPositions();
+    void _updateContentSize();
+    void _setIndexForCell(unsigned int idx, CUITableViewCell* cell);
+    void _addCellIfNecessary(CUITableViewCell* cell);
+    void _moveCellOutOfSight(CUITableViewCell* cell);
+    bool isVertical() const { return m_direction == kCUIScrollViewDirectionVertical; }
+    bool isHorizontal() const { return m_direction == kCUIScrollViewDirectionHorizontal; }
+    // Retained while held, so a row recycled under the finger stays valid until the touch ends.
+    void setTouchedCell(CUITableViewCell* cell);
+    void unhighlightTouchedCell();
+
+    bool m_pageScroll = false;
+    CUITableViewCell* m_touchedCell = nullptr;
+    CUITableViewVerticalFillOrder m_vordering = kCUITableViewFillBottomUp;
+    CUITableViewHorizontalFillOrder m_hordering = kCUITableViewFillLeftRight;
+    std::set<unsigned int> m_indices;
+    std::vector<float> m_cellsPositions;
+    CUIArrayForObjectSorting* m_cellsUsed = nullptr;
+    CUIArrayForObjectSorting* m_cellsFreed = nullptr;
+    CUITableViewDataSource* m_dataSource = nullptr;
+    CUITableViewDelegate* m_tableViewDelegate = nullptr;
+    int m_oldDirection = -1;
+    bool m_showInAnimation = false;
+    bool m_showInPending = false;
+};

@@ -1,0 +1,6 @@
+#include "Scene/UI/CUITableViewCell.h"
+
+CUITableViewCell* CUITableViewCell::create()
+{
+    return engine::createAutoreleased<CUITableViewCell>();
+}
