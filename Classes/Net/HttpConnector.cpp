@@ -19,6 +19,7 @@
 #include "response.pb.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -162,11 +163,13 @@ void HttpConnector::handleResponseData(const char* data, int length, bool fromCa
     }
     if (!response.has_serialized_content()) return routeError(asynchronous, delegate, -1, "获取数据失败.");
 
-    // The receiver may replace its screen and free itself inside the call.
+    // The content moves on without another copy. The receiver may replace its screen and free
+    // itself inside the call.
+    std::string content = std::move(*response.mutable_serialized_content());
     if (asynchronous) {
-        m_systemMsgParser->onExecuteHttpReceiveData(header, response.serialized_content());
+        m_systemMsgParser->onExecuteHttpReceiveData(header, std::move(content));
     } else if (delegate) {
-        delegate->onExecuteHttpReceiveData(header, response.serialized_content());
+        delegate->onExecuteHttpReceiveData(header, std::move(content));
     }
     m_tipPlayer->posExecuteHttpHeadEven();
 }

@@ -2,7 +2,16 @@
 
 #include "responseheader.pb.h"
 
+#include <functional>
+#include <utility>
+
 std::unique_ptr<HttpDataBuffer> HttpDataBuffer::s_instance;
+
+HttpDataBuffer::HashedKey::HashedKey(std::string keyBytes)
+    : bytes(std::move(keyBytes))
+    , hash(std::hash<std::string>()(bytes))
+{
+}
 
 void HttpDataBuffer::create()
 {
@@ -40,7 +49,7 @@ const std::string* HttpDataBuffer::getDataBuffer(int command, const char* key, i
     const auto commandBuffers = s_instance->m_buffers.find(command);
     if (commandBuffers == s_instance->m_buffers.end()) return nullptr;
     const auto& entries = asynchronous ? commandBuffers->second.background : commandBuffers->second.foreground;
-    const auto entry = entries.find(std::string(key, static_cast<std::size_t>(length)));
+    const auto entry = entries.find(HashedKey(std::string(key, static_cast<std::size_t>(length))));
     return entry == entries.end() ? nullptr : &entry->second;
 }
 
@@ -73,7 +82,7 @@ void HttpDataBuffer::addDataBuffer(int command, const std::string& key, bool asy
     if (key.empty() || !data || length <= 0) return;
     CommandBuffers& commandBuffers = m_buffers[command];
     auto& entries = asynchronous ? commandBuffers.background : commandBuffers.foreground;
-    entries[key] = std::string(data, static_cast<std::size_t>(length));
+    entries[HashedKey(key)] = std::string(data, static_cast<std::size_t>(length));
 }
 
 void HttpDataBuffer::cleanDataBuffer(int command)

@@ -29,9 +29,21 @@ public:
     static std::size_t storedCount();
 
 private:
+    // A key with its hash computed once, so a look-up costs alike among few or many entries.
+    struct HashedKey {
+        explicit HashedKey(std::string keyBytes);
+        bool operator==(const HashedKey& other) const { return hash == other.hash && bytes == other.bytes; }
+
+        std::string bytes;
+        std::size_t hash;
+    };
+    struct KeyHash {
+        std::size_t operator()(const HashedKey& key) const { return key.hash; }
+    };
+    using Entries = std::unordered_map<HashedKey, std::string, KeyHash>;
     struct CommandBuffers {
-        std::unordered_map<std::string, std::string> foreground;
-        std::unordered_map<std::string, std::string> background;
+        Entries foreground;
+        Entries background;
     };
 
     void addDataBuffer(int command, const std::string& key, bool asynchronous, const char* data, int length);
