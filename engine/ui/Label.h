@@ -23,7 +23,7 @@ public:
 
     // Text. Null shows an empty label (table look-ups give null for missing keys).
     virtual void setString(const char* text);
-    const std::string& getString() const { return m_text; }
+    virtual const std::string& getString() const { return m_text; }
 
     // Font and layout
     void setFontName(const std::string& fontName);

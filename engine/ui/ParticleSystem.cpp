@@ -1,0 +1,57 @@
+#include "engine/ui/ParticleSystem.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/io/PlistValues.h"
+#include "engine/io/PropertyList.h"
+
+namespace engine {
+
+ParticleSystem* ParticleSystem::create()
+{
+    return createAutoreleased<ParticleSystem>();
+}
+
+ParticleSystem* ParticleSystem::create(const std::string& plistPath)
+{
+    return createAutoreleased<ParticleSystem>(plistPath);
+}
+
+bool ParticleSystem::init()
+{
+    if (!Node::init()) return false;
+    setAnchorPoint(Point(0.5f, 0.5f));
+    scheduleUpdate();
+    return true;
+}
+
+bool ParticleSystem::init(const std::string& plistPath)
+{
+    const Dictionary* emitter = PropertyList::readDictionary(plistPath);
+    if (!emitter || !init()) return false;
+    m_plistPath = plistPath;
+    m_duration = plistNumber(emitter, "duration", kDurationInfinity);
+    m_totalParticles = int(plistNumber(emitter, "maxParticles", 0.0f));
+    return true;
+}
+
+void ParticleSystem::stopSystem()
+{
+    m_active = false;
+}
+
+void ParticleSystem::resetSystem()
+{
+    m_active = true;
+    m_elapsed = 0.0f;
+}
+
+void ParticleSystem::update(float dt)
+{
+    if (!m_active || m_duration < 0.0f) return;
+    m_elapsed += dt;
+    if (m_elapsed < m_duration) return;
+    stopSystem();
+    if (m_autoRemoveOnFinish) removeFromParent();
+}
+
+} // namespace engine
