@@ -1,0 +1,148 @@
+#include "AppShell/ScenesManager.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/AnimationCache.h"
+#include "engine/ui/SpriteFrameCache.h"
+#include "engine/ui/TextureCache.h"
+
+#include <vector>
+
+using engine::Director;
+using engine::Node;
+
+ScenesManager* ScenesManager::shareManage()
+{
+    static ScenesManager* manager = new ScenesManager();
+    return manager;
+}
+
+void ScenesManager::addSubLayer(Node* node)
+{
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (!scene || !node) return;
+    dropStaleSubLayers();
+    scene->addChild(node);
+    m_SubLayers->addObject(node);
+}
+
+void ScenesManager::removeSubLayer(Node* node)
+{
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (!scene || !node) return;
+    dropStaleSubLayers();
+    if (!m_SubLayers->containsObject(node)) {
+        retryRemoveSubLayer(node);
+        return;
+    }
+    scene->removeChild(node, engine::Cleanup::Yes);
+    m_SubLayers->removeObject(node);
+}
+
+bool ScenesManager::removeSubLayerAtTop()
+{
+    dropStaleSubLayers();
+    if (m_SubLayers->count() == 0) return false;
+    Node* top = static_cast<Node*>(m_SubLayers->lastObject());
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (scene) scene->removeChild(top, engine::Cleanup::Yes);
+    m_SubLayers->removeLastObject();
+    return scene != nullptr;
+}
+
+void ScenesManager::removeSubLayerByTag(int tag)
+{
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return;
+    dropStaleSubLayers();
+    Node* found = findSubLayerByTag(tag);
+    if (!found) return;
+    scene->removeChild(found, engine::Cleanup::Yes);
+    m_SubLayers->removeObject(found);
+}
+
+void ScenesManager::removeAllSubLayer()
+{
+    dropStaleSubLayers();
+    // The list is emptied first and walked as a copy: a pop-up leaving the stage may use the
+    // navigator again.
+    std::vector<Node*> listed;
+    for (engine::Ref* entry : *m_SubLayers) {
+        entry->retain();
+        listed.push_back(static_cast<Node*>(entry));
+    }
+    m_SubLayers->removeAllObjects();
+    engine::Scene* scene = Director::instance().getRunningScene();
+    for (Node* node : listed) {
+        if (scene) scene->removeChild(node, engine::Cleanup::Yes);
+        node->release();
+    }
+}
+
+Node* ScenesManager::getSubLayerByTag(int tag)
+{
+    if (!Director::instance().getRunningScene()) return nullptr;
+    dropStaleSubLayers();
+    return findSubLayerByTag(tag);
+}
+
+int ScenesManager::getSubLayerCount()
+{
+    dropStaleSubLayers();
+    return static_cast<int>(m_SubLayers->count());
+}
+
+void ScenesManager::cleanUICache()
+{
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    textures.removeAllTextures();
+    textures.removeUnusedTextures();
+    engine::AnimationCache::instance().removeUnusedAnimations();
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.removeSpriteFrames();
+    frames.removeUnusedSpriteFrames();
+}
+
+ScenesManager::ScenesManager()
+    : m_SubLayers(engine::Array::create())
+{
+    m_SubLayers->retain();
+}
+
+ScenesManager::~ScenesManager()
+{
+    m_SubLayers->release();
+}
+
+void ScenesManager::dropStaleSubLayers()
+{
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return;
+    for (std::size_t i = m_SubLayers->count(); i-- > 0;) {
+        if (static_cast<Node*>(m_SubLayers->objectAtIndex(i))->getParent() != scene) m_SubLayers->removeObjectAtIndex(i);
+    }
+}
+
+Node* ScenesManager::findSubLayerByTag(int tag) const
+{
+    for (engine::Ref* entry : *m_SubLayers) {
+        Node* node = static_cast<Node*>(entry);
+        if (node->getTag() == tag) return node;
+    }
+    return nullptr;
+}
+
+void ScenesManager::retryRemoveSubLayer(Node* node)
+{
+    // Only a node still waiting to be shown is worth the retry; one that is already a child of
+    // something else was never a listed sub-layer.
+    if (node->getParent()) return;
+    node->retain();
+    engine::MainThreadQueue::instance().post([this, node] {
+        if (m_SubLayers->containsObject(node)) removeSubLayer(node);
+        node->release();
+    });
+}

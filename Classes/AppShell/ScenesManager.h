@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+
+namespace engine {
+class Array;
+class Node;
+class Scene;
+} // namespace engine
+
+class AutoLoginLayer;
+class GameMainScene;
+
+// The process-wide navigator: runs and replaces whole scenes, swaps the content layer of the
+// game main scene, keeps the list of pop-up layers shown over the running scene (the loading
+// overlay is the one tagged 999) and purges the image caches. Created on first use and never
+// released. Main thread only.
+class ScenesManager : public engine::Ref {
+public:
+    static constexpr int kLoadingTag = 999;
+
+    static ScenesManager* shareManage();
+
+    // Sub-layers, in order of addition (the last is the top). The list retains its nodes; an
+    // entry that is no longer a child of the running scene (the scene was replaced, or the pop-up
+    // was removed by hand) is dropped before every use, so nothing stale is counted or removed.
+    // Nothing is added while no scene runs.
+    void addSubLayer(engine::Node* node);
+    // Removes a listed node from the running scene, with cleanup. A pop-up may call this on itself
+    // from its own handler: it lives on until the end of the frame. A node not listed yet (it
+    // closes before it was shown) is tried again next frame.
+    void removeSubLayer(engine::Node* node);
+    // True when a node was removed from the running scene.
+    bool removeSubLayerAtTop();
+    // The oldest listed node with the tag.
+    void removeSubLayerByTag(int tag);
+    void removeAllSubLayer();
+    engine::Node* getSubLayerByTag(int tag);
+    int getSubLayerCount();
+
+    // Image caches: drops every texture, animation and sprite frame that no live node holds.
+    void cleanUICache();
+
+    // Auto-login layer: forgotten when that layer leaves the stage.
+    void setAutoLoginLayerNULL() { m_AutoLoginLayer = nullptr; }
+    AutoLoginLayer* getAutoLoginLayer() const { return m_AutoLoginLayer; }
+
+private:
+    ScenesManager();
+    ~ScenesManager() override;
+    // Drops the entries that are not children of the running scene.
+    void dropStaleSubLayers();
+    engine::Node* findSubLayerByTag(int tag) const;
+    void retryRemoveSubLayer(engine::Node* node);
+
+    engine::Array* m_SubLayers = nullptr;
+    AutoLoginLayer* m_AutoLoginLayer = nullptr;
+};

@@ -1,0 +1,169 @@
+#include "support/EngineHarness.h"
+#include "support/ImageFiles.h"
+#include "support/TempDir.h"
+
+#include "AppShell/ScenesManager.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+using engine::Node;
+
+namespace {
+
+class SubLayerListTest : public ::testing::Test {
+protected:
+    // A pop-up stand-in: the list only cares for nodes, their tags and parents.
+    static Node* popup(int tag)
+    {
+        Node* node = engine::Layer::create();
+        node->setTag(tag);
+        return node;
+    }
+    engine::Scene* runNewScene() { return m_engine.runScene(engine::Scene::create()); }
+
+    testsupport::EngineHarness m_engine;
+    ScenesManager* m_manager = ScenesManager::shareManage();
+};
+
+TEST_F(SubLayerListTest, NothingIsListedBeforeTheFirstScene)
+{
+    Node* node = popup(0);
+    m_manager->addSubLayer(node);
+    EXPECT_EQ(0, m_manager->getSubLayerCount());
+    EXPECT_EQ(nullptr, node->getParent());
+    EXPECT_EQ(nullptr, m_manager->getSubLayerByTag(0));
+    EXPECT_FALSE(m_manager->removeSubLayerAtTop());
+}
+
+TEST_F(SubLayerListTest, AddRemoveTopTagAndAll)
+{
+    engine::Scene* scene = runNewScene();
+    Node* first = popup(5);
+    Node* second = popup(7);
+    Node* third = popup(5);
+    for (Node* node : {first, second, third}) m_manager->addSubLayer(node);
+    EXPECT_EQ(3, m_manager->getSubLayerCount());
+    EXPECT_EQ(scene, third->getParent());
+    EXPECT_TRUE(third->isRunning());
+
+    // Look-ups and removals by tag take the oldest entry.
+    EXPECT_EQ(first, m_manager->getSubLayerByTag(5));
+    m_manager->removeSubLayerByTag(5);
+    EXPECT_EQ(nullptr, first->getParent());
+    EXPECT_EQ(third, m_manager->getSubLayerByTag(5));
+    EXPECT_EQ(nullptr, m_manager->getSubLayerByTag(8));
+
+    m_manager->removeSubLayer(popup(7));
+    m_engine.stepFrame();
+    EXPECT_EQ(2, m_manager->getSubLayerCount());
+
+    EXPECT_TRUE(m_manager->removeSubLayerAtTop());
+    EXPECT_EQ(nullptr, third->getParent());
+    EXPECT_EQ(second, m_manager->getSubLayerByTag(7));
+
+    Node* fourth = popup(0);
+    m_manager->addSubLayer(fourth);
+    m_manager->removeSubLayer(second);
+    EXPECT_EQ(1, m_manager->getSubLayerCount());
+    m_manager->removeAllSubLayer();
+    EXPECT_EQ(0, m_manager->getSubLayerCount());
+    EXPECT_EQ(nullptr, fourth->getParent());
+    EXPECT_FALSE(m_manager->removeSubLayerAtTop());
+    EXPECT_EQ(0u, scene->getChildrenCount());
+}
+
+TEST_F(SubLayerListTest, ListedNodesLiveAsLongAsTheyAreListedAndNoLonger)
+{
+    runNewScene();
+    Node* node = popup(3);
+    node->retain();
+    m_manager->addSubLayer(node);
+    m_engine.stepFrame();
+    EXPECT_EQ(3u, node->getReferenceCount());
+    m_manager->removeSubLayer(node);
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, node->getReferenceCount());
+    node->release();
+}
+
+TEST_F(SubLayerListTest, AReplacedSceneLeavesNoStaleEntryBehind)
+{
+    runNewScene();
+    Node* stale = popup(ScenesManager::kLoadingTag);
+    m_manager->addSubLayer(stale);
+    engine::Scene* next = runNewScene();
+    EXPECT_EQ(0, m_manager->getSubLayerCount());
+    EXPECT_EQ(nullptr, m_manager->getSubLayerByTag(ScenesManager::kLoadingTag));
+
+    // The overlay of the new scene is the one a dismissal takes.
+    Node* screen = Node::create();
+    next->addChild(screen);
+    Node* overlay = popup(ScenesManager::kLoadingTag);
+    m_manager->addSubLayer(overlay);
+    m_manager->removeSubLayerByTag(ScenesManager::kLoadingTag);
+    EXPECT_EQ(nullptr, overlay->getParent());
+    m_manager->removeAllSubLayer();
+    EXPECT_EQ(next, screen->getParent());
+}
+
+TEST_F(SubLayerListTest, APopUpRemovedByHandIsNoLongerListed)
+{
+    runNewScene();
+    Node* kept = popup(1);
+    Node* removed = popup(1);
+    m_manager->addSubLayer(kept);
+    m_manager->addSubLayer(removed);
+    removed->removeFromParent();
+    EXPECT_EQ(1, m_manager->getSubLayerCount());
+    m_manager->removeSubLayerAtTop();
+    EXPECT_EQ(nullptr, kept->getParent());
+}
+
+TEST_F(SubLayerListTest, AClosingAskedBeforeThePopUpWasShownTakesEffectNextFrame)
+{
+    engine::Scene* scene = runNewScene();
+    Node* node = popup(4);
+    node->retain();
+    m_manager->removeSubLayer(node);
+    m_manager->addSubLayer(node);
+    EXPECT_EQ(scene, node->getParent());
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, node->getParent());
+    EXPECT_EQ(0, m_manager->getSubLayerCount());
+    node->release();
+
+    // A node that never gets listed is left alone.
+    Node* child = Node::create();
+    scene->addChild(child);
+    m_manager->removeSubLayer(child);
+    m_engine.stepFrame();
+    EXPECT_EQ(scene, child->getParent());
+}
+
+TEST_F(SubLayerListTest, CleaningTheImageCachesKeepsWhatLiveNodesUse)
+{
+    testsupport::TempDir dir;
+    engine::FileUtils::instance().setResourceRoot(dir.path());
+    ASSERT_TRUE(testsupport::ImageFiles::writePng(dir.file("shown.png"), 2, 2));
+    ASSERT_TRUE(testsupport::ImageFiles::writePng(dir.file("gone.png"), 2, 2));
+    engine::Scene* scene = runNewScene();
+    engine::Sprite* sprite = engine::Sprite::create("shown.png");
+    ASSERT_NE(nullptr, sprite);
+    scene->addChild(sprite);
+    ASSERT_NE(nullptr, engine::TextureCache::instance().addImage("gone.png"));
+
+    m_manager->cleanUICache();
+    EXPECT_EQ(0u, engine::TextureCache::instance().getTextureCount());
+    ASSERT_NE(nullptr, sprite->getTexture());
+    EXPECT_EQ(2, sprite->getTexture()->getPixelsWide());
+}
+
+} // namespace
