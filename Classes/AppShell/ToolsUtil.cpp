@@ -57,11 +57,11 @@ constexpr SpriteFolder kSpriteFolders[] = {
 };
 
 // A signed decimal guide type; -1 (empty) for anything else.
-int parseGuideType(const std::string& piece)
+int parseGuideType(const std::string& field)
 {
     int value = -1;
-    const char* end = piece.data() + piece.size();
-    const auto result = std::from_chars(piece.data(), end, value);
+    const char* end = field.data() + field.size();
+    const auto result = std::from_chars(field.data(), end, value);
     return result.ec == std::errc() && result.ptr == end ? value : -1;
 }
 
