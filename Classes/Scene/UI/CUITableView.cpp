@@ -1,6 +1,7 @@
 #include "Scene/UI/CUITableView.h"
 
 #include "Scene/UI/CUIArrayForObjectSorting.h"
+#include "Scene/UI/CUIScrollBar.h"
 #include "Scene/UI/CUITableViewCell.h"
 #include "Scene/UI/CUITableViewDataSource.h"
 #include "Scene/UI/CUITableViewDelegate.h"
@@ -22,6 +23,7 @@ constexpr float kPageMoveSeconds = 0.3f;
 constexpr int kPageSwipePoints = 15;
 constexpr float kShowInStepSeconds = 0.05f;
 constexpr float kShowInSlideSeconds = 0.15f;
+constexpr int kScrollBarWidth = 12;
 
 } // namespace
 
@@ -63,6 +65,7 @@ bool CUITableView::initWithViewSize(const engine::Size& size, engine::Node* cont
 CUITableView::~CUITableView()
 {
     setTouchedCell(nullptr);
+    if (m_scrollBar) m_scrollBar->release();
     if (m_cellsUsed) m_cellsUsed->release();
     if (m_cellsFreed) m_cellsFreed->release();
 }
@@ -76,6 +79,7 @@ void CUITableView::reloadData()
 {
     if (m_showInAnimation) m_showInPending = true;
     rebuild();
+    if (getParent() && !m_scrollBar && m_scrollBarOn) makeScrollBar();
 }
 
 void CUITableView::updateData()
@@ -213,6 +217,12 @@ void CUITableView::scrollViewDidScroll(CUIScrollView*)
         if (m_indices.find(idx) != m_indices.end()) continue;
         updateCellAtIndex(idx);
         if (m_showInPending && idx == end) showCellAnimation(start, end);
+    }
+    if (m_scrollBar) {
+        const float contentHeight = m_container->getContentSize().height;
+        const float position = m_vordering == kCUITableViewFillTopDown ? p.y - (contentHeight - m_viewSize.height)
+                                                                         : top.y - contentHeight;
+        m_scrollBar->updateScrollBar(static_cast<int>(position), static_cast<int>(contentHeight), false);
     }
 }
 
@@ -411,6 +421,17 @@ void CUITableView::_moveCellOutOfSight(CUITableViewCell* cell)
     m_indices.erase(cell->getIdx());
     cell->reset();
     if (cell->getParent() == m_container) m_container->removeChild(cell, engine::Cleanup::Yes);
+}
+
+void CUITableView::makeScrollBar()
+{
+    m_scrollBar = CUIScrollBar::create(kScrollBarWidth, static_cast<int>(m_viewSize.height));
+    m_scrollBar->retain();
+    m_scrollBar->setAnchorPoint(engine::Point(0.0f, 0.0f));
+    m_scrollBar->setPosition(
+        engine::Point(getPosition().x + m_viewSize.width - kScrollBarWidth, getPosition().y));
+    getParent()->addChild(m_scrollBar);
+    m_scrollBar->updateScrollBar(0, static_cast<int>(m_container->getContentSize().height), false);
 }
 
 void CUITableView::setTouchedCell(CUITableViewCell* cell)

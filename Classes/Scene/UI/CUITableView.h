@@ -7,6 +7,7 @@
 #include <vector>
 
 class CUIArrayForObjectSorting;
+class CUIScrollBar;
 class CUITableViewCell;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
@@ -48,8 +49,13 @@ public:
     virtual bool getPageScroll() const { return m_pageScroll; }
     void setVerticalShowInAnimation(bool enabled) { m_showInAnimation = enabled; }
     bool isShowInPending() const { return m_showInPending; }
+    // The bar is made at the next reload while the table has a parent; it then belongs to the
+    // parent and stays where it was placed.
+    void enableScrollBar() { m_scrollBarOn = true; }
+    CUIScrollBar* getScrollBar() const { return m_scrollBar; }
 
-    // Loading. Both scroll back to the top (or the left end); updateData does not slide rows in.
+    // Loading. Both scroll back to the top (or the left end); updateData neither slides rows in
+    // nor makes the scroll bar.
     void reloadData();
     void updateData();
     CUITableViewCell* cellAtIndex(unsigned int idx);
@@ -93,6 +99,7 @@ private:
     void _setIndexForCell(unsigned int idx, CUITableViewCell* cell);
     void _addCellIfNecessary(CUITableViewCell* cell);
     void _moveCellOutOfSight(CUITableViewCell* cell);
+    void makeScrollBar();
     bool isVertical() const { return m_direction == kCUIScrollViewDirectionVertical; }
     bool isHorizontal() const { return m_direction == kCUIScrollViewDirectionHorizontal; }
     // Retained while held, so a row recycled under the finger stays valid until the touch ends.
@@ -112,4 +119,7 @@ private:
     int m_oldDirection = -1;
     bool m_showInAnimation = false;
     bool m_showInPending = false;
+    bool m_scrollBarOn = false;
+    // Retained as well as the parent's child, so later updates never reach a freed bar.
+    CUIScrollBar* m_scrollBar = nullptr;
 };
