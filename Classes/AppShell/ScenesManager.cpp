@@ -1,5 +1,7 @@
 #include "AppShell/ScenesManager.h"
 
+#include "Scene/CommonItem/LoadingLayer.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/scene/Director.h"
@@ -93,6 +95,26 @@ int ScenesManager::getSubLayerCount()
 {
     dropStaleSubLayers();
     return static_cast<int>(m_SubLayers->count());
+}
+
+void ScenesManager::showLoading(const char* text)
+{
+    showLoading(text, nullptr, nullptr);
+}
+
+void ScenesManager::showLoading(const char* text, engine::Ref* target, engine::CallFuncSelector selector)
+{
+    LoadingLayer* loading = LoadingLayerLoader::load();
+    if (!loading) return;
+    loading->setTipsText(text);
+    loading->setTag(kLoadingTag);
+    loading->excuteLoadingEvent(target, selector);
+    addSubLayer(loading);
+}
+
+void ScenesManager::dimissLoading()
+{
+    removeSubLayerByTag(kLoadingTag);
 }
 
 void ScenesManager::cleanUICache()

@@ -39,6 +39,12 @@ public:
     engine::Node* getSubLayerByTag(int tag);
     int getSubLayerCount();
 
+    // Loading overlay: a new one each call, tagged 999 and listed; the optional call-back runs
+    // 0.6 s after the overlay is shown. A dismissal removes the oldest listed overlay.
+    void showLoading(const char* text);
+    void showLoading(const char* text, engine::Ref* target, engine::CallFuncSelector selector);
+    void dimissLoading();
+
     // Image caches: drops every texture, animation and sprite frame that no live node holds.
     void cleanUICache();
 

@@ -62,7 +62,6 @@ private:
 
     void setUp(const Size& size)
     {
-        init();
         setContentSize(size);
         m_lifted = addButton(Point(50, 50));
         m_blocked = addButton(Point(150, 50));
@@ -84,7 +83,6 @@ public:
     static Screen* create()
     {
         Screen* screen = engine::createAutoreleased<Screen>();
-        screen->init();
         screen->setTouchEnabled(true);
         return screen;
     }

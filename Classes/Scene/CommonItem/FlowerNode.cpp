@@ -1,0 +1,19 @@
+#include "Scene/CommonItem/FlowerNode.h"
+
+#include "AppShell/LayoutLoader.h"
+
+FlowerNode* FlowerNode::create()
+{
+    return engine::createAutoreleased<FlowerNode>();
+}
+
+FlowerNodeLoader* FlowerNodeLoader::loader()
+{
+    return engine::createAutoreleased<FlowerNodeLoader>();
+}
+
+FlowerNode* FlowerNodeLoader::load()
+{
+    return dynamic_cast<FlowerNode*>(
+        LayoutLoader::loadLayoutToNode("showLoading", "Animation/JuHua.ccbi", FlowerNodeLoader::loader()));
+}
