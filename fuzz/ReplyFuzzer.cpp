@@ -1,0 +1,100 @@
+// Feeds arbitrary bytes to the reply handling as a reply from the network: parse, status, reply
+// cache, header application, delivery and tips; a reply the cache kept is then served again.
+
+#include "Net/HttpConnector.h"
+#include "Net/HttpDataBuffer.h"
+#include "Net/HttpDelegate.h"
+#include "Net/HttpMessage.h"
+#include "Net/HttpReplyViews.h"
+
+#include "Data/GameDataManager.h"
+#include "Data/HeaderData.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include "response.pb.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class QuietScreen : public HttpDelegate {
+public:
+    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override
+    {
+        m_seen += content.size() + static_cast<std::size_t>(header.command());
+    }
+    void onExecuteHttpError(int code, const char* text) override
+    {
+        m_seen += static_cast<std::size_t>(code) + (text ? 1u : 0u);
+    }
+
+private:
+    std::size_t m_seen = 0;
+};
+
+class QuietViews : public HttpReplyViews {
+public:
+    void dimissLoading() override {}
+    void showReloginBox(const char*) override {}
+    void showResourcePackBox(const char*) override {}
+    void showPopMessage(const char*) override {}
+};
+
+// The game as it runs: package tables, a writable directory, a running scene, the cache and a
+// connector with a screen in its slot.
+struct Game {
+    Game()
+    {
+        char folder[] = "/tmp/reply_fuzzer.XXXXXX";
+        const char* made = ::mkdtemp(folder);
+        engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
+        engine::FileUtils::instance().setWritablePath(made ? made : "/tmp");
+        engine::Director::instance().runWithScene(engine::Scene::create());
+        engine::Director::instance().mainLoop();
+        HttpDataBuffer::create();
+        HttpConnector::setReplyViews(&views);
+        connector = HttpConnector::create();
+        connector->retain();
+        connector->setHttpDelegate(&screen);
+    }
+
+    QuietScreen screen;
+    QuietViews views;
+    HttpConnector* connector = nullptr;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static Game game;
+    const char* bytes = reinterpret_cast<const char*>(data);
+    const int length = static_cast<int>(size);
+    game.connector->handleResponseData(bytes, length, false, &game.screen);
+
+    Response response;
+    if (response.ParseFromArray(bytes, length) && response.header().has_clientcache()) {
+        const ResponseHeader& header = response.header();
+        const std::string& key = header.clientcache().cachekey();
+        // Only a stored reply is sent again: it is answered inside the send, never posted.
+        if (HttpDataBuffer::getDataBuffer(header.command(), key.data(), static_cast<int>(key.size()), header.asynchronous())) {
+            HttpMessage* message = HttpMessage::create();
+            message->setMessageKey(key.data(), static_cast<int>(key.size()), header.command());
+            message->setAsynchronous(header.asynchronous());
+            game.connector->sendHttpPostMessage(message);
+        }
+    }
+    // Each input starts from an empty cache and tip queue.
+    HttpDataBuffer::cleanAllBuffers();
+    GameDataManager::shareManager()->getHeaderData()->tipsList->removeAllObjects();
+    engine::AutoreleasePool::current().drain();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer), runs
+# each over its saved corpus, then fuzzes each for a bounded time (FUZZ_SECONDS, 60 by default)
+# from a scratch copy of the corpus, so the saved one only changes by hand.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+source "$root/scripts/env.sh"
+
+build="$root/build/fuzz"
+seconds="${FUZZ_SECONDS:-60}"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF >/dev/null
+for corpus in "$root"/fuzz/corpus/*/; do
+  target="$(basename "$corpus")_fuzzer"
+  cmake --build "$build" --target "$target"
+  echo "== $target: saved corpus"
+  "$build/fuzz/$target" -runs=0 "$corpus"
+  scratch="$(mktemp -d)"
+  cp -r "$corpus". "$scratch"
+  echo "== $target: ${seconds} s of fuzzing"
+  # Every new input is a line of output: keep it in a file and show its end.
+  log="$build/$target.log"
+  status=0
+  "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$scratch" >"$log" 2>&1 || status=$?
+  tail -n 40 "$log"
+  rm -rf "$scratch"
+  [ "$status" -eq 0 ] || { echo "$target failed; the crashing input is named in $log"; exit "$status"; }
+done
