@@ -1,4 +1,5 @@
 #include "support/EngineHarness.h"
+#include "support/ImageFiles.h"
 #include "support/LayoutFiles.h"
 #include "support/TempDir.h"
 
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -27,8 +29,9 @@ public:
 
 class BenchScreenLoader : public engine::CustomNodeLoader<BenchScreen, engine::LayerLoader> {};
 
-// A screen-like file of `count` nodes: ten panels of rows, every row with its geometry, every
-// tenth named as a member and every twentieth moved by the file's timeline.
+// A screen-like file of `count` nodes: ten panels of rows (plain nodes, pictures and texts in
+// turn), every row with its geometry, every tenth named as a member and every twentieth moved
+// by the file's timeline.
 std::string screenOf(int count)
 {
     std::string body = "<timeline name=\"Open\" duration=\"1\" autoplay=\"true\"/>\n<node kind=\"Layer\" class=\"BenchScreen\" size=\"480,720\">\n";
@@ -37,7 +40,9 @@ std::string screenOf(int count)
         body += "  <node kind=\"Layer\" position=\"0," + std::to_string(panel * 70) + "\" size=\"480,70\">\n";
         for (int row = 0; row < perPanel; ++row) {
             const int index = panel * perPanel + row;
-            body += "    <node kind=\"Node\" tag=\"" + std::to_string(index) + "\" position=\"" + std::to_string(row * 4) +
+            static const char* const kKinds[] = {"kind=\"Node\"", "kind=\"Sprite\" image=\"UI/row.png\"",
+                                                 "kind=\"Label\" text=\"行\" fontSize=\"16\""};
+            body += std::string("    <node ") + kKinds[index % 3] + " tag=\"" + std::to_string(index) + "\" position=\"" + std::to_string(row * 4) +
                     ",10\" anchor=\"0.5,0.5\" size=\"40,20\" scale=\"1.5\" z=\"" + std::to_string(row % 3) + "\"";
             if (index % 10 == 0) body += " member=\"m_Row" + std::to_string(index) + "\"";
             if (index % 20 == 0) {
@@ -58,6 +63,8 @@ void BM_ReadLayoutFile(benchmark::State& state)
     testsupport::EngineHarness engine;
     testsupport::TempDir package;
     testsupport::writeLayoutFile(package.file("Layer/Screen.layout"), screenOf(static_cast<int>(state.range(0))));
+    std::filesystem::create_directories(package.file("UI"));
+    testsupport::ImageFiles::writePng(package.file("UI/row.png"), 40, 20);
     engine::FileUtils::instance().setResourceRoot(package.path());
     const engine::LogSink previous = engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
     for (auto _ : state) {

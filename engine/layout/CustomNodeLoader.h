@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class LayoutAttributes;
+class LayoutReader;
 class Node;
 
 // The loader of a class of the game: the properties of its kind's loader (Base), nodes made by
@@ -14,7 +16,7 @@ class Node;
 template <class T, class Base = NodeLoader>
 class CustomNodeLoader : public Base {
 public:
-    Node* createNode() override { return T::create(); }
+    Node* createNode(const LayoutAttributes&, LayoutReader&) override { return T::create(); }
 };
 
 } // namespace engine

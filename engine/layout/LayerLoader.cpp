@@ -25,7 +25,7 @@ LayerLoader* LayerLoader::loader()
     return createAutoreleased<LayerLoader>();
 }
 
-Node* LayerLoader::createNode()
+Node* LayerLoader::createNode(const LayoutAttributes&, LayoutReader&)
 {
     return Layer::create();
 }

@@ -11,7 +11,7 @@ public:
     LayerLoader();
     static LayerLoader* loader();
 
-    Node* createNode() override;
+    Node* createNode(const LayoutAttributes& attributes, LayoutReader& reader) override;
 };
 
 } // namespace engine

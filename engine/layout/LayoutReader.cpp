@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutAttributes.h"
 #include "engine/layout/LayoutHandler.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
@@ -13,6 +14,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/SpriteFrameCache.h"
 
 #include <pugixml.hpp>
 
@@ -34,17 +36,39 @@ const char* const kExtension = ".layout";
 constexpr int kMaxDepth = 64;
 
 // Structural faults and unknown names are errors; what a target declines is a warning.
+void reportList(LogPriority priority, const std::string& file, const char* format, va_list arguments)
+    __attribute__((format(printf, 3, 0)));
+
+void reportList(LogPriority priority, const std::string& file, const char* format, va_list arguments)
+{
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    logTagged(priority, kTag, "%s: %s", file.c_str(), line);
+}
+
 void report(LogPriority priority, const std::string& file, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 void report(LogPriority priority, const std::string& file, const char* format, ...)
 {
-    char line[512];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(line, sizeof line, format, arguments);
+    reportList(priority, file, format, arguments);
     va_end(arguments);
-    logTagged(priority, kTag, "%s: %s", file.c_str(), line);
 }
+
+// The attributes of one <node>, for the loaders that make their node from some of them.
+class ElementAttributes : public LayoutAttributes {
+public:
+    explicit ElementAttributes(const pugi::xml_node& element) : m_element(element) {}
+    const char* find(const char* name) const override
+    {
+        const pugi::xml_attribute attribute = m_element.attribute(name);
+        return attribute ? attribute.value() : nullptr;
+    }
+
+private:
+    pugi::xml_node m_element;
+};
 
 bool isNamed(const pugi::xml_node& element, const char* name)
 {
@@ -90,12 +114,10 @@ struct LayoutReader::Read {
 
 bool LayoutReader::Read::fault(const char* format, ...)
 {
-    char line[512];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(line, sizeof line, format, arguments);
+    reportList(LogPriority::Error, file, format, arguments);
     va_end(arguments);
-    report(LogPriority::Error, file, "%s", line);
     return false;
 }
 
@@ -109,11 +131,16 @@ bool LayoutReader::Read::readDocument(const pugi::xml_document& document)
         if (isNamed(child, "node")) {
             if (rootElement) return fault("more than one root <node>");
             rootElement = child;
-        } else if (!isNamed(child, "timeline")) {
+        } else if (!isNamed(child, "timeline") && !isNamed(child, "sheet")) {
             return fault("unknown element <%s>", child.name());
         }
     }
     if (!rootElement) return fault("no root <node>");
+    for (const pugi::xml_node& sheet : layout.children("sheet")) {
+        const char* sheetFile = sheet.attribute("file").value();
+        if (!*sheetFile) return fault("a <sheet> names no file");
+        if (!SpriteFrameCache::instance().addSpriteFramesWithFile(sheetFile)) fault("sprite sheet \"%s\" cannot be loaded", sheetFile);
+    }
     if (!readTimelines(layout)) return false;
     return buildNode(rootElement, 0) != nullptr;
 }
@@ -187,7 +214,7 @@ Node* LayoutReader::Read::buildNode(const pugi::xml_node& element, int depth)
             report(LogPriority::Warn, file, "class \"%s\" is not registered; built as a %s", className.c_str(), kind.c_str());
         }
     }
-    Node* node = loader->createNode();
+    Node* node = loader->createNode(ElementAttributes(element), reader);
     if (!node) {
         fault("the loader of \"%s\" made no node", className.empty() ? kind.c_str() : className.c_str());
         return nullptr;
@@ -294,6 +321,13 @@ bool LayoutReader::Read::readKey(const pugi::xml_node& key, LayoutTrack::Propert
         out.values[0] = visible ? 1.0f : 0.0f;
         return true;
     }
+    case LayoutTrack::Property::Frame:
+        out.frameName = value.text();
+        if (out.frameName.empty()) return false;
+        if (!SpriteFrameCache::instance().spriteFrameByName(out.frameName)) {
+            fault("sprite frame \"%s\" is in no loaded sheet", out.frameName.c_str());
+        }
+        return true;
     }
     return false;
 }
@@ -462,6 +496,35 @@ ObjectSelector LayoutReader::resolveMenuItemSelector(const LayoutHandler& handle
     }
     if (!selector) report(LogPriority::Warn, m_fileName, "menu handler \"%s\" was not resolved", handler.getName().c_str());
     return selector;
+}
+
+ControlSelector LayoutReader::resolveControlSelector(const LayoutHandler& handler) const
+{
+    ControlSelector selector = nullptr;
+    if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(handler.getTarget())) {
+        selector = resolver->resolveControlSelector(handler.getTarget(), handler.getName().c_str());
+    }
+    if (!selector && m_selectorResolver) {
+        selector = m_selectorResolver->resolveControlSelector(handler.getTarget(), handler.getName().c_str());
+    }
+    if (!selector) report(LogPriority::Warn, m_fileName, "control handler \"%s\" was not resolved", handler.getName().c_str());
+    return selector;
+}
+
+void LayoutReader::reportError(const char* format, ...) const
+{
+    va_list arguments;
+    va_start(arguments, format);
+    reportList(LogPriority::Error, m_fileName, format, arguments);
+    va_end(arguments);
+}
+
+void LayoutReader::reportWarning(const char* format, ...) const
+{
+    va_list arguments;
+    va_start(arguments, format);
+    reportList(LogPriority::Warn, m_fileName, format, arguments);
+    va_end(arguments);
 }
 
 } // namespace engine

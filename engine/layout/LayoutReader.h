@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
+#include "engine/ui/Control.h"
 
 #include <string>
 
@@ -39,10 +40,14 @@ public:
     // The animation manager of the last successful read; null before one.
     LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }
 
-    // For the loaders of kinds with handlers, during a read: the file being read, and the
-    // handler resolved on its target (null, and logged, when the target does not know it).
+    // For the loaders, during a read: the file being read; a handler resolved on its target
+    // (null, and logged, when the target does not know it); lines naming the file, for faults
+    // of the file (errors) and for what a target or the package declined (warnings).
     const std::string& getFileName() const { return m_fileName; }
     ObjectSelector resolveMenuItemSelector(const LayoutHandler& handler) const;
+    ControlSelector resolveControlSelector(const LayoutHandler& handler) const;
+    void reportError(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+    void reportWarning(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
 private:
     struct Read;

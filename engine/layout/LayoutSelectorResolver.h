@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Selectors.h"
+#include "engine/ui/Control.h"
 
 namespace engine {
 
@@ -13,9 +14,16 @@ public:
 
     // Menu-item handlers take the sender.
     virtual ObjectSelector resolveMenuItemSelector(Ref* target, const char* selectorName);
+    // Control handlers take the sender and the event that fired.
+    virtual ControlSelector resolveControlSelector(Ref* target, const char* selectorName);
 };
 
 inline ObjectSelector LayoutSelectorResolver::resolveMenuItemSelector(Ref*, const char*)
+{
+    return nullptr;
+}
+
+inline ControlSelector LayoutSelectorResolver::resolveControlSelector(Ref*, const char*)
 {
     return nullptr;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Colorable.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrameCache.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -18,7 +21,7 @@ std::uint8_t toByte(float value)
 
 bool isDiscrete(LayoutTrack::Property property)
 {
-    return property == LayoutTrack::Property::Visible;
+    return property == LayoutTrack::Property::Visible || property == LayoutTrack::Property::Frame;
 }
 
 } // namespace
@@ -28,6 +31,7 @@ bool LayoutTrack::propertyNamed(const std::string& name, Property& property)
     static const std::unordered_map<std::string, Property> kNames = {
         {"position", Property::Position}, {"scale", Property::Scale},     {"rotation", Property::Rotation},
         {"opacity", Property::Opacity},   {"color", Property::Color},     {"visible", Property::Visible},
+        {"frame", Property::Frame},
     };
     const auto found = kNames.find(name);
     if (found == kNames.end()) return false;
@@ -35,22 +39,10 @@ bool LayoutTrack::propertyNamed(const std::string& name, Property& property)
     return true;
 }
 
-int LayoutTrack::valueCount(Property property)
-{
-    switch (property) {
-    case Property::Position:
-    case Property::Scale: return 2;
-    case Property::Color: return 3;
-    case Property::Rotation:
-    case Property::Opacity:
-    case Property::Visible: return 1;
-    }
-    return 0;
-}
-
 bool LayoutTrack::appliesTo(Property property, Node& node)
 {
     if (property == Property::Opacity || property == Property::Color) return dynamic_cast<Colorable*>(&node) != nullptr;
+    if (property == Property::Frame) return dynamic_cast<Sprite*>(&node) || dynamic_cast<NineSliceSprite*>(&node);
     return true;
 }
 
@@ -99,7 +91,8 @@ void LayoutTrack::captureStart()
             m_start.values[2] = colorable->getColor().b;
         }
         break;
-    case Property::Visible: break;
+    case Property::Visible:
+    case Property::Frame: break;
     }
 }
 
@@ -134,6 +127,13 @@ void LayoutTrack::applyValues(const LayoutKeyframe& key) const
         if (colorable) colorable->setColor(Color3B(toByte(values[0]), toByte(values[1]), toByte(values[2])));
         break;
     case Property::Visible: m_node->setVisible(values[0] != 0.0f); break;
+    case Property::Frame: {
+        // A frame the cache lacks shows nothing.
+        SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(key.frameName);
+        if (auto* sprite = dynamic_cast<Sprite*>(m_node)) sprite->setDisplayFrame(frame);
+        if (auto* nineSlice = dynamic_cast<NineSliceSprite*>(m_node)) nineSlice->setSpriteFrame(frame);
+        break;
+    }
     }
 }
 

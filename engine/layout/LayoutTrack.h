@@ -7,25 +7,25 @@ namespace engine {
 
 class Node;
 
-// One key frame: its time in the timeline and its value (up to three numbers).
+// One key frame: its time in the timeline and its value (up to three numbers, or a frame name).
 struct LayoutKeyframe {
     float time = 0.0f;
     float values[3] = {0.0f, 0.0f, 0.0f};
+    std::string frameName;
 };
 
 // The key frames of one property of one node in one timeline. Between two key frames numbers
-// move linearly; visibility switches at each key. Before the first key the
+// move linearly; visibility and the display frame switch at each key. Before the first key the
 // property keeps its own value. The node is borrowed: the animation manager keeps it alive.
 // Main thread only.
 class LayoutTrack {
 public:
-    enum class Property { Position, Scale, Rotation, Opacity, Color, Visible };
+    enum class Property { Position, Scale, Rotation, Opacity, Color, Visible, Frame };
 
     // The property a file names ("position", "scale", ...); false for an unknown name.
     static bool propertyNamed(const std::string& name, Property& property);
-    // The number of values a key frame of the property carries.
-    static int valueCount(Property property);
-    // Whether the property can be animated on the node (opacity and colour need a colour).
+    // Whether the property can be animated on the node (opacity and colour need a colour, the
+    // display frame a sprite or a nine-slice sprite).
     static bool appliesTo(Property property, Node& node);
 
     LayoutTrack(Node* node, Property property, int sequenceId, std::vector<LayoutKeyframe> keys);

@@ -62,9 +62,14 @@ NodeLoader* NodeLoader::loader()
     return createAutoreleased<NodeLoader>();
 }
 
-Node* NodeLoader::createNode()
+Node* NodeLoader::createNode(const LayoutAttributes&, LayoutReader&)
 {
     return Node::create();
+}
+
+void NodeLoader::addCreationProperty(const std::string& name)
+{
+    m_setters[name] = [](Node&, const LayoutValue&, LayoutReader&) { return true; };
 }
 
 NodeLoader::PropertyResult NodeLoader::setProperty(Node& node, const std::string& name, const LayoutValue& value,

@@ -9,14 +9,15 @@
 
 namespace engine {
 
+class LayoutAttributes;
 class LayoutHandler;
 class LayoutReader;
 class Node;
 
 // Makes the nodes of one kind or class of a layout file and sets their file properties through
 // a table of setters by property name. Each loader adds its kind's setters to its base's; a
-// screen's loader derives from its kind's loader and overrides createNode with the screen's
-// create(). Held by a NodeLoaderLibrary; main thread only.
+// screen's loader derives from its kind's loader and makes its nodes with the screen's create()
+// (CustomNodeLoader). Held by a NodeLoaderLibrary; main thread only.
 class NodeLoader : public Ref {
 public:
     enum class PropertyResult { Set, Unknown, BadValue };
@@ -26,7 +27,7 @@ public:
     static NodeLoader* loader();
 
     // The node one file entry becomes; null when it cannot be made.
-    virtual Node* createNode();
+    virtual Node* createNode(const LayoutAttributes& attributes, LayoutReader& reader);
     // Sets one file property on a node this loader made.
     PropertyResult setProperty(Node& node, const std::string& name, const LayoutValue& value,
                                LayoutReader& reader) const;
@@ -45,6 +46,8 @@ protected:
             return typed != nullptr && setter(*typed, value, reader);
         };
     }
+    // A property that createNode consumes: known to the table, set by nothing afterwards.
+    void addCreationProperty(const std::string& name);
     // The colour and opacity setters of every kind that has them.
     template <class T>
     void addColorProperties();

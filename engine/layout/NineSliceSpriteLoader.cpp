@@ -1,0 +1,47 @@
+#include "engine/layout/NineSliceSpriteLoader.h"
+
+#include "engine/layout/LayoutImages.h"
+#include "engine/ui/NineSliceSprite.h"
+
+namespace engine {
+
+NineSliceSpriteLoader::NineSliceSpriteLoader()
+{
+    addProperty<NineSliceSprite>("image", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
+        SpriteFrame* frame = LayoutImages::frameOfFile(value.text());
+        if (!frame) return false;
+        sprite.setSpriteFrame(frame);
+        return true;
+    });
+    addProperty<NineSliceSprite>("frame", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
+        SpriteFrame* frame = LayoutImages::frameNamed(value.text());
+        if (!frame) return false;
+        sprite.setSpriteFrame(frame);
+        return true;
+    });
+    addProperty<NineSliceSprite>("insets", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
+        Rect insets;
+        if (!value.toRect(insets)) return false;
+        sprite.setCapInsets(insets);
+        return true;
+    });
+    addProperty<NineSliceSprite>("preferredSize", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
+        Size size;
+        if (!value.toSize(size)) return false;
+        sprite.setPreferredSize(size);
+        return true;
+    });
+    addColorProperties<NineSliceSprite>();
+}
+
+NineSliceSpriteLoader* NineSliceSpriteLoader::loader()
+{
+    return createAutoreleased<NineSliceSpriteLoader>();
+}
+
+Node* NineSliceSpriteLoader::createNode(const LayoutAttributes&, LayoutReader&)
+{
+    return NineSliceSprite::create();
+}
+
+} // namespace engine
