@@ -65,6 +65,11 @@ void HostEntries::frame()
     Director::instance().mainLoop();
 }
 
+double HostEntries::animationInterval()
+{
+    return Director::instance().getAnimationInterval();
+}
+
 void HostEntries::touchesBegan(const std::vector<PixelTouch>& touches)
 {
     TouchDispatcher::instance().touchesBegan(inDesignPoints(touches));

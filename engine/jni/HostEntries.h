@@ -23,6 +23,8 @@ public:
     static void rendererInit(int width, int height);
     // One frame of the director's main loop.
     static void frame();
+    // Seconds between frames, as the game last set it: the host's loop waits this long.
+    static double animationInterval();
 
     // Touches as the host reports them: identities and pixel locations, origin top-left. They
     // reach the touch dispatcher at once in design points; without a view they are dropped.

@@ -59,6 +59,11 @@ JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeRender(JNIEn
     HostEntries::frame();
 }
 
+JNIEXPORT jdouble JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeGetAnimationInterval(JNIEnv*, jclass)
+{
+    return HostEntries::animationInterval();
+}
+
 JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
                                                                                   jfloat y)
 {

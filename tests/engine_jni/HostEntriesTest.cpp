@@ -225,6 +225,17 @@ TEST_F(HostEntriesTest, TheFirstInitialisationCreatesAndLaunchesTheApplication)
     EXPECT_FLOAT_EQ(1620.0f, viewPort.size.height);
 }
 
+TEST_F(HostEntriesTest, TheHostReadsTheAnimationIntervalTheGameSet)
+{
+    const jmethodID interval = m_env->GetStaticMethodID(m_renderer.get(), "nativeGetAnimationInterval", "()D");
+    ASSERT_NE(nullptr, interval);
+    for (double seconds : {1.0 / 30.0, 1.0 / 60.0}) {
+        engine::Director::instance().setAnimationInterval(seconds);
+        EXPECT_DOUBLE_EQ(seconds, m_env->CallStaticDoubleMethod(m_renderer.get(), interval));
+        ASSERT_FALSE(JavaBridge::clearPendingException(m_env));
+    }
+}
+
 TEST_F(HostEntriesTest, ALaterInitialisationReloadsTexturesAndPostsComingToForeground)
 {
     testsupport::TempDir dir;

@@ -39,18 +39,27 @@ public final class DesktopHost {
             MainEventHandler.nativeUpdateResPath(HostSettings.utf8(settings.resourcePath));
         }
         EngineRenderer.nativeInit(settings.width, settings.height);
-        final long interval = (long) (settings.animationInterval * 1e9);
-        final int frames = settings.framesToRun();
         long next = System.nanoTime();
-        for (int frame = 1; frame <= frames; frame++) {
+        double elapsed = 0;
+        int frame = 0;
+        while (settings.seconds > 0 ? elapsed < settings.seconds - 1e-9 : frame < settings.frames) {
+            frame++;
             activity.runPostedEvents();
             deliverScript(settings, activity, frame);
             EngineRenderer.nativeRender();
-            next += interval;
+            double interval = animationInterval(settings);
+            elapsed += interval;
+            next += (long) (interval * 1e9);
             sleepUntil(next);
         }
         EngineRenderer.nativeOnPause();
-        ZIRQ.record(frames + " frames stepped");
+        ZIRQ.record(frame + " frames stepped");
+    }
+
+    // The interval the command line fixed, else the one the game set (read every frame, since
+    // the game sets it while it launches).
+    private static double animationInterval(HostSettings settings) {
+        return settings.animationInterval > 0 ? settings.animationInterval : EngineRenderer.nativeGetAnimationInterval();
     }
 
     // The service endpoint to use instead of the built-in one.

@@ -41,7 +41,8 @@ public final class HostSettings {
     public double seconds = -1;
     public int width = 480;
     public int height = 720;
-    public double animationInterval = 1.0 / 30.0;
+    // Seconds between frames; not positive: the interval the game sets.
+    public double animationInterval = -1;
     public final List<Tap> taps = new ArrayList<>();
     public Login login;
     public boolean payAnswered;
@@ -58,7 +59,7 @@ public final class HostSettings {
         "  --frames N              frames to step (default 90)",
         "  --seconds S             run for S seconds of frames instead",
         "  --size WxH              surface size in pixels (default 480x720)",
-        "  --fps F                 frames a second (default 30)",
+        "  --fps F                 frames a second (default: the game's animation interval)",
         "  --tap FRAME:X,Y         press at pixel (X, Y) in frame FRAME, lift in the next",
         "  --login A,O,S[@FRAME]   channel account, open id and session id to report when the",
         "                          login view is asked for, or at FRAME",
@@ -103,11 +104,6 @@ public final class HostSettings {
             return null;
         }
         return settings;
-    }
-
-    // The number of frames to step: the frame count, or the seconds at the animation interval.
-    public int framesToRun() {
-        return seconds > 0 ? (int) Math.ceil(seconds / animationInterval) : frames;
     }
 
     static byte[] utf8(String text) {

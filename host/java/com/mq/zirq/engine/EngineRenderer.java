@@ -15,6 +15,9 @@ public final class EngineRenderer {
 
     public static native void nativeRender();
 
+    // Seconds between frames, as the game set it.
+    public static native double nativeGetAnimationInterval();
+
     public static native void nativeTouchesBegin(int id, float x, float y);
 
     public static native void nativeTouchesEnd(int id, float x, float y);
