@@ -54,7 +54,12 @@ bool ScrollView::init()
 bool ScrollView::init(const Size& viewSize, Node* container)
 {
     if (!Layer::init()) return false;
-    setContainer(container ? container : Layer::create());
+    if (!container) {
+        // A new container fills the view until the content size is set.
+        container = Layer::create();
+        container->setContentSize(viewSize);
+    }
+    setContainer(container);
     setViewSize(viewSize);
     setTouchEnabled(true);
     return true;

@@ -34,7 +34,7 @@ public:
     static constexpr float kDecelerationFactor = 0.95f;
     static constexpr float kDragThresholdInches = 7.0f / 160.0f;
 
-    // A view of the size over the container, or over a new empty layer when null.
+    // A view of the size over the container, or over a new empty layer of the view's size.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     // A 200 x 200 view over a new container.
     static ScrollView* create();

@@ -10,6 +10,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/TextureCache.h"
 #include "support/EngineHarness.h"
 #include "support/ImageFiles.h"
@@ -144,6 +146,31 @@ TEST_F(MenuTest, SelectedIsADisplayStateThatFiresNothing)
     picture->selected();
     EXPECT_TRUE(picture->getNormalImage()->isVisible());
     EXPECT_EQ(MenuItemImage::create(m_dir.file("none.png"), m_pressed), nullptr);
+}
+
+TEST_F(MenuTest, ItemsFromSpriteFramesAndSpritesSwapTheirImages)
+{
+    engine::Texture2D* texture = engine::TextureCache::instance().addImage(m_normal);
+    engine::SpriteFrame* up = engine::SpriteFrame::create(texture, engine::Rect(0, 0, 40, 20));
+    engine::SpriteFrame* down = engine::SpriteFrame::create(texture, engine::Rect(0, 0, 30, 10));
+    MenuItemImage* tab = MenuItemImage::createWithSpriteFrames(up, down, nullptr, m_screen,
+                                                               engine::objectSelector(&Screen::onItem));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getContentSize(), engine::Size(40, 20));
+    EXPECT_EQ(static_cast<engine::Sprite*>(tab->getSelectedImage())->displayFrame(), down);
+    tab->setNormalSpriteFrame(down);
+    EXPECT_EQ(tab->getContentSize(), engine::Size(30, 10));
+    EXPECT_EQ(tab->getNormalImage()->getParent(), tab);
+    tab->setDisabledSpriteFrame(up);
+    tab->setEnabled(false);
+    EXPECT_TRUE(tab->getDisabledImage()->isVisible());
+    EXPECT_FALSE(tab->getNormalImage()->isVisible());
+
+    engine::MenuItemSprite* item = engine::MenuItemSprite::create(engine::Sprite::create(m_normal), nullptr);
+    ASSERT_NE(item, nullptr);
+    item->setOpacity(100);
+    EXPECT_EQ(static_cast<engine::Sprite*>(item->getNormalImage())->getOpacity(), 100);
+    EXPECT_EQ(engine::MenuItemSprite::create(nullptr, nullptr), nullptr);
 }
 
 TEST_F(MenuTest, HandlerMayCloseTheMenuAndPriorityCanBeSet)

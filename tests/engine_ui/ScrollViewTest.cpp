@@ -86,6 +86,11 @@ TEST_F(ScrollViewTest, ViewContainerAndOffsets)
     EXPECT_EQ(m_view->getChildrenCount(), 1u);
     m_view->setContainer(nullptr);
     EXPECT_EQ(m_view->getContainer(), other);
+
+    ScrollView* small = ScrollView::create(Size(100, 50));
+    EXPECT_EQ(small->getContainer()->getContentSize(), Size(100, 50));
+    EXPECT_EQ(small->minContainerOffset(), Point(0, 0));
+    EXPECT_EQ(ScrollView::create()->getViewSize(), Size(200, 200));
 }
 
 TEST_F(ScrollViewTest, ADragMovesTheContentAlongItsDirectionAfterTheThreshold)
