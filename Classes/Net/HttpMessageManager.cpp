@@ -8,6 +8,8 @@
 
 #include "request.pb.h"
 
+#include <google/protobuf/message_lite.h>
+
 HttpMessage* HttpMessageManager::encodeHttpRequestBySContent(RequestEnum_Command command, const std::string& content,
                                                              bool needUserInfo, bool asynchronous)
 {
@@ -35,4 +37,20 @@ HttpMessage* HttpMessageManager::encodeHttpRequestBySContent(RequestEnum_Command
     message->setMessageKey(content.data(), static_cast<int>(content.size()), command);
     message->setAsynchronous(asynchronous);
     return message;
+}
+
+// Dungeons, formation, arena, boss, tower, duel and ranks
+
+HttpMessage* HttpMessageManager::encodeArenaFightRequest(const std::string& rivalId, bool needUserInfo)
+{
+    ArenaRequest request;
+    request.set_requesttype(ArenaEnum_ArenaRequestType_FIGHT);
+    request.set_rivalid(rivalId);
+    return wrap(RequestEnum_Command_ArenaService, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::wrap(RequestEnum_Command command, const google::protobuf::MessageLite& request,
+                                      bool needUserInfo, bool asynchronous)
+{
+    return encodeHttpRequestBySContent(command, request.SerializeAsString(), needUserInfo, asynchronous);
 }
