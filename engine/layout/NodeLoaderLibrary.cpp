@@ -11,6 +11,7 @@
 #include "engine/layout/MenuLoader.h"
 #include "engine/layout/NineSliceSpriteLoader.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/layout/ParticleSystemLoader.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
 
@@ -48,6 +49,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders()
     registerNodeLoader("ControlButton", ControlButtonLoader::loader());
     registerNodeLoader("ControlSlider", ControlSliderLoader::loader());
     registerNodeLoader("ScrollView", ScrollViewLoader::loader());
+    registerNodeLoader("ParticleSystem", ParticleSystemLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader)

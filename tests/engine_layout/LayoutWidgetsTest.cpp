@@ -19,6 +19,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrame.h"
@@ -108,6 +109,8 @@ protected:
                "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{24,24}</string></dict>"
                "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
                "<string>sheet.png</string></dict></dict></plist>\n";
+        std::ofstream(m_package.file("UI/spark.plist")) << "<plist version=\"1.0\"><dict><key>duration</key><real>0.5</real>"
+                                                          "<key>maxParticles</key><integer>40</integer></dict></plist>";
         std::ofstream(m_package.file("UI/game.fnt"))
             << "info face=\"game\" size=32\ncommon lineHeight=36 base=30 scaleW=256 scaleH=256 pages=1\n"
                "page id=0 file=\"game.png\"\nchars count=1\n"
@@ -159,6 +162,7 @@ const char* const kWidgets = R"(
   <node kind="ScrollView" member="m_List" viewSize="300,200" containerSize="300,600" direction="vertical" bounceable="false">
     <node kind="Node" tag="9"/>
   </node>
+  <node kind="ParticleSystem" tag="11" file="UI/spark.plist" autoRemoveOnFinish="true"/>
 </node>)";
 
 TEST_F(LayoutWidgetsTest, EveryStandardKindIsBuiltWithItsPropertiesAndBound)
@@ -219,6 +223,12 @@ TEST_F(LayoutWidgetsTest, EveryStandardKindIsBuiltWithItsPropertiesAndBound)
     EXPECT_EQ(screen->m_List->getDirection(), ScrollViewDirection::Vertical);
     EXPECT_FALSE(screen->m_List->isBounceable());
     EXPECT_NE(screen->m_List->getContainer()->getChildByTag(9), nullptr);
+
+    auto* sparks = dynamic_cast<ParticleSystem*>(screen->getChildByTag(11));
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_FLOAT_EQ(sparks->getDuration(), 0.5f);
+    EXPECT_EQ(sparks->getTotalParticles(), 40);
+    EXPECT_TRUE(sparks->isAutoRemoveOnFinish());
 }
 
 TEST_F(LayoutWidgetsTest, HandlersResolveByNameAndFireFromTouches)
@@ -264,6 +274,7 @@ TEST_F(LayoutWidgetsTest, MissingPicturesAndBadHandlersAreReportedWithTheFile)
   <node kind="Menu"><node kind="MenuItemImage" normal="UI/absent.png"><handler name="onClose" event="touchDown"/></node></node>
   <node kind="ControlButton"><handler name="onOk" event="touchSideways"/></node>
   <node kind="Label"><handler name="onText"/></node>
+  <node kind="ParticleSystem" file="UI/none.plist"/>
 </node>)");
     Node* root = read("Layer/Pictures");
     ASSERT_NE(root, nullptr);
@@ -272,6 +283,7 @@ TEST_F(LayoutWidgetsTest, MissingPicturesAndBadHandlersAreReportedWithTheFile)
         "property \"image\" of a Sprite cannot take \"UI/absent.png\"",
         "image \"UI/absent.png\" (normal) is missing",
         "a menu item has no normal picture",
+        "particle file \"UI/none.plist\" is missing",
         "menu handler \"onClose\" takes no events",
         "control handler \"onOk\" has bad events \"touchSideways\"",
         "a Label takes no handler \"onText\"",
