@@ -6,6 +6,7 @@
 #include "Data/GameDataManager.h"
 #include "Data/UserInfo.h"
 
+#include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 
 #include <google/protobuf/unknown_field_set.h>
@@ -290,6 +291,25 @@ TEST_F(HttpConnectorTest, AStoredReplyIsDeliveredInsideTheSendWithoutReapplyingI
     m_screen.events.clear();
     sendAndWait(10, "store list");
     EXPECT_EQ(2u, m_server.requestCount());
+}
+
+TEST_F(HttpConnectorTest, NeitherTheTokenNorTheUserIdReachesTheLog)
+{
+    std::vector<std::string> lines;
+    const engine::LogSink previous = engine::setLogSink(
+        [&lines](engine::LogPriority, const std::string& tag, const std::string& line) { lines.push_back(tag + " " + line); });
+    player()->userId = "secret-user-4711";
+    player()->token = "secret-token-0815";
+    for (const std::string& body : {std::string("not a reply"), std::string(), okReply(22, "x")}) {
+        m_screen.events.clear();
+        replyWith(body);
+        sendAndWait();
+    }
+    engine::setLogSink(previous);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        EXPECT_EQ(std::string::npos, line.find("secret")) << line;
+    }
 }
 
 } // namespace
