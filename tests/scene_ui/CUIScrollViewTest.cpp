@@ -262,6 +262,28 @@ TEST_F(CUIScrollViewTest, SwitchingTouchesOffForgetsTheGesture)
     EXPECT_FLOAT_EQ(offsetY(), -1010);
 }
 
+TEST_F(CUIScrollViewTest, AViewHiddenItselfOrByItsParentClaimsNoTouchAndForgetsALiftedOne)
+{
+    // Hidden mid-drag: the lift starts no momentum and leaves nothing tracked.
+    const Point at = drag({Point(0, -10), Point(0, -20)});
+    view->setVisible(false);
+    TouchInjector::release(at);
+    view->setVisible(true);
+    harness.stepFrames(3);
+    EXPECT_FLOAT_EQ(offsetY(), -1020);
+    const Point again = drag({Point(0, -10), Point(0, -10)});
+    EXPECT_FLOAT_EQ(offsetY(), -1030);
+    TouchInjector::release(again);
+    harness.stepSeconds(1.0);
+
+    const float rested = offsetY();
+    scene->setVisible(false);
+    const Point hidden = drag({Point(0, -10), Point(0, -30)});
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_FLOAT_EQ(offsetY(), rested);
+    TouchInjector::release(hidden);
+}
+
 // Notes the clip state at the drawing of every node it is told about.
 class ClipRecorder : public engine::Renderer {
 public:

@@ -10,6 +10,7 @@
 #include "engine/scene/Scissor.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/NodeVisibility.h"
 
 #include <algorithm>
 #include <new>
@@ -309,7 +310,7 @@ bool CUIScrollView::touchBegan(engine::Touch* touch)
 
 bool CUIScrollView::beginTracking(engine::Touch* touch, bool zoomWithSecondTouch)
 {
-    if (!isVisible() || !m_container) return false;
+    if (!isShown() || !m_container) return false;
     const engine::Point through = m_container->convertToWorldSpace(locationIn(m_container, touch));
     if (m_touches->count() > 2 || m_touchMoved || !getViewRect().containsPoint(through)) return false;
     if (!m_touches->containsObject(touch)) m_touches->addObject(touch);
@@ -333,7 +334,7 @@ bool CUIScrollView::beginTracking(engine::Touch* touch, bool zoomWithSecondTouch
 
 void CUIScrollView::touchMoved(engine::Touch* touch)
 {
-    if (!isVisible() || !m_touches->containsObject(touch)) return;
+    if (!isShown() || !m_touches->containsObject(touch)) return;
     if (m_touches->count() == 1 && m_dragging) {
         const engine::Point newPoint = locationIn(this, touch);
         engine::Point movement = newPoint - m_touchPoint;
@@ -362,22 +363,20 @@ void CUIScrollView::touchMoved(engine::Touch* touch)
 
 void CUIScrollView::touchEnded(engine::Touch* touch)
 {
-    if (!isVisible()) return;
-    if (m_touches->containsObject(touch)) {
-        if (m_touches->count() == 1 && m_touchMoved) {
-            schedule(engine::scheduleSelector(&CUIScrollView::deaccelerateScrolling));
-        }
-        m_touches->removeObject(touch);
+    // Hidden, a lift only forgets the touch: tracking it on would hold every later gesture.
+    if (isShown() && m_touches->containsObject(touch) && m_touches->count() == 1 && m_touchMoved) {
+        schedule(engine::scheduleSelector(&CUIScrollView::deaccelerateScrolling));
     }
-    if (m_touches->count() == 0) {
-        m_dragging = false;
-        m_touchMoved = false;
-    }
+    forgetTouch(touch);
 }
 
 void CUIScrollView::touchCancelled(engine::Touch* touch)
 {
-    if (!isVisible()) return;
+    forgetTouch(touch);
+}
+
+void CUIScrollView::forgetTouch(engine::Touch* touch)
+{
     m_touches->removeObject(touch);
     if (m_touches->count() == 0) {
         m_dragging = false;
@@ -424,6 +423,11 @@ void CUIScrollView::performedAnimatedScroll(float)
         return;
     }
     if (m_delegate) m_delegate->scrollViewDidScroll(this);
+}
+
+bool CUIScrollView::isShown() const
+{
+    return engine::isVisibleWithAncestors(this);
 }
 
 engine::Point CUIScrollView::locationIn(const engine::Node* node, const engine::Touch* touch)

@@ -102,6 +102,10 @@ protected:
     // Claims a touch the way a one-finger gesture starts (refusals, tracking, the first touch's
     // start); shared with the table's page-scroll form.
     bool beginTracking(engine::Touch* touch, bool zoomWithSecondTouch);
+    // Stops tracking the touch; with none left, no drag is under way.
+    void forgetTouch(engine::Touch* touch);
+    // A view inside a hidden parent is as invisible to touches as a hidden view.
+    bool isShown() const;
     // The touch's location in the given node's space.
     static engine::Point locationIn(const engine::Node* node, const engine::Touch* touch);
 

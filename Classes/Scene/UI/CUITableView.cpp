@@ -232,7 +232,7 @@ void CUITableView::scrollViewDidZoom(CUIScrollView*)
 
 bool CUITableView::touchBegan(engine::Touch* touch)
 {
-    if (!isVisible() || m_showInPending) return false;
+    if (!isShown() || m_showInPending) return false;
     // A touch the view refuses (a second finger during a drag, one outside the view) leaves
     // the row under the first finger alone.
     if (!beginTracking(touch, !m_pageScroll)) return false;
@@ -255,7 +255,10 @@ void CUITableView::touchMoved(engine::Touch* touch)
 
 void CUITableView::touchEnded(engine::Touch* touch)
 {
-    if (!isVisible() || m_showInPending) return;
+    if (!isShown() || m_showInPending) {
+        forgetTouch(touch);
+        return;
+    }
     if (m_touchedCell) {
         engine::Rect box = getBoundingBox();
         if (getParent()) box.origin = getParent()->convertToWorldSpace(box.origin);
@@ -285,7 +288,10 @@ void CUITableView::touchEnded(engine::Touch* touch)
 
 void CUITableView::touchCancelled(engine::Touch* touch)
 {
-    if (m_showInPending) return;
+    if (m_showInPending) {
+        forgetTouch(touch);
+        return;
+    }
     CUIScrollView::touchCancelled(touch);
     unhighlightTouchedCell();
 }
