@@ -6,6 +6,12 @@
 #include "responseheader.pb.h"
 
 #include "ArenaService.pb.h"
+#include "DebugService.pb.h"
+#include "LoginService.pb.h"
+#include "PlatformService.pb.h"
+#include "PreLoginService.pb.h"
+#include "SelectCareerService.pb.h"
+#include "SessionService.pb.h"
 
 #include <string>
 
@@ -25,6 +31,38 @@ public:
     HttpConnector* getHttpConnector() const { return m_connector; }
     // True when the reply answers the request the screen waits for; the only filter of replies.
     bool checkCommandForHeader(RequestEnum_Command expected, ResponseHeader header);
+
+    // Account, login and session. A device record passed here is taken over: the request frees
+    // it, and the caller neither uses nor frees it afterwards.
+    void sendQuickLoginRequest(HttpDelegate* delegate);
+    void sendAccountLoginRequest(const std::string& account, const std::string& password, HttpDelegate* delegate);
+    void sendRegisterRequest(const std::string& account, const std::string& password, const std::string& phoneNo,
+                             HttpDelegate* delegate);
+    void sendPassChangeRequest(const std::string& account, const std::string& password,
+                               const std::string& newPassword, HttpDelegate* delegate);
+    void sendBindingRequest(const std::string& channelId, const std::string& account, const std::string& newAccount,
+                            const std::string& newPassword, PlatformPhoneBuf* phoneBuf, HttpDelegate* delegate);
+    void sendPlatformIsBindRequest(const std::string& account, HttpDelegate* delegate);
+    void sendOpenLoginRequest(const std::string& loginAccount, const std::string& userId, const std::string& token,
+                              const std::string& oid, const std::string& sid, const std::string& channelId,
+                              bool isIphone, LoginPhoneBuf* phoneBuf, HttpDelegate* delegate);
+    void sendZoneListRequest(const std::string& userId, const std::string& token, HttpDelegate* delegate);
+    void sendZoneSelectRequest(const std::string& userId, const std::string& token, int zoneId, bool isIphone,
+                               HttpDelegate* delegate);
+    void sendInviteCodeVerificationRequest(const std::string& userId, const std::string& inviteCode,
+                                           HttpDelegate* delegate);
+    void sendCSLoginRequest(const std::string& userId, const std::string& csAccount, const std::string& csPassword,
+                            HttpDelegate* delegate);
+    // isIphone is accepted and not sent.
+    void sendCheckUpdateRequest(int versionId, const std::string& channelId, bool isIphone,
+                                PreLoginPhoneBuf* phoneBuf, HttpDelegate* delegate);
+    // pub is the package id.
+    void sendSessionRequest(SessionEnum_SessionRequestType type, const std::string& pub, const std::string& oid,
+                            const std::string& sid, HttpDelegate* delegate);
+    void sendCareerSelectRequest(int gender, const std::string& nick, SelectCareerEnum_SelectCareerTypeBuf career,
+                                 HttpDelegate* delegate);
+    void sendLoginLuckRequest(HttpDelegate* delegate);
+    void sendBattleDebugRequest(const std::string& userId, HttpDelegate* delegate);
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
     void sendArenaFightRequest(const std::string& rivalId, HttpDelegate* delegate, bool needUserInfo);

@@ -3,6 +3,11 @@
 #include "requestheader.pb.h"
 
 #include "ArenaService.pb.h"
+#include "LoginService.pb.h"
+#include "PlatformService.pb.h"
+#include "PreLoginService.pb.h"
+#include "SelectCareerService.pb.h"
+#include "SessionService.pb.h"
 
 #include <string>
 
@@ -21,6 +26,36 @@ public:
     // autoreleased.
     HttpMessage* encodeHttpRequestBySContent(RequestEnum_Command command, const std::string& content,
                                              bool needUserInfo, bool asynchronous);
+
+    // Account, login and session. Device records are taken over and freed with the request.
+    HttpMessage* encodeQuickLoginRequest();
+    HttpMessage* encodeAccountLoginRequest(const std::string& account, const std::string& password);
+    HttpMessage* encodeRegisterRequest(const std::string& account, const std::string& password,
+                                       const std::string& phoneNo);
+    HttpMessage* encodePassChangeRequest(const std::string& account, const std::string& password,
+                                         const std::string& newPassword);
+    // oid and sid come from the player record at the moment of the call.
+    HttpMessage* encodeBindingRequest(const std::string& channelId, const std::string& account,
+                                      const std::string& newAccount, const std::string& newPassword,
+                                      PlatformPhoneBuf* phoneBuf);
+    HttpMessage* encodePlatformIsBindRequest(const std::string& account);
+    HttpMessage* encodeOpenLoginRequest(const std::string& loginAccount, const std::string& userId,
+                                        const std::string& token, const std::string& oid, const std::string& sid,
+                                        const std::string& channelId, bool isIphone, LoginPhoneBuf* phoneBuf);
+    HttpMessage* encodeZoneListRequest(const std::string& userId, const std::string& token);
+    HttpMessage* encodeZoneSelectRequest(const std::string& userId, const std::string& token, int zoneId,
+                                         bool isIphone);
+    HttpMessage* encodeInviteCodeVerificationRequest(const std::string& userId, const std::string& inviteCode);
+    HttpMessage* encodeCSLoginProtoData(const std::string& userId, const std::string& csAccount,
+                                        const std::string& csPassword);
+    HttpMessage* encodeCheckUpdateRequest(int versionId, const std::string& channelId, bool isIphone,
+                                          PreLoginPhoneBuf* phoneBuf);
+    HttpMessage* encodeSessionRequest(SessionEnum_SessionRequestType type, const std::string& pub,
+                                      const std::string& oid, const std::string& sid);
+    HttpMessage* encodeCareerSelectRequest(int gender, const std::string& nick,
+                                           SelectCareerEnum_SelectCareerTypeBuf career);
+    HttpMessage* encodeLoginLuckDrawPartnerRequest();
+    HttpMessage* encodeBattleDebugRequest(const std::string& userId);
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
     HttpMessage* encodeArenaFightRequest(const std::string& rivalId, bool needUserInfo);
