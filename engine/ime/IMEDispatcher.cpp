@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ime/IMEDelegate.h"
+#include "engine/jni/InputMethodHost.h"
 
 namespace engine {
 
@@ -93,7 +94,11 @@ void IMEDispatcher::dispatchKeyboardDidHide(const KeyboardNotificationInfo& info
 void IMEDispatcher::requestKeyboard(bool show)
 {
     m_keyboardRequested = show;
-    if (m_keyboardHandler) m_keyboardHandler(show);
+    if (m_keyboardHandler) {
+        m_keyboardHandler(show);
+    } else {
+        InputMethodHost::setKeyboardVisible(show);
+    }
 }
 
 void IMEDispatcher::dispatchKeyboard(void (IMEDelegate::*notify)(const KeyboardNotificationInfo&),

@@ -12,9 +12,9 @@ struct KeyboardNotificationInfo;
 
 // Routes the input method to its delegates: the one attached delegate gets the typed text and
 // the deletions, every registered delegate hears the keyboard notifications. Attaching opens the
-// host's keyboard and detaching the last delegate closes it, through the keyboard handler the
-// host installs. Owned by the engine for the process; main thread only (host events arrive
-// through the main-thread queue).
+// host's keyboard and detaching the last delegate closes it, through the host's input method
+// unless a keyboard handler is installed (tests). Owned by the engine for the process; main
+// thread only (host events arrive through the main-thread queue).
 class IMEDispatcher {
 public:
     // Asked to show (true) or hide (false) the host's on-screen keyboard.
@@ -43,7 +43,8 @@ public:
     void dispatchKeyboardWillHide(const KeyboardNotificationInfo& info);
     void dispatchKeyboardDidHide(const KeyboardNotificationInfo& info);
 
-    // The host's keyboard: the handler (null drops the requests) and what was asked last.
+    // The host's keyboard: a handler in place of the host (null restores the host) and what was
+    // asked last.
     void setKeyboardHandler(KeyboardHandler handler) { m_keyboardHandler = std::move(handler); }
     bool isKeyboardRequested() const { return m_keyboardRequested; }
 
