@@ -6,6 +6,7 @@
 
 #include "Scene/UI/CUIScrollView.h"
 #include "Scene/UI/CUIScrollViewDelegate.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Renderer.h"
@@ -282,6 +283,31 @@ TEST_F(CUIScrollViewTest, AViewHiddenItselfOrByItsParentClaimsNoTouchAndForgetsA
     EXPECT_FALSE(view->isDragging());
     EXPECT_FLOAT_EQ(offsetY(), rested);
     TouchInjector::release(hidden);
+}
+
+TEST_F(CUIScrollViewTest, ANewContainerReplacesEveryChildAndPauseHoldsTheContentsActions)
+{
+    engine::Node* oldContainer = view->getContainer();
+    view->setContainer(nullptr);
+    EXPECT_EQ(view->getContainer(), oldContainer);
+
+    engine::Node* container = engine::Node::create();
+    container->setContentSize(Size(200, 600));
+    view->setContainer(container);
+    EXPECT_EQ(view->getChildrenCount(), 1u);
+    EXPECT_EQ(container->getParent(), view);
+    EXPECT_EQ(oldContainer->getParent(), nullptr);
+    EXPECT_FLOAT_EQ(view->minContainerOffset().y, -300);
+
+    engine::Node* row = engine::Node::create();
+    view->addChild(row);
+    row->runAction(engine::MoveTo::create(1.0f, Point(100, 0)));
+    view->pause(nullptr);
+    harness.stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(row->getPosition().x, 0);
+    view->resume(nullptr);
+    harness.stepSeconds(1.1);
+    EXPECT_FLOAT_EQ(row->getPosition().x, 100);
 }
 
 // Notes the clip state at the drawing of every node it is told about.
