@@ -122,6 +122,136 @@ void HttpConnectManager::sendBattleDebugRequest(const std::string& userId, HttpD
     post(m_encoder.encodeBattleDebugRequest(userId), delegate);
 }
 
+// Heroes, skills, god heads and realm
+
+void HttpConnectManager::sendMainScenePartnerRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMainScenePartnerRequest(), delegate);
+}
+
+void HttpConnectManager::sendMainDetailsRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMainDetailsRequest(), delegate);
+}
+
+void HttpConnectManager::sendHeroPartnerListRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeGetHeroPartnerListRequest(), delegate);
+}
+
+void HttpConnectManager::sendHeroPartnerListByOtherRequest(HttpDelegate* delegate, const std::string& otherUserId)
+{
+    post(m_encoder.encodeGetHeroPartnerByOtherListRequest(otherUserId), delegate);
+}
+
+void HttpConnectManager::sendHeroDropOutRequest(const std::string& heroId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeHeroDropOutRequest(heroId), delegate);
+}
+
+void HttpConnectManager::sendHeroPartnerIndexRequest(HttpDelegate* delegate, HeroEnum_HeroRequestType type,
+                                                     const std::string& heroId)
+{
+    post(m_encoder.encodeHeroPartnerIndexRequest(type, heroId), delegate);
+}
+
+void HttpConnectManager::sendHeroSoulRequest(HttpDelegate* delegate, HeroEnum_HeroRequestType type,
+                                             const std::string& id, int pageNo)
+{
+    post(m_encoder.encodeHeroSoulRequest(type, id, pageNo), delegate);
+}
+
+void HttpConnectManager::sendHeroSoulGetSoulRequest(HttpDelegate* delegate, GodSoulEnum_RequestType type,
+                                                    GodSoulEnum_InvinationType invinationType, bool tenTimes)
+{
+    post(m_encoder.encodeHeroSoulGetSoulRequest(type, invinationType, tenTimes), delegate);
+}
+
+void HttpConnectManager::sendHeroTrainListRequest(HttpDelegate* delegate, HeroTrainEnum_HeroTrainRequestType type,
+                                                  const std::string& heroId)
+{
+    post(m_encoder.encodeHeroTrainListRequest(type, heroId), delegate);
+}
+
+void HttpConnectManager::sendHeroTrainRequest(HttpDelegate* delegate, HeroTrainEnum_HeroTrainRequestType type,
+                                              HeroTrainEnum_TrainType trainType, const std::string& heroId)
+{
+    post(m_encoder.encodeHeroTrainRequest(type, trainType, heroId), delegate);
+}
+
+void HttpConnectManager::sendHeroPartnerDrugListRequest(HttpDelegate* delegate, HeroDrugEnum_HeroDrugType drugType,
+                                                        const std::string& heroId)
+{
+    post(m_encoder.encodeHeroPartnerDrugListRequest(drugType, heroId), delegate);
+}
+
+void HttpConnectManager::sendHeroDrugUseRequest(HttpDelegate* delegate, HeroDrugEnum_HeroDrugRequestType type,
+                                                HeroDrugEnum_HeroDrugType drugType,
+                                                HeroDrugEnum_QualityLevel qualityLevel, const std::string& heroId)
+{
+    post(m_encoder.encodeHeroDrugUseRequest(type, drugType, qualityLevel, heroId), delegate);
+}
+
+void HttpConnectManager::sendHeroInheritanceRequest(HttpDelegate* delegate, HeroInheritEnum_HeroInheritRequestType type,
+                                                    HeroInheritEnum_HeroInheritTyep inheritType, const char* heroIdA,
+                                                    const char* heroIdB, int pageNo)
+{
+    post(m_encoder.encodeHeroInheritanceProtoData(type, inheritType, heroIdA, heroIdB, pageNo), delegate);
+}
+
+void HttpConnectManager::sendHeroPracticeRequest(HttpDelegate* delegate, HeroPracticeRequestData* record)
+{
+    post(m_encoder.encodeHeroPracticeRequest(record), delegate);
+}
+
+void HttpConnectManager::sendStuntRequest(SkillEnum_SkillRequestType type, const std::string& skillId,
+                                          HttpDelegate* delegate)
+{
+    post(m_encoder.encodeStuntRequest(type, skillId), delegate);
+}
+
+void HttpConnectManager::sendGodHeadRequest(GodHeadEnum_GodHeadRequestType type, const std::string& id,
+                                            HttpDelegate* delegate)
+{
+    post(m_encoder.encodeGodHeadRequest(type, id), delegate);
+}
+
+void HttpConnectManager::sendGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType type, HttpDelegate* delegate,
+                                                  int isOneKey, bool needUserInfo)
+{
+    post(m_encoder.encodeGodHeadOneKeyRequest(type, isOneKey, needUserInfo), delegate);
+}
+
+void HttpConnectManager::sendHeroInfoGodHeadRequest(const std::string& targetUserId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeHeroInfoGodHeadRequest(targetUserId), delegate);
+}
+
+void HttpConnectManager::sendGodHeadMoveRequest(GodHeadEnum_GodHeadRequestType type, const std::string& wearerId,
+                                                const std::string& sourceId, int placeIndex, int toPackage,
+                                                HttpDelegate* delegate)
+{
+    post(m_encoder.encodeGodHeadMoveOrInOrOutlayRequest(type, wearerId, sourceId, placeIndex, toPackage), delegate);
+}
+
+void HttpConnectManager::sendGodHeadUpgradeRequest(GodHeadEnum_GodHeadRequestType type, const std::string& wearerId,
+                                                   const std::string& sourceId, const std::string& targetId,
+                                                   HttpDelegate* delegate)
+{
+    post(m_encoder.encodeGodHeadUpgradeRequest(type, wearerId, sourceId, targetId), delegate);
+}
+
+void HttpConnectManager::sendRealmRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeRealmRequest(), delegate);
+}
+
+void HttpConnectManager::sendRealmTypeRequest(HttpDelegate* delegate, RealmEnum_RealmRequestType type,
+                                              const std::string& roleId, const std::string& helpRoleId)
+{
+    post(m_encoder.encodeRealmTypeRequest(type, roleId, helpRoleId), delegate);
+}
+
 // Dungeons, formation, arena, boss, tower, duel and ranks
 
 void HttpConnectManager::sendArenaFightRequest(const std::string& rivalId, HttpDelegate* delegate, bool needUserInfo)
@@ -136,6 +266,7 @@ HttpConnectManager::HttpConnectManager() : m_connector(HttpConnector::create())
 
 void HttpConnectManager::post(HttpMessage* message, HttpDelegate* delegate)
 {
+    if (!message) return;
     m_connector->setHttpDelegate(delegate);
     m_connector->sendHttpPostMessage(message);
 }

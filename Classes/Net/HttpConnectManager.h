@@ -7,15 +7,24 @@
 
 #include "ArenaService.pb.h"
 #include "DebugService.pb.h"
+#include "GodHeadService.pb.h"
+#include "GodSoulService.pb.h"
+#include "HeroDrugService.pb.h"
+#include "HeroInheritService.pb.h"
+#include "HeroService.pb.h"
+#include "HeroTrainService.pb.h"
 #include "LoginService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
+#include "RealmService.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
+#include "SkillService.pb.h"
 
 #include <string>
 
 class HttpConnector;
+class HeroPracticeRequestData;
 class HttpDelegate;
 class HttpMessage;
 
@@ -63,6 +72,45 @@ public:
                                  HttpDelegate* delegate);
     void sendLoginLuckRequest(HttpDelegate* delegate);
     void sendBattleDebugRequest(const std::string& userId, HttpDelegate* delegate);
+
+    // Heroes, skills, god heads and realm
+    void sendMainScenePartnerRequest(HttpDelegate* delegate);
+    void sendMainDetailsRequest(HttpDelegate* delegate);
+    void sendHeroPartnerListRequest(HttpDelegate* delegate);
+    void sendHeroPartnerListByOtherRequest(HttpDelegate* delegate, const std::string& otherUserId);
+    void sendHeroDropOutRequest(const std::string& heroId, HttpDelegate* delegate);
+    // The type is accepted and not used: the request always asks for the role's information.
+    void sendHeroPartnerIndexRequest(HttpDelegate* delegate, HeroEnum_HeroRequestType type, const std::string& heroId);
+    void sendHeroSoulRequest(HttpDelegate* delegate, HeroEnum_HeroRequestType type, const std::string& id, int pageNo);
+    void sendHeroSoulGetSoulRequest(HttpDelegate* delegate, GodSoulEnum_RequestType type,
+                                    GodSoulEnum_InvinationType invinationType, bool tenTimes);
+    void sendHeroTrainListRequest(HttpDelegate* delegate, HeroTrainEnum_HeroTrainRequestType type,
+                                  const std::string& heroId);
+    void sendHeroTrainRequest(HttpDelegate* delegate, HeroTrainEnum_HeroTrainRequestType type,
+                              HeroTrainEnum_TrainType trainType, const std::string& heroId);
+    void sendHeroPartnerDrugListRequest(HttpDelegate* delegate, HeroDrugEnum_HeroDrugType drugType,
+                                        const std::string& heroId);
+    void sendHeroDrugUseRequest(HttpDelegate* delegate, HeroDrugEnum_HeroDrugRequestType type,
+                                HeroDrugEnum_HeroDrugType drugType, HeroDrugEnum_QualityLevel qualityLevel,
+                                const std::string& heroId);
+    // A negative inherit type, a null hero id and a page of 0 or less are left out.
+    void sendHeroInheritanceRequest(HttpDelegate* delegate, HeroInheritEnum_HeroInheritRequestType type,
+                                    HeroInheritEnum_HeroInheritTyep inheritType, const char* heroIdA,
+                                    const char* heroIdB, int pageNo);
+    // The request takes over the one sub-message its type needs; the record stays the caller's.
+    void sendHeroPracticeRequest(HttpDelegate* delegate, HeroPracticeRequestData* record);
+    void sendStuntRequest(SkillEnum_SkillRequestType type, const std::string& skillId, HttpDelegate* delegate);
+    void sendGodHeadRequest(GodHeadEnum_GodHeadRequestType type, const std::string& id, HttpDelegate* delegate);
+    void sendGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType type, HttpDelegate* delegate, int isOneKey,
+                                  bool needUserInfo);
+    void sendHeroInfoGodHeadRequest(const std::string& targetUserId, HttpDelegate* delegate);
+    void sendGodHeadMoveRequest(GodHeadEnum_GodHeadRequestType type, const std::string& wearerId,
+                                const std::string& sourceId, int placeIndex, int toPackage, HttpDelegate* delegate);
+    void sendGodHeadUpgradeRequest(GodHeadEnum_GodHeadRequestType type, const std::string& wearerId,
+                                   const std::string& sourceId, const std::string& targetId, HttpDelegate* delegate);
+    void sendRealmRequest(HttpDelegate* delegate);
+    void sendRealmTypeRequest(HttpDelegate* delegate, RealmEnum_RealmRequestType type, const std::string& roleId,
+                              const std::string& helpRoleId);
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
     void sendArenaFightRequest(const std::string& rivalId, HttpDelegate* delegate, bool needUserInfo);

@@ -3,10 +3,13 @@
 #include "Net/HttpMessage.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "engine/base/Log.h"
 #include "Data/GameDataManager.h"
+#include "Data/HeroPracticeRequestData.h"
 #include "Data/UserInfo.h"
 
 #include "DebugService.pb.h"
+#include "HeroPracticeService.pb.h"
 #include "giftService.pb.h"
 #include "request.pb.h"
 
@@ -213,6 +216,243 @@ HttpMessage* HttpMessageManager::encodeBattleDebugRequest(const std::string& use
     request.set_requesttype(DebugEnum_DebugRequestType_LAST_BATTLE);
     request.set_userid(userId);
     return wrap(RequestEnum_Command_DebugService, request, false);
+}
+
+// Heroes, skills, god heads and realm
+
+namespace {
+
+HeroRequest heroRequest(HeroEnum_HeroRequestType type)
+{
+    HeroRequest request;
+    request.set_requesttype(type);
+    return request;
+}
+
+} // namespace
+
+HttpMessage* HttpMessageManager::encodeMainScenePartnerRequest()
+{
+    return wrap(RequestEnum_Command_Hero, heroRequest(HeroEnum_HeroRequestType_IndexListHero), true);
+}
+
+HttpMessage* HttpMessageManager::encodeMainDetailsRequest()
+{
+    return wrap(RequestEnum_Command_Hero, heroRequest(HeroEnum_HeroRequestType_Detail), true);
+}
+
+HttpMessage* HttpMessageManager::encodeGetHeroPartnerListRequest()
+{
+    return wrap(RequestEnum_Command_Hero, heroRequest(HeroEnum_HeroRequestType_ListHero), false);
+}
+
+HttpMessage* HttpMessageManager::encodeGetHeroPartnerByOtherListRequest(const std::string& otherUserId)
+{
+    HeroRequest request = heroRequest(HeroEnum_HeroRequestType_ListHero);
+    request.set_otheruserid(otherUserId);
+    return wrap(RequestEnum_Command_Hero, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroDropOutRequest(const std::string& heroId)
+{
+    HeroRequest request = heroRequest(HeroEnum_HeroRequestType_DropOut);
+    request.set_heroid(heroId);
+    return wrap(RequestEnum_Command_Hero, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroPartnerIndexRequest(HeroEnum_HeroRequestType, const std::string& heroId)
+{
+    HeroRequest request = heroRequest(HeroEnum_HeroRequestType_GetRoleInfo);
+    request.set_heroid(heroId);
+    return wrap(RequestEnum_Command_Hero, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroSoulRequest(HeroEnum_HeroRequestType type, const std::string& id, int pageNo)
+{
+    HeroRequest request = heroRequest(type);
+    if (type == HeroEnum_HeroRequestType_ListCandidates) request.set_pageno(pageNo);
+    if (type == HeroEnum_HeroRequestType_Invite) request.set_heromodelid(id);
+    if (type == HeroEnum_HeroRequestType_Recall) request.set_heroid(id);
+    return wrap(RequestEnum_Command_Hero, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroSoulGetSoulRequest(GodSoulEnum_RequestType type,
+                                                              GodSoulEnum_InvinationType invinationType, bool tenTimes)
+{
+    GodSoulRequest request;
+    request.set_requesttype(type);
+    request.set_invinationtype(invinationType);
+    request.set_tentimes(tenTimes);
+    return wrap(RequestEnum_Command_GodSoulService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroTrainListRequest(HeroTrainEnum_HeroTrainRequestType type,
+                                                            const std::string& heroId)
+{
+    HeroTrainRequest request;
+    request.set_requesttype(type);
+    request.set_heroid(heroId);
+    return wrap(RequestEnum_Command_HeroTrain, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroTrainRequest(HeroTrainEnum_HeroTrainRequestType type,
+                                                        HeroTrainEnum_TrainType trainType, const std::string& heroId)
+{
+    HeroTrainRequest request;
+    request.set_requesttype(type);
+    request.set_traintype(trainType);
+    request.set_heroid(heroId);
+    return wrap(RequestEnum_Command_HeroTrain, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroPartnerDrugListRequest(HeroDrugEnum_HeroDrugType drugType,
+                                                                  const std::string& heroId)
+{
+    HeroDrugRequest request;
+    request.set_requesttype(HeroDrugEnum_HeroDrugRequestType_Index);
+    request.set_drugtype(drugType);
+    request.set_heroid(heroId);
+    return wrap(RequestEnum_Command_HeroDrug, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroDrugUseRequest(HeroDrugEnum_HeroDrugRequestType type,
+                                                          HeroDrugEnum_HeroDrugType drugType,
+                                                          HeroDrugEnum_QualityLevel qualityLevel,
+                                                          const std::string& heroId)
+{
+    HeroDrugRequest request;
+    request.set_requesttype(type);
+    request.set_drugtype(drugType);
+    request.set_heroid(heroId);
+    request.set_qualitylevel(qualityLevel);
+    return wrap(RequestEnum_Command_HeroDrug, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroInheritanceProtoData(HeroInheritEnum_HeroInheritRequestType type,
+                                                                HeroInheritEnum_HeroInheritTyep inheritType,
+                                                                const char* heroIdA, const char* heroIdB, int pageNo)
+{
+    HeroInheritRequest request;
+    request.set_requesttype(type);
+    if (inheritType >= 0) request.set_inherittyep(inheritType);
+    if (heroIdA) request.set_heroida(heroIdA);
+    if (heroIdB) request.set_heroidb(heroIdB);
+    if (pageNo > 0) request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_HeroInheritService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroPracticeRequest(HeroPracticeRequestData* record)
+{
+    if (!record) {
+        engine::log("HttpMessageManager: practice request without its record, nothing sent");
+        return nullptr;
+    }
+    HeroPracticeRequest request;
+    request.set_requesttype(record->getRequestType());
+    switch (record->getRequestType()) {
+    case HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE:
+    case HeroPracticeEnum_HeroPracticeRequestType_PRACTICE:
+        if (record->getPractice()) request.set_allocated_practice(record->getPractice());
+        record->setPracticeNULL();
+        break;
+    case HeroPracticeEnum_HeroPracticeRequestType_TO_CLEAR_CD:
+    case HeroPracticeEnum_HeroPracticeRequestType_CONFIRM_CLEAR_CD:
+        if (record->getCleanTeam()) request.set_allocated_clearcooldowntips(record->getCleanTeam());
+        record->setCleanTeamNULL();
+        break;
+    case HeroPracticeEnum_HeroPracticeRequestType_TO_UNLOCK_VACANCY:
+    case HeroPracticeEnum_HeroPracticeRequestType_CONFIRM_UNLOCK_VACANCY:
+        if (record->getUnLock()) request.set_allocated_unlockvacancytips(record->getUnLock());
+        record->setUnLockNULL();
+        break;
+    default:
+        break;
+    }
+    return wrap(RequestEnum_Command_HeroPracticeService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeStuntRequest(SkillEnum_SkillRequestType type, const std::string& skillId)
+{
+    SkillRequest request;
+    request.set_requesttype(type);
+    request.set_skillid(skillId);
+    return wrap(RequestEnum_Command_SkillService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeGodHeadRequest(GodHeadEnum_GodHeadRequestType type, const std::string& id)
+{
+    GodHeadRequest request;
+    request.set_requesttype(type);
+    if (type == GodHeadEnum_GodHeadRequestType_Hunt) request.set_huntid(id);
+    if (type == GodHeadEnum_GodHeadRequestType_AddToPackage) request.set_godheadwraperuuid(id);
+    if (type == GodHeadEnum_GodHeadRequestType_ExchangeGodhead) request.set_godheadcfgid(id);
+    return wrap(RequestEnum_Command_GodHead, request, true);
+}
+
+HttpMessage* HttpMessageManager::encodeGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType type, int isOneKey,
+                                                            bool needUserInfo)
+{
+    GodHeadRequest request;
+    request.set_requesttype(type);
+    request.set_isonekey(isOneKey);
+    return wrap(RequestEnum_Command_GodHead, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroInfoGodHeadRequest(const std::string& targetUserId)
+{
+    GodHeadRequest request;
+    request.set_requesttype(GodHeadEnum_GodHeadRequestType_RoleGodheadList);
+    request.set_targetuserid(targetUserId);
+    return wrap(RequestEnum_Command_GodHead, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeGodHeadMoveOrInOrOutlayRequest(GodHeadEnum_GodHeadRequestType type,
+                                                                      const std::string& wearerId,
+                                                                      const std::string& sourceId, int placeIndex,
+                                                                      int toPackage)
+{
+    GodHeadRequest request;
+    request.set_requesttype(type);
+    request.set_wearerid(wearerId);
+    request.set_godheadsourceuuid(sourceId);
+    // A package place or a hero's slot.
+    if (toPackage != 0) {
+        request.set_index(placeIndex);
+    } else {
+        request.set_rolegodheadindex(placeIndex);
+    }
+    return wrap(RequestEnum_Command_GodHead, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeGodHeadUpgradeRequest(GodHeadEnum_GodHeadRequestType type,
+                                                             const std::string& wearerId, const std::string& sourceId,
+                                                             const std::string& targetId)
+{
+    GodHeadRequest request;
+    request.set_requesttype(type);
+    request.set_wearerid(wearerId);
+    request.set_godheadsourceuuid(sourceId);
+    request.set_godheadtargeteuuid(targetId);
+    return wrap(RequestEnum_Command_GodHead, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeRealmRequest()
+{
+    RealmRequest request;
+    request.set_requesttype(RealmEnum_RealmRequestType_REALMINDEX);
+    return wrap(RequestEnum_Command_RealmService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeRealmTypeRequest(RealmEnum_RealmRequestType type, const std::string& roleId,
+                                                        const std::string& helpRoleId)
+{
+    RealmRequest request;
+    request.set_requesttype(type);
+    request.set_roleid(roleId);
+    if (type == RealmEnum_RealmRequestType_SELECTHELPER || type == RealmEnum_RealmRequestType_CROSSINGDISASTER) {
+        request.set_helproleid(helpRoleId);
+    }
+    return wrap(RequestEnum_Command_RealmService, request, false);
 }
 
 // Dungeons, formation, arena, boss, tower, duel and ranks

@@ -3,14 +3,23 @@
 #include "requestheader.pb.h"
 
 #include "ArenaService.pb.h"
+#include "GodHeadService.pb.h"
+#include "GodSoulService.pb.h"
+#include "HeroDrugService.pb.h"
+#include "HeroInheritService.pb.h"
+#include "HeroService.pb.h"
+#include "HeroTrainService.pb.h"
 #include "LoginService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
+#include "RealmService.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
+#include "SkillService.pb.h"
 
 #include <string>
 
+class HeroPracticeRequestData;
 class HttpMessage;
 
 namespace google::protobuf {
@@ -56,6 +65,39 @@ public:
                                            SelectCareerEnum_SelectCareerTypeBuf career);
     HttpMessage* encodeLoginLuckDrawPartnerRequest();
     HttpMessage* encodeBattleDebugRequest(const std::string& userId);
+
+    // Heroes, skills, god heads and realm
+    HttpMessage* encodeMainScenePartnerRequest();
+    HttpMessage* encodeMainDetailsRequest();
+    HttpMessage* encodeGetHeroPartnerListRequest();
+    HttpMessage* encodeGetHeroPartnerByOtherListRequest(const std::string& otherUserId);
+    HttpMessage* encodeHeroDropOutRequest(const std::string& heroId);
+    HttpMessage* encodeHeroPartnerIndexRequest(HeroEnum_HeroRequestType type, const std::string& heroId);
+    HttpMessage* encodeHeroSoulRequest(HeroEnum_HeroRequestType type, const std::string& id, int pageNo);
+    HttpMessage* encodeHeroSoulGetSoulRequest(GodSoulEnum_RequestType type, GodSoulEnum_InvinationType invinationType,
+                                              bool tenTimes);
+    HttpMessage* encodeHeroTrainListRequest(HeroTrainEnum_HeroTrainRequestType type, const std::string& heroId);
+    HttpMessage* encodeHeroTrainRequest(HeroTrainEnum_HeroTrainRequestType type, HeroTrainEnum_TrainType trainType,
+                                        const std::string& heroId);
+    HttpMessage* encodeHeroPartnerDrugListRequest(HeroDrugEnum_HeroDrugType drugType, const std::string& heroId);
+    HttpMessage* encodeHeroDrugUseRequest(HeroDrugEnum_HeroDrugRequestType type, HeroDrugEnum_HeroDrugType drugType,
+                                          HeroDrugEnum_QualityLevel qualityLevel, const std::string& heroId);
+    HttpMessage* encodeHeroInheritanceProtoData(HeroInheritEnum_HeroInheritRequestType type,
+                                                HeroInheritEnum_HeroInheritTyep inheritType, const char* heroIdA,
+                                                const char* heroIdB, int pageNo);
+    // Null for a null record.
+    HttpMessage* encodeHeroPracticeRequest(HeroPracticeRequestData* record);
+    HttpMessage* encodeStuntRequest(SkillEnum_SkillRequestType type, const std::string& skillId);
+    HttpMessage* encodeGodHeadRequest(GodHeadEnum_GodHeadRequestType type, const std::string& id);
+    HttpMessage* encodeGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType type, int isOneKey, bool needUserInfo);
+    HttpMessage* encodeHeroInfoGodHeadRequest(const std::string& targetUserId);
+    HttpMessage* encodeGodHeadMoveOrInOrOutlayRequest(GodHeadEnum_GodHeadRequestType type, const std::string& wearerId,
+                                                      const std::string& sourceId, int placeIndex, int toPackage);
+    HttpMessage* encodeGodHeadUpgradeRequest(GodHeadEnum_GodHeadRequestType type, const std::string& wearerId,
+                                             const std::string& sourceId, const std::string& targetId);
+    HttpMessage* encodeRealmRequest();
+    HttpMessage* encodeRealmTypeRequest(RealmEnum_RealmRequestType type, const std::string& roleId,
+                                        const std::string& helpRoleId);
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
     HttpMessage* encodeArenaFightRequest(const std::string& rivalId, bool needUserInfo);
