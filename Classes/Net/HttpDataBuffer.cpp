@@ -46,11 +46,13 @@ void HttpDataBuffer::bufferResponse(const ResponseHeader& header, const char* da
 const std::string* HttpDataBuffer::getDataBuffer(int command, const char* key, int length, bool asynchronous)
 {
     if (!s_instance || !key || length < 0) return nullptr;
-    const auto commandBuffers = s_instance->m_buffers.find(command);
-    if (commandBuffers == s_instance->m_buffers.end()) return nullptr;
-    const auto& entries = asynchronous ? commandBuffers->second.background : commandBuffers->second.foreground;
-    const auto entry = entries.find(HashedKey(std::string(key, static_cast<std::size_t>(length))));
-    return entry == entries.end() ? nullptr : &entry->second;
+    Entries* entries = s_instance->entriesOf(command, asynchronous);
+    if (!entries) return nullptr;
+    const auto entry = entries->find(HashedKey(std::string(key, static_cast<std::size_t>(length))));
+    if (entry == entries->end()) return nullptr;
+    UseList& uses = s_instance->m_uses;
+    uses.splice(uses.begin(), uses, entry->second.use);
+    return &entry->second.reply;
 }
 
 void HttpDataBuffer::cleanAllBuffers()
@@ -67,30 +69,84 @@ void HttpDataBuffer::useAccount(const std::string& userId, int zoneId)
     s_instance->m_zoneId = zoneId;
 }
 
+void HttpDataBuffer::setCapacity(std::size_t bytes)
+{
+    if (!s_instance) return;
+    s_instance->m_capacity = bytes;
+    s_instance->evictBeyondCapacity();
+}
+
 std::size_t HttpDataBuffer::storedCount()
 {
-    if (!s_instance) return 0;
-    std::size_t count = 0;
-    for (const auto& commandBuffers : s_instance->m_buffers) {
-        count += commandBuffers.second.foreground.size() + commandBuffers.second.background.size();
-    }
-    return count;
+    return s_instance ? s_instance->m_uses.size() : 0;
+}
+
+std::size_t HttpDataBuffer::storedBytes()
+{
+    return s_instance ? s_instance->m_bytes : 0;
+}
+
+HttpDataBuffer::Entries* HttpDataBuffer::entriesOf(int command, bool asynchronous)
+{
+    const auto commandBuffers = m_buffers.find(command);
+    if (commandBuffers == m_buffers.end()) return nullptr;
+    return asynchronous ? &commandBuffers->second.background : &commandBuffers->second.foreground;
 }
 
 void HttpDataBuffer::addDataBuffer(int command, const std::string& key, bool asynchronous, const char* data, int length)
 {
     if (key.empty() || !data || length <= 0) return;
+    const std::size_t size = static_cast<std::size_t>(length);
     CommandBuffers& commandBuffers = m_buffers[command];
-    auto& entries = asynchronous ? commandBuffers.background : commandBuffers.foreground;
-    entries[HashedKey(key)] = std::string(data, static_cast<std::size_t>(length));
+    Entries& entries = asynchronous ? commandBuffers.background : commandBuffers.foreground;
+    HashedKey hashed(key);
+    const auto existing = entries.find(hashed);
+    if (existing != entries.end()) {
+        m_bytes -= existing->second.reply.size();
+        m_uses.erase(existing->second.use);
+        entries.erase(existing);
+    }
+    // A reply beyond the whole budget would only push out every other one before going itself.
+    if (size > m_capacity) return;
+    m_uses.push_front(UseRecord{command, asynchronous, hashed});
+    entries.emplace(std::move(hashed), Stored{std::string(data, size), m_uses.begin()});
+    m_bytes += size;
+    evictBeyondCapacity();
 }
 
 void HttpDataBuffer::cleanDataBuffer(int command)
 {
-    m_buffers.erase(command);
+    const auto commandBuffers = m_buffers.find(command);
+    if (commandBuffers == m_buffers.end()) return;
+    forgetEntries(commandBuffers->second.foreground);
+    forgetEntries(commandBuffers->second.background);
+    m_buffers.erase(commandBuffers);
 }
 
 void HttpDataBuffer::cleanAllDataBuffer()
 {
     m_buffers.clear();
+    m_uses.clear();
+    m_bytes = 0;
+}
+
+void HttpDataBuffer::forgetEntries(Entries& entries)
+{
+    for (auto& entry : entries) {
+        m_bytes -= entry.second.reply.size();
+        m_uses.erase(entry.second.use);
+    }
+    entries.clear();
+}
+
+void HttpDataBuffer::evictBeyondCapacity()
+{
+    while (m_bytes > m_capacity && !m_uses.empty()) {
+        const UseRecord& oldest = m_uses.back();
+        Entries* entries = entriesOf(oldest.command, oldest.asynchronous);
+        const auto entry = entries->find(oldest.key);
+        m_bytes -= entry->second.reply.size();
+        entries->erase(entry);
+        m_uses.pop_back();
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,10 +9,13 @@
 class ResponseHeader;
 
 // The in-memory reply cache: whole replies stored under their command and the service request
-// bytes the server named, as each reply header instructs. Created and destroyed with the
-// application object; the transport looks it up before every send. Main thread only.
+// bytes the server named, as each reply header instructs, up to a byte budget beyond which the
+// least recently used replies go. Created and destroyed with the application object; the
+// transport looks it up before every send. Main thread only.
 class HttpDataBuffer {
 public:
+    static constexpr std::size_t kDefaultCapacity = 16 * 1024 * 1024;
+
     // Lifetime of the one instance; every operation below does nothing while none exists.
     static void create();
     static void destroy();
@@ -25,8 +30,11 @@ public:
     // Names the logged-in account and zone; a change empties the store, so one account's replies
     // are never served to another.
     static void useAccount(const std::string& userId, int zoneId);
-    // Stored replies, for diagnostics and tests.
+    // The byte budget of the stored replies; a smaller one evicts at once.
+    static void setCapacity(std::size_t bytes);
+    // Stored replies and their bytes, for diagnostics and tests.
     static std::size_t storedCount();
+    static std::size_t storedBytes();
 
 private:
     // A key with its hash computed once, so a look-up costs alike among few or many entries.
@@ -40,19 +48,36 @@ private:
     struct KeyHash {
         std::size_t operator()(const HashedKey& key) const { return key.hash; }
     };
-    using Entries = std::unordered_map<HashedKey, std::string, KeyHash>;
+    // Where an entry lives, in the order of use (most recent first).
+    struct UseRecord {
+        int command;
+        bool asynchronous;
+        HashedKey key;
+    };
+    using UseList = std::list<UseRecord>;
+    struct Stored {
+        std::string reply;
+        UseList::iterator use;
+    };
+    using Entries = std::unordered_map<HashedKey, Stored, KeyHash>;
     struct CommandBuffers {
         Entries foreground;
         Entries background;
     };
 
+    Entries* entriesOf(int command, bool asynchronous);
     void addDataBuffer(int command, const std::string& key, bool asynchronous, const char* data, int length);
     void cleanDataBuffer(int command);
     void cleanAllDataBuffer();
+    void forgetEntries(Entries& entries);
+    void evictBeyondCapacity();
 
     static std::unique_ptr<HttpDataBuffer> s_instance;
 
     std::unordered_map<int, CommandBuffers> m_buffers;
+    UseList m_uses;
+    std::size_t m_bytes = 0;
+    std::size_t m_capacity = kDefaultCapacity;
     std::string m_userId;
     int m_zoneId = 0;
 };

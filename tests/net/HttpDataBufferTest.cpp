@@ -117,6 +117,35 @@ TEST_F(HttpDataBufferTest, APaymentOrAnotherAccountOrZoneEmptiesTheStore)
     EXPECT_EQ(0u, HttpDataBuffer::storedCount());
 }
 
+TEST_F(HttpDataBufferTest, BeyondItsBudgetTheLeastRecentlyUsedRepliesGo)
+{
+    const std::size_t one = offer(10, "a", ResponseHeader_ClientCache_FlushType_NO_NEED, 10).size();
+    offer(11, "b", ResponseHeader_ClientCache_FlushType_NO_NEED, 11);
+    HttpDataBuffer::setCapacity(2 * one + 4);
+    ASSERT_NE(nullptr, find(10, "a"));
+    offer(12, "c", ResponseHeader_ClientCache_FlushType_NO_NEED, 12);
+    EXPECT_NE(nullptr, find(10, "a"));
+    EXPECT_EQ(nullptr, find(11, "b"));
+    EXPECT_NE(nullptr, find(12, "c"));
+    EXPECT_EQ(2u, HttpDataBuffer::storedCount());
+    EXPECT_EQ(2 * one, HttpDataBuffer::storedBytes());
+
+    // A reply larger than the whole budget is not kept and pushes nothing out.
+    ResponseHeader header = replyHeader(13);
+    askToCache(header, "huge");
+    const std::string huge = testsupport::okReply(13, std::string(4 * one, 'h'));
+    HttpDataBuffer::bufferResponse(header, huge.data(), static_cast<int>(huge.size()));
+    EXPECT_EQ(nullptr, find(13, "huge"));
+    EXPECT_EQ(2u, HttpDataBuffer::storedCount());
+
+    // Flushes keep the account of the bytes.
+    HttpDataBuffer::setCapacity(10 * one);
+    offer(12, "d", ResponseHeader_ClientCache_FlushType_CURRENT_CMD, 12);
+    EXPECT_NE(nullptr, find(10, "a"));
+    EXPECT_EQ(1u, HttpDataBuffer::storedCount());
+    EXPECT_EQ(one, HttpDataBuffer::storedBytes());
+}
+
 TEST(HttpDataBufferLifetimeTest, WithoutAnInstanceNothingIsStoredOrFound)
 {
     const std::string bytes = testsupport::okReply(10, "x");
