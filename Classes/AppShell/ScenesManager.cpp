@@ -1,6 +1,10 @@
 #include "AppShell/ScenesManager.h"
 
+#include "AppShell/MusicUtil.h"
 #include "Scene/CommonItem/LoadingLayer.h"
+#include "Scene/Login/LoginScene.h"
+#include "Scene/MainScene/GameMainScene.h"
+#include "Scene/MainScene/MainLayer.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/MainThreadQueue.h"
@@ -15,6 +19,14 @@
 
 using engine::Director;
 using engine::Node;
+
+namespace {
+
+// Section codes of the game main scene: the command numbers of the hub's services.
+constexpr int kHubSection = 30;
+constexpr int kAfterHubSection = 31;
+
+} // namespace
 
 ScenesManager* ScenesManager::shareManage()
 {
@@ -126,6 +138,74 @@ void ScenesManager::cleanUICache()
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     frames.removeSpriteFrames();
     frames.removeUnusedSpriteFrames();
+}
+
+void ScenesManager::runOrReplaceScene(engine::Scene* scene)
+{
+    Director& director = Director::instance();
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+}
+
+GameMainScene* ScenesManager::getGameMainScene()
+{
+    engine::Scene* scene = Director::instance().getRunningScene();
+    return scene ? dynamic_cast<GameMainScene*>(scene->getFirstChild()) : nullptr;
+}
+
+void ScenesManager::replaceMainSceneLayer(Node* node)
+{
+    removeAllSubLayer();
+    replaceMainSceneLayerNotSetPosition(node);
+}
+
+void ScenesManager::replaceMainSceneLayerNotSetPosition(Node* node)
+{
+    if (!node) return;
+    GameMainScene* frame = getGameMainScene();
+    if (!frame) {
+        showWithGameBackground(node);
+        return;
+    }
+    if (dynamic_cast<MainLayer*>(node)) {
+        frame->setSelectPage(kHubSection);
+    } else if (frame->getSelectPage() == kHubSection) {
+        frame->setSelectPage(kAfterHubSection);
+    }
+    if (Node* old = frame->getContentLayer()) old->removeFromParent(engine::Cleanup::Yes);
+    frame->setContentLayer(node);
+    frame->addChild(node);
+}
+
+void ScenesManager::showWithGameBackground(Node* node)
+{
+    engine::Scene* scene = engine::Scene::create();
+    GameMainScene* frame = dynamic_cast<GameMainScene*>(GameMainSceneLayerLoader::load());
+    MusicUtil::shareManager()->playMainBackgroundMusic();
+    if (frame) {
+        scene->addChild(frame);
+        if (node) {
+            frame->setContentLayer(node);
+            frame->addChild(node);
+        }
+    }
+    runOrReplaceScene(scene);
+}
+
+void ScenesManager::showBackGroundSceneWithNode(Node* node)
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (LoginScene* background = dynamic_cast<LoginScene*>(LoginSceneLoader::load())) {
+        scene->addChild(background);
+        if (node) {
+            background->setContentNode(node);
+            background->addChild(node);
+        }
+    }
+    runOrReplaceScene(scene);
 }
 
 ScenesManager::ScenesManager()

@@ -48,6 +48,22 @@ public:
     // Image caches: drops every texture, animation and sprite frame that no live node holds.
     void cleanUICache();
 
+    // Whole scenes: replaces the running scene at once (no transition), or runs the first one.
+    void runOrReplaceScene(engine::Scene* scene);
+
+    // The game main scene: the running scene's first child when it is one, else null.
+    GameMainScene* getGameMainScene();
+    // Closes every pop-up, then swaps the content layer.
+    void replaceMainSceneLayer(engine::Node* node);
+    // Makes the node the content layer of the running game main scene (its position as the caller
+    // set it; section code 30 for the hub, 31 for another layer after the hub, else kept), or
+    // builds a new game main scene around it. A null node is ignored.
+    void replaceMainSceneLayerNotSetPosition(engine::Node* node);
+    // A new game main scene with the node as content, with the main tune; run or replaced.
+    void showWithGameBackground(engine::Node* node);
+    // A new scene on the login background with the node as its content; run or replaced.
+    void showBackGroundSceneWithNode(engine::Node* node);
+
     // Auto-login layer: forgotten when that layer leaves the stage.
     void setAutoLoginLayerNULL() { m_AutoLoginLayer = nullptr; }
     AutoLoginLayer* getAutoLoginLayer() const { return m_AutoLoginLayer; }

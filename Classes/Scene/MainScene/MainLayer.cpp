@@ -1,0 +1,6 @@
+#include "Scene/MainScene/MainLayer.h"
+
+MainLayer* MainLayer::create()
+{
+    return engine::createAutoreleased<MainLayer>();
+}
