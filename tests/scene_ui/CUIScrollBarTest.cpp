@@ -94,7 +94,7 @@ TEST_F(CUIScrollBarTest, ATableWithTheBarOnPlacesItOnceAtItsRightEdgeAndMovesThe
     EXPECT_EQ(bar->getPosition(), Point(308, 50));
 }
 
-TEST_F(CUIScrollBarTest, MultiLabelPiecesSitSideBySideAndStartAgainAfterCleaning)
+TEST_F(CUIScrollBarTest, MultiLabelSegmentsSitSideBySideAndStartAgainAfterCleaning)
 {
     CUIMultiLabel* label = CUIMultiLabel::create();
     label->addLabel("Guild ", engine::Color3B(255, 0, 0));
@@ -102,10 +102,10 @@ TEST_F(CUIScrollBarTest, MultiLabelPiecesSitSideBySideAndStartAgainAfterCleaning
     label->addLabel(" tonight", engine::Color3B(0, 0, 255));
     ASSERT_EQ(label->getChildrenCount(), 3u);
     float x = 0;
-    for (engine::Node* piece : label->getChildren()) {
-        EXPECT_FLOAT_EQ(piece->getPosition().x, x);
-        EXPECT_FLOAT_EQ(piece->getPosition().y, 0);
-        x += piece->getContentSize().width;
+    for (engine::Node* segment : label->getChildren()) {
+        EXPECT_FLOAT_EQ(segment->getPosition().x, x);
+        EXPECT_FLOAT_EQ(segment->getPosition().y, 0);
+        x += segment->getContentSize().width;
     }
     EXPECT_GT(x, 0);
     EXPECT_FLOAT_EQ(label->getContentSize().width, x);
@@ -113,7 +113,7 @@ TEST_F(CUIScrollBarTest, MultiLabelPiecesSitSideBySideAndStartAgainAfterCleaning
 
     label->setLabelsAnchor(0.5f, 0.5f);
     const Point secondPlace = label->getChildren()[1]->getPosition();
-    for (engine::Node* piece : label->getChildren()) EXPECT_EQ(piece->getAnchorPoint(), Point(0.5f, 0.5f));
+    for (engine::Node* segment : label->getChildren()) EXPECT_EQ(segment->getAnchorPoint(), Point(0.5f, 0.5f));
     EXPECT_EQ(label->getChildren()[1]->getPosition(), secondPlace);
 
     label->cleanAllLabels();

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* kPieceFont = "helvetica";
-constexpr float kPieceFontSize = 18.0f;
+constexpr const char* kSegmentFont = "helvetica";
+constexpr float kSegmentFontSize = 18.0f;
 
 } // namespace
 
@@ -16,7 +16,7 @@ CUIMultiLabel* CUIMultiLabel::create()
 
 void CUIMultiLabel::addLabel(const char* text, const engine::Color3B& colour)
 {
-    engine::Label* label = engine::Label::create(text, kPieceFont, kPieceFontSize);
+    engine::Label* label = engine::Label::create(text, kSegmentFont, kSegmentFontSize);
     if (!label) return;
     label->setColor(colour);
     label->setAnchorPoint(m_labelsAnchor);
@@ -29,7 +29,7 @@ void CUIMultiLabel::addLabel(const char* text, const engine::Color3B& colour)
 void CUIMultiLabel::setLabelsAnchor(float x, float y)
 {
     m_labelsAnchor = engine::Point(x, y);
-    for (engine::Node* piece : getChildren()) piece->setAnchorPoint(m_labelsAnchor);
+    for (engine::Node* segment : getChildren()) segment->setAnchorPoint(m_labelsAnchor);
 }
 
 void CUIMultiLabel::cleanAllLabels()
