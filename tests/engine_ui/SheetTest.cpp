@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scene.h"
+#include "engine/ui/Animate.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationCache.h"
 #include "engine/ui/Sprite.h"
@@ -123,6 +125,34 @@ TEST_F(SheetTest, AnimationsNameTheirFramesAndLoadTheirSheets)
     EXPECT_FLOAT_EQ(run->getDuration(), 0.2f);
     EXPECT_FLOAT_EQ(cache.animationByName("walk")->getDelayPerUnit(), 0.25f);
     EXPECT_FALSE(cache.addAnimationsWithFile(m_dir.file("UI/none.plist")));
+}
+
+TEST_F(SheetTest, ACachedAnimationPlaysOnceOnASprite)
+{
+    engine::Texture2D* texture = engine::TextureCache::instance().addImage(m_dir.file("UI/hero.png"));
+    engine::SpriteFrame* first = engine::SpriteFrame::create(texture, Rect(0, 0, 16, 16));
+    engine::SpriteFrame* second = engine::SpriteFrame::create(texture, Rect(16, 0, 16, 16));
+    engine::SpriteFrame* third = engine::SpriteFrame::create(texture, Rect(32, 0, 16, 16));
+    engine::AnimationCache::instance().addAnimation(engine::Animation::create({first, second, third}, 0.2f), "hit");
+    engine::Scene* scene = m_harness.runScene(engine::Scene::create());
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, Rect(0, 32, 10, 10));
+    scene->addChild(sprite);
+    engine::Sprite* restored = engine::Sprite::createWithTexture(texture, Rect(0, 32, 10, 10));
+    engine::SpriteFrame* original = restored->displayFrame();
+    scene->addChild(restored);
+
+    engine::Animation* hit = engine::AnimationCache::instance().animationByName("hit");
+    sprite->runAction(engine::Animate::create(hit));
+    restored->runAction(engine::Animate::create(hit, true));
+    m_harness.stepFrame();
+    EXPECT_EQ(sprite->displayFrame(), first);
+    m_harness.stepSeconds(0.2);
+    EXPECT_EQ(sprite->displayFrame(), second);
+    m_harness.stepSeconds(0.5);
+    EXPECT_EQ(sprite->displayFrame(), third);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(restored->displayFrame(), original);
+    EXPECT_EQ(engine::Animate::create(nullptr), nullptr);
 }
 
 } // namespace
