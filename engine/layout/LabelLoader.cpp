@@ -1,5 +1,6 @@
 #include "engine/layout/LabelLoader.h"
 
+#include "engine/layout/LayoutAttributes.h"
 #include "engine/ui/Label.h"
 
 #include <unordered_map>
@@ -33,36 +34,38 @@ bool verticalAlignmentNamed(const std::string& name, VerticalTextAlignment& out)
 
 LabelLoader::LabelLoader()
 {
+    // Each change lays the text out again: a setter changes only what the label made from the
+    // same entry does not already show.
     addProperty<Label>("text", [](Label& label, const LayoutValue& value, LayoutReader&) {
-        label.setString(value.text().c_str());
+        if (label.getString() != value.text()) label.setString(value.text().c_str());
         return true;
     });
     addProperty<Label>("font", [](Label& label, const LayoutValue& value, LayoutReader&) {
-        label.setFontName(value.text());
+        if (label.getFontName() != value.text()) label.setFontName(value.text());
         return true;
     });
     addProperty<Label>("fontSize", [](Label& label, const LayoutValue& value, LayoutReader&) {
         float size = 0.0f;
         if (!value.toFloat(size) || size <= 0.0f) return false;
-        label.setFontSize(size);
+        if (label.getFontSize() != size) label.setFontSize(size);
         return true;
     });
     addProperty<Label>("dimensions", [](Label& label, const LayoutValue& value, LayoutReader&) {
         Size dimensions;
         if (!value.toSize(dimensions)) return false;
-        label.setDimensions(dimensions);
+        if (label.getDimensions() != dimensions) label.setDimensions(dimensions);
         return true;
     });
     addProperty<Label>("alignment", [](Label& label, const LayoutValue& value, LayoutReader&) {
         TextAlignment alignment = TextAlignment::Left;
         if (!alignmentNamed(value.text(), alignment)) return false;
-        label.setHorizontalAlignment(alignment);
+        if (label.getHorizontalAlignment() != alignment) label.setHorizontalAlignment(alignment);
         return true;
     });
     addProperty<Label>("verticalAlignment", [](Label& label, const LayoutValue& value, LayoutReader&) {
         VerticalTextAlignment alignment = VerticalTextAlignment::Top;
         if (!verticalAlignmentNamed(value.text(), alignment)) return false;
-        label.setVerticalAlignment(alignment);
+        if (label.getVerticalAlignment() != alignment) label.setVerticalAlignment(alignment);
         return true;
     });
     addColorProperties<Label>();
@@ -73,9 +76,24 @@ LabelLoader* LabelLoader::loader()
     return createAutoreleased<LabelLoader>();
 }
 
-Node* LabelLoader::createNode(const LayoutAttributes&, LayoutReader&)
+Node* LabelLoader::createNode(const LayoutAttributes& attributes, LayoutReader&)
 {
-    return Label::create("", "", 12.0f);
+    // The label is laid out once with what the entry gives; values that do not read are left to
+    // the setters, which report them.
+    float fontSize = 12.0f;
+    Size dimensions;
+    TextAlignment alignment = TextAlignment::Left;
+    VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top;
+    if (const char* text = attributes.find("fontSize")) {
+        float size = 0.0f;
+        if (LayoutValue(text).toFloat(size) && size > 0.0f) fontSize = size;
+    }
+    if (const char* text = attributes.find("dimensions")) LayoutValue(text).toSize(dimensions);
+    if (const char* text = attributes.find("alignment")) alignmentNamed(text, alignment);
+    if (const char* text = attributes.find("verticalAlignment")) verticalAlignmentNamed(text, verticalAlignment);
+    const char* text = attributes.find("text");
+    const char* font = attributes.find("font");
+    return Label::create(text ? text : "", font ? font : "", fontSize, dimensions, alignment, verticalAlignment);
 }
 
 } // namespace engine

@@ -9,11 +9,15 @@
 
 namespace engine {
 
-SpriteFrame* LayoutImages::frameOfFile(const std::string& path)
+SpriteFrame* LayoutImages::frameOfFile(const std::string& path, LayoutReader& reader)
 {
+    if (SpriteFrame* known = reader.pictureOfFile(path)) return known;
     Texture2D* texture = path.empty() ? nullptr : TextureCache::instance().addImage(path);
     if (!texture) return nullptr;
-    return SpriteFrame::create(texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
+    SpriteFrame* frame =
+        SpriteFrame::create(texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
+    reader.keepPictureOfFile(path, frame);
+    return frame;
 }
 
 SpriteFrame* LayoutImages::frameNamed(const std::string& name)
@@ -25,7 +29,7 @@ SpriteFrame* LayoutImages::frameOf(const LayoutAttributes& attributes, const cha
                                    LayoutReader& reader)
 {
     if (const char* file = attributes.find(fileKey)) {
-        SpriteFrame* frame = frameOfFile(file);
+        SpriteFrame* frame = frameOfFile(file, reader);
         if (!frame) reader.reportError("image \"%s\" (%s) is missing", file, fileKey);
         return frame;
     }

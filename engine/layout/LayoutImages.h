@@ -12,8 +12,9 @@ class SpriteFrame;
 // sprite sheet the file loaded. Main thread only.
 class LayoutImages {
 public:
-    // Null when the file is missing or unreadable.
-    static SpriteFrame* frameOfFile(const std::string& path);
+    // Null when the file is missing or unreadable. One read looks each file up once: the rows
+    // of a list share their pictures' frames.
+    static SpriteFrame* frameOfFile(const std::string& path, LayoutReader& reader);
     // Null when no loaded sheet has the frame.
     static SpriteFrame* frameNamed(const std::string& name);
     // The picture an entry gives under `fileKey` (a file) or `frameKey` (a sheet frame); null when

@@ -14,6 +14,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
 
 #include <pugixml.hpp>
@@ -460,7 +461,8 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner)
         return nullptr;
     }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    // Parsed in place: the document lives inside the bytes, which outlive it.
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(bytes.data(), bytes.size());
     if (!parsed) {
         report(LogPriority::Error, m_fileName, "not a layout file: %s at byte %lld", parsed.description(),
                static_cast<long long>(parsed.offset));
@@ -482,7 +484,22 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner)
         read.notifyLoaded();
     }
     animations->release();
+    for (auto& picture : m_pictures) picture.second->release();
+    m_pictures.clear();
     return root;
+}
+
+SpriteFrame* LayoutReader::pictureOfFile(const std::string& path) const
+{
+    const auto found = m_pictures.find(path);
+    return found == m_pictures.end() ? nullptr : found->second;
+}
+
+void LayoutReader::keepPictureOfFile(const std::string& path, SpriteFrame* frame)
+{
+    if (!frame || m_pictures.count(path)) return;
+    frame->retain();
+    m_pictures[path] = frame;
 }
 
 ObjectSelector LayoutReader::resolveMenuItemSelector(const LayoutHandler& handler) const

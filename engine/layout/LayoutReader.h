@@ -5,6 +5,7 @@
 #include "engine/ui/Control.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -15,6 +16,7 @@ class LayoutNodeLoadedListener;
 class LayoutSelectorResolver;
 class Node;
 class NodeLoaderLibrary;
+class SpriteFrame;
 
 // Reads a layout file (engine/layout/FORMAT.md) into a node tree through a node-loader library.
 // The whole tree is built first; only a tree without faults is then bound: named members and
@@ -48,6 +50,9 @@ public:
     ControlSelector resolveControlSelector(const LayoutHandler& handler) const;
     void reportError(const char* format, ...) const __attribute__((format(printf, 2, 3)));
     void reportWarning(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+    // The pictures of image files already looked up in this read (LayoutImages); null when not.
+    SpriteFrame* pictureOfFile(const std::string& path) const;
+    void keepPictureOfFile(const std::string& path, SpriteFrame* frame);
 
 private:
     struct Read;
@@ -59,6 +64,8 @@ private:
     LayoutNodeLoadedListener* m_nodeLoadedListener;
     LayoutAnimationManager* m_animationManager = nullptr;
     std::string m_fileName;
+    // Retained for the length of one read.
+    std::unordered_map<std::string, SpriteFrame*> m_pictures;
 };
 
 } // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 
 NineSliceSpriteLoader::NineSliceSpriteLoader()
 {
-    addProperty<NineSliceSprite>("image", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
-        SpriteFrame* frame = LayoutImages::frameOfFile(value.text());
+    addProperty<NineSliceSprite>("image", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader& reader) {
+        SpriteFrame* frame = LayoutImages::frameOfFile(value.text(), reader);
         if (!frame) return false;
         sprite.setSpriteFrame(frame);
         return true;

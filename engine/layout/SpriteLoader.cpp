@@ -7,8 +7,8 @@ namespace engine {
 
 SpriteLoader::SpriteLoader()
 {
-    addProperty<Sprite>("image", [](Sprite& sprite, const LayoutValue& value, LayoutReader&) {
-        SpriteFrame* frame = LayoutImages::frameOfFile(value.text());
+    addProperty<Sprite>("image", [](Sprite& sprite, const LayoutValue& value, LayoutReader& reader) {
+        SpriteFrame* frame = LayoutImages::frameOfFile(value.text(), reader);
         if (!frame) return false;
         sprite.setDisplayFrame(frame);
         return true;

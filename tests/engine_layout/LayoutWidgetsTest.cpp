@@ -139,6 +139,7 @@ const char* const kWidgets = R"(
     <animate timeline="Twinkle" property="frame"><key time="0" value="star_01.png"/><key time="0.5" value="star_02.png"/></animate>
   </node>
   <node kind="Sprite" tag="5" frame="star_02.png"/>
+  <node kind="Sprite" tag="12" image="UI/box.png"/>
   <node kind="NineSliceSprite" member="m_Frame" image="UI/box.png" insets="4,4,32,12" preferredSize="200,80"/>
   <node kind="Label" member="m_Title" text="返回" font="Courier" fontSize="16" dimensions="100,0" alignment="center" color="#ff0000"/>
   <node kind="BitmapLabel" member="m_Power" font="UI/game.fnt" text="11"/>
@@ -186,6 +187,9 @@ TEST_F(LayoutWidgetsTest, EveryStandardKindIsBuiltWithItsPropertiesAndBound)
     ASSERT_NE(screen->m_Frame, nullptr);
     EXPECT_EQ(screen->m_Frame->getCapInsets(), Rect(4, 4, 32, 12));
     EXPECT_EQ(screen->m_Frame->getPreferredSize(), Size(200, 80));
+    // Entries of one read that name the same picture share its frame.
+    EXPECT_EQ(dynamic_cast<Sprite*>(screen->getChildByTag(12))->displayFrame(), screen->m_Frame->getSpriteFrame());
+    EXPECT_EQ(screen->getChildByTag(12)->getContentSize(), Size(40, 20));
 
     ASSERT_NE(screen->m_Title, nullptr);
     EXPECT_EQ(screen->m_Title->getString(), "返回");
