@@ -252,6 +252,161 @@ void HttpConnectManager::sendRealmTypeRequest(HttpDelegate* delegate, RealmEnum_
     post(m_encoder.encodeRealmTypeRequest(type, roleId, helpRoleId), delegate);
 }
 
+// Bag, equipment, shops and recharge
+
+void HttpConnectManager::sendGoodsListRequest(StoreEnum_StoreRequestType type, StoreEnum_StoreGoodsType goodsType,
+                                              int pageNo, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeStoreProtoListRequest(type, goodsType, pageNo), delegate);
+}
+
+void HttpConnectManager::sendTempStoreRequest(int pageNo, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeTempStoreRequest(pageNo), delegate);
+}
+
+void HttpConnectManager::sendGoodsCleanRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeStoreCleanRequest(), delegate);
+}
+
+void HttpConnectManager::sendGoodsExtendRequest(StoreEnum_StoreRequestType type, int times, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeStoreExtendRequest(type, times), delegate);
+}
+
+void HttpConnectManager::sendGoodsRequest(StoreEnum_StoreRequestType type, StoreEnum_GoodsTypeBuf goodsType,
+                                          const std::string& goodsId, int count, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeStoreMsgRequest(type, goodsType, goodsId, count), delegate);
+}
+
+void HttpConnectManager::sendStoreWithIDRequest(StoreEnum_StoreRequestType type, const std::string& id, int count,
+                                                HttpDelegate* delegate)
+{
+    post(m_encoder.encodeStoreWithIDRequest(type, id, count), delegate);
+}
+
+void HttpConnectManager::sendHeroPartnerEquipIndexRequest(HttpDelegate* delegate, StoreEnum_StoreRequestType type,
+                                                          StoreEnum_GoodsTypeBuf goodsType, const std::string& goodsId)
+{
+    post(m_encoder.encodeHeroPartnerEquipIndexRequest(type, goodsType, goodsId), delegate);
+}
+
+void HttpConnectManager::sendHeroCardStoreRequest(HttpDelegate* delegate, const std::string& id,
+                                                  const StoreEnum_StoreGoodsType& goodsType,
+                                                  const StoreEnum_StoreRequestType& type)
+{
+    post(m_encoder.encodeHeroCardStoreRequest(id, goodsType, type), delegate);
+}
+
+void HttpConnectManager::sendEquipmentSaleRequest(engine::Array* equipments, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeEquipmentSaleRequest(equipments), delegate);
+}
+
+void HttpConnectManager::sendHeroPartnerEquitListRequest(HttpDelegate* delegate, EquipmentEnum_RequestType type,
+                                                         EquipmentEnum_EquipmentTypeBuf equipmentType,
+                                                         const std::string& equipmentId, const std::string& heroId,
+                                                         int pageNo)
+{
+    post(m_encoder.encodeGetHeroPartnerEquitListRequest(type, equipmentType, equipmentId, heroId, pageNo), delegate);
+}
+
+void HttpConnectManager::sendEquipmentListRequest(HttpDelegate* delegate, bool needUserInfo,
+                                                  EquipmentEnum_EquipmentListType listType, int pageNo)
+{
+    post(m_encoder.encodeEquipmentListRequest(needUserInfo, listType, pageNo), delegate);
+}
+
+void HttpConnectManager::sendEquipmentInheriteTargetListRequest(HttpDelegate* delegate, bool needUserInfo,
+                                                                EquipmentEnum_EquipmentListType listType,
+                                                                const std::string& equipmentId, int pageNo)
+{
+    post(m_encoder.encodeEquipmentInheriteTargetListRequest(needUserInfo, listType, equipmentId, pageNo), delegate);
+}
+
+void HttpConnectManager::sendEquipmentEnhanceListRequest(const std::string& equipmentId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeEquipmentEnhanceListRequest(equipmentId), delegate);
+}
+
+void HttpConnectManager::sendEquipmentEnhanceRequest(const std::string& equipmentId, int count, bool needUserInfo,
+                                                     HttpDelegate* delegate)
+{
+    post(m_encoder.encodeEquipmentEnhanceRequest(equipmentId, count, needUserInfo), delegate);
+}
+
+void HttpConnectManager::sendEquipmentSynthetizeRequest(const std::string& equipmentId,
+                                                        EquipmentSynthetizeEnum_RequestType type,
+                                                        HttpDelegate* delegate)
+{
+    post(m_encoder.encodeEquipmentSynthetizeRequest(equipmentId, type), delegate);
+}
+
+void HttpConnectManager::sendEquipmentInheriteIndexRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeEquipmentInheriteIndexRequest(), delegate);
+}
+
+void HttpConnectManager::sendEquipmentInheriteRequest(EquipmentInheriteEnum_RequestType type,
+                                                      const std::string& sourceId, const std::string& targetId,
+                                                      HttpDelegate* delegate)
+{
+    post(m_encoder.encodeEquipmentInheriteRequest(type, sourceId, targetId), delegate);
+}
+
+void HttpConnectManager::sendMaterialIndexRequest(const std::string& goodsModelId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMaterialIndexRequest(goodsModelId), delegate);
+}
+
+void HttpConnectManager::sendSynthesisRequest(HttpDelegate* delegate, SythesisEnum_SythesisRequestType type,
+                                              SythesisEnum_SynthetizeTypeBuf synthetizeType,
+                                              const std::string& synthesisId, int pageNo)
+{
+    post(m_encoder.encodeSynthesisRequest(type, synthetizeType, synthesisId, pageNo), delegate);
+}
+
+void HttpConnectManager::sendShopListRequest(int shopItemType, HttpDelegate* delegate, int pageNo)
+{
+    post(m_encoder.encodeShopListRequest(shopItemType, pageNo), delegate);
+}
+
+void HttpConnectManager::sendShopBuyRequest(const std::string& salesItemId, int count, bool needUserInfo,
+                                            HttpDelegate* delegate)
+{
+    post(m_encoder.encodeShopBuyRequest(salesItemId, count, needUserInfo), delegate);
+}
+
+void HttpConnectManager::sendShopBuyPowerRequest(ShopEnum_ShopRequestType type, int count, bool needUserInfo,
+                                                 HttpDelegate* delegate)
+{
+    post(m_encoder.encodeShopBuyPowerRequest(type, count, needUserInfo), delegate);
+}
+
+void HttpConnectManager::sendShopGetPowerRequestAsyn()
+{
+    postInBackground(m_encoder.encodeShopGetPowerRequestAsyn());
+}
+
+void HttpConnectManager::sendMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType type,
+                                                const std::string& salesItemId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMysteryMallRequest(type, salesItemId), delegate);
+}
+
+void HttpConnectManager::sendChargeListRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeChargeLitRequest(), delegate);
+}
+
+void HttpConnectManager::sendVipListRequest(HttpDelegate* delegate, VipEnum_VipRequestType type,
+                                            const std::string& vipItemId)
+{
+    post(m_encoder.encodeVipListRequest(type, vipItemId), delegate);
+}
+
 // Dungeons, formation, arena, boss, tower, duel and ranks
 
 void HttpConnectManager::sendArenaFightRequest(const std::string& rivalId, HttpDelegate* delegate, bool needUserInfo)
@@ -268,5 +423,10 @@ void HttpConnectManager::post(HttpMessage* message, HttpDelegate* delegate)
 {
     if (!message) return;
     m_connector->setHttpDelegate(delegate);
+    m_connector->sendHttpPostMessage(message);
+}
+
+void HttpConnectManager::postInBackground(HttpMessage* message)
+{
     m_connector->sendHttpPostMessage(message);
 }

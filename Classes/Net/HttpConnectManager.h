@@ -6,6 +6,11 @@
 #include "responseheader.pb.h"
 
 #include "ArenaService.pb.h"
+#include "ChargeService.pb.h"
+#include "EquipmentEnhanceService.pb.h"
+#include "EquipmentInheriteService.pb.h"
+#include "EquipmentService.pb.h"
+#include "EquipmentSynthetizeService.pb.h"
 #include "DebugService.pb.h"
 #include "GodHeadService.pb.h"
 #include "GodSoulService.pb.h"
@@ -14,12 +19,17 @@
 #include "HeroService.pb.h"
 #include "HeroTrainService.pb.h"
 #include "LoginService.pb.h"
+#include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
 #include "RealmService.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
+#include "ShopService.pb.h"
 #include "SkillService.pb.h"
+#include "SynthesisService.pb.h"
+#include "VipService.pb.h"
+#include "storeService.pb.h"
 
 #include <string>
 
@@ -27,6 +37,10 @@ class HttpConnector;
 class HeroPracticeRequestData;
 class HttpDelegate;
 class HttpMessage;
+
+namespace engine {
+class Array;
+}
 
 // The one door through which screens talk to the game server: one send operation per server
 // operation, each encoding its request, naming the asking screen as the reply's receiver and
@@ -112,6 +126,52 @@ public:
     void sendRealmTypeRequest(HttpDelegate* delegate, RealmEnum_RealmRequestType type, const std::string& roleId,
                               const std::string& helpRoleId);
 
+    // Bag, equipment, shops and recharge
+    void sendGoodsListRequest(StoreEnum_StoreRequestType type, StoreEnum_StoreGoodsType goodsType, int pageNo,
+                              HttpDelegate* delegate);
+    void sendTempStoreRequest(int pageNo, HttpDelegate* delegate);
+    void sendGoodsCleanRequest(HttpDelegate* delegate);
+    void sendGoodsExtendRequest(StoreEnum_StoreRequestType type, int times, HttpDelegate* delegate);
+    void sendGoodsRequest(StoreEnum_StoreRequestType type, StoreEnum_GoodsTypeBuf goodsType, const std::string& goodsId,
+                          int count, HttpDelegate* delegate);
+    void sendStoreWithIDRequest(StoreEnum_StoreRequestType type, const std::string& id, int count,
+                                HttpDelegate* delegate);
+    void sendHeroPartnerEquipIndexRequest(HttpDelegate* delegate, StoreEnum_StoreRequestType type,
+                                          StoreEnum_GoodsTypeBuf goodsType, const std::string& goodsId);
+    void sendHeroCardStoreRequest(HttpDelegate* delegate, const std::string& id, const StoreEnum_StoreGoodsType& goodsType,
+                                  const StoreEnum_StoreRequestType& type);
+    // Sells every Equipment of the array and empties it: the selection is the request now.
+    void sendEquipmentSaleRequest(engine::Array* equipments, HttpDelegate* delegate);
+    void sendHeroPartnerEquitListRequest(HttpDelegate* delegate, EquipmentEnum_RequestType type,
+                                         EquipmentEnum_EquipmentTypeBuf equipmentType, const std::string& equipmentId,
+                                         const std::string& heroId, int pageNo);
+    void sendEquipmentListRequest(HttpDelegate* delegate, bool needUserInfo, EquipmentEnum_EquipmentListType listType,
+                                  int pageNo);
+    void sendEquipmentInheriteTargetListRequest(HttpDelegate* delegate, bool needUserInfo,
+                                                EquipmentEnum_EquipmentListType listType,
+                                                const std::string& equipmentId, int pageNo);
+    void sendEquipmentEnhanceListRequest(const std::string& equipmentId, HttpDelegate* delegate);
+    void sendEquipmentEnhanceRequest(const std::string& equipmentId, int count, bool needUserInfo,
+                                     HttpDelegate* delegate);
+    void sendEquipmentSynthetizeRequest(const std::string& equipmentId, EquipmentSynthetizeEnum_RequestType type,
+                                        HttpDelegate* delegate);
+    void sendEquipmentInheriteIndexRequest(HttpDelegate* delegate);
+    void sendEquipmentInheriteRequest(EquipmentInheriteEnum_RequestType type, const std::string& sourceId,
+                                      const std::string& targetId, HttpDelegate* delegate);
+    void sendMaterialIndexRequest(const std::string& goodsModelId, HttpDelegate* delegate);
+    void sendSynthesisRequest(HttpDelegate* delegate, SythesisEnum_SythesisRequestType type,
+                              SythesisEnum_SynthetizeTypeBuf synthetizeType, const std::string& synthesisId,
+                              int pageNo);
+    void sendShopListRequest(int shopItemType, HttpDelegate* delegate, int pageNo);
+    void sendShopBuyRequest(const std::string& salesItemId, int count, bool needUserInfo, HttpDelegate* delegate);
+    void sendShopBuyPowerRequest(ShopEnum_ShopRequestType type, int count, bool needUserInfo, HttpDelegate* delegate);
+    // The main screen's background stamina poll: the slot keeps whichever screen holds it.
+    void sendShopGetPowerRequestAsyn();
+    void sendMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType type, const std::string& salesItemId,
+                                HttpDelegate* delegate);
+    void sendChargeListRequest(HttpDelegate* delegate);
+    void sendVipListRequest(HttpDelegate* delegate, VipEnum_VipRequestType type, const std::string& vipItemId);
+
     // Dungeons, formation, arena, boss, tower, duel and ranks
     void sendArenaFightRequest(const std::string& rivalId, HttpDelegate* delegate, bool needUserInfo);
 
@@ -120,6 +180,8 @@ private:
     // Names the delegate as the receiver before posting, so a stored reply reached inside the
     // post goes to it.
     void post(HttpMessage* message, HttpDelegate* delegate);
+    // A background request leaves the slot to whichever screen holds it.
+    void postInBackground(HttpMessage* message);
 
     HttpConnector* m_connector;
     HttpMessageManager m_encoder;

@@ -3,12 +3,15 @@
 #include "Net/HttpMessage.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "Data/Equipment.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeRequestData.h"
 #include "Data/UserInfo.h"
 
 #include "DebugService.pb.h"
+#include "MaterialService.pb.h"
 #include "HeroPracticeService.pb.h"
 #include "giftService.pb.h"
 #include "request.pb.h"
@@ -453,6 +456,284 @@ HttpMessage* HttpMessageManager::encodeRealmTypeRequest(RealmEnum_RealmRequestTy
         request.set_helproleid(helpRoleId);
     }
     return wrap(RequestEnum_Command_RealmService, request, false);
+}
+
+// Bag, equipment, shops and recharge
+
+namespace {
+
+StoreRequest storeRequest(StoreEnum_StoreRequestType type)
+{
+    StoreRequest request;
+    request.set_requesttype(type);
+    return request;
+}
+
+} // namespace
+
+HttpMessage* HttpMessageManager::encodeStoreProtoListRequest(StoreEnum_StoreRequestType type,
+                                                             StoreEnum_StoreGoodsType goodsType, int pageNo)
+{
+    StoreRequest request = storeRequest(type);
+    if (type == StoreEnum_StoreRequestType_List) request.set_storegoodstype(goodsType);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeTempStoreRequest(int pageNo)
+{
+    StoreRequest request = storeRequest(StoreEnum_StoreRequestType_TempStoreIndex);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeStoreCleanRequest()
+{
+    return wrap(RequestEnum_Command_Store, storeRequest(StoreEnum_StoreRequestType_Sort), false);
+}
+
+HttpMessage* HttpMessageManager::encodeStoreExtendRequest(StoreEnum_StoreRequestType type, int times)
+{
+    StoreRequest request = storeRequest(type);
+    if (type == StoreEnum_StoreRequestType_Extend) request.set_extendtimes(times);
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeStoreMsgRequest(StoreEnum_StoreRequestType type,
+                                                       StoreEnum_GoodsTypeBuf goodsType, const std::string& goodsId,
+                                                       int count)
+{
+    StoreRequest request = storeRequest(type);
+    request.set_goodstypebuf(goodsType);
+    if (type == StoreEnum_StoreRequestType_OpenBox || type == StoreEnum_StoreRequestType_Recycle) {
+        request.set_count(count);
+    }
+    if (type == StoreEnum_StoreRequestType_Recycle) {
+        request.add_shellid(goodsId);
+    } else {
+        request.set_id(goodsId);
+    }
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeStoreWithIDRequest(StoreEnum_StoreRequestType type, const std::string& id,
+                                                          int count)
+{
+    StoreRequest request = storeRequest(type);
+    if (type == StoreEnum_StoreRequestType_UsePowerTool) {
+        request.set_modelid(id);
+    } else {
+        request.set_id(id);
+    }
+    request.set_count(count);
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroPartnerEquipIndexRequest(StoreEnum_StoreRequestType type,
+                                                                    StoreEnum_GoodsTypeBuf goodsType,
+                                                                    const std::string& goodsId)
+{
+    StoreRequest request = storeRequest(type);
+    request.set_goodstypebuf(goodsType);
+    request.set_id(goodsId);
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeHeroCardStoreRequest(const std::string& id, StoreEnum_StoreGoodsType goodsType,
+                                                            StoreEnum_StoreRequestType type)
+{
+    StoreRequest request = storeRequest(type);
+    request.set_storegoodstype(goodsType);
+    request.set_id(id);
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentSaleRequest(engine::Array* equipments)
+{
+    StoreRequest request = storeRequest(StoreEnum_StoreRequestType_Recycle);
+    request.set_goodstypebuf(StoreEnum_GoodsTypeBuf_EQUIPMENT);
+    if (equipments) {
+        for (engine::Ref* entry : *equipments) {
+            if (const auto* equipment = dynamic_cast<const Equipment*>(entry)) {
+                request.add_shellid(equipment->id);
+            } else {
+                engine::log("HttpMessageManager: a sale entry that is no equipment is left out");
+            }
+        }
+        equipments->removeAllObjects();
+    }
+    return wrap(RequestEnum_Command_Store, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeGetHeroPartnerEquitListRequest(EquipmentEnum_RequestType type,
+                                                                      EquipmentEnum_EquipmentTypeBuf equipmentType,
+                                                                      const std::string& equipmentId,
+                                                                      const std::string& heroId, int pageNo)
+{
+    EquipmentRequest request;
+    request.set_requesttype(type);
+    switch (type) {
+    case EquipmentEnum_RequestType_EquipmentPage:
+        if (pageNo >= 0) request.set_pageno(pageNo);
+        request.set_equipmenttype(equipmentType);
+        request.set_heroid(heroId);
+        break;
+    case EquipmentEnum_RequestType_TO_EQUIP:
+    case EquipmentEnum_RequestType_STRIP:
+    case EquipmentEnum_RequestType_BUY_EQUIP:
+        request.set_equipmenttype(equipmentType);
+        request.set_equipmentid(equipmentId);
+        request.set_heroid(heroId);
+        break;
+    default:
+        break;
+    }
+    return wrap(RequestEnum_Command_Equipment, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentListRequest(bool needUserInfo, EquipmentEnum_EquipmentListType listType,
+                                                            int pageNo)
+{
+    EquipmentRequest request;
+    request.set_requesttype(EquipmentEnum_RequestType_List);
+    request.set_listtype(listType);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_Equipment, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentInheriteTargetListRequest(bool needUserInfo,
+                                                                          EquipmentEnum_EquipmentListType listType,
+                                                                          const std::string& equipmentId, int pageNo)
+{
+    EquipmentRequest request;
+    request.set_requesttype(EquipmentEnum_RequestType_List);
+    request.set_equipmentid(equipmentId);
+    request.set_listtype(listType);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_Equipment, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentEnhanceListRequest(const std::string& equipmentId)
+{
+    EquipmentEnhanceRequest request;
+    request.set_requesttype(EquipmentEnhanceEnum_RequestType_EnhanceIndex);
+    request.set_equipmentid(equipmentId);
+    return wrap(RequestEnum_Command_EquipmentEnhance, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentEnhanceRequest(const std::string& equipmentId, int count,
+                                                               bool needUserInfo)
+{
+    EquipmentEnhanceRequest request;
+    request.set_requesttype(EquipmentEnhanceEnum_RequestType_Enhance);
+    request.set_equipmentid(equipmentId);
+    request.set_enhancecount(count);
+    return wrap(RequestEnum_Command_EquipmentEnhance, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentSynthetizeRequest(const std::string& equipmentId,
+                                                                  EquipmentSynthetizeEnum_RequestType type)
+{
+    EquipmentSynthetizeRequest request;
+    request.set_requesttype(type);
+    request.set_equipmentid(equipmentId);
+    return wrap(RequestEnum_Command_EquipmentSynthetize, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentInheriteIndexRequest()
+{
+    EquipmentInheriteRequest request;
+    request.set_requesttype(EquipmentInheriteEnum_RequestType_Index);
+    request.set_sourceequipid("");
+    return wrap(RequestEnum_Command_EquipmentInherite, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeEquipmentInheriteRequest(EquipmentInheriteEnum_RequestType type,
+                                                                const std::string& sourceId,
+                                                                const std::string& targetId)
+{
+    EquipmentInheriteRequest request;
+    request.set_requesttype(type);
+    request.set_sourceequipid(sourceId);
+    request.set_targetequipid(targetId);
+    return wrap(RequestEnum_Command_EquipmentInherite, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeMaterialIndexRequest(const std::string& goodsModelId)
+{
+    MaterialRequest request;
+    request.set_requesttype(MaterialEnum_MaterialRequestType_ObtainPlace);
+    request.set_goodmodelid(goodsModelId);
+    return wrap(RequestEnum_Command_MaterialService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeSynthesisRequest(SythesisEnum_SythesisRequestType type,
+                                                        SythesisEnum_SynthetizeTypeBuf synthetizeType,
+                                                        const std::string& synthesisId, int pageNo)
+{
+    SythesisRequest request;
+    request.set_requesttype(type);
+    request.set_synthetizetype(synthetizeType);
+    request.set_synthesisid(synthesisId);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_SynthesisService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeShopListRequest(int shopItemType, int pageNo)
+{
+    ShopRequest request;
+    request.set_requesttype(ShopEnum_ShopRequestType_INDEX);
+    request.set_shopitemtype(shopItemType);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_ShopService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeShopBuyRequest(const std::string& salesItemId, int count, bool needUserInfo)
+{
+    ShopRequest request;
+    request.set_requesttype(ShopEnum_ShopRequestType_BUY);
+    request.set_salesitemid(salesItemId);
+    request.set_count(count);
+    return wrap(RequestEnum_Command_ShopService, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeShopBuyPowerRequest(ShopEnum_ShopRequestType type, int count, bool needUserInfo)
+{
+    ShopRequest request;
+    request.set_requesttype(type);
+    request.set_count(count);
+    return wrap(RequestEnum_Command_ShopService, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeShopGetPowerRequestAsyn()
+{
+    ShopRequest request;
+    request.set_requesttype(ShopEnum_ShopRequestType_GET_CURRENT_POWER);
+    return wrap(RequestEnum_Command_ShopService, request, false, true);
+}
+
+HttpMessage* HttpMessageManager::encodeMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType type,
+                                                          const std::string& salesItemId)
+{
+    MysteriousShopRequest request;
+    request.set_requesttype(type);
+    request.set_salesitemid(salesItemId);
+    return wrap(RequestEnum_Command_MysteriousShopService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeChargeLitRequest()
+{
+    ChargeRequest request;
+    request.set_requesttype(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST);
+    return wrap(RequestEnum_Command_ChargeService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeVipListRequest(VipEnum_VipRequestType type, const std::string& vipItemId)
+{
+    VipRequest request;
+    request.set_requesttype(type);
+    request.set_vipitemid(vipItemId);
+    return wrap(RequestEnum_Command_VipService, request, false);
 }
 
 // Dungeons, formation, arena, boss, tower, duel and ranks

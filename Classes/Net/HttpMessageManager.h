@@ -3,6 +3,11 @@
 #include "requestheader.pb.h"
 
 #include "ArenaService.pb.h"
+#include "ChargeService.pb.h"
+#include "EquipmentEnhanceService.pb.h"
+#include "EquipmentInheriteService.pb.h"
+#include "EquipmentService.pb.h"
+#include "EquipmentSynthetizeService.pb.h"
 #include "GodHeadService.pb.h"
 #include "GodSoulService.pb.h"
 #include "HeroDrugService.pb.h"
@@ -10,17 +15,26 @@
 #include "HeroService.pb.h"
 #include "HeroTrainService.pb.h"
 #include "LoginService.pb.h"
+#include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
 #include "RealmService.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
+#include "ShopService.pb.h"
 #include "SkillService.pb.h"
+#include "SynthesisService.pb.h"
+#include "VipService.pb.h"
+#include "storeService.pb.h"
 
 #include <string>
 
 class HeroPracticeRequestData;
 class HttpMessage;
+
+namespace engine {
+class Array;
+}
 
 namespace google::protobuf {
 class MessageLite;
@@ -98,6 +112,48 @@ public:
     HttpMessage* encodeRealmRequest();
     HttpMessage* encodeRealmTypeRequest(RealmEnum_RealmRequestType type, const std::string& roleId,
                                         const std::string& helpRoleId);
+
+    // Bag, equipment, shops and recharge
+    HttpMessage* encodeStoreProtoListRequest(StoreEnum_StoreRequestType type, StoreEnum_StoreGoodsType goodsType,
+                                             int pageNo);
+    HttpMessage* encodeTempStoreRequest(int pageNo);
+    HttpMessage* encodeStoreCleanRequest();
+    HttpMessage* encodeStoreExtendRequest(StoreEnum_StoreRequestType type, int times);
+    HttpMessage* encodeStoreMsgRequest(StoreEnum_StoreRequestType type, StoreEnum_GoodsTypeBuf goodsType,
+                                       const std::string& goodsId, int count);
+    HttpMessage* encodeStoreWithIDRequest(StoreEnum_StoreRequestType type, const std::string& id, int count);
+    HttpMessage* encodeHeroPartnerEquipIndexRequest(StoreEnum_StoreRequestType type, StoreEnum_GoodsTypeBuf goodsType,
+                                                    const std::string& goodsId);
+    HttpMessage* encodeHeroCardStoreRequest(const std::string& id, StoreEnum_StoreGoodsType goodsType,
+                                            StoreEnum_StoreRequestType type);
+    // Empties the array; a null array sells nothing.
+    HttpMessage* encodeEquipmentSaleRequest(engine::Array* equipments);
+    HttpMessage* encodeGetHeroPartnerEquitListRequest(EquipmentEnum_RequestType type,
+                                                      EquipmentEnum_EquipmentTypeBuf equipmentType,
+                                                      const std::string& equipmentId, const std::string& heroId,
+                                                      int pageNo);
+    HttpMessage* encodeEquipmentListRequest(bool needUserInfo, EquipmentEnum_EquipmentListType listType, int pageNo);
+    HttpMessage* encodeEquipmentInheriteTargetListRequest(bool needUserInfo, EquipmentEnum_EquipmentListType listType,
+                                                          const std::string& equipmentId, int pageNo);
+    HttpMessage* encodeEquipmentEnhanceListRequest(const std::string& equipmentId);
+    HttpMessage* encodeEquipmentEnhanceRequest(const std::string& equipmentId, int count, bool needUserInfo);
+    HttpMessage* encodeEquipmentSynthetizeRequest(const std::string& equipmentId,
+                                                  EquipmentSynthetizeEnum_RequestType type);
+    HttpMessage* encodeEquipmentInheriteIndexRequest();
+    HttpMessage* encodeEquipmentInheriteRequest(EquipmentInheriteEnum_RequestType type, const std::string& sourceId,
+                                                const std::string& targetId);
+    HttpMessage* encodeMaterialIndexRequest(const std::string& goodsModelId);
+    HttpMessage* encodeSynthesisRequest(SythesisEnum_SythesisRequestType type,
+                                        SythesisEnum_SynthetizeTypeBuf synthetizeType, const std::string& synthesisId,
+                                        int pageNo);
+    HttpMessage* encodeShopListRequest(int shopItemType, int pageNo);
+    HttpMessage* encodeShopBuyRequest(const std::string& salesItemId, int count, bool needUserInfo);
+    HttpMessage* encodeShopBuyPowerRequest(ShopEnum_ShopRequestType type, int count, bool needUserInfo);
+    HttpMessage* encodeShopGetPowerRequestAsyn();
+    HttpMessage* encodeMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType type,
+                                          const std::string& salesItemId);
+    HttpMessage* encodeChargeLitRequest();
+    HttpMessage* encodeVipListRequest(VipEnum_VipRequestType type, const std::string& vipItemId);
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
     HttpMessage* encodeArenaFightRequest(const std::string& rivalId, bool needUserInfo);

@@ -1,0 +1,6 @@
+#include "Data/Equipment.h"
+
+Equipment* Equipment::create()
+{
+    return engine::createAutoreleased<Equipment>();
+}
