@@ -156,6 +156,16 @@ TEST_F(ToolsUtilNodeTest, SpritesOfIdsFallBackToTheDefaultImageOrAnEmptySprite)
     EXPECT_EQ(nullptr, missing->getTexture());
 }
 
+TEST_F(ToolsUtilNodeTest, ThePackageHoldsTheDefaultImage)
+{
+    // Nothing in the pack folder: the id without an image name falls back to the package's own.
+    for (int id : {0, 12345}) {
+        engine::Sprite* sprite = ToolsUtil::createSpriteFromPng(id);
+        ASSERT_NE(nullptr, sprite->getTexture()) << id;
+        EXPECT_FLOAT_EQ(32, sizeOf(sprite).width) << id;
+    }
+}
+
 TEST_F(ToolsUtilNodeTest, ImageNamesThatLeaveThePackageAreNotOpened)
 {
     std::filesystem::create_directories(m_pack.file("Data"));
