@@ -5,10 +5,10 @@
 namespace {
 
 // A part created with its tip: the tip keeps the creator's reference.
-template <class Part>
-Part* createOwned()
+template <class Owned>
+Owned* createOwned()
 {
-    Part* part = Part::create();
+    Owned* part = Owned::create();
     if (part) part->retain();
     return part;
 }

@@ -26,9 +26,9 @@ void BM_ApplyReceivedHeader(benchmark::State& state)
         for (int goods = 0; goods < 2; ++goods) tip->add_tipsgood()->set_sprinteid(goods);
         auto* announcement = header.add_headerannoucementlist();
         announcement->set_issys(true);
-        auto* piece = announcement->add_content();
-        piece->set_content("announcement");
-        piece->set_color(ResponseHeader_HeaderAnnoucement::Yellow);
+        auto* segment = announcement->add_content();
+        segment->set_content("announcement");
+        segment->set_color(ResponseHeader_HeaderAnnoucement::Yellow);
         header.add_activitymenubuf()->set_count(i);
     }
     const std::string bytes = header.SerializeAsString();
