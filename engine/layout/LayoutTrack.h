@@ -1,18 +1,12 @@
 #pragma once
 
-#include <string>
+#include "engine/layout/LayoutKeyframe.h"
+
 #include <vector>
 
 namespace engine {
 
 class Node;
-
-// One key frame: its time in the timeline and its value (up to three numbers, or a frame name).
-struct LayoutKeyframe {
-    float time = 0.0f;
-    float values[3] = {0.0f, 0.0f, 0.0f};
-    std::string frameName;
-};
 
 // The key frames of one property of one node in one timeline. Between two key frames numbers
 // move linearly; visibility and the display frame switch at each key. Before the first key the
