@@ -1,12 +1,18 @@
 #include "AppShell/ScenesManager.h"
 
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/HostBridge.h"
 #include "AppShell/MusicUtil.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopupReplyViews.h"
 #include "Scene/CommonItem/LoadingLayer.h"
 #include "Scene/Login/LoginScene.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -25,6 +31,9 @@ namespace {
 // Section codes of the game main scene: the command numbers of the hub's services.
 constexpr int kHubSection = 30;
 constexpr int kAfterHubSection = 31;
+// Download types of the resource packs.
+constexpr int kLevelPackDownload = 3;
+constexpr int kSoundPackDownload = 4;
 
 } // namespace
 
@@ -208,10 +217,25 @@ void ScenesManager::showBackGroundSceneWithNode(Node* node)
     runOrReplaceScene(scene);
 }
 
+void ScenesManager::showDownloadDialog(const char* url, const char* fileName, int type)
+{
+    showDownloadViewByJNI(url, fileName, type, &ScenesManager::downloadEndEvent);
+}
+
+void ScenesManager::downloadEndEvent(const char* path, int type)
+{
+    engine::log("downloadEndEvent: %s type %d", path ? path : "", type);
+    DataInfoFile* dataInfo = GameDataManager::shareManager()->getDataInfo();
+    if (type == kLevelPackDownload) dataInfo->updateResProperty("res_30_level", true);
+    if (type == kSoundPackDownload) dataInfo->updateResProperty("res_sound", true);
+}
+
 ScenesManager::ScenesManager()
     : m_SubLayers(engine::Array::create())
 {
     m_SubLayers->retain();
+    // The reply handling opens the overlay, message, confirm and toast views through the navigator.
+    HttpConnector::setReplyViews(&PopupReplyViews::instance());
 }
 
 ScenesManager::~ScenesManager()

@@ -64,6 +64,12 @@ public:
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 
+    // Host downloads: the host shows its download view; its end comes back to downloadEndEvent.
+    void showDownloadDialog(const char* url, const char* fileName, int type);
+    // A finished download: the level pack (type 3) and the sound pack (type 4) set their
+    // resource flags.
+    static void downloadEndEvent(const char* path, int type);
+
     // Auto-login layer: forgotten when that layer leaves the stage.
     void setAutoLoginLayerNULL() { m_AutoLoginLayer = nullptr; }
     AutoLoginLayer* getAutoLoginLayer() const { return m_AutoLoginLayer; }

@@ -1,0 +1,110 @@
+#include "Scene/CommonItem/WindowsTips.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "Scene/Login/LoginUtil.h"
+
+#include "engine/layout/LayoutMemberBinding.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureCache.h"
+
+#include <cstring>
+
+WindowsTips* WindowsTips::create()
+{
+    return engine::createAutoreleased<WindowsTips>();
+}
+
+WindowsTips::~WindowsTips()
+{
+    if (m_BG) m_BG->release();
+    if (m_GiftResult) m_GiftResult->release();
+    if (m_Title) m_Title->release();
+    if (m_ButtonSure) m_ButtonSure->release();
+}
+
+void WindowsTips::setMessage(std::string text)
+{
+    if (m_GiftResult) m_GiftResult->setString(text.c_str());
+}
+
+void WindowsTips::setBackGround(const char* path)
+{
+    if (!path || !m_BG) return;
+    engine::Texture2D* texture = engine::TextureCache::instance().addImage(path);
+    if (!texture) return;
+    const engine::Rect whole(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()));
+    m_BG->setSpriteFrame(engine::SpriteFrame::create(texture, whole));
+    if (m_Title) {
+        const float top = m_BG->getPosition().y + m_BG->getContentSize().height / 2;
+        m_Title->setPosition(engine::Point(m_Title->getPosition().x, top - m_Title->getContentSize().height));
+    }
+}
+
+void WindowsTips::setBtnBackGround(const char* path)
+{
+    if (!path || !m_ButtonSure) return;
+    for (unsigned int state : {engine::kControlStateHighlighted, engine::kControlStateNormal, engine::kControlStateDisabled}) {
+        if (engine::NineSliceSprite* sprite = engine::NineSliceSprite::create(path)) {
+            m_ButtonSure->setBackgroundSpriteForState(sprite, state);
+        }
+    }
+}
+
+void WindowsTips::onSurePressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_Type == kTypeChannelLogin) LoginUtil::toManualLoginLayer();
+    ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
+}
+
+void WindowsTips::onSubItemsPriorityUpdate(float)
+{
+    if (m_ButtonSure) engine::TouchDispatcher::instance().setPriority(getTouchPriority() - 3, m_ButtonSure);
+}
+
+bool WindowsTips::assignMember(engine::Ref* target, const char* memberName, engine::Node* node)
+{
+    if (target != this) return false;
+    const char* source = "Layer/Common/TongYongTiShi.ccbi";
+    if (engine::bindLayoutMember(memberName, "m_Title", node, m_Title, source)) return true;
+    if (engine::bindLayoutMember(memberName, "m_GiftResult", node, m_GiftResult, source)) return true;
+    if (engine::bindLayoutMember(memberName, "m_ButtonSure", node, m_ButtonSure, source)) return true;
+    if (engine::bindLayoutMember(memberName, "m_BG", node, m_BG, source)) return true;
+    // Any other name is the file's own business.
+    return true;
+}
+
+engine::ControlSelector WindowsTips::resolveControlSelector(engine::Ref* target, const char* selectorName)
+{
+    if (target != this || !selectorName) return nullptr;
+    if (std::strcmp(selectorName, "onSurePressed") == 0) {
+        return engine::controlSelector(&WindowsTips::onSurePressed);
+    }
+    return nullptr;
+}
+
+void WindowsTips::onNodeLoaded(engine::Node*, engine::NodeLoader*)
+{
+    if (!m_GiftResult) return;
+    m_GiftResult->setString("");
+    m_GiftResult->setDimensions(engine::Size(300, 81));
+    m_GiftResult->setHorizontalAlignment(engine::TextAlignment::Center);
+}
+
+WindowsTipsNodeLoader* WindowsTipsNodeLoader::loader()
+{
+    return engine::createAutoreleased<WindowsTipsNodeLoader>();
+}
+
+WindowsTips* WindowsTipsNodeLoader::load()
+{
+    return dynamic_cast<WindowsTips*>(
+        LayoutLoader::loadLayoutToNode("WindowsTips", "Layer/Common/TongYongTiShi.ccbi", loader()));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Scene/CommonItem/SubLayer.h"
+
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/layout/LayoutSelectorResolver.h"
+
+#include <string>
+
+namespace engine {
+class ControlButton;
+class Label;
+class NineSliceSprite;
+} // namespace engine
+
+// The one-button message box: a title, a message and a confirm button over the running scene.
+// The button plays the touch sound, runs the follow-up action of the box's type and closes the
+// box through the navigator. Read from "Layer/Common/TongYongTiShi.ccbi"; main thread only.
+class WindowsTips : public SubLayer,
+                    public engine::LayoutMemberAssigner,
+                    public engine::LayoutSelectorResolver,
+                    public engine::LayoutNodeLoadedListener {
+public:
+    // Follow-up types of the confirm button.
+    enum : int {
+        kTypeNone = 2,
+        // Back to the host's channel login view (the server no longer knows the session).
+        kTypeChannelLogin = 4,
+    };
+
+    static WindowsTips* create();
+    ~WindowsTips() override;
+
+    // Content
+    virtual void setMessage(std::string text);
+    // The whole image becomes the box's background; the title moves to its top edge.
+    virtual void setBackGround(const char* path);
+    // The image becomes the button's background when normal, highlighted and disabled.
+    virtual void setBtnBackGround(const char* path);
+    void setType(int type) { m_Type = type; }
+    int getType() const { return m_Type; }
+
+    // Confirm: the touch sound, the follow-up action, then the box closes (this is freed at the
+    // end of the frame).
+    virtual void onSurePressed(engine::Ref* sender, unsigned int controlEvent);
+
+    // The confirm button goes three priorities ahead of the box.
+    void onSubItemsPriorityUpdate(float dt) override;
+
+    // Layout binding
+    bool assignMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::ControlSelector resolveControlSelector(engine::Ref* target, const char* selectorName) override;
+    // The message is cleared and wraps within 300 x 81, centred.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+    // Widgets, for tests and callers that style the box.
+    engine::Label* getTitle() const { return m_Title; }
+    engine::Label* getMessageLabel() const { return m_GiftResult; }
+    engine::ControlButton* getSureButton() const { return m_ButtonSure; }
+    engine::NineSliceSprite* getBackground() const { return m_BG; }
+
+protected:
+    WindowsTips() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    int m_Type = kTypeNone;
+    engine::NineSliceSprite* m_BG = nullptr;
+    engine::Label* m_GiftResult = nullptr;
+    engine::Label* m_Title = nullptr;
+    engine::ControlButton* m_ButtonSure = nullptr;
+};
+
+// Reads the message box with a fresh loader registered under "WindowsTips".
+class WindowsTipsNodeLoader : public engine::CustomNodeLoader<WindowsTips, engine::LayerLoader> {
+public:
+    static WindowsTipsNodeLoader* loader();
+    // The box; null when the file does not read as one.
+    static WindowsTips* load();
+};

@@ -1,0 +1,140 @@
+#include "Scene/CommonItem/YesNoBox.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/WindowsTips.h"
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutMemberBinding.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+
+#include <cstring>
+
+namespace {
+
+// The download types the host knows.
+constexpr int kLevelPackType = 3;
+constexpr int kSoundPackType = 4;
+
+} // namespace
+
+YesNoBox* YesNoBox::create()
+{
+    return engine::createAutoreleased<YesNoBox>();
+}
+
+YesNoBox::~YesNoBox()
+{
+    if (m_Question) m_Question->release();
+    if (m_Confirm) m_Confirm->release();
+    if (m_Cancel) m_Cancel->release();
+}
+
+void YesNoBox::setQuestion(std::string text)
+{
+    if (!text.empty() && m_Question) m_Question->setString(text.c_str());
+}
+
+void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    switch (m_RequestCmd) {
+    case kSoundPackDownload:
+        downloadResourcePack("sound_donwload_url", "sound.zip", kSoundPackType);
+        break;
+    case kLevelPackDownload:
+        downloadResourcePack("level_res_download_url", "image.zip", kLevelPackType);
+        break;
+    default:
+        // The other codes act on the screen that asked; a code with no screen runs nothing.
+        break;
+    }
+    ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
+}
+
+void YesNoBox::onCancelPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
+}
+
+void YesNoBox::onExecuteHttpReceiveData(ResponseHeader, std::string)
+{
+    engine::log("[YesNoBox] a reply reached the confirm box");
+}
+
+void YesNoBox::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips* tips = WindowsTipsNodeLoader::load();
+    if (!tips) return;
+    tips->setMessage(text ? text : "");
+    ScenesManager::shareManage()->addSubLayer(tips);
+}
+
+void YesNoBox::onEnter()
+{
+    SubLayer::onEnter();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
+}
+
+void YesNoBox::onExit()
+{
+    SubLayer::onExit();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+}
+
+void YesNoBox::onSubItemsPriorityUpdate(float)
+{
+    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
+    if (m_Confirm) dispatcher.setPriority(getTouchPriority() - 3, m_Confirm);
+    if (m_Cancel) dispatcher.setPriority(getTouchPriority() - 3, m_Cancel);
+}
+
+bool YesNoBox::assignMember(engine::Ref* target, const char* memberName, engine::Node* node)
+{
+    if (target != this) return false;
+    const char* source = "Layer/Common/TongYongTiShi2.ccbi";
+    if (engine::bindLayoutMember(memberName, "m_Question", node, m_Question, source)) return true;
+    if (engine::bindLayoutMember(memberName, "m_Confirm", node, m_Confirm, source)) return true;
+    if (engine::bindLayoutMember(memberName, "m_Cancel", node, m_Cancel, source)) return true;
+    // Any other name is the file's own business.
+    return true;
+}
+
+engine::ControlSelector YesNoBox::resolveControlSelector(engine::Ref* target, const char* selectorName)
+{
+    if (target != this || !selectorName) return nullptr;
+    if (std::strcmp(selectorName, "onConfirmPressed") == 0) return engine::controlSelector(&YesNoBox::onConfirmPressed);
+    if (std::strcmp(selectorName, "onCancelPressed") == 0) return engine::controlSelector(&YesNoBox::onCancelPressed);
+    return nullptr;
+}
+
+void YesNoBox::onNodeLoaded(engine::Node*, engine::NodeLoader*)
+{
+    if (m_Question) m_Question->setString("");
+}
+
+void YesNoBox::downloadResourcePack(const char* addressKey, const char* fileName, int type)
+{
+    const std::string address = GameDataManager::shareManager()->getDataInfo()->getResNameAtKey(addressKey);
+    engine::log("[YesNoBox] download res url : %s", address.c_str());
+    ScenesManager::shareManage()->showDownloadDialog(address.c_str(), fileName, type);
+}
+
+YesNoBoxNodeLoader* YesNoBoxNodeLoader::loader()
+{
+    return engine::createAutoreleased<YesNoBoxNodeLoader>();
+}
+
+YesNoBox* YesNoBoxNodeLoader::load()
+{
+    return dynamic_cast<YesNoBox*>(LayoutLoader::loadLayoutToNode("YesNoBox", "Layer/Common/TongYongTiShi2.ccbi", loader()));
+}

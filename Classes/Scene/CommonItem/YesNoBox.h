@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Scene/CommonItem/SubLayer.h"
+
+#include "Net/HttpDelegate.h"
+
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/layout/LayoutSelectorResolver.h"
+
+#include <string>
+
+namespace engine {
+class ControlButton;
+class Label;
+} // namespace engine
+
+// The two-button confirm box: a question with a confirm and a cancel button over the running
+// scene. Confirm runs the operation the request code names, then the box closes through the
+// navigator; cancel only closes it. Read from "Layer/Common/TongYongTiShi2.ccbi"; main thread only.
+class YesNoBox : public SubLayer,
+                 public engine::LayoutMemberAssigner,
+                 public engine::LayoutSelectorResolver,
+                 public engine::LayoutNodeLoadedListener,
+                 public HttpDelegate {
+public:
+    // What confirm runs, by the screen that asks.
+    enum YesNoBoxEnum : int {
+        kNoAction = 0,
+        kFriendAddToBlackList = 1,
+        kFriendDelete = 2,
+        kBlackListCancel = 3,
+        kBlackListDeleteFriend = 4,
+        kHeroPartnerExit = 5,
+        kRankFriendAddToBlackList = 6,
+        kRankFriendDelete = 7,
+        kMysteryMallRefreshOne = 8,
+        kMysteryMallRefreshAll = 9,
+        kArenaBuyCoolTime = 10,
+        kArenaBuyFightCount = 11,
+        kPreLoginUpdate = 12,
+        kChatIgnore = 13,
+        kSynthesisExchange = 14,
+        kGodHeadOneKeyUpgrade = 15,
+        kHeroEquipmentSell = 16,
+        kCopyResultOver = 17,
+        kCopyEliteOver = 18,
+        kSoundPackDownload = 19,
+        kLevelPackDownload = 20,
+        kHeroEquipmentShop = 21,
+        kBossRevival = 22,
+        kBossRebirth = 23,
+        kTaskDailyComplete = 24,
+        kTaskDailyRefresh = 25,
+        kCliqueCancelApplication = 26,
+        kCliqueFireMember = 27,
+        kCliqueExit = 28,
+        kCliqueAddOre = 29,
+        kCliqueAppoint = 30,
+        kCliqueDismiss = 31,
+        kCliqueTransfer = 32,
+        kCopyResetEliteCount = 33,
+    };
+
+    static YesNoBox* create();
+    ~YesNoBox() override;
+
+    // Content. An empty question keeps the one shown.
+    virtual void setQuestion(std::string text);
+    void setRequestCmd(YesNoBoxEnum code) { m_RequestCmd = code; }
+    YesNoBoxEnum getRequestCmd() const { return m_RequestCmd; }
+
+    // Buttons: the touch sound, the code's operation (confirm only), then the box closes (this is
+    // freed at the end of the frame).
+    virtual void onConfirmPressed(engine::Ref* sender, unsigned int controlEvent);
+    virtual void onCancelPressed(engine::Ref* sender, unsigned int controlEvent);
+
+    // Replies: the box sends nothing itself; a failure reaching it closes the loading overlay
+    // and shows the text in a message box.
+    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+    void onExecuteHttpError(int code, const char* text) override;
+
+    // Stage: the reply slot is given back when the box goes.
+    void onEnter() override;
+    void onExit() override;
+    // Both buttons go three priorities ahead of the box.
+    void onSubItemsPriorityUpdate(float dt) override;
+
+    // Layout binding
+    bool assignMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::ControlSelector resolveControlSelector(engine::Ref* target, const char* selectorName) override;
+    // The question is cleared.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+    // Widgets, for tests.
+    engine::Label* getQuestionLabel() const { return m_Question; }
+    engine::ControlButton* getConfirmButton() const { return m_Confirm; }
+    engine::ControlButton* getCancelButton() const { return m_Cancel; }
+
+protected:
+    YesNoBox() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    // Hands the download of a resource pack, whose address the key-value storage keeps, to the host.
+    static void downloadResourcePack(const char* addressKey, const char* fileName, int type);
+
+    YesNoBoxEnum m_RequestCmd = kNoAction;
+    engine::Label* m_Question = nullptr;
+    engine::ControlButton* m_Confirm = nullptr;
+    engine::ControlButton* m_Cancel = nullptr;
+};
+
+// Reads the confirm box with a fresh loader registered under "YesNoBox".
+class YesNoBoxNodeLoader : public engine::CustomNodeLoader<YesNoBox, engine::LayerLoader> {
+public:
+    static YesNoBoxNodeLoader* loader();
+    // The box; null when the file does not read as one.
+    static YesNoBox* load();
+};

@@ -1,0 +1,158 @@
+#include "support/EngineHarness.h"
+#include "support/JavaVm.h"
+#include "support/TempDir.h"
+#include "support/TouchInjector.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/CommonItem/YesNoBox.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStorage.h"
+#include "engine/jni/JavaBridge.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
+
+#include <gtest/gtest.h>
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+using engine::JavaBridge;
+using engine::JavaLocalRef;
+
+// The test process has the library built in: Java's System.loadLibrary("game") finds this hook
+// and the entry points in the process itself.
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_game(JavaVM* vm, void* reserved)
+{
+    JNI_OnLoad(vm, reserved);
+    return JNI_VERSION_1_8;
+}
+
+namespace {
+
+const char* const kActivity = "com/mq/zirq/ZIRQ";
+
+class HostBoxesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::javaVm(HOSTBOXES_JAR, &m_env);
+        m_activity = JavaLocalRef<jclass>(m_env, m_env->FindClass(kActivity));
+        ASSERT_TRUE(m_activity);
+        callStatic("loadLibrary");
+        callStatic("reset");
+        engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
+        engine::FileUtils::instance().setWritablePath(m_dir.path());
+        m_scene = m_engine.runScene(engine::Scene::create());
+    }
+
+    void callStatic(const char* name)
+    {
+        m_env->CallStaticVoidMethod(m_activity.get(), m_env->GetStaticMethodID(m_activity.get(), name, "()V"));
+        ASSERT_FALSE(JavaBridge::clearPendingException(m_env)) << name;
+    }
+    std::vector<std::string> hostCalls()
+    {
+        JavaLocalRef<jobjectArray> calls(
+            m_env, static_cast<jobjectArray>(m_env->CallStaticObjectMethod(
+                       m_activity.get(), m_env->GetStaticMethodID(m_activity.get(), "takeCalls", "()[Ljava/lang/String;"))));
+        std::vector<std::string> result;
+        for (jsize i = 0; calls && i < m_env->GetArrayLength(calls.get()); ++i) {
+            JavaLocalRef<jstring> call(m_env, static_cast<jstring>(m_env->GetObjectArrayElement(calls.get(), i)));
+            result.push_back(JavaBridge::toString(m_env, call.get()));
+        }
+        return result;
+    }
+    void tap(engine::ControlButton* button)
+    {
+        m_engine.stepFrame();
+        const engine::Rect box = button->getBoundingBox();
+        testsupport::TouchInjector::tap(button->getParent()->convertToWorldSpace(
+            engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2)));
+    }
+    // The host reports a finished download through its event class.
+    void downloadEnds(const std::string& path, int type)
+    {
+        JavaLocalRef<jclass> events(m_env, m_env->FindClass("com/mq/zirq/event/MainEventHandler"));
+        JavaLocalRef<jbyteArray> bytes = JavaBridge::newByteArray(m_env, path);
+        m_env->CallStaticVoidMethod(events.get(), m_env->GetStaticMethodID(events.get(), "nativeDownloadEndEvent", "([BI)V"),
+                                    bytes.get(), type);
+        ASSERT_FALSE(JavaBridge::clearPendingException(m_env));
+    }
+    DataInfoFile* dataInfo() { return GameDataManager::shareManager()->getDataInfo(); }
+
+    testsupport::TempDir m_dir;
+    testsupport::EngineHarness m_engine;
+    JNIEnv* m_env = nullptr;
+    JavaLocalRef<jclass> m_activity;
+    engine::Scene* m_scene = nullptr;
+};
+
+TEST_F(HostBoxesTest, TheReloginBoxOpensTheChannelLoginBeforeItCloses)
+{
+    for (int type : std::vector<int>{WindowsTips::kTypeNone, WindowsTips::kTypeChannelLogin, 0, 1, 3, 7}) {
+        SCOPED_TRACE(type);
+        WindowsTips* box = WindowsTipsNodeLoader::load();
+        box->setType(type);
+        ScenesManager::shareManage()->addSubLayer(box);
+        tap(box->getSureButton());
+        EXPECT_EQ(0, ScenesManager::shareManage()->getSubLayerCount());
+        const std::vector<std::string> expected =
+            type == WindowsTips::kTypeChannelLogin ? std::vector<std::string>{"showLoginView"} : std::vector<std::string>{};
+        EXPECT_EQ(expected, hostCalls());
+    }
+}
+
+TEST_F(HostBoxesTest, ConfirmingAResourcePackHandsItsStoredAddressToTheHost)
+{
+    dataInfo()->initResProperty();
+    dataInfo()->updateResInfoItem("level_res_download_url", "http://cdn.example.test/image.zip");
+    struct Case {
+        YesNoBox::YesNoBoxEnum code;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {YesNoBox::kLevelPackDownload, "showDownloadView|http://cdn.example.test/image.zip|image.zip|3"},
+        {YesNoBox::kSoundPackDownload, "showDownloadView||sound.zip|4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        YesNoBox* box = YesNoBoxNodeLoader::load();
+        box->setRequestCmd(c.code);
+        ScenesManager::shareManage()->addSubLayer(box);
+        tap(box->getConfirmButton());
+        EXPECT_EQ(std::vector<std::string>{c.expected}, hostCalls());
+        EXPECT_EQ(0, ScenesManager::shareManage()->getSubLayerCount());
+    }
+    YesNoBox* cancelled = YesNoBoxNodeLoader::load();
+    cancelled->setRequestCmd(YesNoBox::kLevelPackDownload);
+    ScenesManager::shareManage()->addSubLayer(cancelled);
+    tap(cancelled->getCancelButton());
+    EXPECT_TRUE(hostCalls().empty());
+}
+
+TEST_F(HostBoxesTest, AFinishedPackDownloadSetsItsResourceFlag)
+{
+    dataInfo()->initResProperty();
+    dataInfo()->updateResProperty("res_30_level", false);
+    dataInfo()->updateResProperty("res_sound", false);
+    ScenesManager::shareManage()->showDownloadDialog("http://cdn.example.test/image.zip", "image.zip", 3);
+    EXPECT_EQ(std::vector<std::string>{"showDownloadView|http://cdn.example.test/image.zip|image.zip|3"}, hostCalls());
+
+    downloadEnds("/sdcard/apk.zip", 2);
+    EXPECT_FALSE(dataInfo()->isFullRes());
+    EXPECT_FALSE(dataInfo()->isFullSound());
+    downloadEnds("", 3);
+    EXPECT_TRUE(dataInfo()->isFullRes());
+    EXPECT_FALSE(dataInfo()->isFullSound());
+    downloadEnds("/sdcard/sound.zip", 4);
+    EXPECT_TRUE(dataInfo()->isFullSound());
+    EXPECT_TRUE(engine::KeyValueStorage::instance().getBoolForKey("res_sound"));
+}
+
+} // namespace
