@@ -409,9 +409,108 @@ void HttpConnectManager::sendVipListRequest(HttpDelegate* delegate, VipEnum_VipR
 
 // Dungeons, formation, arena, boss, tower, duel and ranks
 
+void HttpConnectManager::sendCopyMapNormalRequest(HttpDelegate* delegate, MapEnum_MapRequestType type)
+{
+    post(m_encoder.encodeCopyMapNormalRequest(type), delegate);
+}
+
+void HttpConnectManager::sendCopyMapNormalIndexRequest(HttpDelegate* delegate, MapEnum_MapRequestType type,
+                                                       const std::string& first, const std::string& second, int number)
+{
+    post(m_encoder.encodeCopyMapNormalIndexRequest(type, first, second, number), delegate);
+}
+
+void HttpConnectManager::sendCopyAutoBeginRequest(HttpDelegate* delegate, MapEnum_MapRequestType type, int armyId,
+                                                  bool autoBegin)
+{
+    post(m_encoder.encodeCopyAutoBeginRequest(type, armyId, autoBegin), delegate);
+}
+
+void HttpConnectManager::sendCopyMapKickRequest(HttpDelegate* delegate, MapEnum_MapRequestType type,
+                                                const std::string& armyId, const std::string& playerId)
+{
+    post(m_encoder.encodeCopyMapKickRequest(type, armyId, playerId), delegate);
+}
+
+void HttpConnectManager::sendEmBattleIndexRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeEmBattleIndexRequest(), delegate);
+}
+
+void HttpConnectManager::sendEmBattleRequest(HttpDelegate* delegate, engine::Array* heroes)
+{
+    post(m_encoder.encodeEmBattleRequest(heroes), delegate);
+}
+
+void HttpConnectManager::sendArenaRequest(ArenaEnum_ArenaRequestType type, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeArenaRequest(type, 0), delegate);
+}
+
+void HttpConnectManager::sendArenaRankRequest(ArenaEnum_ArenaRequestType type, int pageNo, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeArenaRequest(type, pageNo), delegate);
+}
+
 void HttpConnectManager::sendArenaFightRequest(const std::string& rivalId, HttpDelegate* delegate, bool needUserInfo)
 {
     post(m_encoder.encodeArenaFightRequest(rivalId, needUserInfo), delegate);
+}
+
+void HttpConnectManager::sendMatchRequest(MatchEnum_MatchRequestType type, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMatchRequest(type), delegate);
+}
+
+void HttpConnectManager::sendMatchFightRequest(const std::string& rivalId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMatchFightRequest(rivalId), delegate);
+}
+
+void HttpConnectManager::sendBossIndexRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeBossIndexDataRequest(), delegate);
+}
+
+void HttpConnectManager::sendBossFightRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeBossFightRequest(), delegate);
+}
+
+void HttpConnectManager::sendBossRevivalRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeBossRevivalRequest(), delegate);
+}
+
+void HttpConnectManager::sendBossRebirthRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeBossRebirthRequest(), delegate);
+}
+
+void HttpConnectManager::sendBossHarmAwardDetailRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeBossHarmAwardDetailRequest(), delegate);
+}
+
+void HttpConnectManager::sendTakeBossHarmAwardRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeTakeBossHarmAwardRequest(), delegate);
+}
+
+void HttpConnectManager::sendClimbTowerRequest(HttpDelegate* delegate, ClimbTowerEnum_ClimbTowerRequestType type,
+                                               const std::string& id, int pageNo)
+{
+    post(m_encoder.encodeClimbTowerRequest(type, id, pageNo), delegate);
+}
+
+void HttpConnectManager::sendRankRequest(RankEnum_RankRequestType type, int pageNo, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeRankRequest(type, pageNo), delegate);
+}
+
+void HttpConnectManager::sendBattleRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeBattleMsgRequest(), delegate);
 }
 
 HttpConnectManager::HttpConnectManager() : m_connector(HttpConnector::create())

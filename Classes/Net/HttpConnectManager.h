@@ -6,6 +6,7 @@
 #include "responseheader.pb.h"
 
 #include "ArenaService.pb.h"
+#include "ClimbTowerService.pb.h"
 #include "ChargeService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
@@ -19,9 +20,12 @@
 #include "HeroService.pb.h"
 #include "HeroTrainService.pb.h"
 #include "LoginService.pb.h"
+#include "MapService.pb.h"
+#include "MatchService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
+#include "RankService.pb.h"
 #include "RealmService.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
@@ -173,7 +177,32 @@ public:
     void sendVipListRequest(HttpDelegate* delegate, VipEnum_VipRequestType type, const std::string& vipItemId);
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
+    void sendCopyMapNormalRequest(HttpDelegate* delegate, MapEnum_MapRequestType type);
+    // first and second are the two ids, number a count or a page, each used as the type needs.
+    void sendCopyMapNormalIndexRequest(HttpDelegate* delegate, MapEnum_MapRequestType type, const std::string& first,
+                                       const std::string& second, int number);
+    void sendCopyAutoBeginRequest(HttpDelegate* delegate, MapEnum_MapRequestType type, int armyId, bool autoBegin);
+    void sendCopyMapKickRequest(HttpDelegate* delegate, MapEnum_MapRequestType type, const std::string& armyId,
+                                const std::string& playerId);
+    void sendEmBattleIndexRequest(HttpDelegate* delegate);
+    // Sends the placed heroes of an array of EmBattleIndex; the array is left as it is.
+    void sendEmBattleRequest(HttpDelegate* delegate, engine::Array* heroes);
+    void sendArenaRequest(ArenaEnum_ArenaRequestType type, HttpDelegate* delegate);
+    void sendArenaRankRequest(ArenaEnum_ArenaRequestType type, int pageNo, HttpDelegate* delegate);
     void sendArenaFightRequest(const std::string& rivalId, HttpDelegate* delegate, bool needUserInfo);
+    void sendMatchRequest(MatchEnum_MatchRequestType type, HttpDelegate* delegate);
+    void sendMatchFightRequest(const std::string& rivalId, HttpDelegate* delegate);
+    void sendBossIndexRequest(HttpDelegate* delegate);
+    void sendBossFightRequest(HttpDelegate* delegate);
+    void sendBossRevivalRequest(HttpDelegate* delegate);
+    void sendBossRebirthRequest(HttpDelegate* delegate);
+    void sendBossHarmAwardDetailRequest(HttpDelegate* delegate);
+    void sendTakeBossHarmAwardRequest(HttpDelegate* delegate);
+    void sendClimbTowerRequest(HttpDelegate* delegate, ClimbTowerEnum_ClimbTowerRequestType type, const std::string& id,
+                               int pageNo);
+    void sendRankRequest(RankEnum_RankRequestType type, int pageNo, HttpDelegate* delegate);
+    // A battle-round test: one fixed unit instead of a request message.
+    void sendBattleRequest(HttpDelegate* delegate);
 
 private:
     HttpConnectManager();

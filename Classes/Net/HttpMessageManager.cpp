@@ -6,12 +6,16 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "Data/Equipment.h"
+#include "Data/EmBattleIndex.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeRequestData.h"
 #include "Data/UserInfo.h"
 
+#include "BossService.pb.h"
 #include "DebugService.pb.h"
+#include "EmbattleService.pb.h"
 #include "MaterialService.pb.h"
+#include "battleService.pb.h"
 #include "HeroPracticeService.pb.h"
 #include "giftService.pb.h"
 #include "request.pb.h"
@@ -738,12 +742,207 @@ HttpMessage* HttpMessageManager::encodeVipListRequest(VipEnum_VipRequestType typ
 
 // Dungeons, formation, arena, boss, tower, duel and ranks
 
+HttpMessage* HttpMessageManager::encodeCopyMapNormalRequest(MapEnum_MapRequestType type)
+{
+    MapRequest request;
+    request.set_requesttype(type);
+    return wrap(RequestEnum_Command_MapService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeCopyMapNormalIndexRequest(MapEnum_MapRequestType type, const std::string& first,
+                                                                 const std::string& second, int number)
+{
+    MapRequest request;
+    request.set_requesttype(type);
+    switch (type) {
+    case MapEnum_MapRequestType_NORMALCOPY_FIGHT:
+    case MapEnum_MapRequestType_ELITECOPY_TO_RESET:
+        request.set_rivalid(first);
+        request.set_mapnodeid(second);
+        break;
+    case MapEnum_MapRequestType_ELITECOPY_FIGHT:
+        request.set_rivalid(first);
+        request.set_mapid(second);
+        break;
+    case MapEnum_MapRequestType_ELITECOPY_MAP_INDEX:
+    case MapEnum_MapRequestType_ELITECOPY_ONHOOK:
+    case MapEnum_MapRequestType_BEFORE__BUY_AWARD_TIMES:
+        request.set_mapid(first);
+        request.set_mapnodeid(second);
+        break;
+    case MapEnum_MapRequestType_ARMYCOPY_BUILD:
+    case MapEnum_MapRequestType_ARMYCOPY_RANDO_JOIN_ARMY:
+        request.set_mapid(first);
+        break;
+    case MapEnum_MapRequestType_ARMYCOPY_DISMISS:
+        break;
+    case MapEnum_MapRequestType_ARMYCOPY_JOIN:
+    case MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY:
+        request.set_armyid(first);
+        request.set_mapid(second);
+        break;
+    case MapEnum_MapRequestType_NORMALCOPY_ONHOOK:
+        request.set_rivalid(first);
+        request.set_onhookcount(number);
+        break;
+    case MapEnum_MapRequestType_ELITECOPY_RESET:
+        request.set_rivalid(first);
+        break;
+    case MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX:
+        request.set_mapid(first);
+        request.set_pageno(number);
+        break;
+    default:
+        request.set_mapnodeid(first);
+        break;
+    }
+    return wrap(RequestEnum_Command_MapService, request, true);
+}
+
+HttpMessage* HttpMessageManager::encodeCopyAutoBeginRequest(MapEnum_MapRequestType type, int armyId, bool autoBegin)
+{
+    MapRequest request;
+    request.set_requesttype(type);
+    request.set_armyid(std::to_string(armyId));
+    request.set_autobegin(autoBegin);
+    return wrap(RequestEnum_Command_MapService, request, true);
+}
+
+HttpMessage* HttpMessageManager::encodeCopyMapKickRequest(MapEnum_MapRequestType type, const std::string& armyId,
+                                                          const std::string& playerId)
+{
+    MapRequest request;
+    request.set_requesttype(type);
+    request.set_armyid(armyId);
+    request.set_playerid(playerId);
+    return wrap(RequestEnum_Command_MapService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeEmBattleIndexRequest()
+{
+    EmbattleRequest request;
+    request.set_requesttype(EmbattleEnum_EmbattleRequestType_Index);
+    return wrap(RequestEnum_Command_Embattle, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeEmBattleRequest(const engine::Array* heroes)
+{
+    EmbattleRequest request;
+    request.set_requesttype(EmbattleEnum_EmbattleRequestType_Embattle);
+    if (heroes) {
+        for (const engine::Ref* entry : *heroes) {
+            const auto* hero = dynamic_cast<const EmBattleIndex*>(entry);
+            if (!hero || hero->placeIndex == EmBattleIndex::kNoPlace) continue;
+            EmbattleBuf* place = request.add_embattlebuf();
+            place->set_id(hero->id);
+            place->set_index(hero->placeIndex);
+            place->set_upordown(hero->reserveIndex == EmBattleIndex::kTakenDown ? EmbattleBuf_UpOrDown_DOWN
+                                                                                 : EmbattleBuf_UpOrDown_UP);
+        }
+    }
+    return wrap(RequestEnum_Command_Embattle, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeArenaRequest(ArenaEnum_ArenaRequestType type, int pageNo)
+{
+    ArenaRequest request;
+    request.set_requesttype(type);
+    if (type == ArenaEnum_ArenaRequestType_RANK) request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_ArenaService, request, false);
+}
+
 HttpMessage* HttpMessageManager::encodeArenaFightRequest(const std::string& rivalId, bool needUserInfo)
 {
     ArenaRequest request;
     request.set_requesttype(ArenaEnum_ArenaRequestType_FIGHT);
     request.set_rivalid(rivalId);
     return wrap(RequestEnum_Command_ArenaService, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeMatchRequest(MatchEnum_MatchRequestType type)
+{
+    MatchRequest request;
+    request.set_requesttype(type);
+    return wrap(RequestEnum_Command_MatchService, request, true);
+}
+
+HttpMessage* HttpMessageManager::encodeMatchFightRequest(const std::string& rivalId)
+{
+    MatchRequest request;
+    request.set_requesttype(MatchEnum_MatchRequestType_MATCH_FIGHT);
+    request.set_rivalid(rivalId);
+    return wrap(RequestEnum_Command_MatchService, request, false);
+}
+
+namespace {
+
+BossRequest bossRequest(BossEnum_BossRequestType type)
+{
+    BossRequest request;
+    request.set_requesttype(type);
+    return request;
+}
+
+} // namespace
+
+HttpMessage* HttpMessageManager::encodeBossIndexDataRequest()
+{
+    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_INDEX), false);
+}
+
+HttpMessage* HttpMessageManager::encodeBossFightRequest()
+{
+    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_FIGHT), false);
+}
+
+HttpMessage* HttpMessageManager::encodeBossRevivalRequest()
+{
+    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_ATTACK_ENHANCE_NORMAL), false);
+}
+
+HttpMessage* HttpMessageManager::encodeBossRebirthRequest()
+{
+    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_ATTACK_ENHANCE_ADVANCE), false);
+}
+
+HttpMessage* HttpMessageManager::encodeBossHarmAwardDetailRequest()
+{
+    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_REWARDS_INDEX), false);
+}
+
+HttpMessage* HttpMessageManager::encodeTakeBossHarmAwardRequest()
+{
+    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_REWARD_TAKE), false);
+}
+
+HttpMessage* HttpMessageManager::encodeClimbTowerRequest(ClimbTowerEnum_ClimbTowerRequestType type,
+                                                         const std::string& id, int pageNo)
+{
+    ClimbTowerRequest request;
+    request.set_requesttype(type);
+    request.set_id(id);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_ClimbTowerService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeRankRequest(RankEnum_RankRequestType type, int pageNo)
+{
+    RankRequest request;
+    request.set_requesttype(type);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_RankService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeBattleMsgRequest()
+{
+    UnitList units;
+    Unit* unit = units.add_unit();
+    unit->set_id("1");
+    unit->set_name("test unit");
+    unit->set_hp(100);
+    unit->set_level(5);
+    unit->set_status(State_Normal);
+    return wrap(RequestEnum_Command_BattleRound, units, false);
 }
 
 HttpMessage* HttpMessageManager::wrap(RequestEnum_Command command, const google::protobuf::MessageLite& request,

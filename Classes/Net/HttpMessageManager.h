@@ -3,6 +3,7 @@
 #include "requestheader.pb.h"
 
 #include "ArenaService.pb.h"
+#include "ClimbTowerService.pb.h"
 #include "ChargeService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
@@ -15,9 +16,12 @@
 #include "HeroService.pb.h"
 #include "HeroTrainService.pb.h"
 #include "LoginService.pb.h"
+#include "MapService.pb.h"
+#include "MatchService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
+#include "RankService.pb.h"
 #include "RealmService.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
@@ -156,7 +160,28 @@ public:
     HttpMessage* encodeVipListRequest(VipEnum_VipRequestType type, const std::string& vipItemId);
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
+    HttpMessage* encodeCopyMapNormalRequest(MapEnum_MapRequestType type);
+    HttpMessage* encodeCopyMapNormalIndexRequest(MapEnum_MapRequestType type, const std::string& first,
+                                                 const std::string& second, int number);
+    HttpMessage* encodeCopyAutoBeginRequest(MapEnum_MapRequestType type, int armyId, bool autoBegin);
+    HttpMessage* encodeCopyMapKickRequest(MapEnum_MapRequestType type, const std::string& armyId,
+                                          const std::string& playerId);
+    HttpMessage* encodeEmBattleIndexRequest();
+    HttpMessage* encodeEmBattleRequest(const engine::Array* heroes);
+    // The page travels only with a ranking request.
+    HttpMessage* encodeArenaRequest(ArenaEnum_ArenaRequestType type, int pageNo);
     HttpMessage* encodeArenaFightRequest(const std::string& rivalId, bool needUserInfo);
+    HttpMessage* encodeMatchRequest(MatchEnum_MatchRequestType type);
+    HttpMessage* encodeMatchFightRequest(const std::string& rivalId);
+    HttpMessage* encodeBossIndexDataRequest();
+    HttpMessage* encodeBossFightRequest();
+    HttpMessage* encodeBossRevivalRequest();
+    HttpMessage* encodeBossRebirthRequest();
+    HttpMessage* encodeBossHarmAwardDetailRequest();
+    HttpMessage* encodeTakeBossHarmAwardRequest();
+    HttpMessage* encodeClimbTowerRequest(ClimbTowerEnum_ClimbTowerRequestType type, const std::string& id, int pageNo);
+    HttpMessage* encodeRankRequest(RankEnum_RankRequestType type, int pageNo);
+    HttpMessage* encodeBattleMsgRequest();
 
 private:
     // Serialises a filled request and wraps it; every encode operation ends here.

@@ -1,0 +1,6 @@
+#include "Data/EmBattleIndex.h"
+
+EmBattleIndex* EmBattleIndex::create()
+{
+    return engine::createAutoreleased<EmBattleIndex>();
+}
