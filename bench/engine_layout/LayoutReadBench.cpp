@@ -15,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,4 +83,7 @@ void BM_ReadLayoutFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReadLayoutFile)->Arg(500)->Arg(2000);
+// The machine is shared: the fastest of several runs is the figure to compare.
+BENCHMARK(BM_ReadLayoutFile)->Arg(500)->Arg(2000)->Repetitions(5)->ComputeStatistics("min", [](const std::vector<double>& runs) {
+    return *std::min_element(runs.begin(), runs.end());
+});
