@@ -513,6 +513,190 @@ void HttpConnectManager::sendBattleRequest(HttpDelegate* delegate)
     post(m_encoder.encodeBattleMsgRequest(), delegate);
 }
 
+// Friends, mail, chat, announcements, guild and customer service
+
+void HttpConnectManager::sendFriendListRequest(HttpDelegate* delegate, int pageNo)
+{
+    post(m_encoder.encodeFriendListRequest(pageNo), delegate);
+}
+
+void HttpConnectManager::sendFriendBlackListRequest(HttpDelegate* delegate, int pageNo)
+{
+    post(m_encoder.encodeFriendBlackListRequest(pageNo), delegate);
+}
+
+void HttpConnectManager::sendFriendAddByIDRequest(int serialId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFriendAddByIDRequest(serialId), delegate);
+}
+
+void HttpConnectManager::sendFriendAddByUserIdRequest(const std::string& userId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFriendAddByUserIdRequest(userId), delegate);
+}
+
+void HttpConnectManager::sendFriendAddByListRequest(const std::vector<std::string>& userIds, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFriendAddByListRequest(userIds), delegate);
+}
+
+void HttpConnectManager::sendFriendRecommendListRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFriendRecommendListRequest(), delegate);
+}
+
+void HttpConnectManager::sendFriendInfoByUserID(const std::string& userId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFriendInfoByUserID(userId), delegate);
+}
+
+void HttpConnectManager::sendRankUserInfoRequest(const std::string& userId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeRankUserInfoRequest(userId), delegate);
+}
+
+void HttpConnectManager::sendBlackListByUserIdRequest(const std::string& userId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeBlackListByUserIdRequest(userId), delegate);
+}
+
+void HttpConnectManager::sendCancelBlackListByUserIdRequest(const std::string& userId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeCancelBlackListByUserIdRequest(userId), delegate);
+}
+
+void HttpConnectManager::sendDeleteFriendByUserIdRequest(const std::string& userId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeDeleteFriendByUserIdRequest(userId), delegate);
+}
+
+void HttpConnectManager::sendSignatureChangeRequest(const std::string& signature, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeSignatureChangeRequest(signature), delegate);
+}
+
+void HttpConnectManager::sendFlowerRankRequest(FriendEnum_FriendRequestType type, int pageNo, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFlowerRankRequest(type, pageNo), delegate);
+}
+
+void HttpConnectManager::sendFlowerSelectRoleRequest(const std::string& userId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFlowerSelectRoleRequest(userId), delegate);
+}
+
+void HttpConnectManager::sendFlowerGiveRequest(FriendEnum_FriendRequestType type, const std::string& userId,
+                                               const std::string& flowerId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeFlowerGiveRequest(type, userId, flowerId), delegate);
+}
+
+void HttpConnectManager::sendMessageHandleRequest(FriendEnum_FriendRequestType type, int mailId,
+                                                  HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageHandleRequest(type, mailId), delegate);
+}
+
+void HttpConnectManager::sendMessageAddRequest(FriendEnum_FriendRequestType type, const std::string& userId,
+                                               HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageAddRequest(type, userId), delegate);
+}
+
+void HttpConnectManager::sendMessageListRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                                int pageNo, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageListRequest(type, messageType, pageNo), delegate);
+}
+
+void HttpConnectManager::sendMessageListWithOneRequest(MessageEnum_RequestType type,
+                                                       MessageEnum_MessageType messageType, const std::string& id,
+                                                       HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageListWithOneRequest(type, messageType, id), delegate);
+}
+
+void HttpConnectManager::sendMessageGetRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                               const std::string& id, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageGetRequest(type, messageType, id), delegate);
+}
+
+void HttpConnectManager::sendMessageReadRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                                const std::string& id, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageGetRequest(type, messageType, id), delegate);
+}
+
+void HttpConnectManager::sendMessageBattleRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                                  const std::string& id, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageBattleRequest(type, messageType, id), delegate);
+}
+
+void HttpConnectManager::sendMessageSaveRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                                const std::string& senderId, const std::string& receiver,
+                                                const std::string& content, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageSaveRequest(type, messageType, senderId, receiver, content), delegate);
+}
+
+void HttpConnectManager::sendMessageDeleteRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                                  const std::string& id, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeMessageDeleteRequest(type, messageType, id), delegate);
+}
+
+void HttpConnectManager::sendChatListRequest(ChatEnum_ChatType chatType, long long fromTime, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeChatListRequest(chatType, fromTime), delegate);
+}
+
+void HttpConnectManager::sendChatSaveRequest(ChatEnum_ChatType chatType, const std::string& nickName,
+                                             const std::string& content, long long time, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeChatSaveRequest(chatType, nickName, content, time), delegate);
+}
+
+void HttpConnectManager::sendAnnouncementRequest(const std::string& text, HttpDelegate* delegate, bool atLogin)
+{
+    post(m_encoder.encodeAnnoucementRequest(text, atLogin), delegate);
+}
+
+void HttpConnectManager::sendAnnouncementDetailRequest(const std::string& announcementId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeAnnoucementDetailRequest(announcementId), delegate);
+}
+
+void HttpConnectManager::sendCliqueRequest(HttpDelegate* delegate, CliqueEnum_CliqueRequestType type,
+                                           CliqueEnum_CliqueExploitType exploitType,
+                                           CliqueEnum_CliqueMammonType mammonType,
+                                           CliqueEnum_CliqueRankTypeBuf rankType,
+                                           CliqueEnum_CliqueSoulBuildingBuf soulBuildingType, const std::string& id,
+                                           const std::string& content, int count, int pageNo)
+{
+    post(m_encoder.encodeCliqueRequest(type, exploitType, mammonType, rankType, soulBuildingType, id, content, count,
+                                       pageNo),
+         delegate);
+}
+
+void HttpConnectManager::sendCliqueUpgradeRequest(HttpDelegate* delegate, CliqueEnum_CliqueRequestType type)
+{
+    post(m_encoder.encodeCliqueUpgradeRequest(type), delegate);
+}
+
+void HttpConnectManager::sendCliquePositionRequest(HttpDelegate* delegate, CliqueEnum_CliqueRequestType type,
+                                                   CliqueEnum_CliquePositionTypeBuf positionType,
+                                                   const std::string& memberId)
+{
+    post(m_encoder.encodeCliquePositionRequest(type, positionType, memberId), delegate);
+}
+
+void HttpConnectManager::sendCustomerSymRequest(HttpDelegate* delegate, CustomerSymReqData* record)
+{
+    post(m_encoder.encodeCustomerSymRequest(record), delegate);
+}
+
 HttpConnectManager::HttpConnectManager() : m_connector(HttpConnector::create())
 {
     m_connector->retain();

@@ -7,11 +7,13 @@
 
 #include "ArenaService.pb.h"
 #include "ClimbTowerService.pb.h"
+#include "CliqueService.pb.h"
 #include "ChargeService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
 #include "EquipmentService.pb.h"
 #include "EquipmentSynthetizeService.pb.h"
+#include "FriendService.pb.h"
 #include "DebugService.pb.h"
 #include "GodHeadService.pb.h"
 #include "GodSoulService.pb.h"
@@ -33,11 +35,15 @@
 #include "SkillService.pb.h"
 #include "SynthesisService.pb.h"
 #include "VipService.pb.h"
+#include "chatService.pb.h"
+#include "messageService.pb.h"
 #include "storeService.pb.h"
 
 #include <string>
+#include <vector>
 
 class HttpConnector;
+class CustomerSymReqData;
 class HeroPracticeRequestData;
 class HttpDelegate;
 class HttpMessage;
@@ -203,6 +209,57 @@ public:
     void sendRankRequest(RankEnum_RankRequestType type, int pageNo, HttpDelegate* delegate);
     // A battle-round test: one fixed unit instead of a request message.
     void sendBattleRequest(HttpDelegate* delegate);
+
+    // Friends, mail, chat, announcements, guild and customer service
+    void sendFriendListRequest(HttpDelegate* delegate, int pageNo);
+    void sendFriendBlackListRequest(HttpDelegate* delegate, int pageNo);
+    void sendFriendAddByIDRequest(int serialId, HttpDelegate* delegate);
+    void sendFriendAddByUserIdRequest(const std::string& userId, HttpDelegate* delegate);
+    void sendFriendAddByListRequest(const std::vector<std::string>& userIds, HttpDelegate* delegate);
+    void sendFriendRecommendListRequest(HttpDelegate* delegate);
+    void sendFriendInfoByUserID(const std::string& userId, HttpDelegate* delegate);
+    void sendRankUserInfoRequest(const std::string& userId, HttpDelegate* delegate);
+    void sendBlackListByUserIdRequest(const std::string& userId, HttpDelegate* delegate);
+    void sendCancelBlackListByUserIdRequest(const std::string& userId, HttpDelegate* delegate);
+    void sendDeleteFriendByUserIdRequest(const std::string& userId, HttpDelegate* delegate);
+    void sendSignatureChangeRequest(const std::string& signature, HttpDelegate* delegate);
+    void sendFlowerRankRequest(FriendEnum_FriendRequestType type, int pageNo, HttpDelegate* delegate);
+    void sendFlowerSelectRoleRequest(const std::string& userId, HttpDelegate* delegate);
+    void sendFlowerGiveRequest(FriendEnum_FriendRequestType type, const std::string& userId,
+                               const std::string& flowerId, HttpDelegate* delegate);
+    void sendMessageHandleRequest(FriendEnum_FriendRequestType type, int mailId, HttpDelegate* delegate);
+    void sendMessageAddRequest(FriendEnum_FriendRequestType type, const std::string& userId, HttpDelegate* delegate);
+    void sendMessageListRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType, int pageNo,
+                                HttpDelegate* delegate);
+    void sendMessageListWithOneRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                       const std::string& id, HttpDelegate* delegate);
+    void sendMessageGetRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                               const std::string& id, HttpDelegate* delegate);
+    void sendMessageReadRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                const std::string& id, HttpDelegate* delegate);
+    void sendMessageBattleRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                  const std::string& id, HttpDelegate* delegate);
+    void sendMessageSaveRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                const std::string& senderId, const std::string& receiver, const std::string& content,
+                                HttpDelegate* delegate);
+    void sendMessageDeleteRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                  const std::string& id, HttpDelegate* delegate);
+    void sendChatListRequest(ChatEnum_ChatType chatType, long long fromTime, HttpDelegate* delegate);
+    void sendChatSaveRequest(ChatEnum_ChatType chatType, const std::string& nickName, const std::string& content,
+                             long long time, HttpDelegate* delegate);
+    // The text is accepted and not sent; at login the list comes from the pre-login service.
+    void sendAnnouncementRequest(const std::string& text, HttpDelegate* delegate, bool atLogin);
+    void sendAnnouncementDetailRequest(const std::string& announcementId, HttpDelegate* delegate);
+    // Sets every field on every call; screens pass placeholders for what the type does not use.
+    void sendCliqueRequest(HttpDelegate* delegate, CliqueEnum_CliqueRequestType type,
+                           CliqueEnum_CliqueExploitType exploitType, CliqueEnum_CliqueMammonType mammonType,
+                           CliqueEnum_CliqueRankTypeBuf rankType, CliqueEnum_CliqueSoulBuildingBuf soulBuildingType,
+                           const std::string& id, const std::string& content, int count, int pageNo);
+    void sendCliqueUpgradeRequest(HttpDelegate* delegate, CliqueEnum_CliqueRequestType type);
+    void sendCliquePositionRequest(HttpDelegate* delegate, CliqueEnum_CliqueRequestType type,
+                                   CliqueEnum_CliquePositionTypeBuf positionType, const std::string& memberId);
+    // The request takes over the message its type needs; the record stays the caller's.
+    void sendCustomerSymRequest(HttpDelegate* delegate, CustomerSymReqData* record);
 
 private:
     HttpConnectManager();

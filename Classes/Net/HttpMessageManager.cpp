@@ -6,11 +6,13 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "Data/Equipment.h"
+#include "Data/CustomerSymReqData.h"
 #include "Data/EmBattleIndex.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeRequestData.h"
 #include "Data/UserInfo.h"
 
+#include "AnnouncementService.pb.h"
 #include "BossService.pb.h"
 #include "DebugService.pb.h"
 #include "EmbattleService.pb.h"
@@ -943,6 +945,316 @@ HttpMessage* HttpMessageManager::encodeBattleMsgRequest()
     unit->set_level(5);
     unit->set_status(State_Normal);
     return wrap(RequestEnum_Command_BattleRound, units, false);
+}
+
+// Friends, mail, chat, announcements, guild and customer service
+
+namespace {
+
+FriendRequest friendRequest(FriendEnum_FriendRequestType type)
+{
+    FriendRequest request;
+    request.set_requesttype(type);
+    return request;
+}
+
+FriendRequest friendRequest(FriendEnum_FriendRequestType type, const std::string& userId)
+{
+    FriendRequest request = friendRequest(type);
+    request.set_userid(userId);
+    return request;
+}
+
+FriendRequest friendPageRequest(FriendEnum_FriendRequestType type, int pageNo)
+{
+    FriendRequest request = friendRequest(type);
+    request.set_pageno(pageNo);
+    return request;
+}
+
+MessageRequest messageRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType)
+{
+    MessageRequest request;
+    request.set_requesttype(type);
+    request.set_messagetype(messageType);
+    return request;
+}
+
+MessageRequest messageRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                              const std::string& id)
+{
+    MessageRequest request = messageRequest(type, messageType);
+    request.set_id(id);
+    return request;
+}
+
+CliqueRequest cliqueRequest(CliqueEnum_CliqueRequestType type)
+{
+    CliqueRequest request;
+    request.set_requesttype(type);
+    return request;
+}
+
+} // namespace
+
+HttpMessage* HttpMessageManager::encodeFriendListRequest(int pageNo)
+{
+    return wrap(RequestEnum_Command_FriendSerivice, friendPageRequest(FriendEnum_FriendRequestType_LIST, pageNo), false);
+}
+
+HttpMessage* HttpMessageManager::encodeFriendBlackListRequest(int pageNo)
+{
+    return wrap(RequestEnum_Command_FriendSerivice,
+                friendPageRequest(FriendEnum_FriendRequestType_BLACKLIST_INDEX, pageNo), false);
+}
+
+HttpMessage* HttpMessageManager::encodeFriendAddByIDRequest(int serialId)
+{
+    FriendRequest request = friendRequest(FriendEnum_FriendRequestType_ADD_FRIEND);
+    request.set_serialid(serialId);
+    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeFriendAddByUserIdRequest(const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(FriendEnum_FriendRequestType_ADD_FRIEND, userId),
+                false);
+}
+
+HttpMessage* HttpMessageManager::encodeFriendAddByListRequest(const std::vector<std::string>& userIds)
+{
+    FriendRequest request = friendRequest(FriendEnum_FriendRequestType_BATCH_ADD_FRIENDS);
+    for (const std::string& userId : userIds) request.add_fuserid(userId);
+    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeFriendRecommendListRequest()
+{
+    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(FriendEnum_FriendRequestType_RECOMMAND_FRIENDS),
+                false);
+}
+
+HttpMessage* HttpMessageManager::encodeFriendInfoByUserID(const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice,
+                friendRequest(FriendEnum_FriendRequestType_GET_FRIEND_INDEX, userId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeRankUserInfoRequest(const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice,
+                friendRequest(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, userId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeBlackListByUserIdRequest(const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice,
+                friendRequest(FriendEnum_FriendRequestType_ADDTO_BLACKLIST, userId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeCancelBlackListByUserIdRequest(const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice,
+                friendRequest(FriendEnum_FriendRequestType_REMOVEOUT_BLACKLIST, userId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeDeleteFriendByUserIdRequest(const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(FriendEnum_FriendRequestType_DELETE_FRIEND, userId),
+                false);
+}
+
+HttpMessage* HttpMessageManager::encodeSignatureChangeRequest(const std::string& signature)
+{
+    FriendRequest request = friendRequest(FriendEnum_FriendRequestType_UPDATE_SIGNATURE);
+    request.set_content(signature);
+    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeFlowerRankRequest(FriendEnum_FriendRequestType type, int pageNo)
+{
+    return wrap(RequestEnum_Command_FriendSerivice, friendPageRequest(type, pageNo), false);
+}
+
+HttpMessage* HttpMessageManager::encodeFlowerSelectRoleRequest(const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice,
+                friendRequest(FriendEnum_FriendRequestType_SELECT_GIVE_FLOWER_TARGET, userId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeFlowerGiveRequest(FriendEnum_FriendRequestType type, const std::string& userId,
+                                                         const std::string& flowerId)
+{
+    FriendRequest request = friendRequest(type, userId);
+    request.set_flowerid(flowerId);
+    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageHandleRequest(FriendEnum_FriendRequestType type, int mailId)
+{
+    FriendRequest request = friendRequest(type);
+    request.set_mailid(mailId);
+    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageAddRequest(FriendEnum_FriendRequestType type, const std::string& userId)
+{
+    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(type, userId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageListRequest(MessageEnum_RequestType type,
+                                                          MessageEnum_MessageType messageType, int pageNo)
+{
+    MessageRequest request = messageRequest(type, messageType);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_Message, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageListWithOneRequest(MessageEnum_RequestType type,
+                                                                 MessageEnum_MessageType messageType,
+                                                                 const std::string& id)
+{
+    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageGetRequest(MessageEnum_RequestType type,
+                                                         MessageEnum_MessageType messageType, const std::string& id)
+{
+    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageBattleRequest(MessageEnum_RequestType type,
+                                                            MessageEnum_MessageType messageType, const std::string& id)
+{
+    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageSaveRequest(MessageEnum_RequestType type,
+                                                          MessageEnum_MessageType messageType,
+                                                          const std::string& senderId, const std::string& receiver,
+                                                          const std::string& content)
+{
+    MessageRequest request = messageRequest(type, messageType);
+    MessageBuf* message = request.mutable_message();
+    message->set_receiver(receiver);
+    message->set_senderid(senderId);
+    message->set_content(content);
+    message->set_type(messageType);
+    return wrap(RequestEnum_Command_Message, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeMessageDeleteRequest(MessageEnum_RequestType type,
+                                                            MessageEnum_MessageType messageType, const std::string& id)
+{
+    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+}
+
+HttpMessage* HttpMessageManager::encodeChatListRequest(ChatEnum_ChatType chatType, long long fromTime)
+{
+    ChatRequest request;
+    request.set_requesttype(ChatEnum_ChatRequestType_Get);
+    request.set_chattype(chatType);
+    request.set_fromtime(fromTime);
+    return wrap(RequestEnum_Command_Chat, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeChatSaveRequest(ChatEnum_ChatType chatType, const std::string& nickName,
+                                                       const std::string& content, long long time)
+{
+    ChatRequest request;
+    request.set_requesttype(ChatEnum_ChatRequestType_Save);
+    request.set_fromtime(time);
+    request.set_chattype(chatType);
+    ChatBuf* chat = request.mutable_chatbuf();
+    chat->set_content(content);
+    chat->set_nickname(nickName);
+    return wrap(RequestEnum_Command_Chat, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeAnnoucementRequest(const std::string&, bool atLogin)
+{
+    if (atLogin) {
+        PreLoginRequest request;
+        request.set_requesttype(PreLoginEnum_PreLoginRequestType_GetAnnouncement);
+        return wrap(RequestEnum_Command_PreLoginService, request, false);
+    }
+    AnnouncementRequest request;
+    request.set_requesttype(AnnouncementEnum_AnnouncementRequestType_INDEX);
+    return wrap(RequestEnum_Command_GetAnnouncement, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeAnnoucementDetailRequest(const std::string& announcementId)
+{
+    AnnouncementRequest request;
+    request.set_requesttype(AnnouncementEnum_AnnouncementRequestType_BROWSE);
+    request.set_announcementid(announcementId);
+    return wrap(RequestEnum_Command_GetAnnouncement, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeCliqueRequest(CliqueEnum_CliqueRequestType type,
+                                                     CliqueEnum_CliqueExploitType exploitType,
+                                                     CliqueEnum_CliqueMammonType mammonType,
+                                                     CliqueEnum_CliqueRankTypeBuf rankType,
+                                                     CliqueEnum_CliqueSoulBuildingBuf soulBuildingType,
+                                                     const std::string& id, const std::string& content, int count,
+                                                     int pageNo)
+{
+    CliqueRequest request = cliqueRequest(type);
+    request.set_exploittype(exploitType);
+    request.set_mammontype(mammonType);
+    request.set_cliqueranktype(rankType);
+    request.set_soulbuildingtype(soulBuildingType);
+    request.set_id(id);
+    request.set_content(content);
+    request.set_count(count);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_CliqueService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeCliqueUpgradeRequest(CliqueEnum_CliqueRequestType type)
+{
+    return wrap(RequestEnum_Command_CliqueService, cliqueRequest(type), false);
+}
+
+HttpMessage* HttpMessageManager::encodeCliquePositionRequest(CliqueEnum_CliqueRequestType type,
+                                                             CliqueEnum_CliquePositionTypeBuf positionType,
+                                                             const std::string& memberId)
+{
+    CliqueRequest request = cliqueRequest(type);
+    request.set_cliquepositiontype(positionType);
+    request.set_id(memberId);
+    return wrap(RequestEnum_Command_CliqueService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeCustomerSymRequest(CustomerSymReqData* record)
+{
+    if (!record) {
+        engine::log("HttpMessageManager: customer-service request without its record, nothing sent");
+        return nullptr;
+    }
+    CustomerServiceSystemRequest request;
+    request.set_requesttype(record->getRequestType());
+    switch (record->getRequestType()) {
+    case CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT:
+        if (record->getQuestion()) request.set_allocated_question(record->getQuestion());
+        record->setQuestionNULL();
+        break;
+    case CustomerServiceSystemEnum_CustomerServiceSystemRequestType_EVALUATE:
+        if (record->getEvaluate()) request.set_allocated_evaluate(record->getEvaluate());
+        record->setEvaluateNULL();
+        break;
+    case CustomerServiceSystemEnum_CustomerServiceSystemRequestType_VIEW_QUESTIONS_LIST:
+        request.set_pageno(record->getPageNo());
+        break;
+    case CustomerServiceSystemEnum_CustomerServiceSystemRequestType_VIEW_QUESTION_DETAIL:
+        if (record->getQuestion()) request.set_allocated_question(record->getQuestion());
+        record->setQuestionNULL();
+        request.set_pageno(record->getPageNo());
+        break;
+    default:
+        break;
+    }
+    return wrap(RequestEnum_Command_CustomerService, request, false);
 }
 
 HttpMessage* HttpMessageManager::wrap(RequestEnum_Command command, const google::protobuf::MessageLite& request,

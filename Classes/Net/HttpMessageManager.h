@@ -4,11 +4,13 @@
 
 #include "ArenaService.pb.h"
 #include "ClimbTowerService.pb.h"
+#include "CliqueService.pb.h"
 #include "ChargeService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
 #include "EquipmentService.pb.h"
 #include "EquipmentSynthetizeService.pb.h"
+#include "FriendService.pb.h"
 #include "GodHeadService.pb.h"
 #include "GodSoulService.pb.h"
 #include "HeroDrugService.pb.h"
@@ -29,10 +31,14 @@
 #include "SkillService.pb.h"
 #include "SynthesisService.pb.h"
 #include "VipService.pb.h"
+#include "chatService.pb.h"
+#include "messageService.pb.h"
 #include "storeService.pb.h"
 
 #include <string>
+#include <vector>
 
+class CustomerSymReqData;
 class HeroPracticeRequestData;
 class HttpMessage;
 
@@ -182,6 +188,55 @@ public:
     HttpMessage* encodeClimbTowerRequest(ClimbTowerEnum_ClimbTowerRequestType type, const std::string& id, int pageNo);
     HttpMessage* encodeRankRequest(RankEnum_RankRequestType type, int pageNo);
     HttpMessage* encodeBattleMsgRequest();
+
+    // Friends, mail, chat, announcements, guild and customer service
+    HttpMessage* encodeFriendListRequest(int pageNo);
+    HttpMessage* encodeFriendBlackListRequest(int pageNo);
+    HttpMessage* encodeFriendAddByIDRequest(int serialId);
+    HttpMessage* encodeFriendAddByUserIdRequest(const std::string& userId);
+    HttpMessage* encodeFriendAddByListRequest(const std::vector<std::string>& userIds);
+    HttpMessage* encodeFriendRecommendListRequest();
+    HttpMessage* encodeFriendInfoByUserID(const std::string& userId);
+    HttpMessage* encodeRankUserInfoRequest(const std::string& userId);
+    HttpMessage* encodeBlackListByUserIdRequest(const std::string& userId);
+    HttpMessage* encodeCancelBlackListByUserIdRequest(const std::string& userId);
+    HttpMessage* encodeDeleteFriendByUserIdRequest(const std::string& userId);
+    HttpMessage* encodeSignatureChangeRequest(const std::string& signature);
+    HttpMessage* encodeFlowerRankRequest(FriendEnum_FriendRequestType type, int pageNo);
+    HttpMessage* encodeFlowerSelectRoleRequest(const std::string& userId);
+    HttpMessage* encodeFlowerGiveRequest(FriendEnum_FriendRequestType type, const std::string& userId,
+                                         const std::string& flowerId);
+    HttpMessage* encodeMessageHandleRequest(FriendEnum_FriendRequestType type, int mailId);
+    HttpMessage* encodeMessageAddRequest(FriendEnum_FriendRequestType type, const std::string& userId);
+    HttpMessage* encodeMessageListRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                          int pageNo);
+    HttpMessage* encodeMessageListWithOneRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                                 const std::string& id);
+    // Serves both the get and the read request: they differ only in the type the caller passes.
+    HttpMessage* encodeMessageGetRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                         const std::string& id);
+    HttpMessage* encodeMessageBattleRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                            const std::string& id);
+    HttpMessage* encodeMessageSaveRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                          const std::string& senderId, const std::string& receiver,
+                                          const std::string& content);
+    HttpMessage* encodeMessageDeleteRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType,
+                                            const std::string& id);
+    HttpMessage* encodeChatListRequest(ChatEnum_ChatType chatType, long long fromTime);
+    HttpMessage* encodeChatSaveRequest(ChatEnum_ChatType chatType, const std::string& nickName,
+                                       const std::string& content, long long time);
+    HttpMessage* encodeAnnoucementRequest(const std::string& text, bool atLogin);
+    HttpMessage* encodeAnnoucementDetailRequest(const std::string& announcementId);
+    HttpMessage* encodeCliqueRequest(CliqueEnum_CliqueRequestType type, CliqueEnum_CliqueExploitType exploitType,
+                                     CliqueEnum_CliqueMammonType mammonType, CliqueEnum_CliqueRankTypeBuf rankType,
+                                     CliqueEnum_CliqueSoulBuildingBuf soulBuildingType, const std::string& id,
+                                     const std::string& content, int count, int pageNo);
+    HttpMessage* encodeCliqueUpgradeRequest(CliqueEnum_CliqueRequestType type);
+    HttpMessage* encodeCliquePositionRequest(CliqueEnum_CliqueRequestType type,
+                                             CliqueEnum_CliquePositionTypeBuf positionType,
+                                             const std::string& memberId);
+    // Null for a null record.
+    HttpMessage* encodeCustomerSymRequest(CustomerSymReqData* record);
 
 private:
     // Serialises a filled request and wraps it; every encode operation ends here.
