@@ -94,6 +94,39 @@ TEST_F(CUIScrollBarTest, ATableWithTheBarOnPlacesItOnceAtItsRightEdgeAndMovesThe
     EXPECT_EQ(bar->getPosition(), Point(308, 50));
 }
 
+TEST_F(CUIScrollBarTest, TheTableCutsTheViewEdgeToWholePointsBeforeSubtractingTheContent)
+{
+    struct Case {
+        CUITableViewVerticalFillOrder order;
+        float offset;
+        float thumbTop;
+    };
+    // 1000 points of content in a 400-point view. Half a point short of 6 points below the
+    // top, the edge counts as 6 points below it: -6 x 398 / 1000 cuts to -2 (thumb top 395).
+    const Case cases[] = {
+        {kCUITableViewFillTopDown, -594.5f, 395},
+        {kCUITableViewFillBottomUp, -594.5f, 395},
+        {kCUITableViewFillTopDown, 0.0f, 159},
+        {kCUITableViewFillBottomUp, 0.0f, 159},
+    };
+    TallRows rows;
+    engine::Scene* scene = engine::Scene::create();
+    harness.runScene(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        SCOPED_TRACE(c.offset);
+        CUITableView* table = CUITableView::create(&rows, Size(300, 400));
+        table->setVerticalFillOrder(c.order);
+        table->enableScrollBar();
+        scene->addChild(table);
+        table->reloadData();
+        table->setContentOffset(Point(0, c.offset), false);
+        EXPECT_EQ(table->getScrollBar()->getThumb()->getPosition(), Point(1, c.thumbTop));
+        table->getScrollBar()->removeFromParent();
+        table->removeFromParent();
+    }
+}
+
 TEST_F(CUIScrollBarTest, MultiLabelSegmentsSitSideBySideAndStartAgainAfterCleaning)
 {
     CUIMultiLabel* label = CUIMultiLabel::create();

@@ -275,6 +275,29 @@ TEST_F(CUITableViewTest, ATapHighlightsOnDownAndReportsTheRowOnReleaseInside)
     EXPECT_EQ(touchEvents(), (std::vector<std::string>{"highlight:1", "unhighlight:1"}));
 }
 
+TEST_F(CUITableViewTest, ASecondFingerUnhighlightsTheRowAndNeitherLiftReportsATap)
+{
+    for (bool pageScroll : {false, true}) {
+        SCOPED_TRACE(pageScroll);
+        CUITableView* table = makeTable(Size(200, 300));
+        table->setVerticalFillOrder(kCUITableViewFillTopDown);
+        table->setPageScroll(pageScroll);
+        table->reloadData();
+        rows.journal.clear();
+        TouchInjector::press(at(50, 150), 0);
+        TouchInjector::press(at(60, 250), 1);
+        EXPECT_EQ(touchEvents(), (std::vector<std::string>{"highlight:1", "unhighlight:1"}));
+        TouchInjector::release(at(60, 250), 1);
+        TouchInjector::release(at(50, 150), 0);
+        EXPECT_EQ(touchEvents(), (std::vector<std::string>{"highlight:1", "unhighlight:1"}));
+        // Both fingers gone, the next tap is a tap again.
+        TouchInjector::tap(at(50, 250));
+        EXPECT_EQ(touchEvents().back(), "touched:0");
+        rows.journal.clear();
+        table->removeFromParent();
+    }
+}
+
 TEST_F(CUITableViewTest, PageSwipesMoveOnePageWhenLongerThanFifteenPoints)
 {
     rows.count = 5;

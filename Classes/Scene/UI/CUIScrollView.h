@@ -29,7 +29,7 @@ public:
     // A 200 x 200 view over a new container.
     static CUIScrollView* create();
     bool init() override;
-    virtual bool initWithViewSize(const engine::Size& size, engine::Node* container = nullptr);
+    bool initWithViewSize(const engine::Size& size, engine::Node* container = nullptr);
     ~CUIScrollView() override;
 
     // Offset: animated moves take 0.15 s; a move at once tells the delegate.

@@ -220,8 +220,10 @@ void CUITableView::scrollViewDidScroll(CUIScrollView*)
     }
     if (m_scrollBar) {
         const float contentHeight = m_container->getContentSize().height;
-        const float position = m_vordering == kCUITableViewFillTopDown ? p.y - (contentHeight - m_viewSize.height)
-                                                                         : top.y - contentHeight;
+        // The view's edge is cut to whole points before the content is subtracted.
+        const float position = m_vordering == kCUITableViewFillTopDown
+            ? static_cast<float>(static_cast<int>(p.y)) - (contentHeight - m_viewSize.height)
+            : static_cast<float>(static_cast<int>(top.y)) - contentHeight;
         m_scrollBar->updateScrollBar(static_cast<int>(position), static_cast<int>(contentHeight), false);
     }
 }

@@ -31,7 +31,7 @@ public:
     static CUITableView* create(CUITableViewDataSource* dataSource, const engine::Size& size);
     static CUITableView* create(CUITableViewDataSource* dataSource, const engine::Size& size,
                                 engine::Node* container);
-    bool initWithViewSize(const engine::Size& size, engine::Node* container = nullptr) override;
+    bool initWithViewSize(const engine::Size& size, engine::Node* container = nullptr);
     ~CUITableView() override;
 
     // Wiring
@@ -40,13 +40,17 @@ public:
     void setDelegate(CUITableViewDelegate* delegate) { m_tableViewDelegate = delegate; }
     CUITableViewDelegate* getDelegate() const { return m_tableViewDelegate; }
 
+    // The visible-rows pass, run for every offset change.
+    void scrollViewDidScroll(CUIScrollView* view) override;
+    void scrollViewDidZoom(CUIScrollView* view) override;
+
     // Arrangement; changing a fill order lays nothing out again until the next reload.
+    virtual bool getPageScroll() const { return m_pageScroll; }
+    virtual void setPageScroll(bool pageScroll) { m_pageScroll = pageScroll; }
+    virtual CUITableViewHorizontalFillOrder getHorizontalFillOrder() const { return m_hordering; }
+    virtual void setHorizontalFillOrder(CUITableViewHorizontalFillOrder order) { m_hordering = order; }
     void setVerticalFillOrder(CUITableViewVerticalFillOrder order);
     CUITableViewVerticalFillOrder getVerticalFillOrder() const { return m_vordering; }
-    virtual void setHorizontalFillOrder(CUITableViewHorizontalFillOrder order) { m_hordering = order; }
-    virtual CUITableViewHorizontalFillOrder getHorizontalFillOrder() const { return m_hordering; }
-    virtual void setPageScroll(bool pageScroll) { m_pageScroll = pageScroll; }
-    virtual bool getPageScroll() const { return m_pageScroll; }
     void setVerticalShowInAnimation(bool enabled) { m_showInAnimation = enabled; }
     bool isShowInPending() const { return m_showInPending; }
     // The bar is made at the next reload while the table has a parent; it then belongs to the
@@ -67,10 +71,6 @@ public:
     void moveToIndex(unsigned int idx);
     void moveToNextCell();
     void movePreCell();
-
-    // The visible-rows pass, run for every offset change.
-    void scrollViewDidScroll(CUIScrollView* view) override;
-    void scrollViewDidZoom(CUIScrollView* view) override;
 
     bool touchBegan(engine::Touch* touch) override;
     void touchMoved(engine::Touch* touch) override;
