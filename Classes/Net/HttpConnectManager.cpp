@@ -697,6 +697,84 @@ void HttpConnectManager::sendCustomerSymRequest(HttpDelegate* delegate, Customer
     post(m_encoder.encodeCustomerSymRequest(record), delegate);
 }
 
+// Activities, gifts and tasks
+
+void HttpConnectManager::sendActivityRequest(ActivityEnum_ActivityRequestType type, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeActivityRequest(type), delegate);
+}
+
+void HttpConnectManager::sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType type, HttpDelegate* delegate,
+                                               bool needUserInfo)
+{
+    post(m_encoder.encodeMoneyCharmRequest(type, needUserInfo), delegate);
+}
+
+void HttpConnectManager::sendGiftListRequest(HttpDelegate* delegate)
+{
+    post(m_encoder.encodeGiftListRequest(), delegate);
+}
+
+void HttpConnectManager::sendGiftTakeRequest(const std::string& keyId, GiftEnum_GiftType giftType,
+                                             GiftEnum_GiftRequestType type, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeGiftTakeRequest(keyId, giftType, type), delegate);
+}
+
+void HttpConnectManager::sendRushLevelGiftDetailRequest(const std::string& giftCfgId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeRushLevelGiftDetailRequest(giftCfgId), delegate);
+}
+
+void HttpConnectManager::sendRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
+                                                  const std::string& activityCfgId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeRushLevelGiftRequest(type, activityCfgId), delegate);
+}
+
+void HttpConnectManager::sendActivityGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
+                                                 const std::string& activityCfgId, HttpDelegate* delegate)
+{
+    post(m_encoder.encodeActivityGiftRequest(type, activityCfgId), delegate);
+}
+
+void HttpConnectManager::sendActivityGiftRequestAsyn(GeneralActivityEnum_GeneralActivityRequestType type,
+                                                     const std::string& activityCfgId, bool flag)
+{
+    postInBackground(m_encoder.encodeActivityGiftRequestAsyn(type, activityCfgId, flag));
+}
+
+void HttpConnectManager::sendReChargeActivityRequest(HttpDelegate* delegate,
+                                                     RechargeActivityEnum_RechargeActivityRequestType type, int giftId)
+{
+    post(m_encoder.encodeReChargeActivityRequest(type, giftId), delegate);
+}
+
+void HttpConnectManager::sendConsumeActivityRequest(HttpDelegate* delegate,
+                                                    ConsumeActivityEnum_ConsumeActivityRequestType type,
+                                                    int consumeIndex)
+{
+    post(m_encoder.encodeConsumeActivityRequest(type, consumeIndex), delegate);
+}
+
+void HttpConnectManager::sendFirstChargeRequest(HttpDelegate* delegate,
+                                                FirstRechargeGiftEnum_FirstRechargeGiftRequestType type)
+{
+    post(m_encoder.encodeFirstChargeRequest(type), delegate);
+}
+
+void HttpConnectManager::sendTreasureBowlRequest(RebateEnum_RebateRequestType type, const std::string& rebateId,
+                                                 HttpDelegate* delegate)
+{
+    post(m_encoder.encodeTreasureBowlRequest(type, rebateId), delegate);
+}
+
+void HttpConnectManager::sendTaskRequest(HttpDelegate* delegate, TaskEnum_TaskRequestType type,
+                                         TaskEnum_TaskTypeBuf taskType, const std::string& taskId, int pageNo)
+{
+    post(m_encoder.encodeTaskRequest(type, taskType, taskId, pageNo), delegate);
+}
+
 HttpConnectManager::HttpConnectManager() : m_connector(HttpConnector::create())
 {
     m_connector->retain();

@@ -5,15 +5,19 @@
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
+#include "ActivityService.pb.h"
 #include "ArenaService.pb.h"
 #include "ClimbTowerService.pb.h"
 #include "CliqueService.pb.h"
+#include "ConsumeActivityService.pb.h"
 #include "ChargeService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
 #include "EquipmentService.pb.h"
 #include "EquipmentSynthetizeService.pb.h"
+#include "FirstRechargeGiftService.pb.h"
 #include "FriendService.pb.h"
+#include "GeneralActivityService.pb.h"
 #include "DebugService.pb.h"
 #include "GodHeadService.pb.h"
 #include "GodSoulService.pb.h"
@@ -24,18 +28,23 @@
 #include "LoginService.pb.h"
 #include "MapService.pb.h"
 #include "MatchService.pb.h"
+#include "MoneyCharmService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
 #include "RankService.pb.h"
 #include "RealmService.pb.h"
+#include "RebateService.pb.h"
+#include "RechargeActivity.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
 #include "ShopService.pb.h"
 #include "SkillService.pb.h"
 #include "SynthesisService.pb.h"
+#include "TaskService.pb.h"
 #include "VipService.pb.h"
 #include "chatService.pb.h"
+#include "giftService.pb.h"
 #include "messageService.pb.h"
 #include "storeService.pb.h"
 
@@ -260,6 +269,31 @@ public:
                                    CliqueEnum_CliquePositionTypeBuf positionType, const std::string& memberId);
     // The request takes over the message its type needs; the record stays the caller's.
     void sendCustomerSymRequest(HttpDelegate* delegate, CustomerSymReqData* record);
+
+    // Activities, gifts and tasks
+    void sendActivityRequest(ActivityEnum_ActivityRequestType type, HttpDelegate* delegate);
+    void sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType type, HttpDelegate* delegate, bool needUserInfo);
+    void sendGiftListRequest(HttpDelegate* delegate);
+    void sendGiftTakeRequest(const std::string& keyId, GiftEnum_GiftType giftType, GiftEnum_GiftRequestType type,
+                             HttpDelegate* delegate);
+    void sendRushLevelGiftDetailRequest(const std::string& giftCfgId, HttpDelegate* delegate);
+    void sendRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type, const std::string& activityCfgId,
+                                  HttpDelegate* delegate);
+    void sendActivityGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type, const std::string& activityCfgId,
+                                 HttpDelegate* delegate);
+    // The main screen's background online-gift request: the slot keeps whichever screen holds it.
+    // The flag is accepted and not used.
+    void sendActivityGiftRequestAsyn(GeneralActivityEnum_GeneralActivityRequestType type,
+                                     const std::string& activityCfgId, bool flag);
+    void sendReChargeActivityRequest(HttpDelegate* delegate, RechargeActivityEnum_RechargeActivityRequestType type,
+                                     int giftId);
+    void sendConsumeActivityRequest(HttpDelegate* delegate, ConsumeActivityEnum_ConsumeActivityRequestType type,
+                                    int consumeIndex);
+    void sendFirstChargeRequest(HttpDelegate* delegate, FirstRechargeGiftEnum_FirstRechargeGiftRequestType type);
+    void sendTreasureBowlRequest(RebateEnum_RebateRequestType type, const std::string& rebateId, HttpDelegate* delegate);
+    // Asks for the player's values only with the task list.
+    void sendTaskRequest(HttpDelegate* delegate, TaskEnum_TaskRequestType type, TaskEnum_TaskTypeBuf taskType,
+                         const std::string& taskId, int pageNo);
 
 private:
     HttpConnectManager();

@@ -19,7 +19,6 @@
 #include "MaterialService.pb.h"
 #include "battleService.pb.h"
 #include "HeroPracticeService.pb.h"
-#include "giftService.pb.h"
 #include "request.pb.h"
 
 #include <google/protobuf/message_lite.h>
@@ -1255,6 +1254,124 @@ HttpMessage* HttpMessageManager::encodeCustomerSymRequest(CustomerSymReqData* re
         break;
     }
     return wrap(RequestEnum_Command_CustomerService, request, false);
+}
+
+// Activities, gifts and tasks
+
+namespace {
+
+GeneralActivityRequest generalActivityRequest(GeneralActivityEnum_GeneralActivityRequestType type,
+                                              const std::string& activityCfgId)
+{
+    GeneralActivityRequest request;
+    request.set_requesttype(type);
+    request.set_generalactivitycfgid(activityCfgId);
+    return request;
+}
+
+} // namespace
+
+HttpMessage* HttpMessageManager::encodeActivityRequest(ActivityEnum_ActivityRequestType type)
+{
+    ActivityRequest request;
+    request.set_requesttype(type);
+    return wrap(RequestEnum_Command_ActivityService, request, true);
+}
+
+HttpMessage* HttpMessageManager::encodeMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType type, bool needUserInfo)
+{
+    MoneyCharmRequest request;
+    request.set_requesttype(type);
+    return wrap(RequestEnum_Command_MoneyCharmService, request, needUserInfo);
+}
+
+HttpMessage* HttpMessageManager::encodeGiftListRequest()
+{
+    GiftRequest request;
+    request.set_requesttype(GiftEnum_GiftRequestType_Get);
+    return wrap(RequestEnum_Command_Gift, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeGiftTakeRequest(const std::string& keyId, GiftEnum_GiftType giftType,
+                                                       GiftEnum_GiftRequestType type)
+{
+    GiftRequest request;
+    request.set_requesttype(type);
+    request.set_gifttype(giftType);
+    request.set_keyid(keyId);
+    return wrap(RequestEnum_Command_Gift, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeRushLevelGiftDetailRequest(const std::string& giftCfgId)
+{
+    GiftRequest request;
+    request.set_requesttype(GiftEnum_GiftRequestType_DETAIL);
+    request.set_gifttype(GiftEnum_GiftType_RUSH);
+    request.set_giftcfgid(giftCfgId);
+    return wrap(RequestEnum_Command_Gift, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
+                                                            const std::string& activityCfgId)
+{
+    return wrap(RequestEnum_Command_GeneralActivityService, generalActivityRequest(type, activityCfgId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeActivityGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
+                                                           const std::string& activityCfgId)
+{
+    return wrap(RequestEnum_Command_GeneralActivityService, generalActivityRequest(type, activityCfgId), false);
+}
+
+HttpMessage* HttpMessageManager::encodeActivityGiftRequestAsyn(GeneralActivityEnum_GeneralActivityRequestType type,
+                                                               const std::string& activityCfgId, bool)
+{
+    return wrap(RequestEnum_Command_GeneralActivityService, generalActivityRequest(type, activityCfgId), false, true);
+}
+
+HttpMessage* HttpMessageManager::encodeReChargeActivityRequest(RechargeActivityEnum_RechargeActivityRequestType type,
+                                                               int giftId)
+{
+    RechargeActivityRequest request;
+    request.set_request(type);
+    request.set_giftid(giftId);
+    return wrap(RequestEnum_Command_RechargeActivity, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeConsumeActivityRequest(ConsumeActivityEnum_ConsumeActivityRequestType type,
+                                                              int consumeIndex)
+{
+    ConsumeActivityRequest request;
+    request.set_request(type);
+    request.set_consumeindex(consumeIndex);
+    return wrap(RequestEnum_Command_ConsumeActivityService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeFirstChargeRequest(FirstRechargeGiftEnum_FirstRechargeGiftRequestType type)
+{
+    FirstRechargeGiftRequest request;
+    request.set_requesttype(type);
+    return wrap(RequestEnum_Command_FirstRechargeGiftService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeTreasureBowlRequest(RebateEnum_RebateRequestType type,
+                                                           const std::string& rebateId)
+{
+    RebateRequest request;
+    request.set_requesttype(type);
+    request.set_rebateid(rebateId);
+    return wrap(RequestEnum_Command_RebateService, request, false);
+}
+
+HttpMessage* HttpMessageManager::encodeTaskRequest(TaskEnum_TaskRequestType type, TaskEnum_TaskTypeBuf taskType,
+                                                   const std::string& taskId, int pageNo)
+{
+    TaskRequest request;
+    request.set_requesttype(type);
+    request.set_tasktype(taskType);
+    request.set_taskid(taskId);
+    request.set_pageno(pageNo);
+    return wrap(RequestEnum_Command_TaskService, request, type == TaskEnum_TaskRequestType_TASK);
 }
 
 HttpMessage* HttpMessageManager::wrap(RequestEnum_Command command, const google::protobuf::MessageLite& request,

@@ -2,15 +2,19 @@
 
 #include "requestheader.pb.h"
 
+#include "ActivityService.pb.h"
 #include "ArenaService.pb.h"
 #include "ClimbTowerService.pb.h"
 #include "CliqueService.pb.h"
+#include "ConsumeActivityService.pb.h"
 #include "ChargeService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
 #include "EquipmentService.pb.h"
 #include "EquipmentSynthetizeService.pb.h"
+#include "FirstRechargeGiftService.pb.h"
 #include "FriendService.pb.h"
+#include "GeneralActivityService.pb.h"
 #include "GodHeadService.pb.h"
 #include "GodSoulService.pb.h"
 #include "HeroDrugService.pb.h"
@@ -20,18 +24,23 @@
 #include "LoginService.pb.h"
 #include "MapService.pb.h"
 #include "MatchService.pb.h"
+#include "MoneyCharmService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
 #include "RankService.pb.h"
 #include "RealmService.pb.h"
+#include "RebateService.pb.h"
+#include "RechargeActivity.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
 #include "ShopService.pb.h"
 #include "SkillService.pb.h"
 #include "SynthesisService.pb.h"
+#include "TaskService.pb.h"
 #include "VipService.pb.h"
 #include "chatService.pb.h"
+#include "giftService.pb.h"
 #include "messageService.pb.h"
 #include "storeService.pb.h"
 
@@ -237,6 +246,27 @@ public:
                                              const std::string& memberId);
     // Null for a null record.
     HttpMessage* encodeCustomerSymRequest(CustomerSymReqData* record);
+
+    // Activities, gifts and tasks
+    HttpMessage* encodeActivityRequest(ActivityEnum_ActivityRequestType type);
+    HttpMessage* encodeMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType type, bool needUserInfo);
+    HttpMessage* encodeGiftListRequest();
+    HttpMessage* encodeGiftTakeRequest(const std::string& keyId, GiftEnum_GiftType giftType,
+                                       GiftEnum_GiftRequestType type);
+    HttpMessage* encodeRushLevelGiftDetailRequest(const std::string& giftCfgId);
+    HttpMessage* encodeRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
+                                            const std::string& activityCfgId);
+    HttpMessage* encodeActivityGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
+                                           const std::string& activityCfgId);
+    // The same request as encodeActivityGiftRequest in a background envelope.
+    HttpMessage* encodeActivityGiftRequestAsyn(GeneralActivityEnum_GeneralActivityRequestType type,
+                                               const std::string& activityCfgId, bool flag);
+    HttpMessage* encodeReChargeActivityRequest(RechargeActivityEnum_RechargeActivityRequestType type, int giftId);
+    HttpMessage* encodeConsumeActivityRequest(ConsumeActivityEnum_ConsumeActivityRequestType type, int consumeIndex);
+    HttpMessage* encodeFirstChargeRequest(FirstRechargeGiftEnum_FirstRechargeGiftRequestType type);
+    HttpMessage* encodeTreasureBowlRequest(RebateEnum_RebateRequestType type, const std::string& rebateId);
+    HttpMessage* encodeTaskRequest(TaskEnum_TaskRequestType type, TaskEnum_TaskTypeBuf taskType,
+                                   const std::string& taskId, int pageNo);
 
 private:
     // Serialises a filled request and wraps it; every encode operation ends here.

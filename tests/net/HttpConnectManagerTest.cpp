@@ -1214,6 +1214,107 @@ const SendCase kSendCases[] = {
          r.mutable_question()->set_id("q-2");
          r.set_pageno(4);
      })},
+
+    // Activities, gifts and tasks
+    {"Activity", [](HttpConnectManager& f, HttpDelegate* d) { f.sendActivityRequest(ActivityEnum_ActivityRequestType_EAT, d); },
+     RequestEnum_Command_ActivityService, true,
+     request<ActivityRequest>([](ActivityRequest& r) { r.set_requesttype(ActivityEnum_ActivityRequestType_EAT); })},
+    {"MoneyCharm",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType_DRAWMONEY, d, true); },
+     RequestEnum_Command_MoneyCharmService, true, request<MoneyCharmRequest>([](MoneyCharmRequest& r) {
+         r.set_requesttype(MoneyCharmEnum_MoneyCharmRequestType_DRAWMONEY);
+     })},
+    {"GiftList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendGiftListRequest(d); }, RequestEnum_Command_Gift, false,
+     request<GiftRequest>([](GiftRequest& r) { r.set_requesttype(GiftEnum_GiftRequestType_Get); })},
+    {"GiftTakeByCode",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGiftTakeRequest("CODE-1", GiftEnum_GiftType_CD_KEY_GIFT, GiftEnum_GiftRequestType_Take, d);
+     },
+     RequestEnum_Command_Gift, false, request<GiftRequest>([](GiftRequest& r) {
+         r.set_requesttype(GiftEnum_GiftRequestType_Take);
+         r.set_gifttype(GiftEnum_GiftType_CD_KEY_GIFT);
+         r.set_keyid("CODE-1");
+     })},
+    {"RushLevelGiftDetailIsARushGift",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendRushLevelGiftDetailRequest("cfg-3", d); }, RequestEnum_Command_Gift,
+     false, request<GiftRequest>([](GiftRequest& r) {
+         r.set_requesttype(GiftEnum_GiftRequestType_DETAIL);
+         r.set_gifttype(GiftEnum_GiftType_RUSH);
+         r.set_giftcfgid("cfg-3");
+     })},
+    {"RushLevelGift",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_TAKE_GIFT, "cfg-4", d);
+     },
+     RequestEnum_Command_GeneralActivityService, false, request<GeneralActivityRequest>([](GeneralActivityRequest& r) {
+         r.set_requesttype(GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_TAKE_GIFT);
+         r.set_generalactivitycfgid("cfg-4");
+     })},
+    {"ActivityGift",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendActivityGiftRequest(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX, "", d);
+     },
+     RequestEnum_Command_GeneralActivityService, false, request<GeneralActivityRequest>([](GeneralActivityRequest& r) {
+         r.set_requesttype(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX);
+         r.set_generalactivitycfgid("");
+     })},
+    {"ActivityGiftInTheBackground",
+     [](HttpConnectManager& f, HttpDelegate*) {
+         f.sendActivityGiftRequestAsyn(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX, "", true);
+     },
+     RequestEnum_Command_GeneralActivityService, false,
+     request<GeneralActivityRequest>([](GeneralActivityRequest& r) {
+         r.set_requesttype(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX);
+         r.set_generalactivitycfgid("");
+     }),
+     true},
+    {"ReChargeActivityCarriesGiftZero",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendReChargeActivityRequest(d, RechargeActivityEnum_RechargeActivityRequestType_INDEX, 0);
+     },
+     RequestEnum_Command_RechargeActivity, false, request<RechargeActivityRequest>([](RechargeActivityRequest& r) {
+         r.set_request(RechargeActivityEnum_RechargeActivityRequestType_INDEX);
+         r.set_giftid(0);
+     })},
+    {"ConsumeActivity",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendConsumeActivityRequest(d, ConsumeActivityEnum_ConsumeActivityRequestType_DRAW_AWARD, 3);
+     },
+     RequestEnum_Command_ConsumeActivityService, false, request<ConsumeActivityRequest>([](ConsumeActivityRequest& r) {
+         r.set_request(ConsumeActivityEnum_ConsumeActivityRequestType_DRAW_AWARD);
+         r.set_consumeindex(3);
+     })},
+    {"FirstCharge",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendFirstChargeRequest(d, FirstRechargeGiftEnum_FirstRechargeGiftRequestType_DRAW); },
+     RequestEnum_Command_FirstRechargeGiftService, false, request<FirstRechargeGiftRequest>([](FirstRechargeGiftRequest& r) {
+         r.set_requesttype(FirstRechargeGiftEnum_FirstRechargeGiftRequestType_DRAW);
+     })},
+    {"TreasureBowl",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendTreasureBowlRequest(RebateEnum_RebateRequestType_REBATE_DRAW, "rb-1", d); },
+     RequestEnum_Command_RebateService, false, request<RebateRequest>([](RebateRequest& r) {
+         r.set_requesttype(RebateEnum_RebateRequestType_REBATE_DRAW);
+         r.set_rebateid("rb-1");
+     })},
+    {"TaskListAsksForThePlayerValues",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendTaskRequest(d, TaskEnum_TaskRequestType_TASK, TaskEnum_TaskTypeBuf_INDEX_ALL, "", 0);
+     },
+     RequestEnum_Command_TaskService, true, request<TaskRequest>([](TaskRequest& r) {
+         r.set_requesttype(TaskEnum_TaskRequestType_TASK);
+         r.set_tasktype(TaskEnum_TaskTypeBuf_INDEX_ALL);
+         r.set_pageno(0);
+         r.set_taskid("");
+     })},
+    {"TaskDrawDoesNotAskForThePlayerValues",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendTaskRequest(d, TaskEnum_TaskRequestType_DRAW_TASK, TaskEnum_TaskTypeBuf_INDEX_ALL, "", 0);
+     },
+     RequestEnum_Command_TaskService, false, request<TaskRequest>([](TaskRequest& r) {
+         r.set_requesttype(TaskEnum_TaskRequestType_DRAW_TASK);
+         r.set_tasktype(TaskEnum_TaskTypeBuf_INDEX_ALL);
+         r.set_pageno(0);
+         r.set_taskid("");
+     })},
 };
 
 // The command and the service bytes that key the reply cache.
@@ -1368,6 +1469,29 @@ TEST_F(FacadeFixture, AnAnnouncementDetailForNoScreenEmptiesTheSlot)
     facade()->sendAnnouncementDetailRequest("a-1", nullptr);
     EXPECT_EQ(nullptr, slot()->getHttpDelegate());
     received();
+}
+
+TEST_F(FacadeFixture, TheBackgroundOnlineGiftSharesItsForegroundTwinsFeatureBytes)
+{
+    HttpMessageManager encoder;
+    const auto type = GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX;
+    const HttpMessage* foreground = encoder.encodeActivityGiftRequest(type, "cfg");
+    const HttpMessage* background = encoder.encodeActivityGiftRequestAsyn(type, "cfg", false);
+    EXPECT_EQ(cacheKey(foreground), cacheKey(background));
+    EXPECT_FALSE(foreground->isAsynchronous());
+    EXPECT_TRUE(background->isAsynchronous());
+}
+
+TEST_F(FacadeFixture, ABackgroundSendLeavesTheWaitingScreenInTheSlotForItsReply)
+{
+    m_server.setResponder([](const testsupport::GameRequest& request) {
+        return testsupport::ScriptedReply{200, testsupport::okReply(request.command(), "reply")};
+    });
+    facade()->sendArenaFightRequest("r", &m_screen, false);
+    facade()->sendShopGetPowerRequestAsyn();
+    EXPECT_EQ(&m_screen, slot()->getHttpDelegate());
+    ASSERT_TRUE(waitFor([this] { return !m_screen.headers.empty() && m_server.requestCount() == 2; }));
+    EXPECT_TRUE(facade()->checkCommandForHeader(RequestEnum_Command_ArenaService, m_screen.headers.front()));
 }
 
 TEST_F(FacadeFixture, TheUpdateCheckIgnoresItsDeviceKindFlag)
