@@ -2,58 +2,16 @@
 
 #include "Net/HttpMessageManager.h"
 
+// The encoder's header brings the schema types of every operation's parameters.
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
-
-#include "ActivityService.pb.h"
-#include "ArenaService.pb.h"
-#include "ClimbTowerService.pb.h"
-#include "CliqueService.pb.h"
-#include "ConsumeActivityService.pb.h"
-#include "ChargeService.pb.h"
-#include "EquipmentEnhanceService.pb.h"
-#include "EquipmentInheriteService.pb.h"
-#include "EquipmentService.pb.h"
-#include "EquipmentSynthetizeService.pb.h"
-#include "FirstRechargeGiftService.pb.h"
-#include "FriendService.pb.h"
-#include "GeneralActivityService.pb.h"
-#include "DebugService.pb.h"
-#include "GodHeadService.pb.h"
-#include "GodSoulService.pb.h"
-#include "HeroDrugService.pb.h"
-#include "HeroInheritService.pb.h"
-#include "HeroService.pb.h"
-#include "HeroTrainService.pb.h"
-#include "LoginService.pb.h"
-#include "MapService.pb.h"
-#include "MatchService.pb.h"
-#include "MoneyCharmService.pb.h"
-#include "MysteriousShopService.pb.h"
-#include "PlatformService.pb.h"
-#include "PreLoginService.pb.h"
-#include "RankService.pb.h"
-#include "RealmService.pb.h"
-#include "RebateService.pb.h"
-#include "RechargeActivity.pb.h"
-#include "SelectCareerService.pb.h"
-#include "SessionService.pb.h"
-#include "ShopService.pb.h"
-#include "SkillService.pb.h"
-#include "SynthesisService.pb.h"
-#include "TaskService.pb.h"
-#include "VipService.pb.h"
-#include "chatService.pb.h"
-#include "giftService.pb.h"
-#include "messageService.pb.h"
-#include "storeService.pb.h"
 
 #include <string>
 #include <vector>
 
-class HttpConnector;
 class CustomerSymReqData;
 class HeroPracticeRequestData;
+class HttpConnector;
 class HttpDelegate;
 class HttpMessage;
 
@@ -157,8 +115,8 @@ public:
                                 HttpDelegate* delegate);
     void sendHeroPartnerEquipIndexRequest(HttpDelegate* delegate, StoreEnum_StoreRequestType type,
                                           StoreEnum_GoodsTypeBuf goodsType, const std::string& goodsId);
-    void sendHeroCardStoreRequest(HttpDelegate* delegate, const std::string& id, const StoreEnum_StoreGoodsType& goodsType,
-                                  const StoreEnum_StoreRequestType& type);
+    void sendHeroCardStoreRequest(HttpDelegate* delegate, const std::string& id,
+                                  const StoreEnum_StoreGoodsType& goodsType, const StoreEnum_StoreRequestType& type);
     // Sells every Equipment of the array and empties it: the selection is the request now.
     void sendEquipmentSaleRequest(engine::Array* equipments, HttpDelegate* delegate);
     void sendHeroPartnerEquitListRequest(HttpDelegate* delegate, EquipmentEnum_RequestType type,
@@ -290,7 +248,8 @@ public:
     void sendConsumeActivityRequest(HttpDelegate* delegate, ConsumeActivityEnum_ConsumeActivityRequestType type,
                                     int consumeIndex);
     void sendFirstChargeRequest(HttpDelegate* delegate, FirstRechargeGiftEnum_FirstRechargeGiftRequestType type);
-    void sendTreasureBowlRequest(RebateEnum_RebateRequestType type, const std::string& rebateId, HttpDelegate* delegate);
+    void sendTreasureBowlRequest(RebateEnum_RebateRequestType type, const std::string& rebateId,
+                                 HttpDelegate* delegate);
     // Asks for the player's values only with the task list.
     void sendTaskRequest(HttpDelegate* delegate, TaskEnum_TaskRequestType type, TaskEnum_TaskTypeBuf taskType,
                          const std::string& taskId, int pageNo);

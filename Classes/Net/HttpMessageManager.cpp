@@ -998,7 +998,8 @@ CliqueRequest cliqueRequest(CliqueEnum_CliqueRequestType type)
 
 HttpMessage* HttpMessageManager::encodeFriendListRequest(int pageNo)
 {
-    return wrap(RequestEnum_Command_FriendSerivice, friendPageRequest(FriendEnum_FriendRequestType_LIST, pageNo), false);
+    return wrap(RequestEnum_Command_FriendSerivice, friendPageRequest(FriendEnum_FriendRequestType_LIST, pageNo),
+                false);
 }
 
 HttpMessage* HttpMessageManager::encodeFriendBlackListRequest(int pageNo)

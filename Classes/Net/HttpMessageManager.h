@@ -4,10 +4,11 @@
 
 #include "ActivityService.pb.h"
 #include "ArenaService.pb.h"
+#include "ChargeService.pb.h"
+#include "chatService.pb.h"
 #include "ClimbTowerService.pb.h"
 #include "CliqueService.pb.h"
 #include "ConsumeActivityService.pb.h"
-#include "ChargeService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
 #include "EquipmentService.pb.h"
@@ -15,6 +16,7 @@
 #include "FirstRechargeGiftService.pb.h"
 #include "FriendService.pb.h"
 #include "GeneralActivityService.pb.h"
+#include "giftService.pb.h"
 #include "GodHeadService.pb.h"
 #include "GodSoulService.pb.h"
 #include "HeroDrugService.pb.h"
@@ -24,6 +26,7 @@
 #include "LoginService.pb.h"
 #include "MapService.pb.h"
 #include "MatchService.pb.h"
+#include "messageService.pb.h"
 #include "MoneyCharmService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
@@ -36,13 +39,10 @@
 #include "SessionService.pb.h"
 #include "ShopService.pb.h"
 #include "SkillService.pb.h"
+#include "storeService.pb.h"
 #include "SynthesisService.pb.h"
 #include "TaskService.pb.h"
 #include "VipService.pb.h"
-#include "chatService.pb.h"
-#include "giftService.pb.h"
-#include "messageService.pb.h"
-#include "storeService.pb.h"
 
 #include <string>
 #include <vector>

@@ -127,7 +127,9 @@ ExpectedRequest mapRequest(MapEnum_MapRequestType type, std::function<void(MapRe
 // The map-index send with the ids "first" and "second" and the number 7.
 std::function<void(HttpConnectManager&, HttpDelegate*)> mapIndex(MapEnum_MapRequestType type)
 {
-    return [type](HttpConnectManager& f, HttpDelegate* d) { f.sendCopyMapNormalIndexRequest(d, type, "first", "second", 7); };
+    return [type](HttpConnectManager& f, HttpDelegate* d) {
+        f.sendCopyMapNormalIndexRequest(d, type, "first", "second", 7);
+    };
 }
 
 // A friend request of the type with the fields the test names.
@@ -332,7 +334,8 @@ const SendCase kSendCases[] = {
     {"HeroPartnerList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroPartnerListRequest(d); },
      RequestEnum_Command_Hero, false,
      request<HeroRequest>([](HeroRequest& r) { r.set_requesttype(HeroEnum_HeroRequestType_ListHero); })},
-    {"HeroPartnerListByOther", [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroPartnerListByOtherRequest(d, "u-8"); },
+    {"HeroPartnerListByOther",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroPartnerListByOtherRequest(d, "u-8"); },
      RequestEnum_Command_Hero, false, request<HeroRequest>([](HeroRequest& r) {
          r.set_requesttype(HeroEnum_HeroRequestType_ListHero);
          r.set_otheruserid("u-8");
@@ -343,31 +346,41 @@ const SendCase kSendCases[] = {
          r.set_heroid("h-1");
      })},
     {"HeroPartnerIndexAlwaysAsksForTheRole",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroPartnerIndexRequest(d, HeroEnum_HeroRequestType_ListHero, "h-1"); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendHeroPartnerIndexRequest(d, HeroEnum_HeroRequestType_ListHero, "h-1");
+     },
      RequestEnum_Command_Hero, false, request<HeroRequest>([](HeroRequest& r) {
          r.set_requesttype(HeroEnum_HeroRequestType_GetRoleInfo);
          r.set_heroid("h-1");
      })},
     {"HeroSoulCandidatesCarryThePage",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_ListCandidates, "x", 0); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_ListCandidates, "x", 0);
+     },
      RequestEnum_Command_Hero, false, request<HeroRequest>([](HeroRequest& r) {
          r.set_requesttype(HeroEnum_HeroRequestType_ListCandidates);
          r.set_pageno(0);
      })},
     {"HeroSoulInviteCarriesTheModel",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_Invite, "m-4", 2); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_Invite, "m-4", 2);
+     },
      RequestEnum_Command_Hero, false, request<HeroRequest>([](HeroRequest& r) {
          r.set_requesttype(HeroEnum_HeroRequestType_Invite);
          r.set_heromodelid("m-4");
      })},
     {"HeroSoulRecallCarriesTheHero",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_Recall, "h-4", 2); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_Recall, "h-4", 2);
+     },
      RequestEnum_Command_Hero, false, request<HeroRequest>([](HeroRequest& r) {
          r.set_requesttype(HeroEnum_HeroRequestType_Recall);
          r.set_heroid("h-4");
      })},
     {"HeroSoulDropOutCarriesTheTypeAlone",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_DropOut, "card", 0); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendHeroSoulRequest(d, HeroEnum_HeroRequestType_DropOut, "card", 0);
+     },
      RequestEnum_Command_Hero, false,
      request<HeroRequest>([](HeroRequest& r) { r.set_requesttype(HeroEnum_HeroRequestType_DropOut); })},
     {"HeroSoulGetSoul",
@@ -380,7 +393,9 @@ const SendCase kSendCases[] = {
          r.set_tentimes(false);
      })},
     {"HeroTrainList",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroTrainListRequest(d, HeroTrainEnum_HeroTrainRequestType_Save, ""); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendHeroTrainListRequest(d, HeroTrainEnum_HeroTrainRequestType_Save, "");
+     },
      RequestEnum_Command_HeroTrain, false, request<HeroTrainRequest>([](HeroTrainRequest& r) {
          r.set_requesttype(HeroTrainEnum_HeroTrainRequestType_Save);
          r.set_heroid("");
@@ -395,7 +410,9 @@ const SendCase kSendCases[] = {
          r.set_heroid("h-2");
      })},
     {"HeroPartnerDrugList",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendHeroPartnerDrugListRequest(d, HeroDrugEnum_HeroDrugType_Spell, "h-2"); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendHeroPartnerDrugListRequest(d, HeroDrugEnum_HeroDrugType_Spell, "h-2");
+     },
      RequestEnum_Command_HeroDrug, false, request<HeroDrugRequest>([](HeroDrugRequest& r) {
          r.set_requesttype(HeroDrugEnum_HeroDrugRequestType_Index);
          r.set_drugtype(HeroDrugEnum_HeroDrugType_Spell);
@@ -448,7 +465,9 @@ const SendCase kSendCases[] = {
          r.set_requesttype(HeroPracticeEnum_HeroPracticeRequestType_INDEX);
      })},
     {"HeroPracticeCarriesThePracticeAction",
-     [](HttpConnectManager& f, HttpDelegate* d) { sendPractice(f, d, HeroPracticeEnum_HeroPracticeRequestType_PRACTICE); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         sendPractice(f, d, HeroPracticeEnum_HeroPracticeRequestType_PRACTICE);
+     },
      RequestEnum_Command_HeroPracticeService, false, request<HeroPracticeRequest>([](HeroPracticeRequest& r) {
          r.set_requesttype(HeroPracticeEnum_HeroPracticeRequestType_PRACTICE);
          r.mutable_practice()->set_practicetype(HeroPracticeEnum_HeroPracticeType_MONEY);
@@ -456,7 +475,9 @@ const SendCase kSendCases[] = {
          r.mutable_practice()->set_modetype(HeroPracticeEnum_HeroPracticeModeType_STRENGTHEN);
      })},
     {"HeroPracticeClearCarriesTheCooldownTips",
-     [](HttpConnectManager& f, HttpDelegate* d) { sendPractice(f, d, HeroPracticeEnum_HeroPracticeRequestType_TO_CLEAR_CD); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         sendPractice(f, d, HeroPracticeEnum_HeroPracticeRequestType_TO_CLEAR_CD);
+     },
      RequestEnum_Command_HeroPracticeService, false, request<HeroPracticeRequest>([](HeroPracticeRequest& r) {
          r.set_requesttype(HeroPracticeEnum_HeroPracticeRequestType_TO_CLEAR_CD);
          r.mutable_clearcooldowntips()->set_order(3);
@@ -470,40 +491,57 @@ const SendCase kSendCases[] = {
          r.mutable_unlockvacancytips()->set_order(3);
      })},
     {"Stunt",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendStuntRequest(SkillEnum_SkillRequestType_COMPREHEND_SKILL, "s-1", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendStuntRequest(SkillEnum_SkillRequestType_COMPREHEND_SKILL, "s-1", d);
+     },
      RequestEnum_Command_SkillService, false, request<SkillRequest>([](SkillRequest& r) {
          r.set_requesttype(SkillEnum_SkillRequestType_COMPREHEND_SKILL);
          r.set_skillid("s-1");
      })},
-    {"GodHeadHunt", [](HttpConnectManager& f, HttpDelegate* d) { f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_Hunt, "hunt", d); },
+    {"GodHeadHunt",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_Hunt, "hunt", d);
+     },
      RequestEnum_Command_GodHead, true, request<GodHeadRequest>([](GodHeadRequest& r) {
          r.set_requesttype(GodHeadEnum_GodHeadRequestType_Hunt);
          r.set_huntid("hunt");
      })},
     {"GodHeadAddToPackage",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_AddToPackage, "w", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_AddToPackage, "w", d);
+     },
      RequestEnum_Command_GodHead, true, request<GodHeadRequest>([](GodHeadRequest& r) {
          r.set_requesttype(GodHeadEnum_GodHeadRequestType_AddToPackage);
          r.set_godheadwraperuuid("w");
      })},
     {"GodHeadExchange",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_ExchangeGodhead, "c", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_ExchangeGodhead, "c", d);
+     },
      RequestEnum_Command_GodHead, true, request<GodHeadRequest>([](GodHeadRequest& r) {
          r.set_requesttype(GodHeadEnum_GodHeadRequestType_ExchangeGodhead);
          r.set_godheadcfgid("c");
      })},
     {"GodHeadExchangeIndexCarriesTheTypeAlone",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_ExchangeIndex, "c", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGodHeadRequest(GodHeadEnum_GodHeadRequestType_ExchangeIndex, "c", d);
+     },
      RequestEnum_Command_GodHead, true,
-     request<GodHeadRequest>([](GodHeadRequest& r) { r.set_requesttype(GodHeadEnum_GodHeadRequestType_ExchangeIndex); })},
+     request<GodHeadRequest>([](GodHeadRequest& r) {
+         r.set_requesttype(GodHeadEnum_GodHeadRequestType_ExchangeIndex);
+     })},
     {"GodHeadOneKey",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType_OneKeyHunt, d, 1, true); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType_OneKeyHunt, d, 1, true);
+     },
      RequestEnum_Command_GodHead, true, request<GodHeadRequest>([](GodHeadRequest& r) {
          r.set_requesttype(GodHeadEnum_GodHeadRequestType_OneKeyHunt);
          r.set_isonekey(1);
      })},
     {"GodHeadOneKeyWithoutPlayerValues",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType_HuntIndex, d, 0, false); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType_HuntIndex, d, 0, false);
+     },
      RequestEnum_Command_GodHead, false, request<GodHeadRequest>([](GodHeadRequest& r) {
          r.set_requesttype(GodHeadEnum_GodHeadRequestType_HuntIndex);
          r.set_isonekey(0);
@@ -546,13 +584,17 @@ const SendCase kSendCases[] = {
     {"Realm", [](HttpConnectManager& f, HttpDelegate* d) { f.sendRealmRequest(d); }, RequestEnum_Command_RealmService,
      false, request<RealmRequest>([](RealmRequest& r) { r.set_requesttype(RealmEnum_RealmRequestType_REALMINDEX); })},
     {"RealmUpgradeCarriesTheRoleAlone",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendRealmTypeRequest(d, RealmEnum_RealmRequestType_UPGRADE, "r-1", "helper"); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendRealmTypeRequest(d, RealmEnum_RealmRequestType_UPGRADE, "r-1", "helper");
+     },
      RequestEnum_Command_RealmService, false, request<RealmRequest>([](RealmRequest& r) {
          r.set_requesttype(RealmEnum_RealmRequestType_UPGRADE);
          r.set_roleid("r-1");
      })},
     {"RealmSelectHelperCarriesBothRoles",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendRealmTypeRequest(d, RealmEnum_RealmRequestType_SELECTHELPER, "r-1", "helper"); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendRealmTypeRequest(d, RealmEnum_RealmRequestType_SELECTHELPER, "r-1", "helper");
+     },
      RequestEnum_Command_RealmService, false, request<RealmRequest>([](RealmRequest& r) {
          r.set_requesttype(RealmEnum_RealmRequestType_SELECTHELPER);
          r.set_roleid("r-1");
@@ -577,15 +619,19 @@ const SendCase kSendCases[] = {
          r.set_requesttype(StoreEnum_StoreRequestType_TempStoreIndex);
          r.set_pageno(3);
      })},
-    {"TempStore", [](HttpConnectManager& f, HttpDelegate* d) { f.sendTempStoreRequest(1, d); }, RequestEnum_Command_Store,
+    {"TempStore",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendTempStoreRequest(1, d); }, RequestEnum_Command_Store,
      false, request<StoreRequest>([](StoreRequest& r) {
          r.set_requesttype(StoreEnum_StoreRequestType_TempStoreIndex);
          r.set_pageno(1);
      })},
-    {"GoodsClean", [](HttpConnectManager& f, HttpDelegate* d) { f.sendGoodsCleanRequest(d); }, RequestEnum_Command_Store,
+    {"GoodsClean",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGoodsCleanRequest(d); }, RequestEnum_Command_Store,
      false, request<StoreRequest>([](StoreRequest& r) { r.set_requesttype(StoreEnum_StoreRequestType_Sort); })},
     {"GoodsExtendIndexCarriesTheTypeAlone",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGoodsExtendRequest(StoreEnum_StoreRequestType_ExtendIndex, 4, d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendGoodsExtendRequest(StoreEnum_StoreRequestType_ExtendIndex, 4, d);
+     },
      RequestEnum_Command_Store, false,
      request<StoreRequest>([](StoreRequest& r) { r.set_requesttype(StoreEnum_StoreRequestType_ExtendIndex); })},
     {"GoodsExtendCarriesTheTimes",
@@ -624,14 +670,18 @@ const SendCase kSendCases[] = {
          r.set_id("box");
      })},
     {"StoreWithIdUsePowerToolSendsTheModel",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendStoreWithIDRequest(StoreEnum_StoreRequestType_UsePowerTool, "m-1", 0, d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendStoreWithIDRequest(StoreEnum_StoreRequestType_UsePowerTool, "m-1", 0, d);
+     },
      RequestEnum_Command_Store, false, request<StoreRequest>([](StoreRequest& r) {
          r.set_requesttype(StoreEnum_StoreRequestType_UsePowerTool);
          r.set_modelid("m-1");
          r.set_count(0);
      })},
     {"StoreWithIdAddToStoreSendsTheId",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendStoreWithIDRequest(StoreEnum_StoreRequestType_AddToStore, "t-1", 2, d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendStoreWithIDRequest(StoreEnum_StoreRequestType_AddToStore, "t-1", 2, d);
+     },
      RequestEnum_Command_Store, false, request<StoreRequest>([](StoreRequest& r) {
          r.set_requesttype(StoreEnum_StoreRequestType_AddToStore);
          r.set_id("t-1");
@@ -639,7 +689,8 @@ const SendCase kSendCases[] = {
      })},
     {"HeroPartnerEquipIndex",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendHeroPartnerEquipIndexRequest(d, StoreEnum_StoreRequestType_GetDetail, StoreEnum_GoodsTypeBuf_HERO, "g-2");
+         f.sendHeroPartnerEquipIndexRequest(d, StoreEnum_StoreRequestType_GetDetail, StoreEnum_GoodsTypeBuf_HERO,
+                                            "g-2");
      },
      RequestEnum_Command_Store, false, request<StoreRequest>([](StoreRequest& r) {
          r.set_requesttype(StoreEnum_StoreRequestType_GetDetail);
@@ -677,8 +728,8 @@ const SendCase kSendCases[] = {
      })},
     {"HeroPartnerEquitPageLeavesANegativePageOut",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_EquipmentPage, EquipmentEnum_EquipmentTypeBuf_HEAD,
-                                           "e-1", "h-1", -1);
+         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_EquipmentPage,
+                                           EquipmentEnum_EquipmentTypeBuf_HEAD, "e-1", "h-1", -1);
      },
      RequestEnum_Command_Equipment, false, request<EquipmentRequest>([](EquipmentRequest& r) {
          r.set_requesttype(EquipmentEnum_RequestType_EquipmentPage);
@@ -687,8 +738,8 @@ const SendCase kSendCases[] = {
      })},
     {"HeroPartnerEquitPageZeroIsSent",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_EquipmentPage, EquipmentEnum_EquipmentTypeBuf_HAND,
-                                           "e-1", "h-1", 0);
+         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_EquipmentPage,
+                                           EquipmentEnum_EquipmentTypeBuf_HAND, "e-1", "h-1", 0);
      },
      RequestEnum_Command_Equipment, false, request<EquipmentRequest>([](EquipmentRequest& r) {
          r.set_requesttype(EquipmentEnum_RequestType_EquipmentPage);
@@ -698,8 +749,8 @@ const SendCase kSendCases[] = {
      })},
     {"HeroPartnerEquitToEquip",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_TO_EQUIP, EquipmentEnum_EquipmentTypeBuf_FOOT, "e-1",
-                                           "h-1", 4);
+         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_TO_EQUIP, EquipmentEnum_EquipmentTypeBuf_FOOT,
+                                           "e-1", "h-1", 4);
      },
      RequestEnum_Command_Equipment, false, request<EquipmentRequest>([](EquipmentRequest& r) {
          r.set_requesttype(EquipmentEnum_RequestType_TO_EQUIP);
@@ -709,8 +760,8 @@ const SendCase kSendCases[] = {
      })},
     {"HeroPartnerEquitOtherTypeCarriesTheTypeAlone",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_List, EquipmentEnum_EquipmentTypeBuf_FOOT, "e-1",
-                                           "h-1", 4);
+         f.sendHeroPartnerEquitListRequest(d, EquipmentEnum_RequestType_List, EquipmentEnum_EquipmentTypeBuf_FOOT,
+                                           "e-1", "h-1", 4);
      },
      RequestEnum_Command_Equipment, false,
      request<EquipmentRequest>([](EquipmentRequest& r) { r.set_requesttype(EquipmentEnum_RequestType_List); })},
@@ -733,12 +784,14 @@ const SendCase kSendCases[] = {
          r.set_listtype(EquipmentEnum_EquipmentListType_INHERITE_TARGET);
          r.set_pageno(2);
      })},
-    {"EquipmentEnhanceList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendEquipmentEnhanceListRequest("e-5", d); },
+    {"EquipmentEnhanceList",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendEquipmentEnhanceListRequest("e-5", d); },
      RequestEnum_Command_EquipmentEnhance, false, request<EquipmentEnhanceRequest>([](EquipmentEnhanceRequest& r) {
          r.set_requesttype(EquipmentEnhanceEnum_RequestType_EnhanceIndex);
          r.set_equipmentid("e-5");
      })},
-    {"EquipmentEnhance", [](HttpConnectManager& f, HttpDelegate* d) { f.sendEquipmentEnhanceRequest("e-5", 10, true, d); },
+    {"EquipmentEnhance",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendEquipmentEnhanceRequest("e-5", 10, true, d); },
      RequestEnum_Command_EquipmentEnhance, true, request<EquipmentEnhanceRequest>([](EquipmentEnhanceRequest& r) {
          r.set_requesttype(EquipmentEnhanceEnum_RequestType_Enhance);
          r.set_equipmentid("e-5");
@@ -748,7 +801,8 @@ const SendCase kSendCases[] = {
      [](HttpConnectManager& f, HttpDelegate* d) {
          f.sendEquipmentSynthetizeRequest("e-6", EquipmentSynthetizeEnum_RequestType_Synthetize, d);
      },
-     RequestEnum_Command_EquipmentSynthetize, false, request<EquipmentSynthetizeRequest>([](EquipmentSynthetizeRequest& r) {
+     RequestEnum_Command_EquipmentSynthetize, false,
+     request<EquipmentSynthetizeRequest>([](EquipmentSynthetizeRequest& r) {
          r.set_requesttype(EquipmentSynthetizeEnum_RequestType_Synthetize);
          r.set_equipmentid("e-6");
      })},
@@ -774,8 +828,8 @@ const SendCase kSendCases[] = {
      })},
     {"SynthesisCarriesPageZero",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendSynthesisRequest(d, SythesisEnum_SythesisRequestType_JADE_INDEX, SythesisEnum_SynthetizeTypeBuf_JADE_WHITE, "",
-                                0);
+         f.sendSynthesisRequest(d, SythesisEnum_SythesisRequestType_JADE_INDEX,
+                                SythesisEnum_SynthetizeTypeBuf_JADE_WHITE, "", 0);
      },
      RequestEnum_Command_SynthesisService, false, request<SythesisRequest>([](SythesisRequest& r) {
          r.set_requesttype(SythesisEnum_SythesisRequestType_JADE_INDEX);
@@ -783,7 +837,8 @@ const SendCase kSendCases[] = {
          r.set_synthesisid("");
          r.set_pageno(0);
      })},
-    {"ShopList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendShopListRequest(3, d, 1); }, RequestEnum_Command_ShopService,
+    {"ShopList",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendShopListRequest(3, d, 1); }, RequestEnum_Command_ShopService,
      false, request<ShopRequest>([](ShopRequest& r) {
          r.set_requesttype(ShopEnum_ShopRequestType_INDEX);
          r.set_shopitemtype(3);
@@ -796,7 +851,9 @@ const SendCase kSendCases[] = {
          r.set_count(2);
      })},
     {"ShopBuyPower",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendShopBuyPowerRequest(ShopEnum_ShopRequestType_BUY_POWER_INDEX, 1, false, d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendShopBuyPowerRequest(ShopEnum_ShopRequestType_BUY_POWER_INDEX, 1, false, d);
+     },
      RequestEnum_Command_ShopService, false, request<ShopRequest>([](ShopRequest& r) {
          r.set_requesttype(ShopEnum_ShopRequestType_BUY_POWER_INDEX);
          r.set_count(1);
@@ -805,21 +862,30 @@ const SendCase kSendCases[] = {
      RequestEnum_Command_ShopService, false,
      request<ShopRequest>([](ShopRequest& r) { r.set_requesttype(ShopEnum_ShopRequestType_GET_CURRENT_POWER); }), true},
     {"MysteryMallCarriesAnEmptyItem",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType_REFRESH_ALL, "", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType_REFRESH_ALL, "", d);
+     },
      RequestEnum_Command_MysteriousShopService, false, request<MysteriousShopRequest>([](MysteriousShopRequest& r) {
          r.set_requesttype(MysteriousShopEnum_MysteriousShopRequestType_REFRESH_ALL);
          r.set_salesitemid("");
      })},
-    {"ChargeList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendChargeListRequest(d); }, RequestEnum_Command_ChargeService,
-     false, request<ChargeRequest>([](ChargeRequest& r) { r.set_requesttype(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST); })},
-    {"VipList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendVipListRequest(d, VipEnum_VipRequestType_INDEX, ""); },
+    {"ChargeList",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendChargeListRequest(d); }, RequestEnum_Command_ChargeService,
+     false, request<ChargeRequest>([](ChargeRequest& r) {
+         r.set_requesttype(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST);
+     })},
+    {"VipList",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendVipListRequest(d, VipEnum_VipRequestType_INDEX, ""); },
      RequestEnum_Command_VipService, false, request<VipRequest>([](VipRequest& r) {
          r.set_requesttype(VipEnum_VipRequestType_INDEX);
          r.set_vipitemid("");
      })},
 
     // Dungeons, formation, arena, boss, tower, duel and ranks
-    {"CopyMapNormal", [](HttpConnectManager& f, HttpDelegate* d) { f.sendCopyMapNormalRequest(d, MapEnum_MapRequestType_ELITECOPY_MAP_LIST); },
+    {"CopyMapNormal",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendCopyMapNormalRequest(d, MapEnum_MapRequestType_ELITECOPY_MAP_LIST);
+     },
      RequestEnum_Command_MapService, false, mapRequest(MapEnum_MapRequestType_ELITECOPY_MAP_LIST)},
     {"CopyIndexNormalFight", mapIndex(MapEnum_MapRequestType_NORMALCOPY_FIGHT), RequestEnum_Command_MapService, true,
      mapRequest(MapEnum_MapRequestType_NORMALCOPY_FIGHT, [](MapRequest& r) {
@@ -836,14 +902,16 @@ const SendCase kSendCases[] = {
          r.set_rivalid("first");
          r.set_mapid("second");
      })},
-    {"CopyIndexEliteMapIndex", mapIndex(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX), RequestEnum_Command_MapService, true,
+    {"CopyIndexEliteMapIndex",
+     mapIndex(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX), RequestEnum_Command_MapService, true,
      mapRequest(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX, [](MapRequest& r) {
          r.set_mapid("first");
          r.set_mapnodeid("second");
      })},
     {"CopyIndexArmyBuild", mapIndex(MapEnum_MapRequestType_ARMYCOPY_BUILD), RequestEnum_Command_MapService, true,
      mapRequest(MapEnum_MapRequestType_ARMYCOPY_BUILD, [](MapRequest& r) { r.set_mapid("first"); })},
-    {"CopyIndexArmyRandomJoin", mapIndex(MapEnum_MapRequestType_ARMYCOPY_RANDO_JOIN_ARMY), RequestEnum_Command_MapService,
+    {"CopyIndexArmyRandomJoin",
+     mapIndex(MapEnum_MapRequestType_ARMYCOPY_RANDO_JOIN_ARMY), RequestEnum_Command_MapService,
      true, mapRequest(MapEnum_MapRequestType_ARMYCOPY_RANDO_JOIN_ARMY, [](MapRequest& r) { r.set_mapid("first"); })},
     {"CopyIndexArmyDismissCarriesTheTypeAlone", mapIndex(MapEnum_MapRequestType_ARMYCOPY_DISMISS),
      RequestEnum_Command_MapService, true, mapRequest(MapEnum_MapRequestType_ARMYCOPY_DISMISS)},
@@ -852,7 +920,8 @@ const SendCase kSendCases[] = {
          r.set_armyid("first");
          r.set_mapid("second");
      })},
-    {"CopyIndexArmyRefresh", mapIndex(MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY), RequestEnum_Command_MapService, true,
+    {"CopyIndexArmyRefresh",
+     mapIndex(MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY), RequestEnum_Command_MapService, true,
      mapRequest(MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY, [](MapRequest& r) {
          r.set_armyid("first");
          r.set_mapid("second");
@@ -869,7 +938,8 @@ const SendCase kSendCases[] = {
          r.set_mapid("first");
          r.set_mapnodeid("second");
      })},
-    {"CopyIndexBeforeBuyAwardTimes", mapIndex(MapEnum_MapRequestType_BEFORE__BUY_AWARD_TIMES), RequestEnum_Command_MapService,
+    {"CopyIndexBeforeBuyAwardTimes",
+     mapIndex(MapEnum_MapRequestType_BEFORE__BUY_AWARD_TIMES), RequestEnum_Command_MapService,
      true, mapRequest(MapEnum_MapRequestType_BEFORE__BUY_AWARD_TIMES, [](MapRequest& r) {
          r.set_mapid("first");
          r.set_mapnodeid("second");
@@ -886,19 +956,27 @@ const SendCase kSendCases[] = {
      RequestEnum_Command_MapService, true,
      mapRequest(MapEnum_MapRequestType_ARMYCOPY_LEAVE, [](MapRequest& r) { r.set_mapnodeid("first"); })},
     {"CopyAutoBeginWritesTheArmyAsDecimalText",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendCopyAutoBeginRequest(d, MapEnum_MapRequestType_ARMYCOPY_SET_AUTO_BEGIN, -42, false); },
-     RequestEnum_Command_MapService, true, mapRequest(MapEnum_MapRequestType_ARMYCOPY_SET_AUTO_BEGIN, [](MapRequest& r) {
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendCopyAutoBeginRequest(d, MapEnum_MapRequestType_ARMYCOPY_SET_AUTO_BEGIN, -42, false);
+     },
+     RequestEnum_Command_MapService, true,
+     mapRequest(MapEnum_MapRequestType_ARMYCOPY_SET_AUTO_BEGIN, [](MapRequest& r) {
          r.set_armyid("-42");
          r.set_autobegin(false);
      })},
     {"CopyMapKick",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendCopyMapKickRequest(d, MapEnum_MapRequestType_ARMYCOPY_KICK, "army", "p-1"); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendCopyMapKickRequest(d, MapEnum_MapRequestType_ARMYCOPY_KICK, "army", "p-1");
+     },
      RequestEnum_Command_MapService, false, mapRequest(MapEnum_MapRequestType_ARMYCOPY_KICK, [](MapRequest& r) {
          r.set_armyid("army");
          r.set_playerid("p-1");
      })},
-    {"EmBattleIndex", [](HttpConnectManager& f, HttpDelegate* d) { f.sendEmBattleIndexRequest(d); }, RequestEnum_Command_Embattle,
-     false, request<EmbattleRequest>([](EmbattleRequest& r) { r.set_requesttype(EmbattleEnum_EmbattleRequestType_Index); })},
+    {"EmBattleIndex",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendEmBattleIndexRequest(d); }, RequestEnum_Command_Embattle,
+     false, request<EmbattleRequest>([](EmbattleRequest& r) {
+         r.set_requesttype(EmbattleEnum_EmbattleRequestType_Index);
+     })},
     {"EmBattleSendsThePlacedHeroesUpOrDown",
      [](HttpConnectManager& f, HttpDelegate* d) {
          engine::Array* heroes = engine::Array::create();
@@ -921,8 +999,11 @@ const SendCase kSendCases[] = {
      })},
     {"EmBattleOfNobody", [](HttpConnectManager& f, HttpDelegate* d) { f.sendEmBattleRequest(d, nullptr); },
      RequestEnum_Command_Embattle, false,
-     request<EmbattleRequest>([](EmbattleRequest& r) { r.set_requesttype(EmbattleEnum_EmbattleRequestType_Embattle); })},
-    {"ArenaCarriesNoPage", [](HttpConnectManager& f, HttpDelegate* d) { f.sendArenaRequest(ArenaEnum_ArenaRequestType_INDEX, d); },
+     request<EmbattleRequest>([](EmbattleRequest& r) {
+         r.set_requesttype(EmbattleEnum_EmbattleRequestType_Embattle);
+     })},
+    {"ArenaCarriesNoPage",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendArenaRequest(ArenaEnum_ArenaRequestType_INDEX, d); },
      RequestEnum_Command_ArenaService, false,
      request<ArenaRequest>([](ArenaRequest& r) { r.set_requesttype(ArenaEnum_ArenaRequestType_INDEX); })},
     {"ArenaRankCarriesThePage",
@@ -932,7 +1013,9 @@ const SendCase kSendCases[] = {
          r.set_pageno(3);
      })},
     {"ArenaRankOfAnotherTypeCarriesNoPage",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendArenaRankRequest(ArenaEnum_ArenaRequestType_RECEIVE_RANK_AWARD, 3, d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendArenaRankRequest(ArenaEnum_ArenaRequestType_RECEIVE_RANK_AWARD, 3, d);
+     },
      RequestEnum_Command_ArenaService, false,
      request<ArenaRequest>([](ArenaRequest& r) { r.set_requesttype(ArenaEnum_ArenaRequestType_RECEIVE_RANK_AWARD); })},
     {"ArenaFight", [](HttpConnectManager& f, HttpDelegate* d) { f.sendArenaFightRequest("rival-9", d, true); },
@@ -940,22 +1023,35 @@ const SendCase kSendCases[] = {
          r.set_requesttype(ArenaEnum_ArenaRequestType_FIGHT);
          r.set_rivalid("rival-9");
      })},
-    {"Match", [](HttpConnectManager& f, HttpDelegate* d) { f.sendMatchRequest(MatchEnum_MatchRequestType_MATCH_HIGH_GRADE_INDEX, d); },
+    {"Match",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendMatchRequest(MatchEnum_MatchRequestType_MATCH_HIGH_GRADE_INDEX, d);
+     },
      RequestEnum_Command_MatchService, true,
-     request<MatchRequest>([](MatchRequest& r) { r.set_requesttype(MatchEnum_MatchRequestType_MATCH_HIGH_GRADE_INDEX); })},
+     request<MatchRequest>([](MatchRequest& r) {
+         r.set_requesttype(MatchEnum_MatchRequestType_MATCH_HIGH_GRADE_INDEX);
+     })},
     {"MatchFight", [](HttpConnectManager& f, HttpDelegate* d) { f.sendMatchFightRequest("rival", d); },
      RequestEnum_Command_MatchService, false, request<MatchRequest>([](MatchRequest& r) {
          r.set_requesttype(MatchEnum_MatchRequestType_MATCH_FIGHT);
          r.set_rivalid("rival");
      })},
-    {"BossIndex", [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossIndexRequest(d); }, RequestEnum_Command_BossService,
+    {"BossIndex",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossIndexRequest(d); }, RequestEnum_Command_BossService,
      false, request<BossRequest>([](BossRequest& r) { r.set_requesttype(BossEnum_BossRequestType_INDEX); })},
-    {"BossFight", [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossFightRequest(d); }, RequestEnum_Command_BossService,
+    {"BossFight",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossFightRequest(d); }, RequestEnum_Command_BossService,
      false, request<BossRequest>([](BossRequest& r) { r.set_requesttype(BossEnum_BossRequestType_FIGHT); })},
-    {"BossRevival", [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossRevivalRequest(d); }, RequestEnum_Command_BossService,
-     false, request<BossRequest>([](BossRequest& r) { r.set_requesttype(BossEnum_BossRequestType_ATTACK_ENHANCE_NORMAL); })},
-    {"BossRebirth", [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossRebirthRequest(d); }, RequestEnum_Command_BossService,
-     false, request<BossRequest>([](BossRequest& r) { r.set_requesttype(BossEnum_BossRequestType_ATTACK_ENHANCE_ADVANCE); })},
+    {"BossRevival",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossRevivalRequest(d); }, RequestEnum_Command_BossService,
+     false, request<BossRequest>([](BossRequest& r) {
+         r.set_requesttype(BossEnum_BossRequestType_ATTACK_ENHANCE_NORMAL);
+     })},
+    {"BossRebirth",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossRebirthRequest(d); }, RequestEnum_Command_BossService,
+     false, request<BossRequest>([](BossRequest& r) {
+         r.set_requesttype(BossEnum_BossRequestType_ATTACK_ENHANCE_ADVANCE);
+     })},
     {"BossHarmAwardDetail", [](HttpConnectManager& f, HttpDelegate* d) { f.sendBossHarmAwardDetailRequest(d); },
      RequestEnum_Command_BossService, false,
      request<BossRequest>([](BossRequest& r) { r.set_requesttype(BossEnum_BossRequestType_REWARDS_INDEX); })},
@@ -963,13 +1059,16 @@ const SendCase kSendCases[] = {
      RequestEnum_Command_BossService, false,
      request<BossRequest>([](BossRequest& r) { r.set_requesttype(BossEnum_BossRequestType_REWARD_TAKE); })},
     {"ClimbTowerCarriesAnEmptyIdAndPageZero",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendClimbTowerRequest(d, ClimbTowerEnum_ClimbTowerRequestType_INDEX, "", 0); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendClimbTowerRequest(d, ClimbTowerEnum_ClimbTowerRequestType_INDEX, "", 0);
+     },
      RequestEnum_Command_ClimbTowerService, false, request<ClimbTowerRequest>([](ClimbTowerRequest& r) {
          r.set_requesttype(ClimbTowerEnum_ClimbTowerRequestType_INDEX);
          r.set_id("");
          r.set_pageno(0);
      })},
-    {"Rank", [](HttpConnectManager& f, HttpDelegate* d) { f.sendRankRequest(RankEnum_RankRequestType_CLIMBTOWER, 2, d); },
+    {"Rank",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendRankRequest(RankEnum_RankRequestType_CLIMBTOWER, 2, d); },
      RequestEnum_Command_RankService, false, request<RankRequest>([](RankRequest& r) {
          r.set_requesttype(RankEnum_RankRequestType_CLIMBTOWER);
          r.set_pageno(2);
@@ -1018,34 +1117,47 @@ const SendCase kSendCases[] = {
     {"BlackListByUserId", [](HttpConnectManager& f, HttpDelegate* d) { f.sendBlackListByUserIdRequest("u-1", d); },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_ADDTO_BLACKLIST, [](FriendRequest& r) { r.set_userid("u-1"); })},
-    {"CancelBlackListByUserId", [](HttpConnectManager& f, HttpDelegate* d) { f.sendCancelBlackListByUserIdRequest("u-1", d); },
+    {"CancelBlackListByUserId",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendCancelBlackListByUserIdRequest("u-1", d); },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_REMOVEOUT_BLACKLIST, [](FriendRequest& r) { r.set_userid("u-1"); })},
-    {"DeleteFriendByUserId", [](HttpConnectManager& f, HttpDelegate* d) { f.sendDeleteFriendByUserIdRequest("u-1", d); },
+    {"DeleteFriendByUserId",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendDeleteFriendByUserIdRequest("u-1", d); },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_DELETE_FRIEND, [](FriendRequest& r) { r.set_userid("u-1"); })},
     {"SignatureChangeToEmpty", [](HttpConnectManager& f, HttpDelegate* d) { f.sendSignatureChangeRequest("", d); },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_UPDATE_SIGNATURE, [](FriendRequest& r) { r.set_content(""); })},
-    {"FlowerRank", [](HttpConnectManager& f, HttpDelegate* d) { f.sendFlowerRankRequest(FriendEnum_FriendRequestType_MALE_RANK, 2, d); },
+    {"FlowerRank",
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendFlowerRankRequest(FriendEnum_FriendRequestType_MALE_RANK, 2, d);
+     },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_MALE_RANK, [](FriendRequest& r) { r.set_pageno(2); })},
     {"FlowerSelectRole", [](HttpConnectManager& f, HttpDelegate* d) { f.sendFlowerSelectRoleRequest("u-1", d); },
      RequestEnum_Command_FriendSerivice, false,
-     friendRequest(FriendEnum_FriendRequestType_SELECT_GIVE_FLOWER_TARGET, [](FriendRequest& r) { r.set_userid("u-1"); })},
+     friendRequest(FriendEnum_FriendRequestType_SELECT_GIVE_FLOWER_TARGET, [](FriendRequest& r) {
+         r.set_userid("u-1");
+     })},
     {"FlowerGive",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendFlowerGiveRequest(FriendEnum_FriendRequestType_GIVE_FLOWER, "u-1", "fl-9", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendFlowerGiveRequest(FriendEnum_FriendRequestType_GIVE_FLOWER, "u-1", "fl-9", d);
+     },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_GIVE_FLOWER, [](FriendRequest& r) {
          r.set_flowerid("fl-9");
          r.set_userid("u-1");
      })},
     {"MessageHandle",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendMessageHandleRequest(FriendEnum_FriendRequestType_REJECT_ADD, 77, d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendMessageHandleRequest(FriendEnum_FriendRequestType_REJECT_ADD, 77, d);
+     },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_REJECT_ADD, [](FriendRequest& r) { r.set_mailid(77); })},
     {"MessageAdd",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendMessageAddRequest(FriendEnum_FriendRequestType_ADD_FRIEND, "u-1", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendMessageAddRequest(FriendEnum_FriendRequestType_ADD_FRIEND, "u-1", d);
+     },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_ADD_FRIEND, [](FriendRequest& r) { r.set_userid("u-1"); })},
     {"MessageList",
@@ -1059,19 +1171,25 @@ const SendCase kSendCases[] = {
          f.sendMessageListWithOneRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Private, "u-1", d);
      },
      RequestEnum_Command_Message, false,
-     mailRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Private, [](MessageRequest& r) { r.set_id("u-1"); })},
+     mailRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Private, [](MessageRequest& r) {
+         r.set_id("u-1");
+     })},
     {"MessageGet",
      [](HttpConnectManager& f, HttpDelegate* d) {
          f.sendMessageGetRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Battle, "m-1", d);
      },
      RequestEnum_Command_Message, false,
-     mailRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Battle, [](MessageRequest& r) { r.set_id("m-1"); })},
+     mailRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Battle, [](MessageRequest& r) {
+         r.set_id("m-1");
+     })},
     {"MessageReadDiffersFromGetOnlyInTheType",
      [](HttpConnectManager& f, HttpDelegate* d) {
          f.sendMessageReadRequest(MessageEnum_RequestType_Read, MessageEnum_MessageType_Battle, "m-1", d);
      },
      RequestEnum_Command_Message, false,
-     mailRequest(MessageEnum_RequestType_Read, MessageEnum_MessageType_Battle, [](MessageRequest& r) { r.set_id("m-1"); })},
+     mailRequest(MessageEnum_RequestType_Read, MessageEnum_MessageType_Battle, [](MessageRequest& r) {
+         r.set_id("m-1");
+     })},
     {"MessageBattle",
      [](HttpConnectManager& f, HttpDelegate* d) {
          f.sendMessageBattleRequest(MessageEnum_RequestType_GetBattleProcess, MessageEnum_MessageType_Battle, "m-2", d);
@@ -1081,7 +1199,8 @@ const SendCase kSendCases[] = {
                  [](MessageRequest& r) { r.set_id("m-2"); })},
     {"MessageSave",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendMessageSaveRequest(MessageEnum_RequestType_Save, MessageEnum_MessageType_Private, "me", "you", "hello", d);
+         f.sendMessageSaveRequest(MessageEnum_RequestType_Save, MessageEnum_MessageType_Private, "me", "you", "hello",
+                                  d);
      },
      RequestEnum_Command_Message, false,
      mailRequest(MessageEnum_RequestType_Save, MessageEnum_MessageType_Private, [](MessageRequest& r) {
@@ -1096,8 +1215,11 @@ const SendCase kSendCases[] = {
          f.sendMessageDeleteRequest(MessageEnum_RequestType_Delete, MessageEnum_MessageType_System, "", d);
      },
      RequestEnum_Command_Message, false,
-     mailRequest(MessageEnum_RequestType_Delete, MessageEnum_MessageType_System, [](MessageRequest& r) { r.set_id(""); })},
-    {"ChatListFromTimeZero", [](HttpConnectManager& f, HttpDelegate* d) { f.sendChatListRequest(ChatEnum_ChatType_Public, 0, d); },
+     mailRequest(MessageEnum_RequestType_Delete, MessageEnum_MessageType_System, [](MessageRequest& r) {
+         r.set_id("");
+     })},
+    {"ChatListFromTimeZero",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendChatListRequest(ChatEnum_ChatType_Public, 0, d); },
      RequestEnum_Command_Chat, false, request<ChatRequest>([](ChatRequest& r) {
          r.set_requesttype(ChatEnum_ChatRequestType_Get);
          r.set_chattype(ChatEnum_ChatType_Public);
@@ -1119,7 +1241,8 @@ const SendCase kSendCases[] = {
      RequestEnum_Command_PreLoginService, false, request<PreLoginRequest>([](PreLoginRequest& r) {
          r.set_requesttype(PreLoginEnum_PreLoginRequestType_GetAnnouncement);
      })},
-    {"AnnouncementsInTheGame", [](HttpConnectManager& f, HttpDelegate* d) { f.sendAnnouncementRequest("ignored", d, false); },
+    {"AnnouncementsInTheGame",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendAnnouncementRequest("ignored", d, false); },
      RequestEnum_Command_GetAnnouncement, false, request<AnnouncementRequest>([](AnnouncementRequest& r) {
          r.set_requesttype(AnnouncementEnum_AnnouncementRequestType_INDEX);
      })},
@@ -1162,13 +1285,14 @@ const SendCase kSendCases[] = {
          r.set_count(10);
          r.set_pageno(2);
      })},
-    {"CliqueUpgrade", [](HttpConnectManager& f, HttpDelegate* d) { f.sendCliqueUpgradeRequest(d, CliqueEnum_CliqueRequestType_MORE); },
+    {"CliqueUpgrade",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendCliqueUpgradeRequest(d, CliqueEnum_CliqueRequestType_MORE); },
      RequestEnum_Command_CliqueService, false,
      request<CliqueRequest>([](CliqueRequest& r) { r.set_requesttype(CliqueEnum_CliqueRequestType_MORE); })},
     {"CliquePosition",
      [](HttpConnectManager& f, HttpDelegate* d) {
-         f.sendCliquePositionRequest(d, CliqueEnum_CliqueRequestType_APPOINT, CliqueEnum_CliquePositionTypeBuf_HALL_MASTER,
-                                     "u-4");
+         f.sendCliquePositionRequest(d, CliqueEnum_CliqueRequestType_APPOINT,
+                                     CliqueEnum_CliquePositionTypeBuf_HALL_MASTER, "u-4");
      },
      RequestEnum_Command_CliqueService, false, request<CliqueRequest>([](CliqueRequest& r) {
          r.set_requesttype(CliqueEnum_CliqueRequestType_APPOINT);
@@ -1176,23 +1300,32 @@ const SendCase kSendCases[] = {
          r.set_id("u-4");
      })},
     {"CustomerSubmitWithoutParent",
-     [](HttpConnectManager& f, HttpDelegate* d) { sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT, ""); },
-     RequestEnum_Command_CustomerService, false, request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT, "");
+     },
+     RequestEnum_Command_CustomerService, false,
+     request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
          r.set_requesttype(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT);
          r.mutable_question()->set_content("text");
          r.mutable_question()->set_type(CustomerServiceSystemEnum_QuestionType_LOSE);
      })},
     {"CustomerSubmitFollowUp",
-     [](HttpConnectManager& f, HttpDelegate* d) { sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT, "q-1"); },
-     RequestEnum_Command_CustomerService, false, request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT, "q-1");
+     },
+     RequestEnum_Command_CustomerService, false,
+     request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
          r.set_requesttype(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT);
          r.mutable_question()->set_parent("q-1");
          r.mutable_question()->set_content("text");
          r.mutable_question()->set_type(CustomerServiceSystemEnum_QuestionType_LOSE);
      })},
     {"CustomerEvaluate",
-     [](HttpConnectManager& f, HttpDelegate* d) { sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_EVALUATE, "q-1"); },
-     RequestEnum_Command_CustomerService, false, request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_EVALUATE, "q-1");
+     },
+     RequestEnum_Command_CustomerService, false,
+     request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
          r.set_requesttype(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_EVALUATE);
          r.mutable_evaluate()->set_questionid("q-1");
          r.mutable_evaluate()->set_evaluatetype(CustomerServiceSystemEnum_EvaluateType_GENERAL);
@@ -1201,7 +1334,8 @@ const SendCase kSendCases[] = {
      [](HttpConnectManager& f, HttpDelegate* d) {
          sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_VIEW_QUESTIONS_LIST, "");
      },
-     RequestEnum_Command_CustomerService, false, request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
+     RequestEnum_Command_CustomerService, false,
+     request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
          r.set_requesttype(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_VIEW_QUESTIONS_LIST);
          r.set_pageno(4);
      })},
@@ -1209,22 +1343,27 @@ const SendCase kSendCases[] = {
      [](HttpConnectManager& f, HttpDelegate* d) {
          sendTicket(f, d, CustomerServiceSystemEnum_CustomerServiceSystemRequestType_VIEW_QUESTION_DETAIL, "q-2");
      },
-     RequestEnum_Command_CustomerService, false, request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
+     RequestEnum_Command_CustomerService, false,
+     request<CustomerServiceSystemRequest>([](CustomerServiceSystemRequest& r) {
          r.set_requesttype(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_VIEW_QUESTION_DETAIL);
          r.mutable_question()->set_id("q-2");
          r.set_pageno(4);
      })},
 
     // Activities, gifts and tasks
-    {"Activity", [](HttpConnectManager& f, HttpDelegate* d) { f.sendActivityRequest(ActivityEnum_ActivityRequestType_EAT, d); },
+    {"Activity",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendActivityRequest(ActivityEnum_ActivityRequestType_EAT, d); },
      RequestEnum_Command_ActivityService, true,
      request<ActivityRequest>([](ActivityRequest& r) { r.set_requesttype(ActivityEnum_ActivityRequestType_EAT); })},
     {"MoneyCharm",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType_DRAWMONEY, d, true); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType_DRAWMONEY, d, true);
+     },
      RequestEnum_Command_MoneyCharmService, true, request<MoneyCharmRequest>([](MoneyCharmRequest& r) {
          r.set_requesttype(MoneyCharmEnum_MoneyCharmRequestType_DRAWMONEY);
      })},
-    {"GiftList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendGiftListRequest(d); }, RequestEnum_Command_Gift, false,
+    {"GiftList",
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendGiftListRequest(d); }, RequestEnum_Command_Gift, false,
      request<GiftRequest>([](GiftRequest& r) { r.set_requesttype(GiftEnum_GiftRequestType_Get); })},
     {"GiftTakeByCode",
      [](HttpConnectManager& f, HttpDelegate* d) {
@@ -1236,8 +1375,8 @@ const SendCase kSendCases[] = {
          r.set_keyid("CODE-1");
      })},
     {"RushLevelGiftDetailIsARushGift",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendRushLevelGiftDetailRequest("cfg-3", d); }, RequestEnum_Command_Gift,
-     false, request<GiftRequest>([](GiftRequest& r) {
+     [](HttpConnectManager& f, HttpDelegate* d) { f.sendRushLevelGiftDetailRequest("cfg-3", d); },
+     RequestEnum_Command_Gift, false, request<GiftRequest>([](GiftRequest& r) {
          r.set_requesttype(GiftEnum_GiftRequestType_DETAIL);
          r.set_gifttype(GiftEnum_GiftType_RUSH);
          r.set_giftcfgid("cfg-3");
@@ -1285,12 +1424,17 @@ const SendCase kSendCases[] = {
          r.set_consumeindex(3);
      })},
     {"FirstCharge",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendFirstChargeRequest(d, FirstRechargeGiftEnum_FirstRechargeGiftRequestType_DRAW); },
-     RequestEnum_Command_FirstRechargeGiftService, false, request<FirstRechargeGiftRequest>([](FirstRechargeGiftRequest& r) {
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendFirstChargeRequest(d, FirstRechargeGiftEnum_FirstRechargeGiftRequestType_DRAW);
+     },
+     RequestEnum_Command_FirstRechargeGiftService, false,
+     request<FirstRechargeGiftRequest>([](FirstRechargeGiftRequest& r) {
          r.set_requesttype(FirstRechargeGiftEnum_FirstRechargeGiftRequestType_DRAW);
      })},
     {"TreasureBowl",
-     [](HttpConnectManager& f, HttpDelegate* d) { f.sendTreasureBowlRequest(RebateEnum_RebateRequestType_REBATE_DRAW, "rb-1", d); },
+     [](HttpConnectManager& f, HttpDelegate* d) {
+         f.sendTreasureBowlRequest(RebateEnum_RebateRequestType_REBATE_DRAW, "rb-1", d);
+     },
      RequestEnum_Command_RebateService, false, request<RebateRequest>([](RebateRequest& r) {
          r.set_requesttype(RebateEnum_RebateRequestType_REBATE_DRAW);
          r.set_rebateid("rb-1");
