@@ -39,16 +39,10 @@ std::vector<HttpConnector*>& liveConnectors()
     return *connectors;
 }
 
-// A text of the package's text table, loading the table only for this look-up when no one
-// holds it.
+// A text of the package's text table; a screen that holds the table keeps it.
 std::string displayText(const std::string& key)
 {
-    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
-    const bool loadedHere = tables->loadChineseInfoData();
-    const char* text = tables->getChineseNameAtKey(key);
-    std::string copy = text ? text : "";
-    if (loadedHere) tables->releaseChineseInfoData();
-    return copy;
+    return GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey(key);
 }
 
 } // namespace

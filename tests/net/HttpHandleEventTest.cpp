@@ -38,19 +38,19 @@ public:
     std::vector<std::string> shown;
 };
 
-struct TipSpec {
+struct TipCase {
     Type type;
     const char* name;
     bool delay = false;
 };
 
-ResponseHeader_AOPTips* addTip(ResponseHeader& header, const TipSpec& spec)
+ResponseHeader_AOPTips* addTip(ResponseHeader& header, const TipCase& tip)
 {
-    ResponseHeader_AOPTips* tip = header.add_aoptips();
-    tip->set_type(spec.type);
-    tip->set_name(spec.name);
-    if (spec.delay) tip->set_delay(true);
-    return tip;
+    ResponseHeader_AOPTips* added = header.add_aoptips();
+    added->set_type(tip.type);
+    added->set_name(tip.name);
+    if (tip.delay) added->set_delay(true);
+    return added;
 }
 
 HeaderData* headerData()
@@ -64,10 +64,10 @@ protected:
     ~HttpHandleEventTest() override { HttpHandleEvent::setTipViews(nullptr); }
 
     // Queues the tips as a reply header does.
-    void queue(const std::vector<TipSpec>& specs)
+    void queue(const std::vector<TipCase>& tips)
     {
         ResponseHeader header = testsupport::replyHeader(22);
-        for (const TipSpec& spec : specs) addTip(header, spec);
+        for (const TipCase& tip : tips) addTip(header, tip);
         HttpHandleEvent::shareManage()->preExcuteHttpHeadEvent(header);
     }
     std::size_t queued() const { return headerData()->tipsList->count(); }
