@@ -71,9 +71,10 @@ bool ScenesManager::removeSubLayerAtTop()
     if (m_SubLayers->count() == 0) return false;
     Node* top = static_cast<Node*>(m_SubLayers->lastObject());
     engine::Scene* scene = Director::instance().getRunningScene();
-    if (scene) scene->removeChild(top, engine::Cleanup::Yes);
+    const bool shown = scene && top->getParent() == scene;
+    if (shown) scene->removeChild(top, engine::Cleanup::Yes);
     m_SubLayers->removeLastObject();
-    return scene != nullptr;
+    return shown;
 }
 
 void ScenesManager::removeSubLayerByTag(int tag)
@@ -245,27 +246,35 @@ ScenesManager::~ScenesManager()
 
 void ScenesManager::dropStaleSubLayers()
 {
-    engine::Scene* scene = Director::instance().getRunningScene();
+    Director& director = Director::instance();
+    engine::Scene* scene = director.getRunningScene();
     if (!scene) return;
+    // While a scene is pushed over another, the covered scene's pop-ups stay listed: they are
+    // shown, and closed through the list, again once that scene is back.
+    const bool covering = director.getSceneCount() > 1;
     for (std::size_t i = m_SubLayers->count(); i-- > 0;) {
-        if (static_cast<Node*>(m_SubLayers->objectAtIndex(i))->getParent() != scene) m_SubLayers->removeObjectAtIndex(i);
+        Node* parent = static_cast<Node*>(m_SubLayers->objectAtIndex(i))->getParent();
+        if (!parent || (parent != scene && !covering)) m_SubLayers->removeObjectAtIndex(i);
     }
 }
 
 Node* ScenesManager::findSubLayerByTag(int tag) const
 {
+    engine::Scene* scene = Director::instance().getRunningScene();
     for (engine::Ref* entry : *m_SubLayers) {
         Node* node = static_cast<Node*>(entry);
-        if (node->getTag() == tag) return node;
+        if (node->getTag() == tag && node->getParent() == scene) return node;
     }
     return nullptr;
 }
 
 void ScenesManager::retryRemoveSubLayer(Node* node)
 {
-    // Only a node still waiting to be shown is worth the retry; one that is already a child of
-    // something else was never a listed sub-layer.
-    if (node->getParent()) return;
+    // Only a node still waiting to be shown is worth the retry: one not added yet, or one that
+    // closes while it enters the running scene, before it is listed. A child of anything else was
+    // never a listed sub-layer.
+    Node* parent = node->getParent();
+    if (parent && parent != Director::instance().getRunningScene()) return;
     node->retain();
     engine::MainThreadQueue::instance().post([this, node] {
         if (m_SubLayers->containsObject(node)) removeSubLayer(node);

@@ -24,16 +24,17 @@ public:
 
     // Sub-layers, in order of addition (the last is the top). The list retains its nodes; an
     // entry that is no longer a child of the running scene (the scene was replaced, or the pop-up
-    // was removed by hand) is dropped before every use, so nothing stale is counted or removed.
-    // Nothing is added while no scene runs.
+    // was removed by hand) is dropped before every use, so nothing stale is counted or removed;
+    // the pop-ups of a scene covered by a pushed one stay listed. Nothing is added while no scene
+    // runs.
     void addSubLayer(engine::Node* node);
     // Removes a listed node from the running scene, with cleanup. A pop-up may call this on itself
     // from its own handler: it lives on until the end of the frame. A node not listed yet (it
-    // closes before it was shown) is tried again next frame.
+    // closes before or while it enters the scene) is tried again next frame.
     void removeSubLayer(engine::Node* node);
     // True when a node was removed from the running scene.
     bool removeSubLayerAtTop();
-    // The oldest listed node with the tag.
+    // The oldest listed node with the tag on the running scene.
     void removeSubLayerByTag(int tag);
     void removeAllSubLayer();
     engine::Node* getSubLayerByTag(int tag);

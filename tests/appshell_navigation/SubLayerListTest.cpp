@@ -14,9 +14,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using engine::Node;
 
 namespace {
+
+// A pop-up with nothing to show: it closes itself as it enters the stage, before it is listed.
+class ClosesOnEnter : public engine::Layer {
+public:
+    static ClosesOnEnter* create() { return engine::createAutoreleased<ClosesOnEnter>(); }
+    void onEnter() override
+    {
+        engine::Layer::onEnter();
+        ScenesManager::shareManage()->removeSubLayer(this);
+    }
+
+private:
+    friend ClosesOnEnter* engine::createAutoreleased<ClosesOnEnter>();
+    ClosesOnEnter() = default;
+};
 
 class SubLayerListTest : public ::testing::Test {
 protected:
@@ -146,6 +163,73 @@ TEST_F(SubLayerListTest, AClosingAskedBeforeThePopUpWasShownTakesEffectNextFrame
     m_manager->removeSubLayer(child);
     m_engine.stepFrame();
     EXPECT_EQ(scene, child->getParent());
+}
+
+TEST_F(SubLayerListTest, APopUpClosingAsItEntersGoesOnTheNextFrame)
+{
+    engine::Scene* scene = runNewScene();
+    ClosesOnEnter* popup = ClosesOnEnter::create();
+    popup->retain();
+    m_manager->addSubLayer(popup);
+    EXPECT_EQ(scene, popup->getParent());
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, popup->getParent());
+    EXPECT_EQ(0, m_manager->getSubLayerCount());
+    popup->release();
+}
+
+TEST_F(SubLayerListTest, ThePopUpsOfACoveredSceneStayListedAndCloseWhenItIsBack)
+{
+    engine::Scene* covered = runNewScene();
+    Node* shown = popup(1);
+    Node* coveredOverlay = popup(ScenesManager::kLoadingTag);
+    m_manager->addSubLayer(shown);
+    m_manager->addSubLayer(coveredOverlay);
+    engine::Director::instance().pushScene(engine::Scene::create());
+    m_engine.stepFrame();
+    engine::Scene* pushed = engine::Director::instance().getRunningScene();
+    ASSERT_NE(covered, pushed);
+
+    // Tag look-ups take the overlay of the scene shown.
+    EXPECT_EQ(nullptr, m_manager->getSubLayerByTag(ScenesManager::kLoadingTag));
+    Node* overlay = popup(ScenesManager::kLoadingTag);
+    m_manager->addSubLayer(overlay);
+    EXPECT_EQ(3, m_manager->getSubLayerCount());
+    m_manager->removeSubLayerByTag(ScenesManager::kLoadingTag);
+    EXPECT_EQ(nullptr, overlay->getParent());
+    EXPECT_EQ(covered, coveredOverlay->getParent());
+
+    engine::Director::instance().popScene();
+    m_engine.stepFrame();
+    m_manager->removeSubLayerByTag(ScenesManager::kLoadingTag);
+    m_manager->removeSubLayer(shown);
+    EXPECT_EQ(nullptr, coveredOverlay->getParent());
+    EXPECT_EQ(nullptr, shown->getParent());
+    EXPECT_EQ(0, m_manager->getSubLayerCount());
+}
+
+TEST(SubLayerListWithoutSceneTest, TheTopAndAllRemovalsStillShrinkTheList)
+{
+    ScenesManager* manager = ScenesManager::shareManage();
+    auto engine = std::make_unique<testsupport::EngineHarness>();
+    engine->runScene(engine::Scene::create());
+    for (int tag : {1, 2, 3}) {
+        Node* node = engine::Layer::create();
+        node->setTag(tag);
+        manager->addSubLayer(node);
+    }
+    // The director goes with its scenes: the entries stay listed with nothing running.
+    engine.reset();
+    testsupport::EngineHarness idle;
+    ASSERT_EQ(nullptr, engine::Director::instance().getRunningScene());
+    EXPECT_EQ(3, manager->getSubLayerCount());
+    EXPECT_EQ(nullptr, manager->getSubLayerByTag(1));
+    manager->removeSubLayerByTag(1);
+    EXPECT_EQ(3, manager->getSubLayerCount());
+    EXPECT_FALSE(manager->removeSubLayerAtTop());
+    EXPECT_EQ(2, manager->getSubLayerCount());
+    manager->removeAllSubLayer();
+    EXPECT_EQ(0, manager->getSubLayerCount());
 }
 
 TEST_F(SubLayerListTest, CleaningTheImageCachesKeepsWhatLiveNodesUse)
