@@ -11,6 +11,7 @@ void Action::startWithTarget(Node* target)
 
 void Action::stop()
 {
+    ++m_stopCount;
     m_target = nullptr;
 }
 

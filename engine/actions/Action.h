@@ -32,10 +32,17 @@ public:
 protected:
     Action() = default;
 
+    // For composites: a call-back inside an inner action may stop this one and even run it again;
+    // take getStopCount() before the inner call and ask wasStoppedSince() after it.
+    unsigned getStopCount() const { return m_stopCount; }
+    bool wasStoppedSince(unsigned stopCount) const { return !m_target || m_stopCount != stopCount; }
+
     Node* m_target = nullptr;
 
 private:
     friend class ActionManager;
+
+    unsigned m_stopCount = 0;
 };
 
 } // namespace engine

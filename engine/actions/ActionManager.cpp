@@ -27,6 +27,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entry->paused = paused;
         m_entries.push_back(entry);
         m_entryByTarget.emplace(target, entry);
+    } else if (std::none_of(entry->slots.begin(), entry->slots.end(), [](const Slot& slot) { return !slot.removed; })) {
+        // Emptied earlier in this pass and not yet compacted: it starts afresh, as a new entry would.
+        entry->paused = paused;
     }
     action->retain();
     action->m_target = target;

@@ -43,16 +43,17 @@ void Repeat::update(float progress)
     // Progress counted in runs of the inner action; a zero-length inner action runs all at once.
     const double runs = length > 0.0 && progress < 1.0f ? static_cast<double>(progress) * m_times : m_times;
     const double tolerance = length > 0.0 ? Scheduler::kTolerance / length : 0.0;
-    while (m_target && m_done < m_times && runs + tolerance >= m_done + 1.0) {
+    const unsigned stops = getStopCount();
+    while (!wasStoppedSince(stops) && m_done < m_times && runs + tolerance >= m_done + 1.0) {
         if (!m_innerStarted) {
             m_innerStarted = true;
             m_inner->startWithTarget(m_target);
         }
         m_inner->update(1.0f);
-        if (!m_target) return;
+        if (wasStoppedSince(stops)) return;
         finishRun();
     }
-    if (!m_target || m_done >= m_times) return;
+    if (wasStoppedSince(stops) || m_done >= m_times) return;
     if (!m_innerStarted) {
         m_innerStarted = true;
         m_inner->startWithTarget(m_target);

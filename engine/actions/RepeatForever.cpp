@@ -33,9 +33,10 @@ void RepeatForever::startWithTarget(Node* target)
 
 void RepeatForever::step(float dt)
 {
+    const unsigned stops = getStopCount();
     m_inner->step(dt);
     // One restart per frame at most, so a zero-length inner action cannot spin.
-    if (m_target && m_inner->isDone()) {
+    if (!wasStoppedSince(stops) && m_inner->isDone()) {
         const float overflow = m_inner->getElapsed() - m_inner->getDuration();
         m_inner->stop();
         m_inner->startWithTarget(m_target);

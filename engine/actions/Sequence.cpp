@@ -54,7 +54,8 @@ void Sequence::update(float progress)
 {
     const double now = static_cast<double>(progress) * getDuration();
     const bool atEnd = progress >= 1.0f;
-    while (m_target && m_current < m_actions.size()) {
+    const unsigned stops = getStopCount();
+    while (!wasStoppedSince(stops) && m_current < m_actions.size()) {
         FiniteTimeAction* action = m_actions[m_current];
         const double start = m_starts[m_current];
         const double length = action->getDuration();
@@ -68,8 +69,8 @@ void Sequence::update(float progress)
             return;
         }
         action->update(1.0f);
-        // The action's call-back may have stopped this sequence.
-        if (!m_target) return;
+        // The action's call-back may have stopped this sequence, or stopped and run it again.
+        if (wasStoppedSince(stops)) return;
         action->stop();
         m_currentStarted = false;
         ++m_current;

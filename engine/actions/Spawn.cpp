@@ -53,7 +53,8 @@ void Spawn::startWithTarget(Node* target)
 void Spawn::update(float progress)
 {
     const double now = static_cast<double>(progress) * getDuration();
-    for (std::size_t index = 0; index < m_actions.size() && m_target; ++index) {
+    const unsigned stops = getStopCount();
+    for (std::size_t index = 0; index < m_actions.size() && !wasStoppedSince(stops); ++index) {
         if (m_states[index] == State::Finished) continue;
         FiniteTimeAction* action = m_actions[index];
         if (m_states[index] == State::Waiting) {
@@ -63,7 +64,7 @@ void Spawn::update(float progress)
         const double length = action->getDuration();
         const bool done = progress >= 1.0f || length <= 0.0 || now >= length;
         action->update(done ? 1.0f : static_cast<float>(now / length));
-        if (done && m_target) {
+        if (done && !wasStoppedSince(stops)) {
             m_states[index] = State::Finished;
             action->stop();
         }

@@ -104,6 +104,9 @@ void Scheduler::add(Ref* target, ScheduleSelector selector, double interval, boo
         entry->paused = paused;
         m_entries.push_back(entry);
         m_entryByTarget.emplace(target, entry);
+    } else if (entry->removed) {
+        // Dropped earlier in this pass and not yet compacted: it starts afresh, as a new entry would.
+        entry->paused = paused;
     }
     entry->removed = false;
     Timer* timer = findTimer(*entry, selector);

@@ -158,8 +158,9 @@ void KeyValueStorage::load()
     struct stat status {};
     if (::stat(m_filePath.c_str(), &status) != 0) return;
     pugi::xml_document document;
-    // Whitespace-only values are values too.
-    const pugi::xml_parse_result parsed = document.load_file(m_filePath.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+    // Whitespace-only values are values too, and line ends are kept as written (a "\r" stays).
+    const pugi::xml_parse_result parsed =
+        document.load_file(m_filePath.c_str(), (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata);
     const pugi::xml_node root = document.child(kRootName);
     if (!parsed || !root) {
         logTagged(LogPriority::Error, kTag, "damaged storage file %s (%s); starting empty", m_filePath.c_str(),

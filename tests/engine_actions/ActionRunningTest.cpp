@@ -1,6 +1,7 @@
 #include "ActionTestNodes.h"
 #include "support/EngineHarness.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -128,6 +129,26 @@ TEST_F(ActionRunningTest, ReplacingTheSceneDropsTheOldTreesActions)
     EXPECT_EQ(0u, node->getNumberOfRunningActions());
     EXPECT_FALSE(node->isRunning());
     node->release();
+}
+
+TEST_F(ActionRunningTest, ANodeEmptiedAndGivenAnActionInsideThePassTakesTheNewPausedState)
+{
+    engine::ActionManager manager;
+    engine::Node* caller = engine::Node::create();
+    engine::Node* other = engine::Node::create();
+    manager.addAction(engine::MoveBy::create(10, {10, 0}), other, false);
+    manager.addAction(engine::CallFunc::create([&manager, other] {
+                          manager.removeAllActionsFromTarget(other);
+                          manager.addAction(engine::MoveBy::create(1, {30, 0}), other, true);
+                      }),
+                      caller, false);
+    manager.update(0.1f);
+    manager.update(0.5f);
+    EXPECT_FLOAT_EQ(0.1f, other->getPosition().x);
+    EXPECT_EQ(1u, manager.numberOfRunningActionsInTarget(other));
+    manager.resumeTarget(other);
+    manager.update(0.5f);
+    EXPECT_FLOAT_EQ(15.1f, other->getPosition().x);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,48 @@ TEST_F(CompositeActionTest, AStoppedCallBackReleasesItsTargetAndObject)
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(1u, object->getReferenceCount());
     object->release();
+}
+
+TEST_F(CompositeActionTest, ACallBackThatStopsItsCompositeAndRunsItAgainRestartsItInTheNextFrame)
+{
+    // Each kind starts with the call-back that restarts it, followed by a move and a plain call.
+    const auto makeRestarter = [this](engine::Action** composite) {
+        return engine::CallFunc::create([this, composite] {
+            m_listener->m_calls.push_back("restart");
+            m_node->stopAllActions();
+            m_node->runAction(*composite);
+        });
+    };
+    const std::vector<std::function<engine::Action*(engine::FiniteTimeAction*)>> kinds = {
+        [this](engine::FiniteTimeAction* restart) {
+            return engine::Sequence::create({restart, engine::MoveBy::create(1.0f, {30, 0}), plainCall()});
+        },
+        [this](engine::FiniteTimeAction* restart) {
+            return engine::Spawn::create({restart, engine::MoveBy::create(1.0f, {30, 0}), plainCall()});
+        },
+        [this](engine::FiniteTimeAction* restart) {
+            return engine::Repeat::create(engine::Sequence::create({restart, plainCall()}), 3);
+        },
+        [this](engine::FiniteTimeAction* restart) {
+            return engine::RepeatForever::create(engine::Sequence::create({restart, plainCall()}));
+        },
+    };
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        SCOPED_TRACE(kind);
+        m_listener->m_calls.clear();
+        m_node->setPosition(engine::Point());
+        engine::Action* composite = nullptr;
+        composite = kinds[kind](makeRestarter(&composite));
+        m_node->runAction(composite);
+        m_engine.stepFrame();
+        // The stopped composite went no further in the frame that stopped it.
+        EXPECT_EQ((std::vector<std::string>{"restart"}), m_listener->m_calls);
+        EXPECT_FLOAT_EQ(0.0f, m_node->getPosition().x);
+        EXPECT_EQ(1u, m_node->getNumberOfRunningActions());
+        m_engine.stepFrame();
+        EXPECT_EQ((std::vector<std::string>{"restart", "restart"}), m_listener->m_calls);
+        m_node->stopAllActions();
+    }
 }
 
 } // namespace

@@ -133,4 +133,20 @@ TEST_F(KeyValueStorageTest, AFolderThatDoesNotExistFailsTheFlushWithALogLine)
     EXPECT_TRUE(storage.getBoolForKey("init_res"));
 }
 
+TEST_F(KeyValueStorageTest, StringsComeBackByteForByte)
+{
+    const std::vector<std::string> values = {"a\r\nb", "\r", "\n", " lead", "trail ", "\t", "  ", "x\x01y",
+                                             "]]>&<>\"'", "暴击"};
+    {
+        KeyValueStorage storage(path());
+        for (std::size_t i = 0; i < values.size(); ++i) storage.setStringForKey("key " + std::to_string(i), values[i]);
+        ASSERT_TRUE(storage.flush());
+    }
+    KeyValueStorage storage(path());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(values[i], storage.getStringForKey("key " + std::to_string(i))) << i;
+    }
+    EXPECT_TRUE(m_log.empty());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/EngineHarness.h"
 
+#include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -189,6 +190,42 @@ TEST_F(SchedulerTest, ARemovedAndFreedNodeLeavesNoTimerBehind)
     doomed->removeFromParent(engine::Cleanup::No);
     m_engine.stepFrames(2);
     EXPECT_EQ(0u, engine::Director::instance().getScheduler().timerCount(doomed));
+}
+
+// Drops its own timers from inside one and schedules another, paused, in the same call.
+class StartingOver : public engine::Ref {
+public:
+    bool init(engine::Scheduler& scheduler)
+    {
+        m_scheduler = &scheduler;
+        return true;
+    }
+    void first(float)
+    {
+        ++m_firsts;
+        m_scheduler->unscheduleAllForTarget(this);
+        m_scheduler->schedule(this, engine::scheduleSelector(&StartingOver::second), 0.0f, true);
+    }
+    void second(float) { ++m_seconds; }
+
+    engine::Scheduler* m_scheduler = nullptr;
+    int m_firsts = 0;
+    int m_seconds = 0;
+};
+
+TEST(SchedulerEntryTest, ATargetDroppedAndScheduledAgainInsideThePassTakesTheNewPausedState)
+{
+    engine::Scheduler scheduler;
+    auto* target = engine::createAutoreleased<StartingOver>(scheduler);
+    scheduler.schedule(target, engine::scheduleSelector(&StartingOver::first), 0.0f, false);
+    for (int frame = 0; frame < 3; ++frame) scheduler.update(0.1f);
+    EXPECT_EQ(1, target->m_firsts);
+    EXPECT_EQ(0, target->m_seconds);
+    EXPECT_TRUE(scheduler.isTargetPaused(target));
+    scheduler.resumeTarget(target);
+    scheduler.update(0.1f);
+    EXPECT_EQ(1, target->m_seconds);
+    scheduler.unscheduleAll();
 }
 
 } // namespace
