@@ -1,5 +1,6 @@
 #include "support/EngineHarness.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -226,6 +227,7 @@ TEST(SchedulerEntryTest, ATargetDroppedAndScheduledAgainInsideThePassTakesTheNew
     scheduler.update(0.1f);
     EXPECT_EQ(1, target->m_seconds);
     scheduler.unscheduleAll();
+    engine::AutoreleasePool::current().drain();
 }
 
 } // namespace

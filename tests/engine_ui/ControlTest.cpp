@@ -127,6 +127,30 @@ TEST_F(ControlTest, ButtonShowsThePerStateLookWithTheNormalOneAsFallback)
     EXPECT_EQ(button->getTitleForState(engine::kControlStateHighlighted), "Again");
 }
 
+TEST_F(ControlTest, ASelectedButtonShowsItsSelectedLookBelowTheHighlightedOne)
+{
+    ControlButton* button = addButton();
+    NineSliceSprite* chosen = background("bg_down.png");
+    button->setTitleForState("On", engine::kControlStateSelected);
+    button->setBackgroundSpriteForState(chosen, engine::kControlStateSelected);
+    button->setTitleForState("Go", engine::kControlStateHighlighted);
+
+    button->setSelected(true);
+    EXPECT_TRUE(button->isSelected());
+    EXPECT_EQ(button->getState(), engine::kControlStateSelected);
+    EXPECT_EQ(titleShown(button), "On");
+    EXPECT_EQ(button->getBackgroundSprite(), chosen);
+    EXPECT_TRUE(chosen->isVisible());
+
+    button->setHighlighted(true);
+    EXPECT_EQ(titleShown(button), "Go");
+    EXPECT_FALSE(chosen->isVisible());
+    button->setHighlighted(false);
+    button->setSelected(false);
+    EXPECT_EQ(titleShown(button), "OK");
+    EXPECT_FALSE(chosen->isVisible());
+}
+
 TEST_F(ControlTest, ButtonSizeFollowsTitlePreferredSizeAndTheAdjustSwitch)
 {
     ControlButton* button = addButton();
