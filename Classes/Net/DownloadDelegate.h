@@ -2,7 +2,8 @@
 
 #include <string>
 
-// What a screen that fetches files implements to hear the outcome of its download.
+// What a screen that fetches files implements to hear the outcome of its download. A screen going
+// away leaves the downloader's slot empty, so no late completion reaches it.
 class DownloadDelegate {
 public:
     // The file is available under the relative name that was asked for.
@@ -10,6 +11,5 @@ public:
     // The download failed; text may be null.
     virtual void onDownloadError(int code, const char* text) = 0;
 
-protected:
-    ~DownloadDelegate() = default;
+    virtual ~DownloadDelegate();
 };

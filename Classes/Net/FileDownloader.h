@@ -29,6 +29,11 @@ public:
     int downloadFile(std::string url, std::string name, DownloadDelegate* delegate);
     void onHttpDownloadEnd(engine::HttpClient* client, engine::HttpResponse* response);
     void releaseDelegate() { m_delegate = nullptr; }
+    // Empties the slot only when it holds the delegate.
+    void forgetDelegate(DownloadDelegate* delegate)
+    {
+        if (m_delegate == delegate) m_delegate = nullptr;
+    }
 
     // The last path segment of an address without its query and fragment, or empty when that
     // segment is not a plain file name.

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -165,6 +166,24 @@ TEST_F(FileDownloaderTest, AfterReleaseALateCompletionReachesNobody)
     downloader->releaseDelegate();
     ASSERT_TRUE(m_engine.stepFramesUntil([this] { return exists(m_writable.file("late.png")); }));
     EXPECT_TRUE(m_delegate.events.empty());
+}
+
+TEST_F(FileDownloaderTest, AScreenThatGoesAwayMidDownloadLeavesTheSlotEmptyAndOthersKeepIt)
+{
+    testsupport::ScriptedReply reply;
+    reply.body = "late";
+    m_server.setReply(reply);
+    FileDownloader* downloader = FileDownloader::shareDownloader();
+    auto leaving = std::make_unique<RecordingDownloadDelegate>();
+    ASSERT_EQ(1, downloader->downloadFile(m_server.url("/gone.png"), "gone.png", leaving.get()));
+    leaving.reset();
+    ASSERT_TRUE(m_engine.stepFramesUntil([this] { return exists(m_writable.file("gone.png")); }));
+
+    // Another delegate going away does not take the slot from the one in it.
+    ASSERT_EQ(1, downloader->downloadFile(m_server.url("/kept.png"), "kept.png", &m_delegate));
+    std::make_unique<RecordingDownloadDelegate>().reset();
+    ASSERT_TRUE(m_engine.stepFramesUntil([this] { return !m_delegate.events.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{"finish kept.png"}, m_delegate.events);
 }
 
 TEST(FileDownloaderNameTest, TheFileNameOfAnAddressIsItsLastPlainSegment)

@@ -1,0 +1,8 @@
+#include "Net/DownloadDelegate.h"
+
+#include "Net/FileDownloader.h"
+
+DownloadDelegate::~DownloadDelegate()
+{
+    FileDownloader::shareDownloader()->forgetDelegate(this);
+}
