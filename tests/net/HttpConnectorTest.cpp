@@ -103,9 +103,9 @@ TEST_F(HttpConnectorTest, FailedStatusesAndUnreadableRepliesReachTheScreenAsErro
     ResponseHeader undeclaredColour = replyHeader(22);
     ResponseHeader_HeaderAnnoucement* line = undeclaredColour.add_headerannoucementlist();
     line->set_issys(false);
-    ResponseHeader_HeaderAnnoucement_ColorTextBuf* piece = line->add_content();
-    piece->set_content("hello");
-    piece->mutable_unknown_fields()->AddVarint(2, 42);
+    ResponseHeader_HeaderAnnoucement_ColorTextBuf* segment = line->add_content();
+    segment->set_content("hello");
+    segment->mutable_unknown_fields()->AddVarint(2, 42);
     const std::string whole = okReply(22, "x");
     auto partial = [](const ResponseHeader& header) {
         Response response;
