@@ -107,10 +107,13 @@ TEST_F(FrameSwapTest, ASwapClosesThePopUpsOfTheSceneOnlyThroughTheList)
     EXPECT_EQ(0, m_manager->getSubLayerCount());
 }
 
-TEST_F(FrameSwapTest, OutsideTheFrameAContentBuildsANewOne)
+TEST_F(FrameSwapTest, OutsideTheFrameAContentBuildsANewOneWithTheMainTune)
 {
+    MusicUtil::shareManager()->setBackgroundVolume(0.5);
+    MusicUtil::shareManager()->playLoginBackgroundMusic();
     m_manager->showBackGroundSceneWithNode(screen());
     m_engine.stepFrame();
+    EXPECT_EQ("Audio/login_background.mp3", engine::AudioEngine::instance().getBackgroundMusicFile());
     EXPECT_EQ(nullptr, m_manager->getGameMainScene());
     LoginScene* background = dynamic_cast<LoginScene*>(running()->getFirstChild());
     ASSERT_NE(nullptr, background);
@@ -126,6 +129,7 @@ TEST_F(FrameSwapTest, OutsideTheFrameAContentBuildsANewOne)
     ASSERT_NE(nullptr, frame);
     EXPECT_EQ(next, frame->getContentLayer());
     EXPECT_EQ(0, frame->getSelectPage());
+    EXPECT_EQ("Audio/main_background.mp3", engine::AudioEngine::instance().getBackgroundMusicFile());
 }
 
 TEST_F(FrameSwapTest, TheGameMainSceneIsOnlyARunningFirstChildFrame)
