@@ -1,5 +1,6 @@
 #include "AppShell/DataInfoFile.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/KeyValueStorage.h"
 
 namespace {
@@ -94,7 +95,13 @@ std::string DataInfoFile::getResNameAtKey(const std::string& key) const
 
 void DataInfoFile::setHostUrl(const std::string& url)
 {
+#if GAME_DEVELOPER_TOOLS
     m_hostUrl = url;
+#else
+    // A release build always talks to the built-in endpoint: the session token goes nowhere else.
+    engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "endpoint setting refused in a release build: %s",
+                      url.c_str());
+#endif
 }
 
 const char* DataInfoFile::getHostUrl() const

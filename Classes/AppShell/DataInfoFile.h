@@ -53,7 +53,7 @@ public:
     void updateResInfoItem(const std::string& key, const std::string& value);
     std::string getResNameAtKey(const std::string& key) const;
 
-    // Run-time service endpoint; null while it is not set
+    // Run-time service endpoint; null while it is not set. Only developer builds accept one.
     void setHostUrl(const std::string& url);
     const char* getHostUrl() const;
 

@@ -1,3 +1,6 @@
+// Only developer builds export this entry: a release library has no way to change its endpoint.
+#if GAME_DEVELOPER_TOOLS
+
 #include "AppShell/DataInfoFile.h"
 #include "Data/GameDataManager.h"
 
@@ -21,3 +24,5 @@ extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_DesktopHost_nativeSetEndpoint
     GameDataManager::shareManager()->getDataInfo()->setHostUrl(endpoint);
     engine::log("desktop host endpoint: %s", endpoint.c_str());
 }
+
+#endif

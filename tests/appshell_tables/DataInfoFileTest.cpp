@@ -202,7 +202,11 @@ TEST_F(DataInfoFileTest, AnEmptyEndpointMeansNotSet)
     DataInfoFile info;
     EXPECT_EQ(nullptr, info.getHostUrl());
     info.setHostUrl("http://127.0.0.1:8080/ZirqApp/service.action");
-    EXPECT_STREQ("http://127.0.0.1:8080/ZirqApp/service.action", info.getHostUrl());
+    if (GAME_DEVELOPER_TOOLS) {
+        EXPECT_STREQ("http://127.0.0.1:8080/ZirqApp/service.action", info.getHostUrl());
+    } else {
+        EXPECT_EQ(nullptr, info.getHostUrl());
+    }
     info.setHostUrl("");
     EXPECT_EQ(nullptr, info.getHostUrl());
 }

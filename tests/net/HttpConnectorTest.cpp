@@ -81,16 +81,19 @@ TEST_F(HttpConnectorTest, ShortUserIdsAndNegativeZonesAreSentAsMinusOne)
     }
 }
 
-TEST_F(HttpConnectorTest, ARunTimeEndpointReplacesTheBuiltInOne)
+// A release build refuses the setting and keeps to the built-in endpoint.
+TEST_F(HttpConnectorTest, ARunTimeEndpointReplacesTheBuiltInOneInDeveloperBuilds)
 {
     testsupport::GameServer other;
     other.setReplyBody(okReply(22, "from the other server"));
+    replyWith(okReply(22, "from the built-in server"));
     GameDataManager::shareManager()->getDataInfo()->setHostUrl(other.endpoint());
     sendAndWait();
     GameDataManager::shareManager()->getDataInfo()->setHostUrl("");
     engine::HttpClient::destroyInstance();
-    EXPECT_EQ(std::vector<std::string>{"data 22 from the other server"}, m_screen.events);
-    EXPECT_EQ(0u, m_server.requestCount());
+    const char* expected = GAME_DEVELOPER_TOOLS ? "data 22 from the other server" : "data 22 from the built-in server";
+    EXPECT_EQ(std::vector<std::string>{expected}, m_screen.events);
+    EXPECT_EQ(GAME_DEVELOPER_TOOLS ? 0u : 1u, m_server.requestCount());
 }
 
 TEST_F(HttpConnectorTest, FailedStatusesAndUnreadableRepliesReachTheScreenAsErrors)
