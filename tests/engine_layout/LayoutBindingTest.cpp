@@ -79,9 +79,9 @@ public:
 class OtherScreenLoader : public CustomNodeLoader<OtherScreen, LayerLoader> {};
 
 // A custom node of a file that is told when the file is read.
-class Piece : public Node, public engine::LayoutNodeLoadedListener {
+class Widget : public Node, public engine::LayoutNodeLoadedListener {
 public:
-    static Piece* create() { return createAutoreleased<Piece>(); }
+    static Widget* create() { return createAutoreleased<Widget>(); }
     void onNodeLoaded(Node* node, NodeLoader*) override { g_journal.push_back("loaded:" + tagOf(node)); }
     void onEnter() override
     {
@@ -90,7 +90,7 @@ public:
     }
 };
 
-class PieceLoader : public CustomNodeLoader<Piece> {};
+class WidgetLoader : public CustomNodeLoader<Widget> {};
 
 // The object a read is made for, when the file binds members to the owner.
 class Owner : public Ref, public LayoutMemberAssigner {
@@ -183,13 +183,13 @@ TEST_F(LayoutBindingTest, NamesTheTargetDoesNotTakeAreReportedAndRefusedProperti
 
 TEST_F(LayoutBindingTest, OwnerMembersGoToTheOwnerAndRootMembersNot)
 {
-    write("Part/Row.layout", R"(
+    write("Rows/Row.layout", R"(
 <node kind="Node">
   <node kind="Node" tag="5" member="m_Owned" target="owner"/>
   <node kind="Node" member="m_Owned"/>
 </node>)");
     Owner* owner = new Owner();
-    ASSERT_NE(read("Part/Row", nullptr, nullptr, owner), nullptr);
+    ASSERT_NE(read("Rows/Row", nullptr, nullptr, owner), nullptr);
     ASSERT_NE(owner->m_Owned, nullptr);
     EXPECT_EQ(owner->m_Owned->getTag(), 5);
     EXPECT_EQ(owner->calls, 1);
@@ -198,10 +198,10 @@ TEST_F(LayoutBindingTest, OwnerMembersGoToTheOwnerAndRootMembersNot)
 
 TEST_F(LayoutBindingTest, TheReadersOwnAssignerServesTargetsThatTakeNothing)
 {
-    write("Part/Row.layout", R"(<node kind="Node"><node kind="Node" tag="6" member="m_Owned"/></node>)");
+    write("Rows/Row.layout", R"(<node kind="Node"><node kind="Node" tag="6" member="m_Owned"/></node>)");
     Owner* assigner = new Owner();
     engine::LayoutReader* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::createDefault(), assigner);
-    Node* root = reader->readNodeGraphFromFile("Part/Row");
+    Node* root = reader->readNodeGraphFromFile("Rows/Row");
     reader->release();
     ASSERT_NE(root, nullptr);
     // The target is the file's root, not the assigner: it declines, and the line says so.
@@ -230,15 +230,15 @@ TEST_F(LayoutBindingTest, NodeLoadedCallsComeChildrenFirstRootLastBeforeAnyEntry
 {
     write("Layer/Screen.layout", R"(
 <node kind="Layer" class="BoundScreen" tag="1">
-  <node kind="Node" class="Piece" tag="2">
-    <node kind="Node" class="Piece" tag="3"/>
+  <node kind="Node" class="Widget" tag="2">
+    <node kind="Node" class="Widget" tag="3"/>
     <node kind="Node" tag="9"/>
   </node>
-  <node kind="Node" class="Piece" tag="4"/>
+  <node kind="Node" class="Widget" tag="4"/>
 </node>)");
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
     library->registerNodeLoader("BoundScreen", screenLoader());
-    library->registerNodeLoader("Piece", createAutoreleased<PieceLoader>());
+    library->registerNodeLoader("Widget", createAutoreleased<WidgetLoader>());
     engine::LayoutReader* reader = new engine::LayoutReader(library);
     Node* root = reader->readNodeGraphFromFile("Layer/Screen");
     reader->release();
@@ -273,13 +273,13 @@ TEST_F(LayoutBindingTest, AFaultyFileBindsNothingAndCallsNoOne)
     write("Layer/Broken.layout", R"(
 <node kind="Layer" class="BoundScreen" tag="1">
   <node kind="Node" member="m_Owned" target="owner"/>
-  <node kind="Node" class="Piece" tag="2"/>
+  <node kind="Node" class="Widget" tag="2"/>
   <node kind="Gadget"/>
 </node>)");
     Owner* owner = new Owner();
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
     library->registerNodeLoader("BoundScreen", screenLoader());
-    library->registerNodeLoader("Piece", createAutoreleased<PieceLoader>());
+    library->registerNodeLoader("Widget", createAutoreleased<WidgetLoader>());
     engine::LayoutReader* reader = new engine::LayoutReader(library);
     EXPECT_EQ(reader->readNodeGraphFromFile("Layer/Broken", owner), nullptr);
     EXPECT_EQ(reader->getAnimationManager(), nullptr);

@@ -75,7 +75,7 @@ TEST_F(LayoutReaderTest, TheCodesNamesResolveToThePackageFile)
         {"Layer/Shop.bin", "Layer/Shop.layout"},
         {"Layer/Shop", "Layer/Shop.layout"},
         {"Layer/Shop.layout", "Layer/Shop.layout"},
-        {"Part.v2/Row", "Part.v2/Row.layout"},
+        {"Rows.v2/Row", "Rows.v2/Row.layout"},
         {"Animation/Up.x", "Animation/Up.layout"},
     };
     for (const auto& entry : cases) EXPECT_EQ(LayoutReader::packageFileName(entry.path), entry.file) << entry.path;
@@ -164,9 +164,9 @@ TEST_F(LayoutReaderTest, AnUnknownPropertyOrABadValueIsReportedAndTheReadGoesOn)
 
 TEST_F(LayoutReaderTest, ReadingTwiceGivesTwoIndependentTrees)
 {
-    write("Part/Row.layout", R"(<timeline name="Show" duration="1"/><node kind="Node"><node kind="Node" tag="1"/></node>)");
-    Node* first = read("Part/Row");
-    Node* second = read("Part/Row");
+    write("Rows/Row.layout", R"(<timeline name="Show" duration="1"/><node kind="Node"><node kind="Node" tag="1"/></node>)");
+    Node* first = read("Rows/Row");
+    Node* second = read("Rows/Row");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
