@@ -259,7 +259,7 @@ void Node::onExit()
     pause();
     m_running = false;
     for (Node* child : retainedChildren()) {
-        if (child->m_parent == this && child->m_running) child->onExit();
+        if (child->m_parent == this && child->m_running) child->exitStage();
         child->release();
     }
 }
@@ -375,7 +375,7 @@ void Node::insertChild(Node* child)
 void Node::detachChild(Node* child, Cleanup cleanup)
 {
     if (child->m_running) {
-        child->onExit();
+        child->exitStage();
         // Its onExit may have moved it elsewhere already.
         if (child->m_parent != this) return;
     }
@@ -384,6 +384,14 @@ void Node::detachChild(Node* child, Cleanup cleanup)
     child->m_parent = nullptr;
     // The pool, not this call, drops the tree's reference: the child may be inside its own handler.
     child->autorelease();
+}
+
+void Node::exitStage()
+{
+    if (m_exiting) return;
+    m_exiting = true;
+    onExit();
+    m_exiting = false;
 }
 
 std::vector<Node*> Node::retainedChildren() const

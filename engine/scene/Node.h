@@ -140,6 +140,9 @@ protected:
 private:
     void insertChild(Node* child);
     void detachChild(Node* child, Cleanup cleanup);
+    // Calls onExit unless it is already running for this node: an override may remove the node,
+    // or every child of its parent, before it calls the base.
+    void exitStage();
     std::vector<Node*> retainedChildren() const;
 
     std::vector<Node*> m_children;
@@ -155,6 +158,7 @@ private:
     Ref* m_userObject = nullptr;
     bool m_visible = true;
     bool m_running = false;
+    bool m_exiting = false;
     bool m_anchorCountsForPosition = true;
 };
 

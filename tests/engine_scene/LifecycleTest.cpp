@@ -176,4 +176,48 @@ TEST_F(LifecycleTest, DestroyingTheDirectorExitsAndFreesEveryScene)
     EXPECT_EQ(0u, engine::AutoreleasePool::current().size());
 }
 
+// Leaves the tree from inside its own onExit, before the base runs: by itself or by emptying its parent.
+class LeavingNode : public engine::Node {
+public:
+    static LeavingNode* create(bool emptiesParent)
+    {
+        LeavingNode* node = engine::createAutoreleased<LeavingNode>();
+        if (node) node->m_emptiesParent = emptiesParent;
+        return node;
+    }
+    void onExit() override
+    {
+        g_events->push_back("leaving");
+        if (m_emptiesParent && getParent()) {
+            getParent()->removeAllChildren();
+        } else {
+            removeFromParent();
+        }
+        engine::Node::onExit();
+    }
+
+private:
+    bool m_emptiesParent = false;
+};
+
+TEST_F(LifecycleTest, AnOnExitThatRemovesItsNodeOrEmptiesItsParentRunsOnce)
+{
+    engine::Scene* scene = m_engine.runScene(sceneWith("first"));
+    engine::Node* removed = LeavingNode::create(false);
+    scene->addChild(removed);
+    removed->removeFromParent();
+    EXPECT_FALSE(removed->isRunning());
+    EXPECT_EQ(nullptr, removed->getParent());
+
+    scene->addChild(LeavingNode::create(true));
+    scene->addChild(TracingLayer::create("second"));
+    scene->retain();
+    m_events.clear();
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    m_engine.stepFrame();
+    EXPECT_EQ((std::vector<std::string>{"exit first", "leaving", "exit second", "~first", "~second"}), m_events);
+    EXPECT_EQ(0u, scene->getChildrenCount());
+    scene->release();
+}
+
 } // namespace

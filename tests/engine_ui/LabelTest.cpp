@@ -100,6 +100,7 @@ TEST_F(LabelTest, BitmapLabelMeasuresWithTheFontGlyphs)
     EXPECT_EQ(label->getString(), "");
     label->setColor(engine::Color3B(255, 255, 0));
     label->setOpacity(0);
+    EXPECT_EQ(label->getColor(), engine::Color3B(255, 255, 0));
     EXPECT_EQ(label->getOpacity(), 0);
 
     std::ofstream(m_dir.file("empty.fnt")) << "info face=\"x\"\n";
