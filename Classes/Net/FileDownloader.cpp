@@ -42,7 +42,6 @@ int FileDownloader::downloadFile(std::string url, std::string name, DownloadDele
         if (delegate) delegate->onDownloadError(kBadRequest, nullptr);
         return 0;
     }
-    m_fileName = name;
     if (engine::FileUtils::instance().isFileExist(name)) {
         if (delegate) delegate->onDownloadFinish(name);
         return 0;
@@ -52,6 +51,9 @@ int FileDownloader::downloadFile(std::string url, std::string name, DownloadDele
     request->setMethod(engine::HttpRequest::Method::Get);
     request->setUrl(url);
     request->setHeaders({kDownloadHeader});
+    // Each request carries its own name, so a download started while another is in flight
+    // cannot write the earlier body under the later name.
+    request->setTag(name);
     request->setCompletion(this, static_cast<engine::HttpCompletion>(&FileDownloader::onHttpDownloadEnd));
     engine::HttpClient::instance().send(request);
     request->release();
@@ -70,7 +72,8 @@ void FileDownloader::onHttpDownloadEnd(engine::HttpClient*, engine::HttpResponse
         if (m_delegate) m_delegate->onDownloadError(kEmptyBody, nullptr);
         return;
     }
-    const std::string fullPath = engine::FileUtils::instance().getWritablePath() + m_fileName;
+    const std::string& fileName = response->getRequest()->getTag();
+    const std::string fullPath = engine::FileUtils::instance().getWritablePath() + fileName;
     const std::string::size_type slash = fullPath.rfind('/');
     if (slash != std::string::npos && slash > 0) {
         const std::string folder = fullPath.substr(0, slash);
@@ -81,7 +84,7 @@ void FileDownloader::onHttpDownloadEnd(engine::HttpClient*, engine::HttpResponse
         if (m_delegate) m_delegate->onDownloadError(kWriteFailed, nullptr);
         return;
     }
-    if (m_delegate) m_delegate->onDownloadFinish(m_fileName);
+    if (m_delegate) m_delegate->onDownloadFinish(fileName);
 }
 
 std::string FileDownloader::fileNameFromUrl(const std::string& url)

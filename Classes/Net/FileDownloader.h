@@ -46,5 +46,4 @@ private:
     bool writeWhole(const std::string& fullPath, const char* data, std::size_t length) const;
 
     DownloadDelegate* m_delegate = nullptr;
-    std::string m_fileName;
 };

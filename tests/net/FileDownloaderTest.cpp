@@ -186,6 +186,23 @@ TEST_F(FileDownloaderTest, AScreenThatGoesAwayMidDownloadLeavesTheSlotEmptyAndOt
     EXPECT_EQ(std::vector<std::string>{"finish kept.png"}, m_delegate.events);
 }
 
+TEST_F(FileDownloaderTest, TwoDownloadsInFlightEachWriteTheirOwnBodyUnderTheirOwnName)
+{
+    m_server.setResponder([](const testsupport::RecordedRequest& request) {
+        testsupport::ScriptedReply reply;
+        reply.body = "body of " + request.path;
+        return reply;
+    });
+    FileDownloader* downloader = FileDownloader::shareDownloader();
+    ASSERT_EQ(1, downloader->downloadFile(m_server.url("/first.png"), "first.png", &m_delegate));
+    ASSERT_EQ(1, downloader->downloadFile(m_server.url("/second.png"), "second.png", &m_delegate));
+    ASSERT_TRUE(m_engine.stepFramesUntil([this] { return m_delegate.events.size() == 2; }));
+
+    EXPECT_EQ((std::vector<std::string>{"finish first.png", "finish second.png"}), m_delegate.events);
+    EXPECT_EQ("body of /first.png", readFile(m_writable.file("first.png")));
+    EXPECT_EQ("body of /second.png", readFile(m_writable.file("second.png")));
+}
+
 TEST(FileDownloaderNameTest, TheFileNameOfAnAddressIsItsLastPlainSegment)
 {
     const std::pair<const char*, const char*> cases[] = {
