@@ -1,25 +1,16 @@
 #pragma once
 
-#include "engine/actions/ActionEase.h"
+#include "engine/actions/EaseRate.h"
 
 namespace engine {
 
 // Starts slowly: progress to the power of the rate.
-class EaseIn : public ActionEase {
-public:
-    static EaseIn* create(ActionInterval* action, float rate);
-    bool init(ActionInterval* action, float rate);
-
-    Action* clone() const override;
-
+class EaseIn : public EaseRate<EaseIn> {
 protected:
     EaseIn() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
     float ease(float progress) const override;
-
-private:
-    float m_rate = 1.0f;
 };
 
 } // namespace engine

@@ -4,22 +4,6 @@
 
 namespace engine {
 
-EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
-{
-    return createAutoreleased<EaseInOut>(action, rate);
-}
-
-bool EaseInOut::init(ActionInterval* action, float rate)
-{
-    m_rate = rate;
-    return initWithAction(action);
-}
-
-Action* EaseInOut::clone() const
-{
-    return create(static_cast<ActionInterval*>(m_inner->clone()), m_rate);
-}
-
 float EaseInOut::ease(float progress) const
 {
     const float doubled = progress * 2.0f;
