@@ -1,27 +1,18 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/RotateAction.h"
 
 namespace engine {
 
 // Turns the target by an angle (degrees, clockwise) over the duration; 0 degrees makes a pause.
-class RotateBy : public ActionInterval {
+class RotateBy : public RotateAction<RotateBy> {
 public:
-    static RotateBy* create(float duration, float degrees);
-    bool init(float duration, float degrees);
-
-    Action* clone() const override;
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
+    static float turn(float, float degrees) { return degrees; }
 
 protected:
     RotateBy() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
-
-private:
-    float m_turn = 0.0f;
-    float m_start = 0.0f;
 };
 
 } // namespace engine

@@ -1,30 +1,18 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ScaleAction.h"
 
 namespace engine {
 
 // Multiplies the target's scale (uniform, or x and y) over the duration.
-class ScaleBy : public ActionInterval {
+class ScaleBy : public ScaleAction<ScaleBy> {
 public:
-    static ScaleBy* create(float duration, float scale);
-    static ScaleBy* create(float duration, float scaleX, float scaleY);
-    bool init(float duration, float scaleX, float scaleY);
-
-    Action* clone() const override;
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
+    static float endScale(float start, float factor) { return start * factor; }
 
 protected:
     ScaleBy() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
-
-private:
-    float m_scaleX = 1.0f;
-    float m_scaleY = 1.0f;
-    float m_startX = 1.0f;
-    float m_startY = 1.0f;
 };
 
 } // namespace engine
