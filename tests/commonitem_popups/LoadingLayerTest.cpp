@@ -1,3 +1,4 @@
+#include "support/CatchingLayer.h"
 #include "support/EngineHarness.h"
 #include "support/TouchInjector.h"
 
@@ -23,34 +24,13 @@ public:
     int m_calls = 0;
 };
 
-// A screen under the overlay that takes every touch reaching it.
-class ScreenUnder : public engine::Layer {
-public:
-    static ScreenUnder* create()
-    {
-        ScreenUnder* screen = engine::createAutoreleased<ScreenUnder>();
-        screen->setTouchEnabled(true);
-        return screen;
-    }
-    bool touchBegan(engine::Touch*) override
-    {
-        ++m_touches;
-        return true;
-    }
-    int m_touches = 0;
-
-private:
-    friend ScreenUnder* engine::createAutoreleased<ScreenUnder>();
-    ScreenUnder() = default;
-};
-
 class LoadingLayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
         m_scene = m_engine.runScene(engine::Scene::create());
-        m_screen = ScreenUnder::create();
+        m_screen = testsupport::CatchingLayer::create();
         m_scene->addChild(m_screen);
     }
     LoadingLayer* overlay() const
@@ -65,7 +45,7 @@ protected:
     testsupport::EngineHarness m_engine;
     ScenesManager* m_manager = ScenesManager::shareManage();
     engine::Scene* m_scene = nullptr;
-    ScreenUnder* m_screen = nullptr;
+    testsupport::CatchingLayer* m_screen = nullptr;
 };
 
 TEST_F(LoadingLayerTest, TheOverlayBlocksAtOnceShowsTheSpinnerAfterAWhileAndGoesAfter65Seconds)
@@ -75,7 +55,7 @@ TEST_F(LoadingLayerTest, TheOverlayBlocksAtOnceShowsTheSpinnerAfterAWhileAndGoes
     ASSERT_NE(nullptr, loading);
     EXPECT_EQ(-129, loading->getTouchPriority());
     testsupport::TouchInjector::tap(Point(240, 360));
-    EXPECT_EQ(0, m_screen->m_touches);
+    EXPECT_EQ(0, m_screen->touches());
 
     m_engine.stepSeconds(0.5);
     EXPECT_FALSE(hasFlower(loading));
@@ -93,7 +73,7 @@ TEST_F(LoadingLayerTest, TheOverlayBlocksAtOnceShowsTheSpinnerAfterAWhileAndGoes
     EXPECT_EQ(nullptr, overlay());
     EXPECT_EQ(0, m_manager->getSubLayerCount());
     testsupport::TouchInjector::tap(Point(240, 360));
-    EXPECT_EQ(1, m_screen->m_touches);
+    EXPECT_EQ(1, m_screen->touches());
 }
 
 TEST_F(LoadingLayerTest, AnEarlyDismissalCancelsTheSpinnerTheCallBackAndTheSelfRemoval)

@@ -1,3 +1,4 @@
+#include "support/CatchingLayer.h"
 #include "support/EngineHarness.h"
 #include "support/TouchInjector.h"
 
@@ -77,33 +78,12 @@ private:
     }
 };
 
-// The screen beneath every pop-up: claims whatever reaches it.
-class Screen : public engine::Layer {
-public:
-    static Screen* create()
-    {
-        Screen* screen = engine::createAutoreleased<Screen>();
-        screen->setTouchEnabled(true);
-        return screen;
-    }
-    bool touchBegan(engine::Touch*) override
-    {
-        ++m_touches;
-        return true;
-    }
-    int m_touches = 0;
-
-private:
-    friend Screen* engine::createAutoreleased<Screen>();
-    Screen() = default;
-};
-
 class SubLayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_scene = m_engine.runScene(engine::Scene::create());
-        m_screen = Screen::create();
+        m_screen = testsupport::CatchingLayer::create();
         m_scene->addChild(m_screen);
     }
     RecordingPopup* show(const Size& size = Size(480, 720))
@@ -115,7 +95,7 @@ protected:
 
     testsupport::EngineHarness m_engine;
     engine::Scene* m_scene = nullptr;
-    Screen* m_screen = nullptr;
+    testsupport::CatchingLayer* m_screen = nullptr;
 };
 
 TEST_F(SubLayerTest, EachNewPopUpIsTenPrioritiesAheadOfTheListedOnes)
@@ -140,11 +120,11 @@ TEST_F(SubLayerTest, OnlyTouchesThatBeginInsideAreClaimed)
     m_engine.stepFrame();
 
     TouchInjector::tap(Point(400, 600));
-    EXPECT_EQ(1, m_screen->m_touches);
+    EXPECT_EQ(1, m_screen->touches());
     EXPECT_TRUE(popup->m_events.empty());
 
     TouchInjector::pressMoveRelease(Point(100, 200), Point(300, 500), 2);
-    EXPECT_EQ(1, m_screen->m_touches);
+    EXPECT_EQ(1, m_screen->touches());
     EXPECT_EQ((std::vector<std::string>{"down", "move", "move", "up", "after close"}), popup->m_events);
 }
 
@@ -164,7 +144,7 @@ TEST_F(SubLayerTest, OnlyLiftedChildrenTakeTouchesAndOnlyFromTheNextFrame)
     EXPECT_EQ((std::vector<std::string>{"lifted pressed", "down", "up", "after close"}), popup->m_events);
     m_engine.stepFrames(3);
     EXPECT_EQ(1, popup->m_lifts);
-    EXPECT_EQ(0, m_screen->m_touches);
+    EXPECT_EQ(0, m_screen->touches());
 }
 
 TEST_F(SubLayerTest, TheNewestOfTwoEqualPrioritiesIsServedFirst)
@@ -195,7 +175,7 @@ TEST_F(SubLayerTest, APopUpClosingItselfInItsHandlerFinishesTheHandler)
     EXPECT_FALSE(engine::TouchDispatcher::instance().isRegistered(popup));
     m_engine.stepFrame();
     TouchInjector::tap(Point(300, 300));
-    EXPECT_EQ(1, m_screen->m_touches);
+    EXPECT_EQ(1, m_screen->touches());
 }
 
 } // namespace

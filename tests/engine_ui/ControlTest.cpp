@@ -16,6 +16,7 @@
 #include "support/EngineHarness.h"
 #include "support/ImageFiles.h"
 #include "support/TempDir.h"
+#include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
 using engine::ControlButton;
@@ -209,11 +210,7 @@ TEST_F(ControlTest, ButtonReportsEveryControlEventOfATouch)
 
 TEST_F(ControlTest, HiddenOrDisabledButtonsTakeNoTouchAndTargetsCanGo)
 {
-    struct Catcher : engine::TouchDelegate {
-        bool touchBegan(engine::Touch*) override { return ++caught, true; }
-        int caught = 0;
-    } beneath;
-    TouchDispatcher::instance().addTargetedDelegate(&beneath, 0, true);
+    testsupport::TouchCatcher beneath(0);
     ControlButton* button = addButton();
 
     button->setEnabled(false);
@@ -223,18 +220,17 @@ TEST_F(ControlTest, HiddenOrDisabledButtonsTakeNoTouchAndTargetsCanGo)
     TouchInjector::tap(Point(240, 360));
     m_screen->setVisible(true);
     TouchInjector::tap(Point(100, 100));
-    EXPECT_EQ(beneath.caught, 3);
+    EXPECT_EQ(beneath.caught(), 3);
     EXPECT_TRUE(m_screen->events.empty());
 
     button->removeTargetWithActionForControlEvents(m_screen, engine::controlSelector(&Screen::onEvent),
                                                    engine::kControlEventTouchDown);
     TouchInjector::tap(Point(240, 360));
-    EXPECT_EQ(beneath.caught, 3);
+    EXPECT_EQ(beneath.caught(), 3);
     EXPECT_EQ(m_screen->events, (std::vector<unsigned int>{engine::kControlEventTouchUpInside}));
 
     button->setTouchPriority(-130);
     EXPECT_EQ(TouchDispatcher::instance().getPriority(button), -130);
-    TouchDispatcher::instance().removeDelegate(&beneath);
 }
 
 TEST_F(ControlTest, AnActionMayRemoveItsButton)

@@ -16,6 +16,7 @@
 #include "support/EngineHarness.h"
 #include "support/ImageFiles.h"
 #include "support/TempDir.h"
+#include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
 using engine::Menu;
@@ -109,11 +110,7 @@ TEST_F(MenuTest, ItemFiresWhenReleasedOverTheItemItBeganOn)
 
 TEST_F(MenuTest, DisabledHiddenOrOffMenusLetTheTouchThrough)
 {
-    struct Catcher : engine::TouchDelegate {
-        bool touchBegan(engine::Touch*) override { return ++caught, true; }
-        int caught = 0;
-    } beneath;
-    TouchDispatcher::instance().addTargetedDelegate(&beneath, 0, true);
+    testsupport::TouchCatcher beneath(0);
 
     m_first->setEnabled(false);
     EXPECT_TRUE(m_first->getDisabledImage()->isVisible());
@@ -126,11 +123,10 @@ TEST_F(MenuTest, DisabledHiddenOrOffMenusLetTheTouchThrough)
     TouchInjector::tap(Point(100, 100));
     m_screen->setVisible(true);
     TouchInjector::tap(Point(200, 200));
-    EXPECT_EQ(beneath.caught, 4);
+    EXPECT_EQ(beneath.caught(), 4);
     TouchInjector::tap(Point(300, 100));
-    EXPECT_EQ(beneath.caught, 4);
+    EXPECT_EQ(beneath.caught(), 4);
     EXPECT_EQ(m_screen->taps, (std::vector<int>{2}));
-    TouchDispatcher::instance().removeDelegate(&beneath);
 }
 
 TEST_F(MenuTest, SelectedIsADisplayStateThatFiresNothing)

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "support/EngineHarness.h"
 #include "support/RecordingRenderer.h"
+#include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
 using engine::Node;
@@ -214,11 +215,7 @@ TEST_F(ScrollViewTest, AnAnimatedOffsetReportsEveryFrameAndOnceAtItsEnd)
 
 TEST_F(ScrollViewTest, TouchesItCannotTakeGoOnToHandlersBeneath)
 {
-    struct Catcher : engine::TouchDelegate {
-        bool touchBegan(engine::Touch*) override { return ++caught, true; }
-        int caught = 0;
-    } beneath;
-    engine::TouchDispatcher::instance().addTargetedDelegate(&beneath, 1, true);
+    testsupport::TouchCatcher beneath(1);
 
     TouchInjector::tap(Point(240, 50));
     EXPECT_EQ(m_view->getTrackedTouchCount(), 0u);
@@ -227,12 +224,12 @@ TEST_F(ScrollViewTest, TouchesItCannotTakeGoOnToHandlersBeneath)
     m_view->setVisible(true);
     m_view->setTouchEnabled(false);
     TouchInjector::tap(Point(240, 200));
-    EXPECT_EQ(beneath.caught, 3);
+    EXPECT_EQ(beneath.caught(), 3);
 
     // Not swallowing: a claimed touch still reaches the handler beneath.
     m_view->setTouchEnabled(true);
     TouchInjector::press(Point(240, 200));
-    EXPECT_EQ(beneath.caught, 4);
+    EXPECT_EQ(beneath.caught(), 4);
     EXPECT_TRUE(m_view->isDragging());
     // Switched off mid-gesture, the view forgets the gesture.
     m_view->setTouchEnabled(false);
@@ -240,7 +237,6 @@ TEST_F(ScrollViewTest, TouchesItCannotTakeGoOnToHandlersBeneath)
     TouchInjector::move(Point(240, 260));
     EXPECT_EQ(offsetY(), -300);
     TouchInjector::release(Point(240, 260));
-    engine::TouchDispatcher::instance().removeDelegate(&beneath);
 }
 
 TEST_F(ScrollViewTest, TwoFingersPinchTheZoomWithinItsLimits)
