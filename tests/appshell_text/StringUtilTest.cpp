@@ -39,20 +39,30 @@ protected:
     }
     void setNow(std::int64_t seconds) { m_engine.clock().set(seconds, 0); }
 
-    testsupport::EngineHarness m_engine;
-};
+    struct TimeCase {
+        std::int64_t now;
+        std::int64_t time;
+        const char* text;
+    };
+    // Each case: the clock set to `now`, the text `format` gives for `time` (seconds).
+    void expectTexts(bool (*format)(std::int64_t, std::string&), const std::vector<TimeCase>& cases)
+    {
+        for (const TimeCase& c : cases) {
+            setNow(c.now);
+            std::string out = "old";
+            EXPECT_TRUE(format(c.time * 1000, out));
+            EXPECT_EQ(c.text, out) << "now " << c.now << " time " << c.time;
+        }
+    }
 
-struct TimeCase {
-    std::int64_t now;
-    std::int64_t time;
-    const char* text;
+    testsupport::EngineHarness m_engine;
 };
 
 TEST_F(TimeTextTest, RelativeTimesCountLocalCalendarDays)
 {
     const std::int64_t noon = local(2026, 6, 15, 12, 0);
     const std::int64_t newYear = local(2027, 1, 1, 0, 30);
-    const TimeCase cases[] = {
+    expectTexts(StringUtil::getTimeString, {
         {noon, noon - 299, "刚刚"},
         {noon, noon + 10, "刚刚"},
         {noon, noon - 300, "刚刚"},
@@ -68,20 +78,14 @@ TEST_F(TimeTextTest, RelativeTimesCountLocalCalendarDays)
         {noon, local(2025, 12, 18, 12, 0), "12.18 12:00"},
         {noon, local(2025, 12, 17, 12, 0), "25.12.17 12:00"},
         {noon, local(2026, 6, 17, 9, 0), "刚刚"},
-    };
-    for (const TimeCase& c : cases) {
-        setNow(c.now);
-        std::string out = "old";
-        EXPECT_TRUE(StringUtil::getTimeString(c.time * 1000, out));
-        EXPECT_EQ(c.text, out) << "now " << c.now << " time " << c.time;
-    }
+    });
 }
 
 TEST_F(TimeTextTest, ChatTimesNameTheDayFromTheTextTable)
 {
     const std::int64_t noon = local(2026, 6, 15, 12, 0);
     const std::int64_t newYear = local(2027, 1, 1, 0, 30);
-    const TimeCase cases[] = {
+    expectTexts(StringUtil::getChatTimeString, {
         {noon, noon - 10, "(11:59)"},
         {noon, noon + 3600, "(13:00)"},
         {noon, local(2026, 6, 17, 9, 0), "(09:00)"},
@@ -94,13 +98,7 @@ TEST_F(TimeTextTest, ChatTimesNameTheDayFromTheTextTable)
         {noon, local(2026, 5, 15, 8, 5), "(26/05/15 08:05)"},
         {newYear, local(2026, 12, 31, 23, 0), "(昨天23:00)"},
         {newYear, local(2026, 1, 1, 0, 30), "(26/01/01 00:30)"},
-    };
-    for (const TimeCase& c : cases) {
-        setNow(c.now);
-        std::string out = "old";
-        EXPECT_TRUE(StringUtil::getChatTimeString(c.time * 1000, out));
-        EXPECT_EQ(c.text, out) << "now " << c.now << " time " << c.time;
-    }
+    });
     EXPECT_EQ(nullptr, GameDataManager::shareManager()->getDataInfo()->getChineseInfoDict())
         << "a table loaded only for the look-up is released again";
 }
