@@ -1,35 +1,25 @@
 #include "engine/base/Clock.h"
 
+#include "engine/base/CurrentInstance.h"
+
 #include <sys/time.h>
 
 namespace engine {
-namespace {
-
-Clock*& installedClock()
-{
-    static Clock* clock = nullptr;
-    return clock;
-}
-
-} // namespace
 
 Clock::~Clock()
 {
-    if (installedClock() == this) installedClock() = nullptr;
+    CurrentInstance<Clock>::forget(this);
 }
 
 Clock& Clock::current()
 {
     static Clock systemClock;
-    Clock* clock = installedClock();
-    return clock ? *clock : systemClock;
+    return CurrentInstance<Clock>::get(systemClock);
 }
 
 Clock* Clock::setCurrent(Clock* clock)
 {
-    Clock* previous = installedClock();
-    installedClock() = clock;
-    return previous;
+    return CurrentInstance<Clock>::install(clock);
 }
 
 ClockTime Clock::now() const

@@ -1,5 +1,7 @@
 #include "engine/base/RandomSource.h"
 
+#include "engine/base/CurrentInstance.h"
+
 namespace engine {
 namespace {
 
@@ -9,12 +11,6 @@ constexpr std::uint64_t kIncrement = 0xB;
 constexpr std::uint64_t kMask = (1ULL << 48) - 1;
 constexpr std::uint64_t kSeedLow = 0x330E;
 
-RandomSource*& installed()
-{
-    static RandomSource* source = nullptr;
-    return source;
-}
-
 } // namespace
 
 RandomSource::RandomSource()
@@ -22,20 +18,20 @@ RandomSource::RandomSource()
     seed(0);
 }
 
-RandomSource::~RandomSource() = default;
+RandomSource::~RandomSource()
+{
+    CurrentInstance<RandomSource>::forget(this);
+}
 
 RandomSource& RandomSource::current()
 {
     static RandomSource builtIn;
-    RandomSource* source = installed();
-    return source ? *source : builtIn;
+    return CurrentInstance<RandomSource>::get(builtIn);
 }
 
 RandomSource* RandomSource::setCurrent(RandomSource* source)
 {
-    RandomSource* previous = installed();
-    installed() = source;
-    return previous;
+    return CurrentInstance<RandomSource>::install(source);
 }
 
 void RandomSource::seed(long value)

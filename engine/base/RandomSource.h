@@ -15,6 +15,7 @@ public:
     // The source in use; the built-in one unless another was installed.
     static RandomSource& current();
     // Installs `source` (borrowed; null restores the built-in one) and returns the previous one.
+    // A source destroyed while installed hands back to the built-in one.
     static RandomSource* setCurrent(RandomSource* source);
 
     // As srand48: the same seed restarts the same sequence.

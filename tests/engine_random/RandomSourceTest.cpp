@@ -68,6 +68,14 @@ TEST(RandomSourceTest, ATestCanInstallItsOwnSourceAndRestoreTheBuiltInOne)
 
     EXPECT_EQ(&scripted, RandomSource::setCurrent(nullptr));
     EXPECT_EQ(&builtIn, &RandomSource::current());
+
+    // One that goes while installed hands back to the built-in source instead of dangling.
+    {
+        ScriptedSource shortLived({7});
+        RandomSource::setCurrent(&shortLived);
+        EXPECT_EQ(7, RandomSource::current().next());
+    }
+    EXPECT_EQ(&builtIn, &RandomSource::current());
 }
 
 } // namespace
