@@ -41,6 +41,24 @@ function(game_test name)
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 120)
 endfunction()
 
+# A test executable, as game_test, whose process starts a Java VM on the jar of target JAR (its
+# file given to the code as the JAR_DEFINE macro): the JVM linked, the executable's symbols
+# exported so the JVM finds the native entries by name, and the sanitizer options a JVM needs.
+# GAME_LOAD_HOOK adds the hook through which Java's System.loadLibrary("game") finds the library
+# built into the test process.
+function(game_jvm_test name)
+  cmake_parse_arguments(ARG "GAME_LOAD_HOOK" "JAR;JAR_DEFINE" "LIBS" ${ARGN})
+  game_test(${name} LIBS ${ARG_LIBS} JNI::JVM
+    ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+  get_target_property(jar ${ARG_JAR} JAR_FILE)
+  target_compile_definitions(${name} PRIVATE ${ARG_JAR_DEFINE}="${jar}")
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  add_dependencies(${name} ${ARG_JAR})
+  if(ARG_GAME_LOAD_HOOK)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/jvm/GameLoadHook.cpp)
+  endif()
+endfunction()
+
 # A benchmark executable of every .cpp in the calling folder; CI runs each briefly.
 function(game_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})

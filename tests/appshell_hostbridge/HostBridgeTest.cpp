@@ -20,14 +20,6 @@
 using engine::JavaBridge;
 using engine::JavaLocalRef;
 
-// The test process has the library built in: Java's System.loadLibrary("game") finds this hook
-// and the entry points in the process itself.
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_game(JavaVM* vm, void* reserved)
-{
-    JNI_OnLoad(vm, reserved);
-    return JNI_VERSION_1_8;
-}
-
 namespace {
 
 const char* const kActivity = "com/mq/zirq/ZIRQ";

@@ -14,13 +14,6 @@
 using engine::JavaBridge;
 using engine::JavaLocalRef;
 
-// The test process has the library built in: System.loadLibrary("game") finds this hook.
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_game(JavaVM* vm, void* reserved)
-{
-    JNI_OnLoad(vm, reserved);
-    return JNI_VERSION_1_8;
-}
-
 namespace {
 
 // The host's own activity, made from a command line, answering the library's real call-outs.
