@@ -1,4 +1,5 @@
 #include "support/JavaVm.h"
+#include "support/RecordingActivity.h"
 #include "support/TempDir.h"
 
 #include "AppShell/HostBridge.h"
@@ -22,7 +23,7 @@ using engine::JavaLocalRef;
 
 namespace {
 
-const char* const kActivity = "com/mq/zirq/ZIRQ";
+const char* const kActivity = testsupport::RecordingActivity::kClassName;
 const char* const kEvents = "com/mq/zirq/event/MainEventHandler";
 
 // What reached the library's side: the navigator's events and the two callbacks.
@@ -58,8 +59,7 @@ protected:
         m_previousSink = engine::setLogSink([this](engine::LogPriority, const std::string&, const std::string& line) {
             m_log.push_back(line);
         });
-        callStatic(kActivity, "loadLibrary", "()V");
-        callStatic(kActivity, "reset", "()V");
+        ASSERT_NO_FATAL_FAILURE(testsupport::RecordingActivity::start(m_env));
         HostEventHandlers handlers;
         handlers.loginEndEvent = [this](const char* account, const char* openId, const char* sessionId) {
             m_received.events.push_back("login|" + std::string(account) + "|" + openId + "|" + sessionId);
@@ -118,20 +118,7 @@ protected:
         return JavaLocalRef<jobject>(m_env, m_env->NewObject(type, m_env->GetMethodID(type, "<init>", "()V")));
     }
 
-    // The calls the activity recorded since the last look, in order.
-    std::vector<std::string> hostCalls()
-    {
-        jclass type = findClass(kActivity);
-        JavaLocalRef<jobjectArray> calls(
-            m_env, static_cast<jobjectArray>(m_env->CallStaticObjectMethod(
-                       type, m_env->GetStaticMethodID(type, "takeCalls", "()[Ljava/lang/String;"))));
-        std::vector<std::string> result;
-        for (jsize i = 0; calls && i < m_env->GetArrayLength(calls.get()); ++i) {
-            JavaLocalRef<jstring> call(m_env, static_cast<jstring>(m_env->GetObjectArrayElement(calls.get(), i)));
-            result.push_back(JavaBridge::toString(m_env, call.get()));
-        }
-        return result;
-    }
+    std::vector<std::string> hostCalls() { return testsupport::RecordingActivity::takeCalls(m_env); }
 
     bool javaHoldsNothingFromTheBridge()
     {

@@ -1,5 +1,6 @@
 #include "support/EngineHarness.h"
 #include "support/JavaVm.h"
+#include "support/RecordingActivity.h"
 #include "support/TempDir.h"
 #include "support/TouchInjector.h"
 
@@ -27,39 +28,18 @@ using engine::JavaLocalRef;
 
 namespace {
 
-const char* const kActivity = "com/mq/zirq/ZIRQ";
-
 class HostBoxesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         testsupport::javaVm(HOSTBOXES_JAR, &m_env);
-        m_activity = JavaLocalRef<jclass>(m_env, m_env->FindClass(kActivity));
-        ASSERT_TRUE(m_activity);
-        callStatic("loadLibrary");
-        callStatic("reset");
+        ASSERT_NO_FATAL_FAILURE(testsupport::RecordingActivity::start(m_env));
         engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
         engine::FileUtils::instance().setWritablePath(m_dir.path());
         m_scene = m_engine.runScene(engine::Scene::create());
     }
 
-    void callStatic(const char* name)
-    {
-        m_env->CallStaticVoidMethod(m_activity.get(), m_env->GetStaticMethodID(m_activity.get(), name, "()V"));
-        ASSERT_FALSE(JavaBridge::clearPendingException(m_env)) << name;
-    }
-    std::vector<std::string> hostCalls()
-    {
-        JavaLocalRef<jobjectArray> calls(
-            m_env, static_cast<jobjectArray>(m_env->CallStaticObjectMethod(
-                       m_activity.get(), m_env->GetStaticMethodID(m_activity.get(), "takeCalls", "()[Ljava/lang/String;"))));
-        std::vector<std::string> result;
-        for (jsize i = 0; calls && i < m_env->GetArrayLength(calls.get()); ++i) {
-            JavaLocalRef<jstring> call(m_env, static_cast<jstring>(m_env->GetObjectArrayElement(calls.get(), i)));
-            result.push_back(JavaBridge::toString(m_env, call.get()));
-        }
-        return result;
-    }
+    std::vector<std::string> hostCalls() { return testsupport::RecordingActivity::takeCalls(m_env); }
     void tap(engine::ControlButton* button)
     {
         m_engine.stepFrame();
@@ -81,7 +61,6 @@ protected:
     testsupport::TempDir m_dir;
     testsupport::EngineHarness m_engine;
     JNIEnv* m_env = nullptr;
-    JavaLocalRef<jclass> m_activity;
     engine::Scene* m_scene = nullptr;
 };
 
