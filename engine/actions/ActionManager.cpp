@@ -35,7 +35,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->m_target = target;
     Slot slot;
     slot.action = action;
-    slot.addedInPass = m_inPass ? m_pass : 0;
+    slot.addedInPass = (m_inPass || m_frameBegun) ? m_pass : 0;
     entry->slots.push_back(slot);
 }
 
@@ -100,9 +100,17 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
         std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& slot) { return !slot.removed; }));
 }
 
-void ActionManager::update(float dt)
+void ActionManager::beginFrame()
 {
     ++m_pass;
+    m_frameBegun = true;
+}
+
+void ActionManager::update(float dt)
+{
+    // Used alone (without beginFrame) the pass starts here.
+    if (!m_frameBegun) ++m_pass;
+    m_frameBegun = false;
     m_inPass = true;
     ++m_busy;
     const std::size_t count = m_entries.size();

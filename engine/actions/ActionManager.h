@@ -22,7 +22,8 @@ public:
     ActionManager& operator=(const ActionManager&) = delete;
 
     // Running. The action starts at its first step, in the next action step; one added while the
-    // action step runs waits for the next frame. An action already running on a node is refused.
+    // action step runs, or earlier in the same frame, waits for the next frame. An action already
+    // running on a node is refused.
     void addAction(Action* action, Node* target, bool paused);
 
     // Stopping: stop() runs on a started action, an unstarted one is only dropped.
@@ -36,6 +37,10 @@ public:
 
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;
 
+    // The director calls this as a frame begins: an action added from then until the action step
+    // (by queued work, a touch or a timer) waits for the next frame, as this frame's dt was spent
+    // before it.
+    void beginFrame();
     // The action step: advances every unpaused action by dt seconds.
     void update(float dt);
 
@@ -60,6 +65,8 @@ private:
     std::vector<TargetEntry*> m_entries;
     std::unordered_map<const Node*, TargetEntry*> m_entryByTarget;
     std::uint64_t m_pass = 0;
+    // Set from beginFrame() to the end of the action step: actions added meanwhile skip this pass.
+    bool m_frameBegun = false;
     bool m_inPass = false;
     // Above 0 while slots are walked: erasing waits until it drops to 0.
     int m_busy = 0;

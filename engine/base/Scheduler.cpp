@@ -80,11 +80,19 @@ std::size_t Scheduler::timerCount(Ref* target) const
         std::count_if(entry->timers.begin(), entry->timers.end(), [](const Timer& timer) { return !timer.removed; }));
 }
 
-void Scheduler::update(float dt)
+void Scheduler::beginFrame()
 {
     ++m_pass;
+    m_frameBegun = true;
+}
+
+void Scheduler::update(float dt)
+{
+    // Used alone (without beginFrame) the pass starts here.
+    if (!m_frameBegun) ++m_pass;
+    m_frameBegun = false;
     m_inPass = true;
-    // Entries added during the pass wait: their timers carry this pass's number.
+    // Entries added during the frame wait: their timers carry this pass's number.
     const std::size_t count = m_entries.size();
     for (std::size_t index = 0; index < count; ++index) {
         TargetEntry* entry = m_entries[index];
@@ -118,7 +126,7 @@ void Scheduler::add(Ref* target, ScheduleSelector selector, double interval, boo
     timer->interval = interval;
     timer->elapsed = 0.0;
     timer->once = once;
-    timer->addedInPass = m_inPass ? m_pass : 0;
+    timer->addedInPass = (m_inPass || m_frameBegun) ? m_pass : 0;
 }
 
 Scheduler::TargetEntry* Scheduler::find(const Ref* target) const

@@ -27,7 +27,7 @@ public:
     // an interval of 0 (or below a frame) means every frame; the argument is the time since the
     // previous call (no catch-up after a long frame). A selector already scheduled for the target
     // is replaced: one timer, the new interval, the phase restarted. A timer added while the timer
-    // step runs waits for the next frame's step.
+    // step runs, or earlier in the same frame, waits for the next frame's step.
     void schedule(Ref* target, ScheduleSelector selector, float interval, bool paused);
     // Runs once, `delay` seconds from now; a delay of 0 runs in the next timer step, never inside
     // this call.
@@ -47,6 +47,9 @@ public:
     bool isScheduled(Ref* target, ScheduleSelector selector) const;
     std::size_t timerCount(Ref* target) const;
 
+    // The director calls this as a frame begins: a timer added from then until the timer step
+    // (by queued work or a touch) waits for the next frame, as this frame's dt was spent before it.
+    void beginFrame();
     // The timer step: advances every unpaused timer by dt seconds and runs the due ones.
     void update(float dt);
 
@@ -75,6 +78,8 @@ private:
     std::vector<TargetEntry*> m_entries;
     std::unordered_map<const Ref*, TargetEntry*> m_entryByTarget;
     std::uint64_t m_pass = 0;
+    // Set from beginFrame() to the end of the timer step: timers added meanwhile skip this pass.
+    bool m_frameBegun = false;
     bool m_inPass = false;
     bool m_needsCompaction = false;
 };

@@ -12,6 +12,9 @@ namespace {
 
 std::unique_ptr<HttpClient>& sharedSlot()
 {
+    // The queue is made first so it is destroyed last at exit: the worker still posts into it
+    // until the client has stopped it.
+    MainThreadQueue::instance();
     static std::unique_ptr<HttpClient> client;
     return client;
 }

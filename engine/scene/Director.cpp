@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,9 @@ Director* Director::existingInstance()
 
 void Director::destroyInstance()
 {
+    // The HTTP worker stops first: no completion arrives during the teardown, and the requests let
+    // go of their targets while the director still exists.
+    HttpClient::destroyInstance();
     delete s_instance;
 }
 
@@ -111,6 +115,9 @@ Director::~Director()
 void Director::runFrame(float dt)
 {
     m_deltaTime = dt;
+    // This frame's dt was spent before the queued work ran: what it schedules counts from the next frame.
+    m_scheduler.beginFrame();
+    m_actionManager.beginFrame();
     MainThreadQueue::instance().runPending();
     m_scheduler.update(dt);
     m_actionManager.update(dt);

@@ -25,8 +25,8 @@ public:
     static Director& instance();
     // The director if it exists; null before the first use and after destroyInstance().
     static Director* existingInstance();
-    // Exits and releases every scene, drops all timers and actions, drains the pool and frees the
-    // director (shutdown, and the end of every test).
+    // Stops the shared HTTP client, exits and releases every scene, drops all timers and actions,
+    // drains the pool and frees the director (shutdown, and the end of every test).
     static void destroyInstance();
 
     // View. The window size is the design resolution of the view (the frame size without one).

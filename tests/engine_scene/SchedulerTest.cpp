@@ -1,6 +1,8 @@
 #include "support/EngineHarness.h"
 
+#include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -37,8 +40,10 @@ public:
     {
         scheduleOnce(engine::scheduleSelector(&TimedNode::other), 0.0f);
     }
+    void runWork(float) { m_work(); }
     void update(float dt) override { m_updates.push_back(dt); }
 
+    std::function<void()> m_work;
     std::vector<float> m_ticks;
     std::vector<float> m_updates;
     int m_others = 0;
@@ -108,6 +113,75 @@ TEST_F(SchedulerTest, EveryFrameUpdateGetsTheFrameTime)
     m_engine.stepFrames(3);
     EXPECT_EQ(3u, m_node->m_updates.size());
 }
+
+// Where in the frame cycle a schedule or an action is started.
+enum class Origin { BetweenFrames, QueuedWork, AnotherTimer };
+
+class StartedWithinAFrameTest : public SchedulerTest, public ::testing::WithParamInterface<Origin> {
+protected:
+    // Runs `work` from the origin and returns at the moment it ran: between frames at once, else
+    // after the frame whose queued work or timer step ran it.
+    void startFrom(std::function<void()> work)
+    {
+        switch (GetParam()) {
+        case Origin::BetweenFrames:
+            work();
+            return;
+        case Origin::QueuedWork:
+            engine::MainThreadQueue::instance().post(std::move(work));
+            break;
+        case Origin::AnotherTimer:
+            m_node->m_work = std::move(work);
+            m_node->scheduleOnce(engine::scheduleSelector(&TimedNode::runWork), 0.0f);
+            break;
+        }
+        m_engine.stepFrame();
+    }
+};
+
+TEST_P(StartedWithinAFrameTest, ARepeatingSelectorFirstRunsExactlyOneIntervalLater)
+{
+    startFrom([this] { m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 1.0f); });
+    m_engine.stepFrames(29);
+    EXPECT_TRUE(m_node->m_ticks.empty());
+    m_engine.stepFrame();
+    ASSERT_EQ(1u, m_node->m_ticks.size());
+    EXPECT_NEAR(1.0f, m_node->m_ticks[0], 1e-4f);
+}
+
+TEST_P(StartedWithinAFrameTest, AZeroDelayOneShotRunsInTheNextFrame)
+{
+    startFrom([this] { m_node->scheduleOnce(engine::scheduleSelector(&TimedNode::tick), 0.0f); });
+    EXPECT_TRUE(m_node->m_ticks.empty());
+    m_engine.stepFrame();
+    ASSERT_EQ(1u, m_node->m_ticks.size());
+    EXPECT_NEAR(1.0f / 30.0f, m_node->m_ticks[0], 1e-5f);
+}
+
+TEST_P(StartedWithinAFrameTest, AnActionEndsExactlyItsDurationLater)
+{
+    startFrom([this] { m_node->runAction(engine::MoveBy::create(1.0f, {30, 0})); });
+    EXPECT_FLOAT_EQ(0.0f, m_node->getPosition().x);
+    m_engine.stepFrame();
+    EXPECT_NEAR(1.0f, m_node->getPosition().x, 1e-4f);
+    m_engine.stepFrames(28);
+    EXPECT_NEAR(29.0f, m_node->getPosition().x, 1e-3f);
+    EXPECT_EQ(1u, m_node->getNumberOfRunningActions());
+    m_engine.stepFrame();
+    EXPECT_FLOAT_EQ(30.0f, m_node->getPosition().x);
+    EXPECT_EQ(0u, m_node->getNumberOfRunningActions());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrigin, StartedWithinAFrameTest,
+                         ::testing::Values(Origin::BetweenFrames, Origin::QueuedWork, Origin::AnotherTimer),
+                         [](const ::testing::TestParamInfo<Origin>& info) {
+                             switch (info.param) {
+                             case Origin::BetweenFrames: return "BetweenFrames";
+                             case Origin::QueuedWork: return "QueuedWork";
+                             case Origin::AnotherTimer: return "AnotherTimer";
+                             }
+                             return "";
+                         });
 
 TEST_F(SchedulerTest, SelectorsUnscheduleThemselvesOrAllOfTheirNodeFromInside)
 {
