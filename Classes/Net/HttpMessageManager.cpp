@@ -23,6 +23,19 @@
 
 #include <google/protobuf/message_lite.h>
 
+namespace {
+
+// A request message with only its request type set; the encoders fill in the rest.
+template <class Request, class Type>
+Request typedRequest(Type type)
+{
+    Request request;
+    request.set_requesttype(type);
+    return request;
+}
+
+} // namespace
+
 HttpMessage* HttpMessageManager::encodeHttpRequestBySContent(RequestEnum_Command command, const std::string& content,
                                                              bool needUserInfo, bool asynchronous)
 {
@@ -230,12 +243,7 @@ HttpMessage* HttpMessageManager::encodeBattleDebugRequest(const std::string& use
 
 namespace {
 
-HeroRequest heroRequest(HeroEnum_HeroRequestType type)
-{
-    HeroRequest request;
-    request.set_requesttype(type);
-    return request;
-}
+constexpr auto heroRequest = typedRequest<HeroRequest, HeroEnum_HeroRequestType>;
 
 } // namespace
 
@@ -467,12 +475,7 @@ HttpMessage* HttpMessageManager::encodeRealmTypeRequest(RealmEnum_RealmRequestTy
 
 namespace {
 
-StoreRequest storeRequest(StoreEnum_StoreRequestType type)
-{
-    StoreRequest request;
-    request.set_requesttype(type);
-    return request;
-}
+constexpr auto storeRequest = typedRequest<StoreRequest, StoreEnum_StoreRequestType>;
 
 } // namespace
 
@@ -877,12 +880,7 @@ HttpMessage* HttpMessageManager::encodeMatchFightRequest(const std::string& riva
 
 namespace {
 
-BossRequest bossRequest(BossEnum_BossRequestType type)
-{
-    BossRequest request;
-    request.set_requesttype(type);
-    return request;
-}
+constexpr auto bossRequest = typedRequest<BossRequest, BossEnum_BossRequestType>;
 
 } // namespace
 
@@ -952,9 +950,7 @@ namespace {
 
 FriendRequest friendRequest(FriendEnum_FriendRequestType type)
 {
-    FriendRequest request;
-    request.set_requesttype(type);
-    return request;
+    return typedRequest<FriendRequest>(type);
 }
 
 FriendRequest friendRequest(FriendEnum_FriendRequestType type, const std::string& userId)
@@ -987,12 +983,7 @@ MessageRequest messageRequest(MessageEnum_RequestType type, MessageEnum_MessageT
     return request;
 }
 
-CliqueRequest cliqueRequest(CliqueEnum_CliqueRequestType type)
-{
-    CliqueRequest request;
-    request.set_requesttype(type);
-    return request;
-}
+constexpr auto cliqueRequest = typedRequest<CliqueRequest, CliqueEnum_CliqueRequestType>;
 
 } // namespace
 
