@@ -20,13 +20,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         logTagged(LogPriority::Warn, "engine", "ActionManager: the action already runs on a node; run a clone");
         return;
     }
-    TargetEntry* entry = find(target);
+    TargetEntry* entry = m_targets.find(target);
     if (!entry) {
-        entry = new TargetEntry();
-        entry->target = target;
-        entry->paused = paused;
-        m_entries.push_back(entry);
-        m_entryByTarget.emplace(target, entry);
+        entry = m_targets.add(target, paused);
     } else if (std::none_of(entry->slots.begin(), entry->slots.end(), [](const Slot& slot) { return !slot.removed; })) {
         // Emptied earlier in this pass and not yet compacted: it starts afresh, as a new entry would.
         entry->paused = paused;
@@ -42,7 +38,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 void ActionManager::removeAction(Action* action)
 {
     if (!action || !action->m_target) return;
-    TargetEntry* entry = find(action->m_target);
+    TargetEntry* entry = m_targets.find(action->m_target);
     if (!entry) return;
     ++m_busy;
     for (std::size_t index = 0; index < entry->slots.size(); ++index) {
@@ -57,7 +53,7 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    TargetEntry* entry = find(target);
+    TargetEntry* entry = m_targets.find(target);
     if (!entry) return;
     // stop() may release call-back targets whose destructors remove more actions: nothing is
     // erased until the walk is over.
@@ -72,8 +68,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 void ActionManager::removeAll()
 {
     ++m_busy;
-    for (std::size_t entryIndex = 0; entryIndex < m_entries.size(); ++entryIndex) {
-        TargetEntry* entry = m_entries[entryIndex];
+    for (std::size_t entryIndex = 0; entryIndex < m_targets.size(); ++entryIndex) {
+        TargetEntry* entry = m_targets[entryIndex];
         for (std::size_t index = 0; index < entry->slots.size(); ++index) {
             if (!entry->slots[index].removed) removeSlot(entry->slots[index]);
         }
@@ -84,17 +80,17 @@ void ActionManager::removeAll()
 
 void ActionManager::pauseTarget(Node* target)
 {
-    if (TargetEntry* entry = find(target)) entry->paused = true;
+    m_targets.setPaused(target, true);
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    if (TargetEntry* entry = find(target)) entry->paused = false;
+    m_targets.setPaused(target, false);
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 {
-    const TargetEntry* entry = find(target);
+    const TargetEntry* entry = m_targets.find(target);
     if (!entry) return 0;
     return static_cast<std::size_t>(
         std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& slot) { return !slot.removed; }));
@@ -113,20 +109,14 @@ void ActionManager::update(float dt)
     m_frameBegun = false;
     m_inPass = true;
     ++m_busy;
-    const std::size_t count = m_entries.size();
+    const std::size_t count = m_targets.size();
     for (std::size_t index = 0; index < count; ++index) {
-        TargetEntry* entry = m_entries[index];
+        TargetEntry* entry = m_targets[index];
         if (!entry->paused && !entry->slots.empty()) runEntry(*entry, dt);
     }
     m_inPass = false;
     --m_busy;
     compactWhenIdle();
-}
-
-ActionManager::TargetEntry* ActionManager::find(const Node* target) const
-{
-    const auto found = m_entryByTarget.find(target);
-    return found == m_entryByTarget.end() ? nullptr : found->second;
 }
 
 void ActionManager::removeSlot(Slot& slot)
@@ -167,20 +157,13 @@ void ActionManager::compactWhenIdle()
     if (m_busy > 0 || !m_needsCompaction) return;
     m_needsCompaction = false;
     std::vector<Action*> finished;
-    auto kept = m_entries.begin();
-    for (TargetEntry* entry : m_entries) {
-        auto& slots = entry->slots;
+    m_targets.eraseIf([&finished](TargetEntry& entry) {
+        auto& slots = entry.slots;
         const auto firstRemoved = std::stable_partition(slots.begin(), slots.end(), [](const Slot& slot) { return !slot.removed; });
         for (auto slot = firstRemoved; slot != slots.end(); ++slot) finished.push_back(slot->action);
         slots.erase(firstRemoved, slots.end());
-        if (slots.empty()) {
-            m_entryByTarget.erase(entry->target);
-            delete entry;
-        } else {
-            *kept++ = entry;
-        }
-    }
-    m_entries.erase(kept, m_entries.end());
+        return slots.empty();
+    });
     // Releasing may run destructors that remove more actions: the lists are consistent by now.
     for (Action* action : finished) action->release();
 }

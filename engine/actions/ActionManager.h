@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/base/TargetIndex.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -57,13 +58,11 @@ private:
         bool paused = false;
     };
 
-    TargetEntry* find(const Node* target) const;
     void removeSlot(Slot& slot);
     void runEntry(TargetEntry& entry, float dt);
     void compactWhenIdle();
 
-    std::vector<TargetEntry*> m_entries;
-    std::unordered_map<const Node*, TargetEntry*> m_entryByTarget;
+    TargetIndex<Node, TargetEntry> m_targets;
     std::uint64_t m_pass = 0;
     // Set from beginFrame() to the end of the action step: actions added meanwhile skip this pass.
     bool m_frameBegun = false;

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-Scheduler::~Scheduler()
-{
-    for (TargetEntry* entry : m_entries) delete entry;
-}
-
 void Scheduler::schedule(Ref* target, ScheduleSelector selector, float interval, bool paused)
 {
     add(target, selector, std::max(0.0f, interval), false, paused);
@@ -21,7 +16,7 @@ void Scheduler::scheduleOnce(Ref* target, ScheduleSelector selector, float delay
 
 void Scheduler::unschedule(Ref* target, ScheduleSelector selector)
 {
-    TargetEntry* entry = find(target);
+    TargetEntry* entry = m_targets.find(target);
     if (!entry) return;
     Timer* timer = findTimer(*entry, selector);
     if (!timer) return;
@@ -32,7 +27,7 @@ void Scheduler::unschedule(Ref* target, ScheduleSelector selector)
 
 void Scheduler::unscheduleAllForTarget(Ref* target)
 {
-    TargetEntry* entry = find(target);
+    TargetEntry* entry = m_targets.find(target);
     if (!entry) return;
     entry->removed = true;
     for (Timer& timer : entry->timers) timer.removed = true;
@@ -42,7 +37,8 @@ void Scheduler::unscheduleAllForTarget(Ref* target)
 
 void Scheduler::unscheduleAll()
 {
-    for (TargetEntry* entry : m_entries) {
+    for (std::size_t index = 0; index < m_targets.size(); ++index) {
+        TargetEntry* entry = m_targets[index];
         entry->removed = true;
         for (Timer& timer : entry->timers) timer.removed = true;
     }
@@ -52,29 +48,29 @@ void Scheduler::unscheduleAll()
 
 void Scheduler::pauseTarget(Ref* target)
 {
-    if (TargetEntry* entry = find(target)) entry->paused = true;
+    m_targets.setPaused(target, true);
 }
 
 void Scheduler::resumeTarget(Ref* target)
 {
-    if (TargetEntry* entry = find(target)) entry->paused = false;
+    m_targets.setPaused(target, false);
 }
 
 bool Scheduler::isTargetPaused(Ref* target) const
 {
-    const TargetEntry* entry = find(target);
+    const TargetEntry* entry = m_targets.find(target);
     return entry && entry->paused;
 }
 
 bool Scheduler::isScheduled(Ref* target, ScheduleSelector selector) const
 {
-    TargetEntry* entry = find(target);
+    TargetEntry* entry = m_targets.find(target);
     return entry && const_cast<Scheduler*>(this)->findTimer(*entry, selector);
 }
 
 std::size_t Scheduler::timerCount(Ref* target) const
 {
-    const TargetEntry* entry = find(target);
+    const TargetEntry* entry = m_targets.find(target);
     if (!entry) return 0;
     return static_cast<std::size_t>(
         std::count_if(entry->timers.begin(), entry->timers.end(), [](const Timer& timer) { return !timer.removed; }));
@@ -93,9 +89,9 @@ void Scheduler::update(float dt)
     m_frameBegun = false;
     m_inPass = true;
     // Entries added during the frame wait: their timers carry this pass's number.
-    const std::size_t count = m_entries.size();
+    const std::size_t count = m_targets.size();
     for (std::size_t index = 0; index < count; ++index) {
-        TargetEntry* entry = m_entries[index];
+        TargetEntry* entry = m_targets[index];
         if (!entry->removed && !entry->paused) runEntry(*entry, dt);
     }
     m_inPass = false;
@@ -105,13 +101,9 @@ void Scheduler::update(float dt)
 void Scheduler::add(Ref* target, ScheduleSelector selector, double interval, bool once, bool paused)
 {
     if (!target || !selector) return;
-    TargetEntry* entry = find(target);
+    TargetEntry* entry = m_targets.find(target);
     if (!entry) {
-        entry = new TargetEntry();
-        entry->target = target;
-        entry->paused = paused;
-        m_entries.push_back(entry);
-        m_entryByTarget.emplace(target, entry);
+        entry = m_targets.add(target, paused);
     } else if (entry->removed) {
         // Dropped earlier in this pass and not yet compacted: it starts afresh, as a new entry would.
         entry->paused = paused;
@@ -127,12 +119,6 @@ void Scheduler::add(Ref* target, ScheduleSelector selector, double interval, boo
     timer->elapsed = 0.0;
     timer->once = once;
     timer->addedInPass = (m_inPass || m_frameBegun) ? m_pass : 0;
-}
-
-Scheduler::TargetEntry* Scheduler::find(const Ref* target) const
-{
-    const auto found = m_entryByTarget.find(target);
-    return found == m_entryByTarget.end() ? nullptr : found->second;
 }
 
 Scheduler::Timer* Scheduler::findTimer(TargetEntry& entry, ScheduleSelector selector)
@@ -171,19 +157,12 @@ void Scheduler::runEntry(TargetEntry& entry, double dt)
 void Scheduler::compact()
 {
     m_needsCompaction = false;
-    auto kept = m_entries.begin();
-    for (TargetEntry* entry : m_entries) {
-        auto& timers = entry->timers;
+    m_targets.eraseIf([](TargetEntry& entry) {
+        auto& timers = entry.timers;
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& timer) { return timer.removed; }),
                      timers.end());
-        if (entry->removed || timers.empty()) {
-            m_entryByTarget.erase(entry->target);
-            delete entry;
-        } else {
-            *kept++ = entry;
-        }
-    }
-    m_entries.erase(kept, m_entries.end());
+        return entry.removed || timers.empty();
+    });
 }
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Selectors.h"
+#include "engine/base/TargetIndex.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,7 +19,6 @@ public:
     static constexpr double kTolerance = 1e-5;
 
     Scheduler() = default;
-    ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
@@ -70,13 +69,11 @@ private:
     };
 
     void add(Ref* target, ScheduleSelector selector, double interval, bool once, bool paused);
-    TargetEntry* find(const Ref* target) const;
     Timer* findTimer(TargetEntry& entry, ScheduleSelector selector);
     void runEntry(TargetEntry& entry, double dt);
     void compact();
 
-    std::vector<TargetEntry*> m_entries;
-    std::unordered_map<const Ref*, TargetEntry*> m_entryByTarget;
+    TargetIndex<Ref, TargetEntry> m_targets;
     std::uint64_t m_pass = 0;
     // Set from beginFrame() to the end of the timer step: timers added meanwhile skip this pass.
     bool m_frameBegun = false;
