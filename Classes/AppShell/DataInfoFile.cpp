@@ -6,8 +6,6 @@
 namespace {
 
 constexpr const char* kInitResKey = "init_res";
-constexpr const char* kFullLevelResKey = "res_30_level";
-constexpr const char* kFullSoundKey = "res_sound";
 
 engine::KeyValueStorage& storage()
 {

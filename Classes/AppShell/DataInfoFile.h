@@ -10,6 +10,10 @@
 // true, so nested users never take a table from an outer one. Main thread only.
 class DataInfoFile {
 public:
+    // The storage keys of the resource-pack flags, for updateResProperty.
+    static constexpr const char* kFullLevelResKey = "res_30_level";
+    static constexpr const char* kFullSoundKey = "res_sound";
+
     DataInfoFile();
 
     // Text table

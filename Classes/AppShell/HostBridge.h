@@ -10,6 +10,9 @@
 // Callback slots: each call-out that registers one replaces the earlier registration.
 using EditTextCallback = void (*)(const char* text, void* context);
 using DownloadEndCallback = void (*)(const char* path, int type);
+// The download types the host knows: the two resource packs.
+constexpr int kLevelPackDownloadType = 3;
+constexpr int kSoundPackDownloadType = 4;
 
 // Where the channel login and the channel payment go: the navigator's loginEndEvent and
 // payEndEvent, which the navigator registers. An empty handler drops the event.

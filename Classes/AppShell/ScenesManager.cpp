@@ -31,9 +31,6 @@ namespace {
 // Section codes of the game main scene: the command numbers of the hub's services.
 constexpr int kHubSection = 30;
 constexpr int kAfterHubSection = 31;
-// Download types of the resource packs.
-constexpr int kLevelPackDownload = 3;
-constexpr int kSoundPackDownload = 4;
 
 } // namespace
 
@@ -227,8 +224,8 @@ void ScenesManager::downloadEndEvent(const char* path, int type)
 {
     engine::log("downloadEndEvent: %s type %d", path ? path : "", type);
     DataInfoFile* dataInfo = GameDataManager::shareManager()->getDataInfo();
-    if (type == kLevelPackDownload) dataInfo->updateResProperty("res_30_level", true);
-    if (type == kSoundPackDownload) dataInfo->updateResProperty("res_sound", true);
+    if (type == kLevelPackDownloadType) dataInfo->updateResProperty(DataInfoFile::kFullLevelResKey, true);
+    if (type == kSoundPackDownloadType) dataInfo->updateResProperty(DataInfoFile::kFullSoundKey, true);
 }
 
 ScenesManager::ScenesManager()

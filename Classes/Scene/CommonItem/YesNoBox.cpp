@@ -1,6 +1,7 @@
 #include "Scene/CommonItem/YesNoBox.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "AppShell/HostBridge.h"
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
@@ -16,14 +17,6 @@
 #include "engine/ui/Label.h"
 
 #include <cstring>
-
-namespace {
-
-// The download types the host knows.
-constexpr int kLevelPackType = 3;
-constexpr int kSoundPackType = 4;
-
-} // namespace
 
 YesNoBox* YesNoBox::create()
 {
@@ -47,10 +40,10 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     MusicUtil::shareManager()->playTouchEffect();
     switch (m_RequestCmd) {
     case kSoundPackDownload:
-        downloadResourcePack("sound_donwload_url", "sound.zip", kSoundPackType);
+        downloadResourcePack("sound_donwload_url", "sound.zip", kSoundPackDownloadType);
         break;
     case kLevelPackDownload:
-        downloadResourcePack("level_res_download_url", "image.zip", kLevelPackType);
+        downloadResourcePack("level_res_download_url", "image.zip", kLevelPackDownloadType);
         break;
     default:
         // The other codes act on the screen that asked; a code with no screen runs nothing.
