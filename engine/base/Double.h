@@ -1,27 +1,15 @@
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "engine/base/BoxedValue.h"
 
 namespace engine {
 
 // A boxed double. Main thread only.
-class Double : public Ref {
-public:
-    static Double* create(double value) { return createAutoreleased<Double>(value); }
-    bool init(double value)
-    {
-        m_value = value;
-        return true;
-    }
-    double value() const { return m_value; }
-
+class Double : public BoxedValue<Double, double> {
 protected:
     Double() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
-
-private:
-    double m_value = 0.0;
 };
 
 } // namespace engine
