@@ -1,46 +1,18 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
 namespace engine {
 
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
-{
-    return create(std::vector<FiniteTimeAction*>(actions));
-}
-
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
-{
-    return createAutoreleased<Sequence>(actions);
-}
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
 {
+    keepActions(actions, "Sequence");
     double total = 0.0;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            logTagged(LogPriority::Warn, "engine", "Sequence: a null action is dropped");
-            continue;
-        }
-        action->retain();
-        m_actions.push_back(action);
+    for (FiniteTimeAction* action : m_actions) {
         m_starts.push_back(total);
         total += action->getDuration();
     }
     return initWithDuration(static_cast<float>(total));
-}
-
-Sequence::~Sequence()
-{
-    for (FiniteTimeAction* action : m_actions) action->release();
-}
-
-Action* Sequence::clone() const
-{
-    std::vector<FiniteTimeAction*> copies;
-    for (const FiniteTimeAction* action : m_actions) copies.push_back(static_cast<FiniteTimeAction*>(action->clone()));
-    return create(copies);
 }
 
 void Sequence::startWithTarget(Node* target)

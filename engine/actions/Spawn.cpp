@@ -1,47 +1,16 @@
 #include "engine/actions/Spawn.h"
 
-#include "engine/base/Log.h"
-
 #include <algorithm>
 
 namespace engine {
 
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions)
-{
-    return create(std::vector<FiniteTimeAction*>(actions));
-}
-
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
-{
-    return createAutoreleased<Spawn>(actions);
-}
-
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions)
 {
+    keepActions(actions, "Spawn");
     float longest = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            logTagged(LogPriority::Warn, "engine", "Spawn: a null action is dropped");
-            continue;
-        }
-        action->retain();
-        m_actions.push_back(action);
-        longest = std::max(longest, action->getDuration());
-    }
+    for (FiniteTimeAction* action : m_actions) longest = std::max(longest, action->getDuration());
     m_states.assign(m_actions.size(), State::Waiting);
     return initWithDuration(longest);
-}
-
-Spawn::~Spawn()
-{
-    for (FiniteTimeAction* action : m_actions) action->release();
-}
-
-Action* Spawn::clone() const
-{
-    std::vector<FiniteTimeAction*> copies;
-    for (const FiniteTimeAction* action : m_actions) copies.push_back(static_cast<FiniteTimeAction*>(action->clone()));
-    return create(copies);
 }
 
 void Spawn::startWithTarget(Node* target)
