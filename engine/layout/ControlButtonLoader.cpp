@@ -47,24 +47,9 @@ ControlButtonLoader::ControlButtonLoader()
         addCreationProperty("background" + suffix);
         addCreationProperty("backgroundFrame" + suffix);
     }
-    addProperty<ControlButton>("preferredSize", [](ControlButton& button, const LayoutValue& value, LayoutReader&) {
-        Size size;
-        if (!value.toSize(size)) return false;
-        button.setPreferredSize(size);
-        return true;
-    });
-    addProperty<ControlButton>("adjustBackground", [](ControlButton& button, const LayoutValue& value, LayoutReader&) {
-        bool adjust = true;
-        if (!value.toBool(adjust)) return false;
-        button.setAdjustBackgroundImage(adjust);
-        return true;
-    });
-    addProperty<ControlButton>("zoomOnTouchDown", [](ControlButton& button, const LayoutValue& value, LayoutReader&) {
-        bool zoom = true;
-        if (!value.toBool(zoom)) return false;
-        button.setZoomOnTouchDown(zoom);
-        return true;
-    });
+    addValueProperty<ControlButton>("preferredSize", &LayoutValue::toSize, &ControlButton::setPreferredSize);
+    addValueProperty<ControlButton>("adjustBackground", &LayoutValue::toBool, &ControlButton::setAdjustBackgroundImage);
+    addValueProperty<ControlButton>("zoomOnTouchDown", &LayoutValue::toBool, &ControlButton::setZoomOnTouchDown);
 }
 
 ControlButtonLoader* ControlButtonLoader::loader()

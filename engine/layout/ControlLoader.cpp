@@ -10,18 +10,8 @@ namespace engine {
 
 ControlLoader::ControlLoader()
 {
-    addProperty<Control>("enabled", [](Control& control, const LayoutValue& value, LayoutReader&) {
-        bool enabled = true;
-        if (!value.toBool(enabled)) return false;
-        control.setEnabled(enabled);
-        return true;
-    });
-    addProperty<Control>("selected", [](Control& control, const LayoutValue& value, LayoutReader&) {
-        bool selected = false;
-        if (!value.toBool(selected)) return false;
-        control.setSelected(selected);
-        return true;
-    });
+    addValueProperty<Control>("enabled", &LayoutValue::toBool, &Control::setEnabled);
+    addValueProperty<Control>("selected", &LayoutValue::toBool, &Control::setSelected);
     addColorProperties<Control>();
 }
 

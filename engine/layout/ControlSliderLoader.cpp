@@ -11,24 +11,9 @@ ControlSliderLoader::ControlSliderLoader()
     addCreationProperty("track");
     addCreationProperty("progress");
     addCreationProperty("thumb");
-    addProperty<ControlSlider>("minimumValue", [](ControlSlider& slider, const LayoutValue& value, LayoutReader&) {
-        float minimum = 0.0f;
-        if (!value.toFloat(minimum)) return false;
-        slider.setMinimumValue(minimum);
-        return true;
-    });
-    addProperty<ControlSlider>("maximumValue", [](ControlSlider& slider, const LayoutValue& value, LayoutReader&) {
-        float maximum = 0.0f;
-        if (!value.toFloat(maximum)) return false;
-        slider.setMaximumValue(maximum);
-        return true;
-    });
-    addProperty<ControlSlider>("value", [](ControlSlider& slider, const LayoutValue& value, LayoutReader&) {
-        float number = 0.0f;
-        if (!value.toFloat(number)) return false;
-        slider.setValue(number);
-        return true;
-    });
+    addValueProperty<ControlSlider>("minimumValue", &LayoutValue::toFloat, &ControlSlider::setMinimumValue);
+    addValueProperty<ControlSlider>("maximumValue", &LayoutValue::toFloat, &ControlSlider::setMaximumValue);
+    addValueProperty<ControlSlider>("value", &LayoutValue::toFloat, &ControlSlider::setValue);
 }
 
 ControlSliderLoader* ControlSliderLoader::loader()

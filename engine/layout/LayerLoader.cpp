@@ -6,18 +6,8 @@ namespace engine {
 
 LayerLoader::LayerLoader()
 {
-    addProperty<Layer>("touchEnabled", [](Layer& layer, const LayoutValue& value, LayoutReader&) {
-        bool enabled = false;
-        if (!value.toBool(enabled)) return false;
-        layer.setTouchEnabled(enabled);
-        return true;
-    });
-    addProperty<Layer>("keypadEnabled", [](Layer& layer, const LayoutValue& value, LayoutReader&) {
-        bool enabled = false;
-        if (!value.toBool(enabled)) return false;
-        layer.setKeypadEnabled(enabled);
-        return true;
-    });
+    addValueProperty<Layer>("touchEnabled", &LayoutValue::toBool, &Layer::setTouchEnabled);
+    addValueProperty<Layer>("keypadEnabled", &LayoutValue::toBool, &Layer::setKeypadEnabled);
 }
 
 LayerLoader* LayerLoader::loader()

@@ -22,12 +22,7 @@ MenuItemLoader::MenuItemLoader()
         addCreationProperty(keys[0]);
         addCreationProperty(keys[1]);
     }
-    addProperty<MenuItem>("enabled", [](MenuItem& item, const LayoutValue& value, LayoutReader&) {
-        bool enabled = true;
-        if (!value.toBool(enabled)) return false;
-        item.setEnabled(enabled);
-        return true;
-    });
+    addValueProperty<MenuItem>("enabled", &LayoutValue::toBool, &MenuItem::setEnabled);
     addColorProperties<MenuItemSprite>();
 }
 

@@ -6,12 +6,7 @@ namespace engine {
 
 MenuLoader::MenuLoader()
 {
-    addProperty<Menu>("enabled", [](Menu& menu, const LayoutValue& value, LayoutReader&) {
-        bool enabled = true;
-        if (!value.toBool(enabled)) return false;
-        menu.setEnabled(enabled);
-        return true;
-    });
+    addValueProperty<Menu>("enabled", &LayoutValue::toBool, &Menu::setEnabled);
 }
 
 MenuLoader* MenuLoader::loader()

@@ -19,18 +19,8 @@ NineSliceSpriteLoader::NineSliceSpriteLoader()
         sprite.setSpriteFrame(frame);
         return true;
     });
-    addProperty<NineSliceSprite>("insets", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
-        Rect insets;
-        if (!value.toRect(insets)) return false;
-        sprite.setCapInsets(insets);
-        return true;
-    });
-    addProperty<NineSliceSprite>("preferredSize", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
-        Size size;
-        if (!value.toSize(size)) return false;
-        sprite.setPreferredSize(size);
-        return true;
-    });
+    addValueProperty<NineSliceSprite>("insets", &LayoutValue::toRect, &NineSliceSprite::setCapInsets);
+    addValueProperty<NineSliceSprite>("preferredSize", &LayoutValue::toSize, &NineSliceSprite::setPreferredSize);
     addColorProperties<NineSliceSprite>();
 }
 

@@ -6,24 +6,15 @@ namespace engine {
 
 NodeLoader::NodeLoader()
 {
+    // setPosition is overloaded, so this setter calls it directly.
     addProperty<Node>("position", [](Node& node, const LayoutValue& value, LayoutReader&) {
         Point position;
         if (!value.toPoint(position)) return false;
         node.setPosition(position);
         return true;
     });
-    addProperty<Node>("anchor", [](Node& node, const LayoutValue& value, LayoutReader&) {
-        Point anchor;
-        if (!value.toPoint(anchor)) return false;
-        node.setAnchorPoint(anchor);
-        return true;
-    });
-    addProperty<Node>("size", [](Node& node, const LayoutValue& value, LayoutReader&) {
-        Size size;
-        if (!value.toSize(size)) return false;
-        node.setContentSize(size);
-        return true;
-    });
+    addValueProperty<Node>("anchor", &LayoutValue::toPoint, &Node::setAnchorPoint);
+    addValueProperty<Node>("size", &LayoutValue::toSize, &Node::setContentSize);
     addProperty<Node>("scale", [](Node& node, const LayoutValue& value, LayoutReader&) {
         Point scale;
         if (!value.toScale(scale)) return false;
@@ -31,30 +22,10 @@ NodeLoader::NodeLoader()
         node.setScaleY(scale.y);
         return true;
     });
-    addProperty<Node>("rotation", [](Node& node, const LayoutValue& value, LayoutReader&) {
-        float degrees = 0.0f;
-        if (!value.toFloat(degrees)) return false;
-        node.setRotation(degrees);
-        return true;
-    });
-    addProperty<Node>("visible", [](Node& node, const LayoutValue& value, LayoutReader&) {
-        bool visible = true;
-        if (!value.toBool(visible)) return false;
-        node.setVisible(visible);
-        return true;
-    });
-    addProperty<Node>("tag", [](Node& node, const LayoutValue& value, LayoutReader&) {
-        int tag = 0;
-        if (!value.toInt(tag)) return false;
-        node.setTag(tag);
-        return true;
-    });
-    addProperty<Node>("z", [](Node& node, const LayoutValue& value, LayoutReader&) {
-        int zOrder = 0;
-        if (!value.toInt(zOrder)) return false;
-        node.setZOrder(zOrder);
-        return true;
-    });
+    addValueProperty<Node>("rotation", &LayoutValue::toFloat, &Node::setRotation);
+    addValueProperty<Node>("visible", &LayoutValue::toBool, &Node::setVisible);
+    addValueProperty<Node>("tag", &LayoutValue::toInt, &Node::setTag);
+    addValueProperty<Node>("z", &LayoutValue::toInt, &Node::setZOrder);
 }
 
 NodeLoader* NodeLoader::loader()

@@ -46,6 +46,18 @@ protected:
             return typed != nullptr && setter(*typed, value, reader);
         };
     }
+    // A setter that reads the value with one of LayoutValue's converters (a value it cannot
+    // read is refused) and hands it to one member function of T.
+    template <class T, class Value, class Member>
+    void addValueProperty(const std::string& name, bool (LayoutValue::*convert)(Value&) const, Member set)
+    {
+        addProperty<T>(name, [convert, set](T& node, const LayoutValue& value, LayoutReader&) {
+            Value converted{};
+            if (!(value.*convert)(converted)) return false;
+            (node.*set)(converted);
+            return true;
+        });
+    }
     // A property that createNode consumes: known to the table, set by nothing afterwards.
     void addCreationProperty(const std::string& name);
     // The colour and opacity setters of every kind that has them.
@@ -59,18 +71,8 @@ private:
 template <class T>
 void NodeLoader::addColorProperties()
 {
-    addProperty<T>("color", [](T& node, const LayoutValue& value, LayoutReader&) {
-        Color3B color;
-        if (!value.toColor(color)) return false;
-        node.setColor(color);
-        return true;
-    });
-    addProperty<T>("opacity", [](T& node, const LayoutValue& value, LayoutReader&) {
-        std::uint8_t opacity = 0;
-        if (!value.toByte(opacity)) return false;
-        node.setOpacity(opacity);
-        return true;
-    });
+    addValueProperty<T>("color", &LayoutValue::toColor, &T::setColor);
+    addValueProperty<T>("opacity", &LayoutValue::toByte, &T::setOpacity);
 }
 
 } // namespace engine

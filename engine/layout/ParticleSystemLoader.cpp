@@ -9,24 +9,15 @@ namespace engine {
 ParticleSystemLoader::ParticleSystemLoader()
 {
     addCreationProperty("file");
-    addProperty<ParticleSystem>("duration", [](ParticleSystem& system, const LayoutValue& value, LayoutReader&) {
-        float seconds = 0.0f;
-        if (!value.toFloat(seconds)) return false;
-        system.setDuration(seconds);
-        return true;
-    });
+    addValueProperty<ParticleSystem>("duration", &LayoutValue::toFloat, &ParticleSystem::setDuration);
     addProperty<ParticleSystem>("totalParticles", [](ParticleSystem& system, const LayoutValue& value, LayoutReader&) {
         int count = 0;
         if (!value.toInt(count) || count < 0) return false;
         system.setTotalParticles(count);
         return true;
     });
-    addProperty<ParticleSystem>("autoRemoveOnFinish", [](ParticleSystem& system, const LayoutValue& value, LayoutReader&) {
-        bool remove = false;
-        if (!value.toBool(remove)) return false;
-        system.setAutoRemoveOnFinish(remove);
-        return true;
-    });
+    addValueProperty<ParticleSystem>("autoRemoveOnFinish", &LayoutValue::toBool,
+                                     &ParticleSystem::setAutoRemoveOnFinish);
 }
 
 ParticleSystemLoader* ParticleSystemLoader::loader()

@@ -8,12 +8,7 @@ namespace engine {
 
 ScrollViewLoader::ScrollViewLoader()
 {
-    addProperty<ScrollView>("viewSize", [](ScrollView& view, const LayoutValue& value, LayoutReader&) {
-        Size size;
-        if (!value.toSize(size)) return false;
-        view.setViewSize(size);
-        return true;
-    });
+    addValueProperty<ScrollView>("viewSize", &LayoutValue::toSize, &ScrollView::setViewSize);
     addProperty<ScrollView>("containerSize", [](ScrollView& view, const LayoutValue& value, LayoutReader&) {
         Size size;
         if (!value.toSize(size) || !view.getContainer()) return false;
@@ -30,18 +25,8 @@ ScrollViewLoader::ScrollViewLoader()
         view.setDirection(found->second);
         return true;
     });
-    addProperty<ScrollView>("bounceable", [](ScrollView& view, const LayoutValue& value, LayoutReader&) {
-        bool bounceable = true;
-        if (!value.toBool(bounceable)) return false;
-        view.setBounceable(bounceable);
-        return true;
-    });
-    addProperty<ScrollView>("decelerate", [](ScrollView& view, const LayoutValue& value, LayoutReader&) {
-        bool decelerate = true;
-        if (!value.toBool(decelerate)) return false;
-        view.setDeaccelerateScrolling(decelerate);
-        return true;
-    });
+    addValueProperty<ScrollView>("bounceable", &LayoutValue::toBool, &ScrollView::setBounceable);
+    addValueProperty<ScrollView>("decelerate", &LayoutValue::toBool, &ScrollView::setDeaccelerateScrolling);
 }
 
 ScrollViewLoader* ScrollViewLoader::loader()

@@ -19,18 +19,8 @@ SpriteLoader::SpriteLoader()
         sprite.setDisplayFrame(frame);
         return true;
     });
-    addProperty<Sprite>("flipX", [](Sprite& sprite, const LayoutValue& value, LayoutReader&) {
-        bool flip = false;
-        if (!value.toBool(flip)) return false;
-        sprite.setFlipX(flip);
-        return true;
-    });
-    addProperty<Sprite>("flipY", [](Sprite& sprite, const LayoutValue& value, LayoutReader&) {
-        bool flip = false;
-        if (!value.toBool(flip)) return false;
-        sprite.setFlipY(flip);
-        return true;
-    });
+    addValueProperty<Sprite>("flipX", &LayoutValue::toBool, &Sprite::setFlipX);
+    addValueProperty<Sprite>("flipY", &LayoutValue::toBool, &Sprite::setFlipY);
     addColorProperties<Sprite>();
 }
 
