@@ -2,6 +2,8 @@
 
 #include "AppShell/DataInfoFile.h"
 #include "Data/ActivityData.h"
+#include "Data/BattleField.h"
+#include "Data/GameBattle.h"
 #include "Data/HeaderData.h"
 #include "Data/UserInfo.h"
 
@@ -41,6 +43,38 @@ HeaderData* GameDataManager::getHeaderData()
     return headerData;
 }
 
+GameBattle* GameDataManager::getBattle() const
+{
+    return battle;
+}
+
+void GameDataManager::setBattle(GameBattle* given)
+{
+    if (given == battle) return;
+    releaseBattle();
+    battle = given;
+}
+
+void GameDataManager::releaseBattle()
+{
+    if (!battle) return;
+    battle->Clear();
+    delete battle;
+    battle = nullptr;
+}
+
+BattleField* GameDataManager::getBattleField()
+{
+    if (!battleField) battleField = new BattleField();
+    return battleField;
+}
+
+void GameDataManager::releaseBattleField()
+{
+    delete battleField;
+    battleField = nullptr;
+}
+
 GameDataManager::GameDataManager()
 {
     // Holders are created in their fixed order, which is not the order of the members; each
@@ -54,6 +88,8 @@ GameDataManager::GameDataManager()
 
 GameDataManager::~GameDataManager()
 {
+    releaseBattle();
+    releaseBattleField();
     headerData->release();
     delete activityData;
     delete dataInfo;

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 class ActivityData;
+class BattleField;
 class DataInfoFile;
+class GameBattle;
 class HeaderData;
 
 // The game-data hub: owns the player record and one holder per kind of server data, creates
@@ -27,6 +29,18 @@ public:
     ActivityData* getActivityData();
     HeaderData* getHeaderData();
 
+    // The battle being played, owned by the hub; null outside a fight.
+    GameBattle* getBattle() const;
+    // Releases the held battle as releaseBattle does, then owns the given one (null allowed).
+    // Handing over the battle already held keeps it.
+    void setBattle(GameBattle* battle);
+    // Empties and deletes the held battle; nothing when none is held.
+    void releaseBattle();
+    // The fight's queue and values, created zeroed when missing; never null.
+    BattleField* getBattleField();
+    // Deletes the field with the battles still queued in it; the next get makes a fresh one.
+    void releaseBattleField();
+
 private:
     GameDataManager();
     // Never runs: the hub lives until the process ends.
@@ -44,5 +58,7 @@ public:
 
 private:
     ActivityData* activityData = nullptr;
+    GameBattle* battle = nullptr;
+    BattleField* battleField = nullptr;
     HeaderData* headerData = nullptr;
 };

@@ -1,0 +1,6 @@
+#include "Data/BattleUnitData.h"
+
+BattleUnitData* BattleUnitData::create()
+{
+    return engine::createAutoreleased<BattleUnitData>();
+}
