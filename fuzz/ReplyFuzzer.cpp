@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the reply handling as a reply from the network: parse, status, reply
-// cache, header application, delivery and tips; a reply the cache kept is then served again.
+// cache, header application, delivery and tips; a reply the cache kept is then served again. The
+// same bytes then go to the battle decoder as a battle report.
 
 #include "Net/HttpConnector.h"
 #include "Net/HttpDataBuffer.h"
@@ -7,6 +8,7 @@
 #include "Net/HttpMessage.h"
 #include "Net/HttpReplyViews.h"
 
+#include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
 
@@ -92,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             game.connector->sendHttpPostMessage(message);
         }
     }
+    delete GameBattle::createBattleByProto(std::string(bytes, size));
+
     // Each input starts from an empty cache and tip queue.
     HttpDataBuffer::cleanAllBuffers();
     GameDataManager::shareManager()->getHeaderData()->tipsList->removeAllObjects();
