@@ -484,22 +484,18 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner)
         read.notifyLoaded();
     }
     animations->release();
-    for (auto& picture : m_pictures) picture.second->release();
-    m_pictures.clear();
+    m_pictures.removeAll();
     return root;
 }
 
 SpriteFrame* LayoutReader::pictureOfFile(const std::string& path) const
 {
-    const auto found = m_pictures.find(path);
-    return found == m_pictures.end() ? nullptr : found->second;
+    return m_pictures.find(path);
 }
 
 void LayoutReader::keepPictureOfFile(const std::string& path, SpriteFrame* frame)
 {
-    if (!frame || m_pictures.count(path)) return;
-    frame->retain();
-    m_pictures[path] = frame;
+    if (!m_pictures.find(path)) m_pictures.add(path, frame);
 }
 
 ObjectSelector LayoutReader::resolveMenuItemSelector(const LayoutHandler& handler) const

@@ -3,9 +3,9 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/NamedRefs.h"
 
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
@@ -65,7 +65,7 @@ private:
     LayoutAnimationManager* m_animationManager = nullptr;
     std::string m_fileName;
     // Retained for the length of one read.
-    std::unordered_map<std::string, SpriteFrame*> m_pictures;
+    NamedRefs<SpriteFrame> m_pictures;
 };
 
 } // namespace engine
