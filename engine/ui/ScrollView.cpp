@@ -29,6 +29,17 @@ AxisRange axisRange(float minimum, float maximum, float rest)
     return minimum <= maximum ? AxisRange{minimum, maximum} : AxisRange{rest, rest};
 }
 
+struct OffsetRanges {
+    AxisRange x;
+    AxisRange y;
+};
+
+// Narrow content rests at the left edge, short content with its top at the view's top.
+OffsetRanges offsetRanges(const Point& minimum, const Point& maximum)
+{
+    return OffsetRanges{axisRange(minimum.x, maximum.x, maximum.x), axisRange(minimum.y, maximum.y, minimum.y)};
+}
+
 float length(const Point& vector)
 {
     return std::sqrt(vector.x * vector.x + vector.y * vector.y);
@@ -276,14 +287,11 @@ void ScrollView::deaccelerateScrolling(float)
     setContentOffset(wanted);
     const Point reached = getContentOffset();
 
-    const Point minimum = minContainerOffset();
-    const Point maximum = maxContainerOffset();
-    const AxisRange xRange = axisRange(minimum.x, maximum.x, maximum.x);
-    const AxisRange yRange = axisRange(minimum.y, maximum.y, minimum.y);
+    const OffsetRanges ranges = offsetRanges(minContainerOffset(), maxContainerOffset());
     const float xSlack = m_viewSize.width * 0.2f;
     const float ySlack = m_viewSize.height * 0.2f;
-    const bool pastX = scrollsX() && (reached.x <= xRange.low - xSlack || reached.x >= xRange.high + xSlack);
-    const bool pastY = scrollsY() && (reached.y <= yRange.low - ySlack || reached.y >= yRange.high + ySlack);
+    const bool pastX = scrollsX() && (reached.x <= ranges.x.low - xSlack || reached.x >= ranges.x.high + xSlack);
+    const bool pastY = scrollsY() && (reached.y <= ranges.y.low - ySlack || reached.y >= ranges.y.high + ySlack);
     const bool slow = std::fabs(m_scrollDistance.x) <= 1.0f && std::fabs(m_scrollDistance.y) <= 1.0f;
     // Without bounce the momentum ends where the content met its end.
     const bool blocked = !m_bounceable && reached != wanted;
@@ -324,14 +332,10 @@ Point ScrollView::limitedOffset(const Point& offset) const
 
 Point ScrollView::restingOffset(const Point& offset) const
 {
-    const Point minimum = minContainerOffset();
-    const Point maximum = maxContainerOffset();
-    // Narrow content rests at the left edge, short content with its top at the view's top.
-    const AxisRange xRange = axisRange(minimum.x, maximum.x, maximum.x);
-    const AxisRange yRange = axisRange(minimum.y, maximum.y, minimum.y);
+    const OffsetRanges ranges = offsetRanges(minContainerOffset(), maxContainerOffset());
     Point resting = offset;
-    if (scrollsX()) resting.x = std::clamp(offset.x, xRange.low, xRange.high);
-    if (scrollsY()) resting.y = std::clamp(offset.y, yRange.low, yRange.high);
+    if (scrollsX()) resting.x = std::clamp(offset.x, ranges.x.low, ranges.x.high);
+    if (scrollsY()) resting.y = std::clamp(offset.y, ranges.y.low, ranges.y.high);
     return resting;
 }
 
