@@ -48,7 +48,7 @@ ControlSlider::~ControlSlider()
 
 void ControlSlider::setValue(float value)
 {
-    m_value = hasRange() ? std::clamp(value, m_minimum, m_maximum) : m_minimum;
+    m_value = clamped(value);
     layoutToValue();
     sendActionsForControlEvents(kControlEventValueChanged);
 }
@@ -56,14 +56,14 @@ void ControlSlider::setValue(float value)
 void ControlSlider::setMinimumValue(float minimum)
 {
     m_minimum = minimum;
-    m_value = hasRange() ? std::clamp(m_value, m_minimum, m_maximum) : m_minimum;
+    m_value = clamped(m_value);
     layoutToValue();
 }
 
 void ControlSlider::setMaximumValue(float maximum)
 {
     m_maximum = maximum;
-    m_value = hasRange() ? std::clamp(m_value, m_minimum, m_maximum) : m_minimum;
+    m_value = clamped(m_value);
     layoutToValue();
 }
 
@@ -77,6 +77,11 @@ bool ControlSlider::touchBegan(Touch* touch)
 void ControlSlider::touchMoved(Touch* touch)
 {
     if (hasRange() && isEnabled()) setValue(valueForTouch(touch));
+}
+
+float ControlSlider::clamped(float value) const
+{
+    return hasRange() ? std::clamp(value, m_minimum, m_maximum) : m_minimum;
 }
 
 float ControlSlider::valueForTouch(Touch* touch) const

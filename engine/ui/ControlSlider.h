@@ -44,6 +44,8 @@ protected:
 
 private:
     bool hasRange() const { return m_maximum > m_minimum; }
+    // The value kept for `value` in the current range; an empty range holds only the minimum.
+    float clamped(float value) const;
     float valueForTouch(Touch* touch) const;
     // Places the thumb and cuts the progress bar to the value.
     void layoutToValue();
