@@ -28,6 +28,20 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The trimmed pieces between separators, empty ones included.
+std::vector<std::string> piecesOf(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    std::string::size_type start = 0;
+    while (start <= text.size()) {
+        auto end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        pieces.push_back(trimmed(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return pieces;
+}
+
 bool inByteRange(float value)
 {
     return value >= 0.0f && value <= 255.0f && std::floor(value) == value;
@@ -133,13 +147,8 @@ bool LayoutValue::toScale(Point& out) const
 std::vector<std::string> LayoutValue::split(char separator) const
 {
     std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (start <= m_text.size()) {
-        auto end = m_text.find(separator, start);
-        if (end == std::string::npos) end = m_text.size();
-        std::string part = trimmed(m_text.substr(start, end - start));
-        if (!part.empty()) parts.push_back(part);
-        start = end + 1;
+    for (std::string& piece : piecesOf(m_text, separator)) {
+        if (!piece.empty()) parts.push_back(std::move(piece));
     }
     return parts;
 }
@@ -147,14 +156,10 @@ std::vector<std::string> LayoutValue::split(char separator) const
 bool LayoutValue::numbers(std::vector<float>& out) const
 {
     out.clear();
-    std::string::size_type start = 0;
-    while (start <= m_text.size()) {
-        auto end = m_text.find(',', start);
-        if (end == std::string::npos) end = m_text.size();
+    for (const std::string& piece : piecesOf(m_text, ',')) {
         float value = 0.0f;
-        if (!parseFloat(trimmed(m_text.substr(start, end - start)), value)) return false;
+        if (!parseFloat(piece, value)) return false;
         out.push_back(value);
-        start = end + 1;
     }
     return true;
 }
