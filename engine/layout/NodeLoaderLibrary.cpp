@@ -29,10 +29,7 @@ NodeLoaderLibrary* NodeLoaderLibrary::createDefault()
     return library;
 }
 
-NodeLoaderLibrary::~NodeLoaderLibrary()
-{
-    for (auto& entry : m_loaders) entry.second->release();
-}
+NodeLoaderLibrary::~NodeLoaderLibrary() = default;
 
 void NodeLoaderLibrary::registerDefaultNodeLoaders()
 {
@@ -54,25 +51,17 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders()
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader)
 {
-    if (!loader) return;
-    loader->retain();
-    NodeLoader*& slot = m_loaders[className];
-    if (slot) slot->release();
-    slot = loader;
+    m_loaders.add(className, loader);
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className)
 {
-    const auto found = m_loaders.find(className);
-    if (found == m_loaders.end()) return;
-    found->second->release();
-    m_loaders.erase(found);
+    m_loaders.remove(className);
 }
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
 {
-    const auto found = m_loaders.find(className);
-    return found == m_loaders.end() ? nullptr : found->second;
+    return m_loaders.find(className);
 }
 
 } // namespace engine

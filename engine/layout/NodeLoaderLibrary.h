@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/ui/NamedRefs.h"
 
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
@@ -34,7 +34,7 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
 private:
-    std::unordered_map<std::string, NodeLoader*> m_loaders;
+    NamedRefs<NodeLoader> m_loaders;
 };
 
 } // namespace engine
