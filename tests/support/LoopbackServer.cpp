@@ -8,9 +8,14 @@
 namespace testsupport {
 namespace {
 
-bool sameName(const std::string& left, const std::string& right)
+// The first header of the name, matched without regard to case; null when absent.
+const std::string* findHeader(const std::vector<std::pair<std::string, std::string>>& headers, const std::string& name)
 {
-    return left.size() == right.size() && strcasecmp(left.c_str(), right.c_str()) == 0;
+    for (const auto& entry : headers) {
+        const bool same = entry.first.size() == name.size() && strcasecmp(entry.first.c_str(), name.c_str()) == 0;
+        if (same) return &entry.second;
+    }
+    return nullptr;
 }
 
 RecordedRequest record(const httplib::Request& request)
@@ -29,18 +34,13 @@ RecordedRequest record(const httplib::Request& request)
 
 std::string RecordedRequest::header(const std::string& name) const
 {
-    for (const auto& entry : headers) {
-        if (sameName(entry.first, name)) return entry.second;
-    }
-    return std::string();
+    const std::string* value = findHeader(headers, name);
+    return value ? *value : std::string();
 }
 
 bool RecordedRequest::hasHeader(const std::string& name) const
 {
-    for (const auto& entry : headers) {
-        if (sameName(entry.first, name)) return true;
-    }
-    return false;
+    return findHeader(headers, name) != nullptr;
 }
 
 LoopbackServer::LoopbackServer()
