@@ -19,11 +19,6 @@ std::string GameRequest::queryValue(const std::string& name) const
     return std::string();
 }
 
-GameServer::GameServer()
-{
-    setReply(ScriptedReply());
-}
-
 void GameServer::setResponder(Responder responder)
 {
     m_http.setResponder([responder = std::move(responder)](const RecordedRequest& raw) { return responder(read(raw)); });

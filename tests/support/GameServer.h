@@ -34,8 +34,6 @@ public:
     static constexpr const char* kServicePath = "/ZirqApp/service.action";
     using Responder = std::function<ScriptedReply(const GameRequest& request)>;
 
-    GameServer();
-
     // The service endpoint URL, without a query.
     std::string endpoint() const { return m_http.url(kServicePath); }
     // Any other address on the same server.
