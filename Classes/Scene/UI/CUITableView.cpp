@@ -444,9 +444,7 @@ void CUITableView::makeScrollBar()
 
 void CUITableView::setTouchedCell(CUITableViewCell* cell)
 {
-    if (cell) cell->retain();
-    if (m_touchedCell) m_touchedCell->release();
-    m_touchedCell = cell;
+    engine::assignRetained(m_touchedCell, cell);
 }
 
 void CUITableView::unhighlightTouchedCell()
