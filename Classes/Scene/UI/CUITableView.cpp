@@ -98,9 +98,7 @@ void CUITableView::rebuild()
         if (cell->getParent() == m_container) m_container->removeChild(cell, engine::Cleanup::Yes);
     }
     m_indices.clear();
-    m_cellsUsed->release();
-    m_cellsUsed = CUIArrayForObjectSorting::create();
-    m_cellsUsed->retain();
+    m_cellsUsed->removeAllObjects();
     _updateCellPositions();
     _updateContentSize();
     if (m_dataSource && m_dataSource->numberOfCellsInTableView(this) > 0) scrollViewDidScroll(this);
