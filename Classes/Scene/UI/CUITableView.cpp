@@ -72,7 +72,7 @@ CUITableView::~CUITableView()
 
 void CUITableView::setVerticalFillOrder(CUITableViewVerticalFillOrder order)
 {
-    if (m_vordering != order) m_vordering = order;
+    m_vordering = order;
 }
 
 void CUITableView::reloadData()
