@@ -311,8 +311,7 @@ bool CUIScrollView::touchBegan(engine::Touch* touch)
 bool CUIScrollView::beginTracking(engine::Touch* touch, bool zoomWithSecondTouch)
 {
     if (!isShown() || !m_container) return false;
-    const engine::Point through = m_container->convertToWorldSpace(locationIn(m_container, touch));
-    if (m_touches->count() > 2 || m_touchMoved || !getViewRect().containsPoint(through)) return false;
+    if (m_touches->count() > 2 || m_touchMoved || !getViewRect().containsPoint(touch->getLocation())) return false;
     if (!m_touches->containsObject(touch)) m_touches->addObject(touch);
     if (m_touches->count() == 1) {
         m_touchPoint = locationIn(this, touch);
@@ -346,7 +345,7 @@ void CUIScrollView::touchMoved(engine::Touch* touch)
         if (!m_touchMoved) movement = engine::Point();
         m_touchPoint = newPoint;
         m_touchMoved = true;
-        if (!getViewRect().containsPoint(convertToWorldSpace(newPoint))) return;
+        if (!getViewRect().containsPoint(touch->getLocation())) return;
         if (m_direction == kCUIScrollViewDirectionVertical) movement = engine::Point(0.0f, movement.y);
         if (m_direction == kCUIScrollViewDirectionHorizontal) movement = engine::Point(movement.x, 0.0f);
         m_scrollDistance = movement;
