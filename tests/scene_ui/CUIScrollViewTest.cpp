@@ -9,10 +9,10 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
-#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scissor.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingRenderer.h"
 #include "support/TouchInjector.h"
 
 using engine::Point;
@@ -310,33 +310,18 @@ TEST_F(CUIScrollViewTest, ANewContainerReplacesEveryChildAndPauseHoldsTheContent
     EXPECT_FLOAT_EQ(row->getPosition().x, 100);
 }
 
-// Notes the clip state at the drawing of every node it is told about.
-class ClipRecorder : public engine::Renderer {
-public:
-    void draw(engine::Node& node) override
-    {
-        if (&node == watched) {
-            clipped = engine::Scissor::instance().isEnabled();
-            clip = engine::Scissor::instance().getRect();
-        }
-    }
-
-    engine::Node* watched = nullptr;
-    bool clipped = false;
-    engine::Rect clip;
-};
-
 TEST_F(CUIScrollViewTest, DrawingIsClippedToTheViewAndNestedClipsIntersect)
 {
-    ClipRecorder recorder;
+    testsupport::RecordingRenderer recorder;
     engine::Director::instance().setRenderer(&recorder);
 
     engine::Node* row = engine::Node::create();
     view->addChild(row);
-    recorder.watched = row;
     harness.stepFrame();
-    EXPECT_TRUE(recorder.clipped);
-    EXPECT_EQ(recorder.clip, engine::Rect(100, 100, 200, 300));
+    const testsupport::RecordingRenderer::Drawn* drawn = recorder.find(row);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->clipped);
+    EXPECT_EQ(drawn->clip, engine::Rect(100, 100, 200, 300));
     EXPECT_FALSE(engine::Scissor::instance().isEnabled());
 
     // An inner view reaching out of the outer one at the right and the top.
@@ -345,15 +330,19 @@ TEST_F(CUIScrollViewTest, DrawingIsClippedToTheViewAndNestedClipsIntersect)
     view->addChild(inner);
     engine::Node* innerRow = engine::Node::create();
     inner->addChild(innerRow);
-    recorder.watched = innerRow;
+    recorder.clear();
     harness.stepFrame();
+    drawn = recorder.find(innerRow);
+    ASSERT_NE(drawn, nullptr);
     // The inner view sits at window (220, 300) to (370, 400); the outer clip ends at x 300.
-    EXPECT_EQ(recorder.clip, engine::Rect(220, 300, 80, 100));
-    recorder.watched = row;
+    EXPECT_EQ(drawn->clip, engine::Rect(220, 300, 80, 100));
     row->setZOrder(1);
+    recorder.clear();
     harness.stepFrame();
+    drawn = recorder.find(row);
+    ASSERT_NE(drawn, nullptr);
     // The outer rectangle is back once the inner view has drawn.
-    EXPECT_EQ(recorder.clip, engine::Rect(100, 100, 200, 300));
+    EXPECT_EQ(drawn->clip, engine::Rect(100, 100, 200, 300));
     EXPECT_FALSE(engine::Scissor::instance().isEnabled());
     engine::Director::instance().setRenderer(nullptr);
 }
