@@ -96,9 +96,7 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate)
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const
 {
-    if (findHandler(delegate)) return true;
-    return std::any_of(m_pendingAdds.begin(), m_pendingAdds.end(),
-                       [delegate](const Handler& handler) { return handler.delegate == delegate; });
+    return findHandler(delegate) || findPendingHandler(delegate);
 }
 
 int TouchDispatcher::getPriority(const TouchDelegate* delegate) const
@@ -106,9 +104,7 @@ int TouchDispatcher::getPriority(const TouchDelegate* delegate) const
     for (auto change = m_pendingPriorities.rbegin(); change != m_pendingPriorities.rend(); ++change) {
         if (change->first == delegate) return change->second;
     }
-    for (const Handler& pending : m_pendingAdds) {
-        if (pending.delegate == delegate) return pending.priority;
-    }
+    if (const Handler* pending = findPendingHandler(delegate)) return pending->priority;
     const Handler* handler = findHandler(delegate);
     return handler ? handler->priority : 0;
 }
@@ -263,6 +259,11 @@ TouchDispatcher::Handler* TouchDispatcher::findPendingHandler(const TouchDelegat
         if (handler.delegate == delegate) return &handler;
     }
     return nullptr;
+}
+
+const TouchDispatcher::Handler* TouchDispatcher::findPendingHandler(const TouchDelegate* delegate) const
+{
+    return const_cast<TouchDispatcher*>(this)->findPendingHandler(delegate);
 }
 
 void TouchDispatcher::releaseTouch(int id)

@@ -83,6 +83,7 @@ private:
     Handler* findHandler(const TouchDelegate* delegate);
     const Handler* findHandler(const TouchDelegate* delegate) const;
     Handler* findPendingHandler(const TouchDelegate* delegate);
+    const Handler* findPendingHandler(const TouchDelegate* delegate) const;
     void releaseTouch(int id);
 
     std::vector<Handler> m_handlers;
