@@ -104,7 +104,7 @@ Director::~Director()
 {
     if (m_pendingScene) m_pendingScene->release();
     m_pendingScene = nullptr;
-    while (!m_scenes.empty()) exitTop(Cleanup::Yes);
+    while (!m_scenes.empty()) exitTop();
     m_actionManager.removeAll();
     m_scheduler.unscheduleAll();
     AutoreleasePool::current().drain();
@@ -161,7 +161,7 @@ void Director::applyPendingSwitch()
             scene->release();
             return;
         }
-        if (!m_scenes.empty()) exitTop(Cleanup::Yes);
+        if (!m_scenes.empty()) exitTop();
         m_scenes.push_back(scene);
         scene->onEnter();
         if (kind == SwitchKind::Replace && m_pendingTransition.kind != SceneTransition::Kind::None
@@ -185,18 +185,18 @@ void Director::applyPendingSwitch()
             logTagged(LogPriority::Warn, "engine", "Director: the last scene is not popped");
             return;
         }
-        exitTop(Cleanup::Yes);
+        exitTop();
         m_scenes.back()->onEnter();
         return;
     }
 }
 
-void Director::exitTop(Cleanup cleanup)
+void Director::exitTop()
 {
     Scene* top = m_scenes.back();
     m_scenes.pop_back();
     if (top->isRunning()) top->onExit();
-    if (cleanup == Cleanup::Yes) top->cleanup();
+    top->cleanup();
     // Through the pool: the switch may have been asked from inside the scene's own call-back.
     top->autorelease();
 }

@@ -81,7 +81,8 @@ private:
     void runFrame(float dt);
     void request(SwitchKind kind, Scene* scene, SceneTransition transition);
     void applyPendingSwitch();
-    void exitTop(Cleanup cleanup);
+    // Pops the top scene: it exits and is cleaned up.
+    void exitTop();
 
     static Director* s_instance;
 
