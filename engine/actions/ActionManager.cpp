@@ -58,9 +58,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     // stop() may release call-back targets whose destructors remove more actions: nothing is
     // erased until the walk is over.
     ++m_busy;
-    for (std::size_t index = 0; index < entry->slots.size(); ++index) {
-        if (!entry->slots[index].removed) removeSlot(entry->slots[index]);
-    }
+    removeSlots(*entry);
     --m_busy;
     compactWhenIdle();
 }
@@ -68,12 +66,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 void ActionManager::removeAll()
 {
     ++m_busy;
-    for (std::size_t entryIndex = 0; entryIndex < m_targets.size(); ++entryIndex) {
-        TargetEntry* entry = m_targets[entryIndex];
-        for (std::size_t index = 0; index < entry->slots.size(); ++index) {
-            if (!entry->slots[index].removed) removeSlot(entry->slots[index]);
-        }
-    }
+    for (std::size_t entryIndex = 0; entryIndex < m_targets.size(); ++entryIndex) removeSlots(*m_targets[entryIndex]);
     --m_busy;
     compactWhenIdle();
 }
@@ -128,6 +121,14 @@ void ActionManager::removeSlot(Slot& slot)
         action->stop();
     }
     action->m_target = nullptr;
+}
+
+void ActionManager::removeSlots(TargetEntry& entry)
+{
+    // Walked by index: a stop() may run new actions on this node.
+    for (std::size_t index = 0; index < entry.slots.size(); ++index) {
+        if (!entry.slots[index].removed) removeSlot(entry.slots[index]);
+    }
 }
 
 void ActionManager::runEntry(TargetEntry& entry, float dt)

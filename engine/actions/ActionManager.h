@@ -59,6 +59,8 @@ private:
     };
 
     void removeSlot(Slot& slot);
+    // Removes every slot of the entry; the caller holds m_busy.
+    void removeSlots(TargetEntry& entry);
     void runEntry(TargetEntry& entry, float dt);
     void compactWhenIdle();
 
