@@ -21,29 +21,21 @@ void Scheduler::unschedule(Ref* target, ScheduleSelector selector)
     Timer* timer = findTimer(*entry, selector);
     if (!timer) return;
     timer->removed = true;
-    m_needsCompaction = true;
-    if (!m_inPass) compact();
+    compactUnlessInPass();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target)
 {
     TargetEntry* entry = m_targets.find(target);
     if (!entry) return;
-    entry->removed = true;
-    for (Timer& timer : entry->timers) timer.removed = true;
-    m_needsCompaction = true;
-    if (!m_inPass) compact();
+    dropEntry(*entry);
+    compactUnlessInPass();
 }
 
 void Scheduler::unscheduleAll()
 {
-    for (std::size_t index = 0; index < m_targets.size(); ++index) {
-        TargetEntry* entry = m_targets[index];
-        entry->removed = true;
-        for (Timer& timer : entry->timers) timer.removed = true;
-    }
-    m_needsCompaction = true;
-    if (!m_inPass) compact();
+    for (std::size_t index = 0; index < m_targets.size(); ++index) dropEntry(*m_targets[index]);
+    compactUnlessInPass();
 }
 
 void Scheduler::pauseTarget(Ref* target)
@@ -152,6 +144,18 @@ void Scheduler::runEntry(TargetEntry& entry, double dt)
         (target->*selector)(sinceLastCall);
     }
     target->release();
+}
+
+void Scheduler::dropEntry(TargetEntry& entry)
+{
+    entry.removed = true;
+    for (Timer& timer : entry.timers) timer.removed = true;
+}
+
+void Scheduler::compactUnlessInPass()
+{
+    m_needsCompaction = true;
+    if (!m_inPass) compact();
 }
 
 void Scheduler::compact()

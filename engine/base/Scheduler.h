@@ -71,6 +71,10 @@ private:
     void add(Ref* target, ScheduleSelector selector, double interval, bool once, bool paused);
     Timer* findTimer(TargetEntry& entry, ScheduleSelector selector);
     void runEntry(TargetEntry& entry, double dt);
+    // Marks the entry and all its timers removed.
+    void dropEntry(TargetEntry& entry);
+    // A removal erases at once, or after the timer step when one is running.
+    void compactUnlessInPass();
     void compact();
 
     TargetIndex<Ref, TargetEntry> m_targets;
