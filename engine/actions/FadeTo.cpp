@@ -1,9 +1,8 @@
 #include "engine/actions/FadeTo.h"
 
+#include "engine/base/Color.h"
 #include "engine/scene/Colorable.h"
 #include "engine/scene/Node.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -33,8 +32,7 @@ void FadeTo::startWithTarget(Node* target)
 void FadeTo::update(float progress)
 {
     if (!m_target || !m_colorable) return;
-    const float opacity = static_cast<float>(m_from) + (static_cast<float>(m_to) - static_cast<float>(m_from)) * progress;
-    m_colorable->setOpacity(static_cast<std::uint8_t>(std::lround(opacity)));
+    m_colorable->setOpacity(blendByte(m_from, m_to, progress));
 }
 
 std::uint8_t FadeTo::startOpacity(const Colorable& colorable) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -36,5 +37,12 @@ struct Color4B {
     }
     bool operator!=(const Color4B& other) const { return !(*this == other); }
 };
+
+// The byte `progress` of the way from `from` to `to` (0 to 1), rounded: colour and opacity fades.
+inline std::uint8_t blendByte(std::uint8_t from, std::uint8_t to, float progress)
+{
+    const float value = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * progress;
+    return static_cast<std::uint8_t>(std::lround(value));
+}
 
 } // namespace engine
