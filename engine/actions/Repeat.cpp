@@ -45,19 +45,13 @@ void Repeat::update(float progress)
     const double tolerance = length > 0.0 ? Scheduler::kTolerance / length : 0.0;
     const unsigned stops = getStopCount();
     while (!wasStoppedSince(stops) && m_done < m_times && runs + tolerance >= m_done + 1.0) {
-        if (!m_innerStarted) {
-            m_innerStarted = true;
-            m_inner->startWithTarget(m_target);
-        }
+        startRun();
         m_inner->update(1.0f);
         if (wasStoppedSince(stops)) return;
         finishRun();
     }
     if (wasStoppedSince(stops) || m_done >= m_times) return;
-    if (!m_innerStarted) {
-        m_innerStarted = true;
-        m_inner->startWithTarget(m_target);
-    }
+    startRun();
     m_inner->update(static_cast<float>(std::max(0.0, runs - m_done)));
 }
 
@@ -68,6 +62,13 @@ void Repeat::stop()
         m_inner->stop();
     }
     ActionInterval::stop();
+}
+
+void Repeat::startRun()
+{
+    if (m_innerStarted) return;
+    m_innerStarted = true;
+    m_inner->startWithTarget(m_target);
 }
 
 void Repeat::finishRun()

@@ -22,6 +22,8 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
 private:
+    // Starts the inner action unless this run already did.
+    void startRun();
     void finishRun();
 
     FiniteTimeAction* m_inner = nullptr;
