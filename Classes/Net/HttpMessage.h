@@ -15,13 +15,12 @@ public:
     // The envelope bytes
     void setMessageData(const char* data, int length);
     const char* getMessageData() const { return m_data.data(); }
-    // The set length when it is non-zero, otherwise the length of the stored bytes.
-    int getMessgeSize() const;
+    int getMessgeSize() const { return static_cast<int>(m_data.size()); }
 
     // The reply-cache key and the command
     void setMessageKey(const char* key, int length, int command);
     const char* getMessageKey() const { return m_key.data(); }
-    int getKeySize() const { return m_keySize; }
+    int getKeySize() const { return static_cast<int>(m_key.size()); }
     // -1 until setMessageKey is called.
     int getRequestCmd() const { return m_command; }
     // A background request: its stored reply is kept apart from its foreground twin's.
@@ -30,9 +29,7 @@ public:
 
 private:
     std::string m_data;
-    int m_size = 0;
     std::string m_key;
-    int m_keySize = 0;
     int m_command = -1;
     bool m_asynchronous = false;
 };
