@@ -35,8 +35,9 @@ FileDownloader* FileDownloader::shareDownloader()
 
 int FileDownloader::downloadFile(std::string url, std::string name, DownloadDelegate* delegate)
 {
-    if (url.empty() || name.empty() || !isSafeRelativeName(name)) {
-        if (!name.empty() && !isSafeRelativeName(name)) {
+    const bool safeName = isSafeRelativeName(name);
+    if (url.empty() || !safeName) {
+        if (!name.empty() && !safeName) {
             engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "download: refused file name %s", name.c_str());
         }
         if (delegate) delegate->onDownloadError(kBadRequest, nullptr);
