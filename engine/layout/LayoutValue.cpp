@@ -28,18 +28,18 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The trimmed pieces between separators, empty ones included.
-std::vector<std::string> piecesOf(const std::string& text, char separator)
+// The trimmed fields between separators, empty ones included.
+std::vector<std::string> fieldsOf(const std::string& text, char separator)
 {
-    std::vector<std::string> pieces;
+    std::vector<std::string> fields;
     std::string::size_type start = 0;
     while (start <= text.size()) {
         auto end = text.find(separator, start);
         if (end == std::string::npos) end = text.size();
-        pieces.push_back(trimmed(text.substr(start, end - start)));
+        fields.push_back(trimmed(text.substr(start, end - start)));
         start = end + 1;
     }
-    return pieces;
+    return fields;
 }
 
 bool inByteRange(float value)
@@ -147,8 +147,8 @@ bool LayoutValue::toScale(Point& out) const
 std::vector<std::string> LayoutValue::split(char separator) const
 {
     std::vector<std::string> parts;
-    for (std::string& piece : piecesOf(m_text, separator)) {
-        if (!piece.empty()) parts.push_back(std::move(piece));
+    for (std::string& field : fieldsOf(m_text, separator)) {
+        if (!field.empty()) parts.push_back(std::move(field));
     }
     return parts;
 }
@@ -156,9 +156,9 @@ std::vector<std::string> LayoutValue::split(char separator) const
 bool LayoutValue::numbers(std::vector<float>& out) const
 {
     out.clear();
-    for (const std::string& piece : piecesOf(m_text, ',')) {
+    for (const std::string& field : fieldsOf(m_text, ',')) {
         float value = 0.0f;
-        if (!parseFloat(piece, value)) return false;
+        if (!parseFloat(field, value)) return false;
         out.push_back(value);
     }
     return true;
