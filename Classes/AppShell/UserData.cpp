@@ -159,16 +159,13 @@ void UserData::saveGuideData(const int (&types)[2], int step)
     const std::string guideType = ToolsUtil::pickGuideType(types);
     const std::string userId = currentUserId();
     DatabaseSession session;
-    const SqlValues insertValues = {userId, guideType, step};
-    const char* insert = "insert into Guide(userId, GuideType, GuideStep) values(?, ?, ?)";
-    if (!DataUtil::tableIsExist(kGuideTable)) {
-        DataUtil::createTable(kGuideTable, kGuideDefinition);
-        DataUtil::execTableCommand(insert, kGuideTable, insertValues);
-    } else if (DataUtil::getDataCount("select * from Guide where userId=?", {userId}) > 0) {
+    DataUtil::createTable(kGuideTable, kGuideDefinition);
+    if (DataUtil::getDataCount("select * from Guide where userId=?", {userId}) > 0) {
         DataUtil::execTableCommand("update Guide set GuideType=?, GuideStep=? where userId=?", kGuideTable,
                                    {guideType, step, userId});
     } else {
-        DataUtil::execTableCommand(insert, kGuideTable, insertValues);
+        DataUtil::execTableCommand("insert into Guide(userId, GuideType, GuideStep) values(?, ?, ?)", kGuideTable,
+                                   {userId, guideType, step});
     }
 }
 
