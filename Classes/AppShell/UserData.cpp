@@ -56,6 +56,13 @@ std::string columnText(int index)
     return text ? text : std::string();
 }
 
+// Rewrites the one row of a single-row table, or adds it while the table has none.
+void writeOnlyRow(const char* table, const char* update, const char* insert, const SqlValues& values)
+{
+    const bool present = DataUtil::getDataCount(std::string("select * from ") + table) > 0;
+    DataUtil::execTableCommand(present ? update : insert, table, values);
+}
+
 const std::string& currentUserId()
 {
     return GameDataManager::shareManager()->getPlayerInfo()->userId;
@@ -76,13 +83,8 @@ void UserData::saveAccountData(const std::string& account, const std::string& to
 
     DatabaseSession session;
     DataUtil::createTable(kLoginTable, kLoginDefinition);
-    if (DataUtil::getDataCount("select * from Login") > 0) {
-        DataUtil::execTableCommand("update Login set Account=?, Token=?, Uin=?, Oid=?, Sid=? where ID=1", kLoginTable,
-                                   values);
-    } else {
-        DataUtil::execTableCommand("insert into Login(Account, Token, Uin, Oid, Sid) values(?, ?, ?, ?, ?)",
-                                   kLoginTable, values);
-    }
+    writeOnlyRow(kLoginTable, "update Login set Account=?, Token=?, Uin=?, Oid=?, Sid=? where ID=1",
+                 "insert into Login(Account, Token, Uin, Oid, Sid) values(?, ?, ?, ?, ?)", values);
 }
 
 void UserData::loadAccountData(std::string& account, std::string& token, std::string& uin, std::string& oid,
@@ -115,11 +117,8 @@ void UserData::saveSettingState(double sound, double music)
 {
     DatabaseSession session;
     DataUtil::createTable(kSettingTable, kSettingDefinition);
-    if (DataUtil::getDataCount("select * from Setting") > 0) {
-        DataUtil::execTableCommand("update Setting set sound=?, music=? where SID=1", kSettingTable, {sound, music});
-    } else {
-        DataUtil::execTableCommand("insert into Setting(sound, music) values(?, ?)", kSettingTable, {sound, music});
-    }
+    writeOnlyRow(kSettingTable, "update Setting set sound=?, music=? where SID=1",
+                 "insert into Setting(sound, music) values(?, ?)", {sound, music});
 }
 
 void UserData::loadSettingState(double& sound, double& music)
