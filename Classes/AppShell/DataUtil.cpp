@@ -102,7 +102,6 @@ void DataUtil::closeDB()
 
 bool DataUtil::tableIsExist(const std::string& name)
 {
-    if (!state().m_database) return false;
     return getDataCount("select * from sqlite_master where type='table' and name=?", {name}) != 0;
 }
 
