@@ -32,6 +32,19 @@ std::string formatLine(const char* format, va_list args)
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
+// The build names every source the same way (absolute, or relative to the build folder), so the
+// part of this file's own name before "engine/base/Log.cpp" is the project root as sources see it.
+std::string pathFromProjectRoot(const char* file)
+{
+    static const std::string root = [] {
+        const std::string self = __FILE__;
+        const std::string inProject = "engine/base/Log.cpp";
+        return self.size() >= inProject.size() ? self.substr(0, self.size() - inProject.size()) : std::string();
+    }();
+    const std::string path = file ? file : "";
+    return path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
+}
+
 void write(LogPriority priority, const char* tag, const std::string& line)
 {
     std::lock_guard<std::mutex> lock(sinkMutex());
@@ -60,6 +73,17 @@ void logTagged(LogPriority priority, const char* tag, const char* format, ...)
     const std::string line = formatLine(format, args);
     va_end(args);
     write(priority, tag ? tag : "", line);
+}
+
+void logText(const std::string& line)
+{
+    write(LogPriority::Debug, "engine", line);
+}
+
+void logAssertion(const char* file, int line, const std::string& message)
+{
+    write(LogPriority::Error, "assert",
+          "Assertion failed: " + message + " (" + pathFromProjectRoot(file) + ":" + std::to_string(line) + ")");
 }
 
 LogSink setLogSink(LogSink newSink)

@@ -50,4 +50,25 @@ TEST(LogTest, OutsideTextStaysAnArgumentAndReachesTheSink)
     EXPECT_EQ("3|engine|[HttpConnector] 7", lines[1]);
 }
 
+TEST(LogTest, PlainTextAndSoftAssertionsAreWrittenAsTheyStand)
+{
+    std::vector<std::string> lines;
+    engine::LogSink previous = engine::setLogSink(
+        [&](engine::LogPriority priority, const std::string& tag, const std::string& line) {
+            lines.push_back(std::to_string(static_cast<int>(priority)) + "|" + tag + "|" + line);
+        });
+    engine::logText("server says 100%s %n");
+    const int holds = 1;
+    ENGINE_SOFT_ASSERT(holds == 1, "never written");
+    const int assertLine = __LINE__ + 1;
+    ENGINE_SOFT_ASSERT(holds == 2, "m_Title is not a label");
+    engine::setLogSink(previous);
+
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("3|engine|server says 100%s %n", lines[0]);
+    EXPECT_EQ("6|assert|Assertion failed: m_Title is not a label (tests/harness/HarnessTest.cpp:" +
+                  std::to_string(assertLine) + ")",
+              lines[1]);
+}
+
 } // namespace
