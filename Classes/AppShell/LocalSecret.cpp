@@ -29,9 +29,8 @@ std::string LocalSecret::seal(const KeyStore::Key& key, const std::string& text)
 bool LocalSecret::open(const KeyStore::Key& key, const std::string& sealed, std::string& out)
 {
     out.clear();
-    const std::string prefix = kPrefix;
-    if (sodium_init() < 0 || sealed.compare(0, prefix.size(), prefix) != 0) return false;
-    const std::string encoded = sealed.substr(prefix.size());
+    if (sodium_init() < 0 || !isSealed(sealed)) return false;
+    const std::string encoded = sealed.substr(std::char_traits<char>::length(kPrefix));
     std::vector<unsigned char> packed(encoded.size());
     size_t length = 0;
     if (sodium_base642bin(packed.data(), packed.size(), encoded.data(), encoded.size(), nullptr, &length,
@@ -48,4 +47,9 @@ bool LocalSecret::open(const KeyStore::Key& key, const std::string& sealed, std:
     }
     out = std::move(plain);
     return true;
+}
+
+bool LocalSecret::isSealed(const std::string& text)
+{
+    return text.rfind(kPrefix, 0) == 0;
 }

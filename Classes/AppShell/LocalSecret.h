@@ -12,4 +12,6 @@ public:
     static std::string seal(const KeyStore::Key& key, const std::string& text);
     // The original text; false (and out emptied) when the sealed text is not ours or was altered.
     static bool open(const KeyStore::Key& key, const std::string& sealed, std::string& out);
+    // True when the text has the sealed form's mark (whether or not it opens).
+    static bool isSealed(const std::string& text);
 };

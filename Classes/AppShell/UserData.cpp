@@ -90,27 +90,36 @@ void UserData::saveAccountData(const std::string& account, const std::string& to
 void UserData::loadAccountData(std::string& account, std::string& token, std::string& uin, std::string& oid,
                                std::string& sid)
 {
-    std::string sealed[3];
+    std::string stored[3];
     {
         DatabaseSession session;
         if (DataUtil::getDataCount("select * from Login") <= 0) return;
         if (DataUtil::openTable("select * from Login") == SQLITE_ROW) {
             account = columnText(1);
-            sealed[0] = columnText(2);
+            stored[0] = columnText(2);
             uin = columnText(3);
-            sealed[1] = columnText(4);
-            sealed[2] = columnText(5);
+            stored[1] = columnText(4);
+            stored[2] = columnText(5);
         }
         DataUtil::closeTable();
     }
     KeyStore::Key key{};
     const bool keyed = loadKey(key);
+    bool plain = false;
     std::string* outputs[3] = {&token, &oid, &sid};
     for (int i = 0; i < 3; ++i) {
-        // A value that does not open (another device's key, an old clear value) reads as empty.
-        if (!keyed || !LocalSecret::open(key, sealed[i], *outputs[i])) outputs[i]->clear();
+        if (!LocalSecret::isSealed(stored[i])) {
+            // The earlier client wrote these in the clear.
+            *outputs[i] = stored[i];
+            plain = plain || !stored[i].empty();
+            continue;
+        }
+        // A sealed value that does not open (another device's key, an altered file) reads as empty.
+        if (!keyed || !LocalSecret::open(key, stored[i], *outputs[i])) outputs[i]->clear();
     }
     sodium_memzero(key.data(), key.size());
+    // No clear secret stays on disk beyond its first reading.
+    if (plain) saveAccountData(account, token, uin, oid, sid);
 }
 
 void UserData::saveSettingState(double sound, double music)

@@ -63,6 +63,20 @@ protected:
 
     std::string databasePath() const { return m_dir.file(UserData::kDatabaseName); }
     Database database() const { return Database(databasePath()); }
+    // The Login row as the earlier client wrote it, secrets in the clear.
+    void writeEarlierClientRow() const
+    {
+        const Database db = database();
+        db.exec("create table Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oid text, Sid text)");
+        db.exec("insert into Login(Account, Token, Uin, Oid, Sid) values('acc', 'tok', 'uin', 'oid', 'sid')");
+    }
+    // What loadAccountData gives: account, token, uin, oid, sid.
+    static Row loadAccount()
+    {
+        std::string account, token, uin, oid, sid;
+        UserData::loadAccountData(account, token, uin, oid, sid);
+        return {account, token, uin, oid, sid};
+    }
 
     testsupport::TempDir m_dir;
     engine::LogSink m_previousSink;
@@ -143,7 +157,7 @@ TEST_F(UserDataTest, TheKeyLivesInAUserOnlyFileAndAnotherKeyOpensNothing)
     ASSERT_EQ(0, stat(m_dir.file(FileKeyStore::kFileName).c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
 
-    // Another device's key (or a clear value written by older software) reads as empty.
+    // Another device's key reads as empty.
     std::filesystem::remove(m_dir.file(FileKeyStore::kFileName));
     token = oid = sid = "stale";
     UserData::loadAccountData(account, token, uin, oid, sid);
@@ -152,9 +166,23 @@ TEST_F(UserDataTest, TheKeyLivesInAUserOnlyFileAndAnotherKeyOpensNothing)
     EXPECT_EQ("", token);
     EXPECT_EQ("", oid);
     EXPECT_EQ("", sid);
-    database().exec("update Login set Token='clear-token' where ID=1");
-    UserData::loadAccountData(account, token, uin, oid, sid);
-    EXPECT_EQ("", token);
+}
+
+TEST_F(UserDataTest, PlainSecretsOfTheEarlierClientReadAsTheyStandAndAreSealedAtOnce)
+{
+    writeEarlierClientRow();
+    EXPECT_EQ((Row{"acc", "tok", "uin", "oid", "sid"}), loadAccount());
+
+    const std::vector<Row> rows = database().rows("select * from Login");
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("acc", rows[0][1]);
+    EXPECT_EQ("uin", rows[0][3]);
+    for (int column : {2, 4, 5}) EXPECT_EQ(0u, rows[0][column].rfind("zs1:", 0)) << column;
+
+    // The sealed row reads back the same; one plain value beside sealed ones is judged on its own.
+    database().exec("update Login set Sid='plain-sid'");
+    EXPECT_EQ((Row{"acc", "tok", "uin", "oid", "plain-sid"}), loadAccount());
+    EXPECT_EQ(0u, database().rows("select Sid from Login")[0][0].rfind("zs1:", 0));
 }
 
 // A host-held store, as the platform layer installs it.
@@ -184,6 +212,15 @@ TEST_F(UserDataTest, AnInstalledKeyStoreIsUsedAndWithoutAKeySecretsAreDropped)
     UserData::setKeyStore(std::make_unique<FixedKeyStore>(7, false));
     UserData::saveAccountData("acc", "token2", "1", "oid2", "sid2");
     EXPECT_EQ((Row{"acc", "", "1", "", ""}), database().rows("select Account, Token, Uin, Oid, Sid from Login")[0]);
+    UserData::setKeyStore(nullptr);
+}
+
+TEST_F(UserDataTest, PlainSecretsWithoutAKeyAreReadOnceAndNotLeftOnDisk)
+{
+    UserData::setKeyStore(std::make_unique<FixedKeyStore>(7, false));
+    writeEarlierClientRow();
+    EXPECT_EQ((Row{"acc", "tok", "uin", "oid", "sid"}), loadAccount());
+    EXPECT_EQ((Row{"acc", "", "uin", "", ""}), database().rows("select Account, Token, Uin, Oid, Sid from Login")[0]);
     UserData::setKeyStore(nullptr);
 }
 
