@@ -122,7 +122,7 @@ void HttpHandleEvent::handleTipsEvent()
                 if (tip->combatPower->type == ResponseHeader_AOPTips_TipsCombatPower_TipsCombatPowerType_COMPLETE) {
                     s_views->showPowerChange(tip->combatPower->before, tip->combatPower->after);
                 } else {
-                    s_views->showPowerChange(tip->combatPower->after - tip->combatPower->before);
+                    s_views->showPowerChange(std::int64_t{tip->combatPower->after} - tip->combatPower->before);
                 }
             }
             m_interval = kAfterCombatPower;

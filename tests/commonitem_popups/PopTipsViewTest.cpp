@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,29 @@ TEST_F(PopTipsViewTest, TheCountingFloatCountsUpInThirtyTicksAndKeepsOthersOut)
     m_engine.stepSeconds(0.5);
     EXPECT_TRUE(views(scene).empty());
     EXPECT_FALSE(PopTipsView::isBusy());
+}
+
+TEST_F(PopTipsViewTest, TheCountingFloatShowsBothEndsExactlyBeyondAFloatsPrecision)
+{
+    engine::Scene* scene = run();
+    PopTipsView::showPowerChange(nullptr, 16777217, 16777219);
+    PopTipsView* view = views(scene).back();
+    EXPECT_EQ("战力： 16777217", view->getValueLabel()->getString());
+    EXPECT_EQ("+2", view->getDifferenceLabel()->getString());
+    // A step under half a float's unit at this size would never move the count on.
+    m_engine.stepSeconds(1.0);
+    m_engine.stepFrames(31);
+    EXPECT_EQ("战力： 16777219", view->getValueLabel()->getString());
+    m_engine.stepSeconds(0.5);
+    EXPECT_TRUE(views(scene).empty());
+    EXPECT_FALSE(PopTipsView::isBusy());
+}
+
+TEST_F(PopTipsViewTest, TheSimpleFloatShowsAChangeBeyondThirtyTwoBits)
+{
+    engine::Scene* scene = run();
+    PopTipsView::showPowerChange(nullptr, std::int64_t{4294967295});
+    EXPECT_EQ("战力：+4294967295", views(scene).back()->getTextLabel()->getString());
 }
 
 TEST_F(PopTipsViewTest, AFallOrNoChangeEndsTheCountOnTheFirstTick)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     void showCommonTipsSubLayer(GameAOPTips* tip) override { shown.push_back("shortage " + tip->name); }
     void showUpgradeEffect() override { shown.push_back("level up"); }
     void showVipUpgradeSubLayer(GameAOPTips* tip) override { shown.push_back("vip " + tip->name); }
-    void showPowerChange(int change) override { shown.push_back("power " + std::to_string(change)); }
+    void showPowerChange(std::int64_t change) override { shown.push_back("power " + std::to_string(change)); }
     void showPowerChange(int before, int after) override
     {
         shown.push_back("power " + std::to_string(before) + " to " + std::to_string(after));
@@ -184,6 +185,26 @@ TEST_F(HttpHandleEventTest, TheCompleteCombatPowerFormShowsBothValuesAndUnknownT
     m_engine.stepFrame();
     m_engine.stepFrame();
     EXPECT_EQ(std::vector<std::string>{"power 100 to 130"}, m_tips.shown);
+}
+
+TEST_F(HttpHandleEventTest, TheSimpleCombatPowerChangeHoldsTheWidestValues)
+{
+    const struct {
+        std::int32_t before;
+        std::int32_t after;
+        const char* shown;
+    } cases[] = {{-2147483647 - 1, 2147483647, "power 4294967295"}, {2147483647, -2147483647 - 1, "power -4294967295"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        m_tips.shown.clear();
+        ResponseHeader header = testsupport::replyHeader(22);
+        ResponseHeader_AOPTips* tip = addTip(header, {ResponseHeader_AOPTips_TipsType_COMBATPOWER_CHANGE, "cp"});
+        tip->mutable_tipscombatpower()->set_before(c.before);
+        tip->mutable_tipscombatpower()->set_after(c.after);
+        m_player->preExcuteHttpHeadEvent(header);
+        m_player->handleTipsEventOnBattleReturn();
+        EXPECT_EQ(std::vector<std::string>{c.shown}, m_tips.shown);
+    }
 }
 
 TEST_F(HttpHandleEventTest, ATriggerDuringAPauseLeavesTheNextTipToThePendingCall)

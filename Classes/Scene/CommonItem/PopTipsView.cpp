@@ -26,7 +26,7 @@ constexpr float kRiseSeconds = 1.0f;
 constexpr float kRiseRate = 2.0f;
 // Counting ticks, and the pause before a finished count goes.
 constexpr float kCountInterval = 0.03f;
-constexpr float kCountSteps = 30.0f;
+constexpr double kCountSteps = 30.0;
 constexpr float kCountedPause = 0.5f;
 const char* const kBitmapFont = "Fonts/game.fnt";
 
@@ -95,7 +95,7 @@ void PopTipsView::showPopMessage(engine::Node* parent, const char* text)
     }));
 }
 
-void PopTipsView::showPowerChange(engine::Node* parent, int difference)
+void PopTipsView::showPowerChange(engine::Node* parent, std::int64_t difference)
 {
     parent = parentOrRunningScene(parent);
     if (!parent) return;
@@ -121,11 +121,11 @@ void PopTipsView::showPowerChange(engine::Node* parent, int before, int after)
     PopTipsView* view = create(2);
     if (!view) return;
     s_busyView = view;
-    view->m_PWValue = static_cast<float>(before);
-    view->m_PWTargetValue = static_cast<float>(after);
-    view->m_Step = (static_cast<float>(after) - static_cast<float>(before)) / kCountSteps;
+    view->m_PWValue = before;
+    view->m_PWTargetValue = after;
+    view->m_Step = (static_cast<double>(after) - before) / kCountSteps;
     view->m_PowerText = combatPowerText();
-    view->showCountedValue();
+    view->showValue(before);
 
     engine::BitmapLabel* value = view->m_ValueLabel;
     engine::BitmapLabel* difference = view->m_DifferenceLabel;
@@ -164,7 +164,7 @@ void PopTipsView::powerChange(float)
             engine::CallFunc::create(this, engine::callFuncSelector(&PopTipsView::showPopEnd)),
         }));
     }
-    showCountedValue();
+    showValue(static_cast<long long>(m_PWValue));
 }
 
 PopTipsView::~PopTipsView()
@@ -177,8 +177,8 @@ engine::Node* PopTipsView::parentOrRunningScene(engine::Node* parent)
     return parent ? parent : engine::Director::instance().getRunningScene();
 }
 
-void PopTipsView::showCountedValue()
+void PopTipsView::showValue(long long value)
 {
-    const std::string text = m_PowerText + " " + std::to_string(static_cast<long long>(m_PWValue));
+    const std::string text = m_PowerText + " " + std::to_string(value);
     m_ValueLabel->setString(text.c_str());
 }

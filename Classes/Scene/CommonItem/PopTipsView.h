@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     // The toast over the parent (the running scene when null); nothing for a null text.
     static void showPopMessage(engine::Node* parent, const char* text);
     // The simple float: the combat-power label, "+" for a change of 0 or more, the change.
-    static void showPowerChange(engine::Node* parent, int difference);
+    static void showPowerChange(engine::Node* parent, std::int64_t difference);
     // The counting float; ignored while another counting float runs.
     static void showPowerChange(engine::Node* parent, int before, int after);
 
@@ -46,7 +47,7 @@ public:
     engine::NineSliceSprite* getBackground() const { return m_Background; }
     engine::BitmapLabel* getValueLabel() const { return m_ValueLabel; }
     engine::BitmapLabel* getDifferenceLabel() const { return m_DifferenceLabel; }
-    float getShownValue() const { return m_PWValue; }
+    double getShownValue() const { return m_PWValue; }
 
 protected:
     PopTipsView() = default;
@@ -55,7 +56,7 @@ protected:
 
 private:
     static engine::Node* parentOrRunningScene(engine::Node* parent);
-    void showCountedValue();
+    void showValue(long long value);
 
     // The counting float under way; null when none (the busy flag is clear).
     static const PopTipsView* s_busyView;
@@ -64,8 +65,9 @@ private:
     engine::NineSliceSprite* m_Background = nullptr;
     engine::BitmapLabel* m_ValueLabel = nullptr;
     engine::BitmapLabel* m_DifferenceLabel = nullptr;
-    float m_Step = 0.0f;
-    float m_PWValue = 0.0f;
-    float m_PWTargetValue = 0.0f;
+    // The count runs in double: a float stops moving once its unit outgrows the step.
+    double m_Step = 0.0;
+    double m_PWValue = 0.0;
+    double m_PWTargetValue = 0.0;
     std::string m_PowerText;
 };
