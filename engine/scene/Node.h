@@ -58,8 +58,10 @@ public:
     virtual void setAnchorPoint(const Point& anchor);
     const Point& getAnchorPoint() const { return m_anchorPoint; }
     Point getAnchorPointInPoints() const;
+    // Both virtual: a kind whose content lives elsewhere (a scroll view's container) answers
+    // for it wherever the size is read. The node's own geometry keeps its own size.
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return m_contentSize; }
+    virtual const Size& getContentSize() const { return m_contentSize; }
     // When false the position places the node's bottom-left corner, not its anchor (layers and
     // scenes); rotation and scale still pivot on the anchor.
     void setAnchorCountsForPosition(bool counts);

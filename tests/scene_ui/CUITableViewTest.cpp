@@ -152,6 +152,10 @@ TEST_F(CUITableViewTest, ATableMadeWithCreateIsVerticalWithRowZeroAtTheBottom)
     EXPECT_FLOAT_EQ(table->getContentOffset().y, -700);
     EXPECT_FLOAT_EQ(table->cellAtIndex(9)->getPosition().y, 900);
     EXPECT_FLOAT_EQ(table->cellAtIndex(6)->getPosition().y, 600);
+    // The content is the rows, wherever the size is read; the view keeps its own.
+    const engine::Node* node = table;
+    EXPECT_EQ(node->getContentSize(), Size(200, 1000));
+    EXPECT_EQ(table->getViewSize(), Size(200, 300));
 }
 
 TEST_F(CUITableViewTest, ShortContentSitsAtTheTopWithEveryRowLive)

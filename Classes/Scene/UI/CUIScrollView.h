@@ -49,7 +49,7 @@ public:
     engine::Node* getContainer() const { return m_container; }
     void setContainer(engine::Node* container);
     void setContentSize(const engine::Size& size) override;
-    const engine::Size& getContentSize() const;
+    const engine::Size& getContentSize() const override;
     // The view rectangle in window coordinates, scaled by the view and all its ancestors.
     engine::Rect getViewRect() const;
 
