@@ -1,5 +1,7 @@
 #include "support/LayoutFiles.h"
 
+#include "support/PackageImages.h"
+
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
@@ -11,6 +13,19 @@
 
 namespace testsupport {
 
+namespace {
+
+// A reader's line about a picture file that the package lacks: it names the file that names the
+// picture, then the picture in quotes.
+bool isMissingImageLine(const std::string& line, const std::vector<MissingImage>& missing)
+{
+    return std::any_of(missing.begin(), missing.end(), [&line](const MissingImage& entry) {
+        return line.rfind(entry.namedBy + ": ", 0) == 0 && line.find("\"" + entry.image + "\"") != std::string::npos;
+    });
+}
+
+} // namespace
+
 void writeLayoutFile(const std::string& path, const std::string& body)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -18,7 +33,7 @@ void writeLayoutFile(const std::string& path, const std::string& body)
                                           << "\n</layout>\n";
 }
 
-std::vector<std::string> checkLayoutFiles(const std::string& root)
+std::vector<std::string> layoutFilesUnder(const std::string& root)
 {
     std::vector<std::string> files;
     if (std::filesystem::is_directory(root)) {
@@ -29,11 +44,19 @@ std::vector<std::string> checkLayoutFiles(const std::string& root)
         }
     }
     std::sort(files.begin(), files.end());
-    engine::FileUtils::instance().setResourceRoot(root);
+    return files;
+}
+
+std::vector<std::string> checkLayoutFiles(const std::string& root)
+{
+    const std::vector<std::string> files = layoutFilesUnder(root);
+    const std::vector<MissingImage> missing = missingPackageImages(root);
     std::vector<std::string> errors;
     const engine::LogSink previous = engine::setLogSink(
-        [&errors](engine::LogPriority priority, const std::string& tag, const std::string& line) {
-            if (priority >= engine::LogPriority::Error && tag == "Layout") errors.push_back(line);
+        [&errors, &missing](engine::LogPriority priority, const std::string& tag, const std::string& line) {
+            if (priority >= engine::LogPriority::Error && tag == "Layout" && !isMissingImageLine(line, missing)) {
+                errors.push_back(line);
+            }
         });
     std::vector<std::string> faults;
     for (const std::string& file : files) {
