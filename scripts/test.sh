@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# (warnings as errors), runs every test, each in a process of its own, then the fuzz targets.
+# (warnings as errors, developer tools in), runs every test, each in a process of its own, then
+# builds once more without the developer tools, as a phone release has it, and runs the tests that
+# do not need them; last come the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 source "$root/scripts/env.sh"
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON \
+  -DGAME_DEVELOPER_TOOLS=ON >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# Without sanitizers or benchmarks: this pass only keeps the release configuration building and
+# its behaviour tested.
+lean="$root/build/test-without-tools"
+cmake -S "$root" -B "$lean" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=OFF \
+  -DGAME_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$lean"
+ctest --test-dir "$lean" --output-on-failure -j "$(nproc)"
+
 "$root/scripts/fuzz.sh"

@@ -1,0 +1,11 @@
+# Lists the library's exported symbols and looks for the desktop host's endpoint entry.
+execute_process(COMMAND nm -D --defined-only "${LIBRARY}" OUTPUT_VARIABLE symbols RESULT_VARIABLE listed)
+if(NOT listed EQUAL 0)
+  message(FATAL_ERROR "cannot list the symbols of ${LIBRARY}")
+endif()
+string(FIND "${symbols}" "Java_com_mq_zirq_DesktopHost_nativeSetEndpoint" found)
+if(TOOLS AND found EQUAL -1)
+  message(FATAL_ERROR "a developer build lacks the endpoint entry")
+elseif(NOT TOOLS AND NOT found EQUAL -1)
+  message(FATAL_ERROR "a build without developer tools exports the endpoint entry")
+endif()
