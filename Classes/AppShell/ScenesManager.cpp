@@ -66,12 +66,20 @@ bool ScenesManager::removeSubLayerAtTop()
 {
     dropStaleSubLayers();
     if (m_SubLayers->count() == 0) return false;
-    Node* top = static_cast<Node*>(m_SubLayers->lastObject());
     engine::Scene* scene = Director::instance().getRunningScene();
-    const bool shown = scene && top->getParent() == scene;
-    if (shown) scene->removeChild(top, engine::Cleanup::Yes);
-    m_SubLayers->removeLastObject();
-    return shown;
+    if (!scene) {
+        m_SubLayers->removeLastObject();
+        return false;
+    }
+    // The top of the scene shown: a covered scene keeps its pop-ups until it is back.
+    for (std::size_t i = m_SubLayers->count(); i-- > 0;) {
+        Node* node = static_cast<Node*>(m_SubLayers->objectAtIndex(i));
+        if (node->getParent() != scene) continue;
+        scene->removeChild(node, engine::Cleanup::Yes);
+        m_SubLayers->removeObjectAtIndex(i);
+        return true;
+    }
+    return false;
 }
 
 void ScenesManager::removeSubLayerByTag(int tag)
@@ -88,18 +96,21 @@ void ScenesManager::removeSubLayerByTag(int tag)
 void ScenesManager::removeAllSubLayer()
 {
     dropStaleSubLayers();
-    // The list is emptied first and walked as a copy: a pop-up leaving the stage may use the
-    // navigator again.
-    std::vector<Node*> listed;
-    for (engine::Ref* entry : *m_SubLayers) {
-        entry->retain();
-        listed.push_back(static_cast<Node*>(entry));
-    }
-    m_SubLayers->removeAllObjects();
     engine::Scene* scene = Director::instance().getRunningScene();
-    for (Node* node : listed) {
-        if (scene) scene->removeChild(node, engine::Cleanup::Yes);
-        node->release();
+    // The scene shown loses its pop-ups; a covered scene keeps its own until it is back. They
+    // leave the list first and are removed from a copy: a pop-up leaving the stage may use the
+    // navigator again.
+    std::vector<Node*> closing;
+    for (std::size_t i = m_SubLayers->count(); i-- > 0;) {
+        Node* node = static_cast<Node*>(m_SubLayers->objectAtIndex(i));
+        if (scene && node->getParent() != scene) continue;
+        node->retain();
+        closing.push_back(node);
+        m_SubLayers->removeObjectAtIndex(i);
+    }
+    for (auto node = closing.rbegin(); node != closing.rend(); ++node) {
+        if (scene) scene->removeChild(*node, engine::Cleanup::Yes);
+        (*node)->release();
     }
 }
 

@@ -32,7 +32,8 @@ public:
     // from its own handler: it lives on until the end of the frame. A node not listed yet (it
     // closes before or while it enters the scene) is tried again next frame.
     void removeSubLayer(engine::Node* node);
-    // True when a node was removed from the running scene.
+    // The top and all removals act on the running scene's pop-ups; a pop-up leaves the list only
+    // when it leaves its scene. True when a node was removed from the running scene.
     bool removeSubLayerAtTop();
     // The oldest listed node with the tag on the running scene.
     void removeSubLayerByTag(int tag);

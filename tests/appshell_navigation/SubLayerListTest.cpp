@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include "AppShell/ScenesManager.h"
+#include "Scene/CommonItem/LoadingLayer.h"
 
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -205,6 +206,57 @@ TEST_F(SubLayerListTest, ThePopUpsOfACoveredSceneStayListedAndCloseWhenItIsBack)
     m_manager->removeSubLayer(shown);
     EXPECT_EQ(nullptr, coveredOverlay->getParent());
     EXPECT_EQ(nullptr, shown->getParent());
+    EXPECT_EQ(0, m_manager->getSubLayerCount());
+}
+
+TEST_F(SubLayerListTest, ClosingPopUpsOfAPushedSceneLeavesTheCoveredScenesListed)
+{
+    engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
+    engine::Scene* covered = runNewScene();
+    Node* shown = popup(1);
+    m_manager->addSubLayer(shown);
+    m_manager->showLoading("covered");
+    Node* coveredOverlay = m_manager->getSubLayerByTag(ScenesManager::kLoadingTag);
+    ASSERT_NE(nullptr, coveredOverlay);
+    engine::Director::instance().pushScene(engine::Scene::create());
+    m_engine.stepFrame();
+
+    // The pushed screen closes its own pop-ups, top first and then all of them.
+    Node* pushedFirst = popup(2);
+    Node* pushedTop = popup(3);
+    m_manager->addSubLayer(pushedFirst);
+    m_manager->addSubLayer(pushedTop);
+    EXPECT_TRUE(m_manager->removeSubLayerAtTop());
+    EXPECT_EQ(nullptr, pushedTop->getParent());
+    m_manager->removeAllSubLayer();
+    EXPECT_EQ(nullptr, pushedFirst->getParent());
+    EXPECT_FALSE(m_manager->removeSubLayerAtTop());
+    EXPECT_EQ(2, m_manager->getSubLayerCount());
+
+    // Back on the covered scene, its pop-ups still close through the list.
+    engine::Director::instance().popScene();
+    m_engine.stepFrame();
+    ASSERT_EQ(covered, coveredOverlay->getParent());
+    m_manager->dimissLoading();
+    EXPECT_EQ(nullptr, coveredOverlay->getParent());
+    EXPECT_TRUE(m_manager->removeSubLayerAtTop());
+    EXPECT_EQ(nullptr, shown->getParent());
+    EXPECT_EQ(0u, covered->getChildrenCount());
+}
+
+TEST_F(SubLayerListTest, ALoadingOverlayCoveredByAPushedSceneStillRemovesItselfOnceBack)
+{
+    engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
+    engine::Scene* covered = runNewScene();
+    m_manager->showLoading("covered");
+    engine::Director::instance().pushScene(engine::Scene::create());
+    m_engine.stepFrame();
+    m_manager->removeAllSubLayer();
+    engine::Director::instance().popScene();
+    m_engine.stepFrame();
+    ASSERT_EQ(1u, covered->getChildrenCount());
+    m_engine.stepSeconds(LoadingLayer::kSelfRemovalDelay + 1.0);
+    EXPECT_EQ(0u, covered->getChildrenCount());
     EXPECT_EQ(0, m_manager->getSubLayerCount());
 }
 
