@@ -25,6 +25,8 @@
 namespace {
 
 const char* const kGameRequestHeader = "Content-type: application/octet-stream;";
+// Marks the requests sent in the background: their failures never reach the reply slot.
+const char* const kBackgroundTag = "background";
 
 std::string& builtInEndpoint()
 {
@@ -82,7 +84,7 @@ void HttpConnector::sendHttpPostMessage(HttpMessage* message)
                                                                    message->getKeySize(), message->isAsynchronous())) {
         // The handling may change the cache, so it works on its own copy.
         const std::string reply = *stored;
-        handleResponseData(reply.data(), static_cast<int>(reply.size()), true, m_delegate);
+        handleResponseData(reply.data(), static_cast<int>(reply.size()), true, receiverOf(message->isAsynchronous()));
         return;
     }
     engine::HttpClient& client = engine::HttpClient::instance();
@@ -93,6 +95,7 @@ void HttpConnector::sendHttpPostMessage(HttpMessage* message)
     request->setUrl(requestUrl());
     request->setBody(message->getMessageData(), static_cast<std::size_t>(message->getMessgeSize()));
     request->setHeaders({kGameRequestHeader});
+    if (message->isAsynchronous()) request->setTag(kBackgroundTag);
     request->setCompletion(this, static_cast<engine::HttpCompletion>(&HttpConnector::onHttpRequestCompleted));
     client.send(request);
     request->release();
@@ -100,17 +103,18 @@ void HttpConnector::sendHttpPostMessage(HttpMessage* message)
 
 void HttpConnector::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
 {
+    HttpDelegate* receiver = receiverOf(response->getRequest()->getTag() == kBackgroundTag);
     if (!response->isSucceeded()) {
         const std::string text = displayText("network_-1") + "(" + std::to_string(response->getResponseCode()) + ")";
-        if (m_delegate) m_delegate->onExecuteHttpError(response->getResponseCode(), text.c_str());
+        if (receiver) receiver->onExecuteHttpError(response->getResponseCode(), text.c_str());
         return;
     }
     const std::vector<char>& body = response->getResponseData();
     if (body.empty()) {
-        if (m_delegate) m_delegate->onExecuteHttpError(-1, "返回数据为空");
+        if (receiver) receiver->onExecuteHttpError(-1, "返回数据为空");
         return;
     }
-    handleResponseData(body.data(), static_cast<int>(body.size()), false, m_delegate);
+    handleResponseData(body.data(), static_cast<int>(body.size()), false, receiver);
 }
 
 void HttpConnector::handleResponseData(const char* data, int length, bool fromCache, HttpDelegate* delegate)
@@ -136,6 +140,8 @@ void HttpConnector::handleResponseData(const char* data, int length, bool fromCa
     if (status != "200") return routeError(asynchronous, delegate, -2, "网络异常");
 
     if (header.needsourcepack() && !GameDataManager::shareManager()->getDataInfo()->isFullRes()) {
+        // A background reply asks nobody to download: the player's own next request will.
+        if (asynchronous) return routeError(asynchronous, delegate, 0, nullptr);
         if (s_views) s_views->showResourcePackBox(displayText("Res_Download").c_str());
         if (delegate) delegate->onExecuteHttpError(0, nullptr);
         return;
@@ -196,6 +202,11 @@ std::string HttpConnector::requestUrl() const
     url += player->userId.size() > 1 ? "?userId=" + player->userId : std::string("?userId=-1");
     url += player->zoneId >= 0 ? "&zoneId=" + std::to_string(player->zoneId) : std::string("&zoneId=-1");
     return url;
+}
+
+HttpDelegate* HttpConnector::receiverOf(bool background) const
+{
+    return background ? m_systemMsgParser.get() : m_delegate;
 }
 
 void HttpConnector::routeError(bool asynchronous, HttpDelegate* delegate, int code, const char* text)

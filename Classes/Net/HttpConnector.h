@@ -55,6 +55,9 @@ public:
 
 private:
     std::string requestUrl() const;
+    // Who hears of a request's reply before its header is read: a background request never
+    // reaches the reply slot, so its failures are dropped by the asynchronous handler.
+    HttpDelegate* receiverOf(bool background) const;
     // Step failures go to the asynchronous handler (without text) for a background reply.
     void routeError(bool asynchronous, HttpDelegate* delegate, int code, const char* text);
 

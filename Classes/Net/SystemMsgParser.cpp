@@ -2,6 +2,8 @@
 
 #include "Net/MainScreenRefresh.h"
 
+#include "engine/base/Log.h"
+
 MainScreenRefresh* SystemMsgParser::s_mainScreen = nullptr;
 
 void SystemMsgParser::setMainScreen(MainScreenRefresh* mainScreen)
@@ -26,6 +28,7 @@ void SystemMsgParser::onExecuteHttpReceiveData(ResponseHeader header, std::strin
     }
 }
 
-void SystemMsgParser::onExecuteHttpError(int, const char*)
+void SystemMsgParser::onExecuteHttpError(int code, const char*)
 {
+    engine::logTagged(engine::LogPriority::Info, engine::kGameLogTag, "background request dropped: error %d", code);
 }

@@ -13,7 +13,7 @@ public:
     static void setMainScreen(MainScreenRefresh* mainScreen);
 
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
-    // A failed background request is dropped.
+    // A failed background request is dropped with one log line; no screen hears of it.
     void onExecuteHttpError(int code, const char* text) override;
 
 private:

@@ -3,8 +3,11 @@
 #include "Net/MainScreenRefresh.h"
 #include "Net/SystemMsgParser.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "Data/GameDataManager.h"
 #include "Data/UserInfo.h"
+
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +50,16 @@ protected:
         ResponseHeader header = testsupport::replyHeader(command, status);
         header.set_asynchronous(true);
         header.set_power(power);
-        const std::string background = testsupport::replyBytes(header, content);
+        testsupport::ScriptedReply background;
+        background.body = testsupport::replyBytes(header, content);
+        backgroundExchange(command, background);
+    }
+    void backgroundExchange(int command, const testsupport::ScriptedReply& background)
+    {
         m_server.setResponder([background](const testsupport::GameRequest& request) {
             testsupport::ScriptedReply reply;
-            reply.body = request.content() == "background" ? background : testsupport::okReply(22, "foreground");
-            return reply;
+            reply.body = testsupport::okReply(22, "foreground");
+            return request.content() == "background" ? background : reply;
         });
         m_screen.events.clear();
         m_main.calls.clear();
@@ -114,6 +122,41 @@ TEST_F(SystemMsgParserTest, FailedOrEmptyOrOtherBackgroundRepliesAreDropped)
         EXPECT_TRUE(m_main.calls.empty());
         EXPECT_EQ(c.powerAfter, GameDataManager::shareManager()->getPlayerInfo()->power);
     }
+}
+
+TEST_F(SystemMsgParserTest, ABackgroundRequestThatFailsIsDroppedWithOneLogLine)
+{
+    std::vector<std::string> dropped;
+    const engine::LogSink previous = engine::setLogSink([&dropped](engine::LogPriority, const std::string&, const std::string& line) {
+        if (line.find("background request") != std::string::npos) dropped.push_back(line);
+    });
+    ResponseHeader packHeader = testsupport::replyHeader(34);
+    packHeader.set_asynchronous(true);
+    packHeader.set_needsourcepack(true);
+    const std::string stamina = "stamina";
+    struct Case {
+        const char* what;
+        testsupport::ScriptedReply reply;
+    };
+    std::vector<Case> cases(4);
+    cases[0] = {"HTTP failure", {}};
+    cases[0].reply.status = 503;
+    cases[1] = {"empty body", {}};
+    cases[2] = {"unreadable body", {}};
+    cases[2].reply.body = "not a reply";
+    cases[3] = {"resource pack needed", {}};
+    cases[3].reply.body = testsupport::replyBytes(packHeader, &stamina);
+    GameDataManager::shareManager()->getDataInfo()->updateResProperty(DataInfoFile::kFullLevelResKey, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dropped.clear();
+        m_views.events.clear();
+        backgroundExchange(34, c.reply);
+        EXPECT_TRUE(m_main.calls.empty());
+        EXPECT_TRUE(m_views.events.empty());
+        EXPECT_EQ(1u, dropped.size());
+    }
+    engine::setLogSink(previous);
 }
 
 } // namespace
