@@ -41,6 +41,28 @@ std::vector<HttpConnector*>& liveConnectors()
     return *connectors;
 }
 
+// A query value as it must travel: every byte but the unreserved ones percent-encoded, so a
+// server-given id holding a space, "&" or "#" stays one value.
+std::string queryValue(const std::string& value)
+{
+    static const char kHexDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(value.size());
+    for (const char c : value) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        const bool unreserved = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            encoded.push_back(c);
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(kHexDigits[byte >> 4]);
+            encoded.push_back(kHexDigits[byte & 0x0F]);
+        }
+    }
+    return encoded;
+}
+
 // A text of the package's text table; a screen that holds the table keeps it.
 std::string displayText(const std::string& key)
 {
@@ -199,7 +221,7 @@ std::string HttpConnector::requestUrl() const
     const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
     const char* runtimeEndpoint = GameDataManager::shareManager()->getDataInfo()->getHostUrl();
     std::string url = runtimeEndpoint && *runtimeEndpoint ? runtimeEndpoint : builtInEndpoint();
-    url += player->userId.size() > 1 ? "?userId=" + player->userId : std::string("?userId=-1");
+    url += player->userId.size() > 1 ? "?userId=" + queryValue(player->userId) : std::string("?userId=-1");
     url += player->zoneId >= 0 ? "&zoneId=" + std::to_string(player->zoneId) : std::string("&zoneId=-1");
     return url;
 }

@@ -58,7 +58,7 @@ TEST_F(HttpConnectorTest, ARequestIsPostedToTheServiceWithItsQueryLineAndEnvelop
     EXPECT_EQ(std::string("\x08\0", 2), requests[0].content());
 }
 
-TEST_F(HttpConnectorTest, ShortUserIdsAndNegativeZonesAreSentAsMinusOne)
+TEST_F(HttpConnectorTest, ShortUserIdsAndNegativeZonesAreSentAsMinusOneAndIdsArePercentEncoded)
 {
     struct Case {
         const char* userId;
@@ -69,6 +69,9 @@ TEST_F(HttpConnectorTest, ShortUserIdsAndNegativeZonesAreSentAsMinusOne)
         {"", 0, "userId=-1&zoneId=0"},
         {"7", 2, "userId=-1&zoneId=2"},
         {"77", -5, "userId=77&zoneId=-1"},
+        // Server-given ids are sent as values, whatever they hold.
+        {"a b&zoneId=9#x", 4, "userId=a%20b%26zoneId%3D9%23x&zoneId=4"},
+        {"id-7_x.~/+%", 1, "userId=id-7_x.~%2F%2B%25&zoneId=1"},
     };
     replyWith(okReply(22, "x"));
     for (const Case& c : cases) {
