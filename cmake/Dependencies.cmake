@@ -11,6 +11,12 @@ include(UseJava)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 find_library(STB_LIBRARY stb REQUIRED)
+# Drawing: OpenGL ES 2 through EGL (Mesa's software rasteriser off-screen), FreeType glyphs,
+# PNG screenshots.
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+find_package(Freetype REQUIRED)
+find_package(PNG REQUIRED)
 
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -3,6 +3,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/touch/KeypadDispatcher.h"
@@ -16,6 +17,14 @@ HostEntries::ApplicationFactory& applicationFactory()
 {
     static HostEntries::ApplicationFactory factory = nullptr;
     return factory;
+}
+
+// Drawing, once started, lasts for the process unless the host stops it: it is never torn down
+// by static destruction, when its context may be gone.
+RenderSystem*& drawing()
+{
+    static RenderSystem* system = nullptr;
+    return system;
 }
 
 // Empty (logged) before the launch handed the view to the director.
@@ -44,6 +53,7 @@ void HostEntries::rendererInit(int width, int height)
 {
     if (!Director::instance().getOpenGLView()) {
         GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        if (!drawing() && RenderSystem::hasCurrentContext()) drawing() = RenderSystem::startOnCurrentContext().release();
         if (!Application::sharedApplication()) {
             if (!applicationFactory()) {
                 logTagged(LogPriority::Error, "engine", "HostEntries: no application factory is installed");
@@ -54,10 +64,22 @@ void HostEntries::rendererInit(int width, int height)
         if (Application* application = Application::sharedApplication()) application->run();
         return;
     }
-    // The surface was made anew (its GL state lost while in the background): headless there are
-    // no shaders to rebuild, but every texture is read again, as a GPU upload would need.
+    // The surface was made anew (its GL state lost while in the background): the renderer
+    // rebuilds its shader and uploads each texture again on its next use.
+    if (drawing()) drawing()->surfaceRecreated();
     TextureCache::instance().reloadAllTextures();
     NotificationCenter::instance().postNotification("event_come_to_foreground");
+}
+
+bool HostEntries::isDrawing()
+{
+    return drawing() != nullptr;
+}
+
+void HostEntries::stopDrawing()
+{
+    delete drawing();
+    drawing() = nullptr;
 }
 
 void HostEntries::frame()

@@ -18,9 +18,15 @@ public:
     static void setApplicationFactory(ApplicationFactory factory);
 
     // First call of the process (the director has no view yet): sets the shared view's frame
-    // size, creates the application and runs it, so its launch hook runs once. A later call (the
-    // surface was made anew) reloads every cached texture and posts "event_come_to_foreground".
+    // size, starts drawing when a drawing context is current (headless otherwise), creates the
+    // application and runs it, so its launch hook runs once. A later call (the surface was made
+    // anew) rebuilds the renderer's state on the new context, reloads every cached texture and
+    // posts "event_come_to_foreground".
     static void rendererInit(int width, int height);
+    // Whether frames are drawn (a context was current at the first initialisation).
+    static bool isDrawing();
+    // Plugs the renderer out while its context is still current (before the host drops it).
+    static void stopDrawing();
     // One frame of the director's main loop.
     static void frame();
     // Seconds between frames, as the game last set it: the host's loop waits this long.

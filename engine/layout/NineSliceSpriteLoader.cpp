@@ -9,13 +9,19 @@ NineSliceSpriteLoader::NineSliceSpriteLoader()
 {
     addProperty<NineSliceSprite>("image", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader& reader) {
         SpriteFrame* frame = LayoutImages::frameOfFile(value.text(), reader);
-        if (!frame) return false;
+        if (!frame) {
+            sprite.setMissingImage(value.text());
+            return false;
+        }
         sprite.setSpriteFrame(frame);
         return true;
     });
     addProperty<NineSliceSprite>("frame", [](NineSliceSprite& sprite, const LayoutValue& value, LayoutReader&) {
         SpriteFrame* frame = LayoutImages::frameNamed(value.text());
-        if (!frame) return false;
+        if (!frame) {
+            sprite.setMissingImage(value.text());
+            return false;
+        }
         sprite.setSpriteFrame(frame);
         return true;
     });

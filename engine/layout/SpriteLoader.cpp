@@ -9,13 +9,19 @@ SpriteLoader::SpriteLoader()
 {
     addProperty<Sprite>("image", [](Sprite& sprite, const LayoutValue& value, LayoutReader& reader) {
         SpriteFrame* frame = LayoutImages::frameOfFile(value.text(), reader);
-        if (!frame) return false;
+        if (!frame) {
+            sprite.setMissingImage(value.text());
+            return false;
+        }
         sprite.setDisplayFrame(frame);
         return true;
     });
     addProperty<Sprite>("frame", [](Sprite& sprite, const LayoutValue& value, LayoutReader&) {
         SpriteFrame* frame = LayoutImages::frameNamed(value.text());
-        if (!frame) return false;
+        if (!frame) {
+            sprite.setMissingImage(value.text());
+            return false;
+        }
         sprite.setDisplayFrame(frame);
         return true;
     });

@@ -129,7 +129,11 @@ void Director::runFrame(float dt)
         }
     }
     applyPendingSwitch();
-    if (m_renderer && !m_scenes.empty()) m_scenes.back()->visit(*m_renderer);
+    if (m_renderer) {
+        m_renderer->beginFrame();
+        if (!m_scenes.empty()) m_scenes.back()->visit(*m_renderer);
+        m_renderer->endFrame();
+    }
     ++m_totalFrames;
     AutoreleasePool::current().drain();
 }

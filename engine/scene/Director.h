@@ -37,6 +37,7 @@ public:
     bool isDisplayStats() const { return m_displayStats; }
     // Borrowed; null (the default) skips the visit step.
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    Renderer* getRenderer() const { return m_renderer; }
 
     // Scenes. Every request takes effect at the scene-switch step of the next frame (the running
     // scene stays the old one until then); the last request of a frame wins.

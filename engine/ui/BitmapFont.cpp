@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/NamedRefs.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureCache.h"
 
 namespace engine {
 
@@ -71,8 +73,25 @@ const BitmapFont::Glyph* BitmapFont::findGlyph(char32_t codepoint) const
     return found == m_glyphs.end() ? nullptr : &found->second;
 }
 
+BitmapFont::~BitmapFont()
+{
+    if (m_pageTexture) m_pageTexture->release();
+}
+
+Texture2D* BitmapFont::getPageTexture()
+{
+    if (m_pageLooked) return m_pageTexture;
+    m_pageLooked = true;
+    const std::size_t slash = m_path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1);
+    assignRetained(m_pageTexture, TextureCache::instance().addImage(folder + m_pageFile));
+    if (!m_pageTexture) log("BitmapFont: \"%s\" has no page image \"%s\"", m_path.c_str(), m_pageFile.c_str());
+    return m_pageTexture;
+}
+
 bool BitmapFont::init(const std::string& text, const std::string& path)
 {
+    m_path = path;
     std::istringstream lines(text);
     std::string lineText;
     while (std::getline(lines, lineText)) {
@@ -88,6 +107,8 @@ bool BitmapFont::init(const std::string& text, const std::string& path)
             int id = number(pairs, "id");
             if (id <= 0) continue;
             Glyph glyph;
+            glyph.x = number(pairs, "x");
+            glyph.y = number(pairs, "y");
             glyph.width = number(pairs, "width");
             glyph.height = number(pairs, "height");
             glyph.xOffset = number(pairs, "xoffset");

@@ -7,12 +7,18 @@
 
 namespace engine {
 
+class Texture2D;
+
 // The glyph table of a bitmap font read from a text ".fnt" file: line height and, per code
 // point, its advance and box. Fonts are read once per path and shared by bitmap-font labels.
 // Main thread only.
 class BitmapFont : public Ref {
 public:
+    ~BitmapFont() override;
     struct Glyph {
+        // The glyph's box in the page image, top-left origin.
+        int x = 0;
+        int y = 0;
         int width = 0;
         int height = 0;
         int xOffset = 0;
@@ -31,6 +37,9 @@ public:
     const Glyph* findGlyph(char32_t codepoint) const;
     // The first page's image file, relative to the font file as written in it.
     const std::string& getPageFile() const { return m_pageFile; }
+    // The page image through the texture cache, read on first use (drawing only); null (logged
+    // once) when it is missing.
+    Texture2D* getPageTexture();
 
     bool init(const std::string& text, const std::string& path);
 
@@ -41,7 +50,10 @@ protected:
 
 private:
     float m_lineHeight = 0.0f;
+    std::string m_path;
     std::string m_pageFile;
+    Texture2D* m_pageTexture = nullptr;
+    bool m_pageLooked = false;
     std::unordered_map<char32_t, Glyph> m_glyphs;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/BitmapLabel.h"
 
+#include "engine/scene/Renderer.h"
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -57,6 +59,11 @@ void BitmapLabel::measure()
     }
     widest = std::max(widest, line);
     setContentSize(Size(widest, m_font->getLineHeight() * float(lines)));
+}
+
+void BitmapLabel::draw(Renderer& renderer)
+{
+    renderer.drawBitmapLabel(*this);
 }
 
 } // namespace engine

@@ -23,11 +23,14 @@ public:
     void setString(const char* text);
     const std::string& getString() const { return m_text; }
     const std::string& getFontFile() const { return m_fontFile; }
+    BitmapFont* getFont() const { return m_font; }
 
     std::uint8_t getOpacity() const override { return m_opacity; }
     void setOpacity(std::uint8_t opacity) override { m_opacity = opacity; }
     const Color3B& getColor() const override { return m_color; }
     void setColor(const Color3B& color) override { m_color = color; }
+
+    void draw(Renderer& renderer) override;
 
 protected:
     BitmapLabel() = default;

@@ -1,5 +1,7 @@
 #include "engine/ui/ColorLayer.h"
 
+#include "engine/scene/Renderer.h"
+
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -33,6 +35,11 @@ bool ColorLayer::init(const Color4B& color, float width, float height)
     m_opacity = color.a;
     setContentSize(Size(width, height));
     return true;
+}
+
+void ColorLayer::draw(Renderer& renderer)
+{
+    renderer.drawColorLayer(*this);
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/scene/Renderer.h"
+
 #include <cmath>
 
 #include "engine/ui/Texture2D.h"
@@ -73,6 +75,11 @@ void Label::relayout()
     const Size& size = m_layout.getSize();
     setTexture(Texture2D::createWithPixelSize(int(std::ceil(size.width)), int(std::ceil(size.height))));
     setContentSize(size);
+}
+
+void Label::draw(Renderer& renderer)
+{
+    renderer.drawLabel(*this);
 }
 
 } // namespace engine

@@ -39,6 +39,8 @@ public:
     // The lines as laid out, for renderers and tests.
     const TextLayout& getLayout() const { return m_layout; }
 
+    void draw(Renderer& renderer) override;
+
 protected:
     Label() = default;
     template <class T, class... Args>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Renderer.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/Texture2D.h"
@@ -62,6 +63,7 @@ void NineSliceSprite::setSpriteFrame(SpriteFrame* frame)
 {
     bool hadFrame = m_frame != nullptr;
     assignRetained(m_frame, frame);
+    if (frame) m_missingImage.clear();
     if (!hadFrame && frame) setContentSize(frame->getOriginalSize());
 }
 
@@ -92,6 +94,11 @@ Rect NineSliceSprite::effectiveInsets() const
     if (m_capInsets.size.width > 0.0f || m_capInsets.size.height > 0.0f) return m_capInsets;
     Size original = getOriginalSize();
     return Rect(original.width / 3.0f, original.height / 3.0f, original.width / 3.0f, original.height / 3.0f);
+}
+
+void NineSliceSprite::draw(Renderer& renderer)
+{
+    renderer.drawNineSlice(*this);
 }
 
 } // namespace engine

@@ -44,6 +44,13 @@ public:
     const Color3B& getColor() const override { return m_color; }
     void setColor(const Color3B& color) override { m_color = color; }
 
+    // The package picture the sprite was cut from and the package lacks (empty when none): with
+    // the developer tools on, a stand-in of the sprite's size is drawn in its place.
+    void setMissingImage(const std::string& path) { m_missingImage = path; }
+    const std::string& getMissingImage() const { return m_missingImage; }
+
+    void draw(Renderer& renderer) override;
+
 protected:
     NineSliceSprite() = default;
     template <class T, class... Args>
@@ -57,6 +64,7 @@ private:
     Rect m_capInsets;
     std::uint8_t m_opacity = 255;
     Color3B m_color;
+    std::string m_missingImage;
 };
 
 } // namespace engine

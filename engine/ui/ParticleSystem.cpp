@@ -1,5 +1,7 @@
 #include "engine/ui/ParticleSystem.h"
 
+#include "engine/scene/Renderer.h"
+
 #include "engine/base/Dictionary.h"
 #include "engine/io/PlistValues.h"
 #include "engine/io/PropertyList.h"
@@ -52,6 +54,11 @@ void ParticleSystem::update(float dt)
     if (m_elapsed < m_duration) return;
     stopSystem();
     if (m_autoRemoveOnFinish) removeFromParent();
+}
+
+void ParticleSystem::draw(Renderer& renderer)
+{
+    renderer.drawParticles(*this);
 }
 
 } // namespace engine

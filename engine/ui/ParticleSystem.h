@@ -36,6 +36,8 @@ public:
 
     void update(float dt) override;
 
+    void draw(Renderer& renderer) override;
+
 protected:
     ParticleSystem() = default;
     template <class T, class... Args>

@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Renderer.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/Texture2D.h"
@@ -60,6 +61,7 @@ Sprite::~Sprite()
 void Sprite::setDisplayFrame(SpriteFrame* frame)
 {
     assignRetained(m_frame, frame);
+    if (frame) m_missingImage.clear();
     setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
@@ -86,6 +88,11 @@ void Sprite::setTextureRect(const Rect& rect)
 {
     if (!m_frame) return;
     setDisplayFrame(SpriteFrame::create(m_frame->getTexture(), rect));
+}
+
+void Sprite::draw(Renderer& renderer)
+{
+    renderer.drawSprite(*this);
 }
 
 } // namespace engine

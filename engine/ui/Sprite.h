@@ -10,6 +10,9 @@ namespace engine {
 class SpriteFrame;
 class Texture2D;
 
+// How a drawn picture meets what lies under it: over it by its alpha, or added to it (glows).
+enum class BlendMode { Normal, Additive };
+
 // A node that shows one sprite frame: a rectangle of a texture. Its content size follows the
 // frame's untrimmed size; an empty sprite has no frame and shows nothing. Built by game code,
 // the layout reader and labels. Main thread only.
@@ -47,6 +50,15 @@ public:
     void setOpacity(std::uint8_t opacity) override { m_opacity = opacity; }
     const Color3B& getColor() const override { return m_color; }
     void setColor(const Color3B& color) override { m_color = color; }
+    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+    BlendMode getBlendMode() const { return m_blendMode; }
+
+    // The package picture this sprite was to show and the package lacks (empty when none): with
+    // the developer tools on, a stand-in of the sprite's size is drawn in its place.
+    void setMissingImage(const std::string& path) { m_missingImage = path; }
+    const std::string& getMissingImage() const { return m_missingImage; }
+
+    void draw(Renderer& renderer) override;
 
 protected:
     Sprite() = default;
@@ -59,6 +71,8 @@ private:
     bool m_flipY = false;
     std::uint8_t m_opacity = 255;
     Color3B m_color;
+    BlendMode m_blendMode = BlendMode::Normal;
+    std::string m_missingImage;
 };
 
 } // namespace engine

@@ -26,6 +26,12 @@ bool ImageFiles::writePng(const std::string& path, int width, int height)
     return stbi_write_png(path.c_str(), width, height, 4, pixels(width, height).data(), width * 4) != 0;
 }
 
+bool ImageFiles::writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba)
+{
+    if (rgba.size() != std::size_t(width) * std::size_t(height) * 4) return false;
+    return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
 bool ImageFiles::writeJpeg(const std::string& path, int width, int height)
 {
     return stbi_write_jpg(path.c_str(), width, height, 4, pixels(width, height).data(), 90) != 0;

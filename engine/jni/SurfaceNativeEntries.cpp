@@ -1,0 +1,67 @@
+#include "engine/jni/HostEntries.h"
+#include "engine/jni/JavaBridge.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/OffscreenSurface.h"
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+// The native methods of "com.mq.zirq.engine.EngineSurface": the desktop host's off-screen
+// drawing surface (it has no surface of its own to give the engine), the frame read back for
+// its window, and screenshots. Rendering thread only.
+
+namespace {
+
+// Kept until the host closes it; never destroyed by static destruction, after the context.
+engine::OffscreenSurface*& surface()
+{
+    static engine::OffscreenSurface* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeOpen(JNIEnv*, jclass, jint width, jint height)
+{
+    if (surface()) return surface()->getWidth() == width && surface()->getHeight() == height ? JNI_TRUE : JNI_FALSE;
+    surface() = engine::OffscreenSurface::create(width, height).release();
+    return surface() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeReadFrame(JNIEnv* env, jclass, jintArray argb)
+{
+    if (!surface() || !argb) return JNI_FALSE;
+    const std::vector<std::int32_t> pixels = surface()->readPixels().toArgbTopDown();
+    if (env->GetArrayLength(argb) != jsize(pixels.size())) {
+        engine::log("EngineSurface: the frame array does not fit the %d x %d surface", surface()->getWidth(),
+                    surface()->getHeight());
+        return JNI_FALSE;
+    }
+    env->SetIntArrayRegion(argb, 0, jsize(pixels.size()), reinterpret_cast<const jint*>(pixels.data()));
+    return JNI_TRUE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeWriteScreenshot(JNIEnv* env, jclass,
+                                                                                       jbyteArray path)
+{
+    const std::string file = engine::JavaBridge::toBytes(env, path);
+    if (!surface()) {
+        engine::log("EngineSurface: no surface to take \"%s\" from", file.c_str());
+        return JNI_FALSE;
+    }
+    return surface()->readPixels().writePng(file) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeClose(JNIEnv*, jclass)
+{
+    engine::HostEntries::stopDrawing();
+    delete surface();
+    surface() = nullptr;
+}
+
+} // extern "C"

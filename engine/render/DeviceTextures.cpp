@@ -1,0 +1,108 @@
+#include "engine/render/DeviceTextures.h"
+
+#include <cstdint>
+
+#include "engine/base/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Texture2D.h"
+
+namespace engine {
+
+DeviceTextures::~DeviceTextures()
+{
+    // The names die with the context; only the references to the textures are given back here.
+    clear(false);
+}
+
+GLuint DeviceTextures::nameOf(Texture2D& texture)
+{
+    auto found = m_entries.find(&texture);
+    if (found != m_entries.end()) return found->second.name;
+    texture.retain();
+    GLuint name = upload(texture);
+    m_entries.emplace(&texture, Entry{name});
+    return name;
+}
+
+GLuint DeviceTextures::white()
+{
+    if (!m_white) {
+        const std::uint8_t texel[4] = {255, 255, 255, 255};
+        m_white = create(1, 1, texel);
+    }
+    return m_white;
+}
+
+GLuint DeviceTextures::create(int width, int height, const void* pixels)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+void DeviceTextures::dropUnused()
+{
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        Texture2D* texture = entry->first;
+        if (texture->getReferenceCount() > 1) {
+            ++entry;
+            continue;
+        }
+        if (entry->second.name) glDeleteTextures(1, &entry->second.name);
+        entry = m_entries.erase(entry);
+        texture->release();
+    }
+}
+
+void DeviceTextures::deleteAll()
+{
+    clear(true);
+}
+
+void DeviceTextures::forgetAll()
+{
+    clear(false);
+}
+
+GLuint DeviceTextures::upload(const Texture2D& texture) const
+{
+    const std::string& path = texture.getPath();
+    if (path.empty()) {
+        log("DeviceTextures: a texture without a file has no pixels to draw");
+        return 0;
+    }
+    Image image;
+    if (!image.initWithFile(path)) {
+        log("DeviceTextures: \"%s\" no longer decodes and is not drawn", path.c_str());
+        return 0;
+    }
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (image.getWidth() <= 0 || image.getHeight() <= 0 || image.getWidth() > largest
+        || image.getHeight() > largest) {
+        log("DeviceTextures: \"%s\" (%d x %d) does not fit the context's largest texture (%d) and is not drawn",
+            path.c_str(), image.getWidth(), image.getHeight(), int(largest));
+        return 0;
+    }
+    return create(image.getWidth(), image.getHeight(), image.getPixels().data());
+}
+
+void DeviceTextures::clear(bool deleteNames)
+{
+    for (auto& [texture, entry] : m_entries) {
+        if (deleteNames && entry.name) glDeleteTextures(1, &entry.name);
+        texture->release();
+    }
+    m_entries.clear();
+    if (deleteNames && m_white) glDeleteTextures(1, &m_white);
+    m_white = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <unordered_map>
+
+namespace engine {
+
+class Texture2D;
+
+// The context's copies of the engine's textures: each is uploaded from its file the first time
+// it is drawn and kept while anything else still holds the texture (a purged, unused texture
+// loses its copy at the end of the frame). A texture that cannot be uploaded (its file no longer
+// decodes, or it is larger than the context allows) is logged once and draws nothing. Owned by
+// the renderer; main thread, on its context.
+class DeviceTextures {
+public:
+    DeviceTextures() = default;
+    ~DeviceTextures();
+    DeviceTextures(const DeviceTextures&) = delete;
+    DeviceTextures& operator=(const DeviceTextures&) = delete;
+
+    // The context's name for the texture; 0 when it cannot be drawn.
+    GLuint nameOf(Texture2D& texture);
+    // One opaque white texel: colour layers and stand-ins are drawn with it.
+    GLuint white();
+    // An RGBA texture of the given size, filled from `pixels` when not null (top row first).
+    static GLuint create(int width, int height, const void* pixels);
+
+    // End of a frame: drops the copies of textures only this store still holds.
+    void dropUnused();
+    // Deletes every copy: only while the context is current.
+    void deleteAll();
+    // The context is gone with its textures: forgets every name without deleting it, so each
+    // texture is uploaded again on its next use.
+    void forgetAll();
+
+private:
+    struct Entry {
+        GLuint name = 0;
+    };
+
+    GLuint upload(const Texture2D& texture) const;
+    void clear(bool deleteNames);
+
+    std::unordered_map<Texture2D*, Entry> m_entries;
+    GLuint m_white = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,333 @@
+#include "engine/render/GLRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/FontFace.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scissor.h"
+#include "engine/ui/BitmapFont.h"
+#include "engine/ui/BitmapLabel.h"
+#include "engine/ui/ColorLayer.h"
+#include "engine/ui/FontProvider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+namespace {
+
+// The stand-in's look: a magenta frame over a faint fill, plainly not art.
+const Color4B kStandInEdge(255, 0, 255, 255);
+const Color4B kStandInFill(255, 0, 255, 48);
+constexpr float kStandInEdgeWidth = 2.0f;
+
+Color4B colorOf(const Colorable& node)
+{
+    const Color3B& color = node.getColor();
+    return Color4B(color.r, color.g, color.b, node.getOpacity());
+}
+
+QuadVertex vertexAt(const AffineTransform& toWorld, float x, float y, float u, float v, const Color4B& color)
+{
+    const Point world = toWorld.apply(Point(x, y));
+    return QuadVertex{world.x, world.y, u, v, color.r, color.g, color.b, color.a};
+}
+
+// A glyph rasterised this many pixels a design point: the view's scale and the node's own.
+float pixelScaleOf(const Node& node, float viewScale)
+{
+    const float scale = viewScale * std::max(std::fabs(node.getWorldScaleX()), std::fabs(node.getWorldScaleY()));
+    return std::clamp(scale, 0.25f, 8.0f);
+}
+
+} // namespace
+
+GLRenderer::GLRenderer(FontFace* face) : m_face(face)
+{
+    if (face) m_atlas = std::make_unique<GlyphAtlas>(*face);
+}
+
+GLRenderer::~GLRenderer()
+{
+    m_textures.deleteAll();
+    if (m_atlas) m_atlas->destroy();
+    m_shader.destroy();
+}
+
+bool GLRenderer::init()
+{
+    if (!m_shader.build()) {
+        logTagged(LogPriority::Error, "engine", "GLRenderer: the shader cannot be built; nothing is drawn");
+        return false;
+    }
+    return true;
+}
+
+bool GLRenderer::surfaceRecreated()
+{
+    m_shader.forget();
+    m_textures.forgetAll();
+    if (m_atlas) m_atlas->forget();
+    return init();
+}
+
+void GLRenderer::beginFrame()
+{
+    const GLView* view = Director::instance().getOpenGLView();
+    m_inFrame = view && m_shader.isBuilt();
+    if (!m_inFrame) return;
+    const Size& frame = view->getFrameSize();
+    const Size design = view->getDesignResolutionSize();
+    m_viewPort = view->getViewPortRect();
+    m_viewScaleX = view->getScaleX();
+    m_viewScaleY = view->getScaleY();
+    // The whole frame is cleared, bars included; then only the design area is drawn on.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glViewport(GLint(std::lround(m_viewPort.getMinX())), GLint(std::lround(m_viewPort.getMinY())),
+               GLsizei(std::lround(m_viewPort.size.width)), GLsizei(std::lround(m_viewPort.size.height)));
+    m_shader.use(design.width, design.height);
+    glActiveTexture(GL_TEXTURE0);
+    m_batch.beginFrame(m_shader);
+}
+
+void GLRenderer::endFrame()
+{
+    if (!m_inFrame) return;
+    m_batch.flush();
+    m_lastDrawCalls = m_batch.getDrawCallCount();
+    m_textures.dropUnused();
+    m_inFrame = false;
+}
+
+void GLRenderer::draw(Node&)
+{
+    // Plain nodes and layers show nothing of their own.
+}
+
+void GLRenderer::drawSprite(Sprite& sprite)
+{
+    if (!m_inFrame) return;
+    const SpriteFrame* frame = sprite.displayFrame();
+    if (!frame) {
+        if (!sprite.getMissingImage().empty()) drawStandIn(sprite, sprite.getMissingImage());
+        return;
+    }
+    GLuint texture = textureOf(frame);
+    if (!texture) return;
+    const Size& picture = frame->getRect().size;
+    const Size& original = frame->getOriginalSize();
+    // A trimmed picture sits at its offset from the centre of the untrimmed one.
+    const float offsetX = sprite.isFlipX() ? -frame->getOffset().x : frame->getOffset().x;
+    const float offsetY = sprite.isFlipY() ? -frame->getOffset().y : frame->getOffset().y;
+    const Rect target((original.width - picture.width) / 2.0f + offsetX,
+                      (original.height - picture.height) / 2.0f + offsetY, picture.width, picture.height);
+    addFramePiece(texture, *frame, sprite.nodeToWorldTransform(), Piece{Rect(0, 0, picture.width, picture.height), target},
+                  sprite.isFlipX(), sprite.isFlipY(), sprite.getBlendMode(), colorOf(sprite));
+}
+
+void GLRenderer::drawLabel(Label& label)
+{
+    if (!m_inFrame || !m_atlas) return;
+    const TextLayout& layout = label.getLayout();
+    const float size = label.getFontSize();
+    if (layout.getLines().empty() || !(size > 0.0f)) return;
+    const AffineTransform toWorld = label.nodeToWorldTransform();
+    const float scale = pixelScaleOf(label, std::max(m_viewScaleX, m_viewScaleY));
+    const float pixelSize = size * scale;
+    const Color4B color = colorOf(label);
+    // The glyphs' extent is centred in each line's height.
+    const float ascender = m_face->ascender(size);
+    const float descender = m_face->descender(size);
+    const float baseline = (layout.getLineHeight() - (ascender - descender)) / 2.0f - descender;
+    const FontProvider& metrics = FontProvider::current();
+    for (const TextLine& line : layout.getLines()) {
+        float pen = line.origin.x;
+        const float base = line.origin.y + baseline;
+        for (char32_t codepoint : line.text) {
+            const GlyphAtlas::Glyph* glyph = m_atlas->find(codepoint, pixelSize);
+            if (!glyph) {
+                // The atlas is full: what was batched goes out before it is emptied.
+                m_batch.flush();
+                m_atlas->clear();
+                glyph = m_atlas->find(codepoint, pixelSize);
+            }
+            if (glyph && glyph->width > 0 && glyph->height > 0) {
+                const Rect target(pen + float(glyph->left) / scale, base + float(glyph->top - glyph->height) / scale,
+                                  float(glyph->width) / scale, float(glyph->height) / scale);
+                syncClip();
+                addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, target,
+                        Rect(glyph->u0, glyph->v1, glyph->u1 - glyph->u0, glyph->v0 - glyph->v1), color);
+            }
+            pen += metrics.advance(label.getFontName(), size, codepoint);
+        }
+    }
+}
+
+void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
+{
+    if (!m_inFrame) return;
+    const SpriteFrame* frame = sprite.getSpriteFrame();
+    if (!frame) {
+        if (!sprite.getMissingImage().empty()) drawStandIn(sprite, sprite.getMissingImage());
+        return;
+    }
+    GLuint texture = textureOf(frame);
+    const Size& size = sprite.getContentSize();
+    if (!texture || size.width <= 0.0f || size.height <= 0.0f) return;
+    // Column and row edges in the picture and at the node's size: the caps keep their size.
+    const Size original = sprite.getOriginalSize();
+    const Rect centre = sprite.getCentreRect();
+    const float rightCap = std::max(0.0f, size.width - centre.getMaxX());
+    const float topCap = std::max(0.0f, size.height - centre.getMaxY());
+    const float sourceX[4] = {0.0f, centre.getMinX(), original.width - rightCap, original.width};
+    const float sourceY[4] = {0.0f, centre.getMinY(), original.height - topCap, original.height};
+    const float targetX[4] = {0.0f, centre.getMinX(), centre.getMaxX(), size.width};
+    const float targetY[4] = {0.0f, centre.getMinY(), centre.getMaxY(), size.height};
+    const AffineTransform toWorld = sprite.nodeToWorldTransform();
+    const Color4B color = colorOf(sprite);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Piece piece{
+                Rect(sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column], sourceY[row + 1] - sourceY[row]),
+                Rect(targetX[column], targetY[row], targetX[column + 1] - targetX[column], targetY[row + 1] - targetY[row])};
+            if (piece.target.size.width <= 0.0f || piece.target.size.height <= 0.0f) continue;
+            addFramePiece(texture, *frame, toWorld, piece, false, false, BlendMode::Normal, color);
+        }
+    }
+}
+
+void GLRenderer::drawColorLayer(ColorLayer& layer)
+{
+    if (!m_inFrame) return;
+    const Size& size = layer.getContentSize();
+    addColorRect(layer.nodeToWorldTransform(), Rect(0, 0, size.width, size.height), layer.getColor4B());
+}
+
+void GLRenderer::drawBitmapLabel(BitmapLabel& label)
+{
+    if (!m_inFrame || !label.getFont()) return;
+    BitmapFont& font = *label.getFont();
+    Texture2D* page = font.getPageTexture();
+    GLuint texture = page ? m_textures.nameOf(*page) : 0;
+    if (!texture) return;
+    const float pageWidth = float(page->getPixelsWide());
+    const float pageHeight = float(page->getPixelsHigh());
+    const AffineTransform toWorld = label.nodeToWorldTransform();
+    const Color4B color = colorOf(label);
+    float lineTop = label.getContentSize().height;
+    float pen = 0.0f;
+    for (char32_t codepoint : decodeUtf8(label.getString())) {
+        if (codepoint == U'\n') {
+            lineTop -= font.getLineHeight();
+            pen = 0.0f;
+            continue;
+        }
+        const BitmapFont::Glyph* glyph = font.findGlyph(codepoint);
+        if (!glyph) continue;
+        const float top = lineTop - float(glyph->yOffset);
+        const Rect target(pen + float(glyph->xOffset), top - float(glyph->height), float(glyph->width),
+                          float(glyph->height));
+        const Rect uv(float(glyph->x) / pageWidth, float(glyph->y + glyph->height) / pageHeight,
+                      float(glyph->width) / pageWidth, -float(glyph->height) / pageHeight);
+        syncClip();
+        addQuad(texture, BlendMode::Normal, toWorld, target, uv, color);
+        pen += float(glyph->xAdvance);
+    }
+}
+
+void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
+                         const Rect& uv, const Color4B& color)
+{
+    if (color.a == 0 && blend == BlendMode::Normal) return;
+    m_batch.add(texture, blend,
+                Quad{vertexAt(toWorld, target.getMinX(), target.getMinY(), uv.getMinX(), uv.getMinY(), color),
+                     vertexAt(toWorld, target.getMaxX(), target.getMinY(), uv.getMaxX(), uv.getMinY(), color),
+                     vertexAt(toWorld, target.getMinX(), target.getMaxY(), uv.getMinX(), uv.getMaxY(), color),
+                     vertexAt(toWorld, target.getMaxX(), target.getMaxY(), uv.getMaxX(), uv.getMaxY(), color)});
+}
+
+void GLRenderer::addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld,
+                               const Piece& piece, bool flipX, bool flipY, BlendMode blend, const Color4B& color)
+{
+    const Rect& rect = frame.getRect();
+    const float textureWidth = float(frame.getTexture()->getPixelsWide());
+    const float textureHeight = float(frame.getTexture()->getPixelsHigh());
+    if (textureWidth <= 0.0f || textureHeight <= 0.0f) return;
+    // A point of the picture (x from the left, y from the bottom) in texture coordinates. A sheet
+    // stores a rotated picture turned a quarter clockwise: its x runs down the texture.
+    auto texel = [&](float x, float y) {
+        if (flipX) x = rect.size.width - x;
+        if (flipY) y = rect.size.height - y;
+        if (frame.isRotated()) return Point((rect.origin.x + y) / textureWidth, (rect.origin.y + x) / textureHeight);
+        return Point((rect.origin.x + x) / textureWidth, (rect.origin.y + rect.size.height - y) / textureHeight);
+    };
+    const Rect& s = piece.source;
+    const Rect& t = piece.target;
+    const Point bottomLeft = texel(s.getMinX(), s.getMinY());
+    const Point bottomRight = texel(s.getMaxX(), s.getMinY());
+    const Point topLeft = texel(s.getMinX(), s.getMaxY());
+    const Point topRight = texel(s.getMaxX(), s.getMaxY());
+    if (color.a == 0 && blend == BlendMode::Normal) return;
+    syncClip();
+    m_batch.add(texture, blend,
+                Quad{vertexAt(toWorld, t.getMinX(), t.getMinY(), bottomLeft.x, bottomLeft.y, color),
+                     vertexAt(toWorld, t.getMaxX(), t.getMinY(), bottomRight.x, bottomRight.y, color),
+                     vertexAt(toWorld, t.getMinX(), t.getMaxY(), topLeft.x, topLeft.y, color),
+                     vertexAt(toWorld, t.getMaxX(), t.getMaxY(), topRight.x, topRight.y, color)});
+}
+
+void GLRenderer::addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color)
+{
+    if (target.size.width <= 0.0f || target.size.height <= 0.0f) return;
+    syncClip();
+    addQuad(m_textures.white(), BlendMode::Normal, toWorld, target, Rect(0, 0, 1, 1), color);
+}
+
+void GLRenderer::drawStandIn(Node& node, const std::string& missingImage)
+{
+#if GAME_DEVELOPER_TOOLS
+    if (m_reportedMissing.insert(missingImage).second) {
+        logTagged(LogPriority::Warn, "engine", "GLRenderer: \"%s\" is missing; a stand-in is drawn", missingImage.c_str());
+    }
+    const Size& size = node.getContentSize();
+    const AffineTransform toWorld = node.nodeToWorldTransform();
+    const float edge = std::min({kStandInEdgeWidth, size.width / 2.0f, size.height / 2.0f});
+    addColorRect(toWorld, Rect(0, 0, size.width, size.height), kStandInFill);
+    addColorRect(toWorld, Rect(0, 0, size.width, edge), kStandInEdge);
+    addColorRect(toWorld, Rect(0, size.height - edge, size.width, edge), kStandInEdge);
+    addColorRect(toWorld, Rect(0, edge, edge, size.height - 2.0f * edge), kStandInEdge);
+    addColorRect(toWorld, Rect(size.width - edge, edge, edge, size.height - 2.0f * edge), kStandInEdge);
+#else
+    (void)node;
+    (void)missingImage;
+#endif
+}
+
+GLuint GLRenderer::textureOf(const SpriteFrame* frame)
+{
+    Texture2D* texture = frame ? frame->getTexture() : nullptr;
+    return texture ? m_textures.nameOf(*texture) : 0;
+}
+
+void GLRenderer::syncClip()
+{
+    const Scissor& scissor = Scissor::instance();
+    if (!scissor.isEnabled()) {
+        m_batch.setClip(false, Rect());
+        return;
+    }
+    const Rect& clip = scissor.getRect();
+    m_batch.setClip(true, Rect(m_viewPort.getMinX() + clip.getMinX() * m_viewScaleX,
+                               m_viewPort.getMinY() + clip.getMinY() * m_viewScaleY, clip.size.width * m_viewScaleX,
+                               clip.size.height * m_viewScaleY));
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/render/DeviceTextures.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/QuadShader.h"
+#include "engine/scene/Renderer.h"
+
+namespace engine {
+
+class FontFace;
+class SpriteFrame;
+
+// Draws the scene on OpenGL ES 2 into the framebuffer bound on the current context (the phone's
+// surface, or an off-screen one): every kind as a few textured quads in world space, batched by
+// texture, blend and clip, in the show-all viewport of the director's view. Labels are drawn
+// from the face's glyphs. Made while its context is current and used on it only; the host tells
+// it when the surface (and so the context's state) was made anew. Main thread.
+class GLRenderer : public Renderer {
+public:
+    // Borrows the face (null: labels are not drawn). Call init() on the current context.
+    explicit GLRenderer(FontFace* face);
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // False (logged) when the shader cannot be built: nothing can be drawn.
+    bool init();
+    // The context was made anew: every name of the old one is forgotten, the shader is built
+    // again and each texture is uploaded again on its next use.
+    bool surfaceRecreated();
+
+    // The draw calls of the last whole frame.
+    int getDrawCallCount() const { return m_lastDrawCalls; }
+
+    // Renderer
+    void beginFrame() override;
+    void endFrame() override;
+    void draw(Node& node) override;
+    void drawSprite(Sprite& sprite) override;
+    void drawLabel(Label& label) override;
+    void drawNineSlice(NineSliceSprite& sprite) override;
+    void drawColorLayer(ColorLayer& layer) override;
+    void drawBitmapLabel(BitmapLabel& label) override;
+
+private:
+    // A rectangle of a frame's picture (left and bottom in picture pixels, y up) and where it
+    // goes in the node's space.
+    struct Piece {
+        Rect source;
+        Rect target;
+    };
+
+    void addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target, const Rect& uv,
+                 const Color4B& color);
+    void addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld, const Piece& piece,
+                       bool flipX, bool flipY, BlendMode blend, const Color4B& color);
+    void addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color);
+    // The framed box drawn for a node whose picture the package lacks (developer builds).
+    void drawStandIn(Node& node, const std::string& missingImage);
+    // The texture name of a frame; 0 (nothing drawn) when it has none or it cannot be uploaded.
+    GLuint textureOf(const SpriteFrame* frame);
+    // Keeps the batch's clip in step with the engine's scissor.
+    void syncClip();
+
+    FontFace* m_face = nullptr;
+    QuadShader m_shader;
+    QuadBatch m_batch;
+    DeviceTextures m_textures;
+    std::unique_ptr<GlyphAtlas> m_atlas;
+    std::unordered_set<std::string> m_reportedMissing;
+    Rect m_viewPort;
+    float m_viewScaleX = 1.0f;
+    float m_viewScaleY = 1.0f;
+    bool m_inFrame = false;
+    int m_lastDrawCalls = 0;
+};
+
+} // namespace engine
