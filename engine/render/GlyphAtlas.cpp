@@ -50,11 +50,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::find(char32_t codepoint, float pixelSize)
 
 void GlyphAtlas::clear()
 {
-    m_glyphs.clear();
-    m_penX = 0;
-    m_penY = 0;
-    m_rowHeight = 0;
     destroy();
+    forget();
 }
 
 GLuint GlyphAtlas::texture()

@@ -1,0 +1,208 @@
+#include "RenderFixture.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/ui/BitmapLabel.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/ColorLayer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Point;
+using engine::Rect;
+using engine::Size;
+
+class WidgetDrawingTest : public RenderFixture {
+protected:
+    engine::ColorLayer* addLayer(engine::Node* parent, const Color4B& color, const Rect& rect)
+    {
+        engine::ColorLayer* layer = engine::ColorLayer::create(color, rect.size.width, rect.size.height);
+        layer->setPosition(rect.origin);
+        parent->addChild(layer);
+        return layer;
+    }
+    engine::ClippingNode* addClip(engine::Node* parent, const Rect& rect)
+    {
+        engine::ClippingNode* clip = engine::ClippingNode::create(rect.size);
+        clip->setPosition(rect.origin);
+        parent->addChild(clip);
+        return clip;
+    }
+    // The bounding box of the pixels brighter than the clear colour, and their count.
+    struct Lit {
+        int count = 0;
+        Rect box;
+    };
+    static Lit litPixels(const engine::FramePixels& frame)
+    {
+        Lit lit;
+        int minX = frame.getWidth(), minY = frame.getHeight(), maxX = -1, maxY = -1;
+        for (int y = 0; y < frame.getHeight(); ++y) {
+            for (int x = 0; x < frame.getWidth(); ++x) {
+                const Color4B c = frame.pixel(x, y);
+                if (c.r + c.g + c.b < 60) continue;
+                ++lit.count;
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxX = std::max(maxX, x);
+                maxY = std::max(maxY, y);
+            }
+        }
+        if (lit.count) lit.box = Rect(float(minX), float(minY), float(maxX - minX + 1), float(maxY - minY + 1));
+        return lit;
+    }
+    static bool inside(const Rect& inner, const Rect& outer)
+    {
+        return inner.getMinX() >= outer.getMinX() - 1 && inner.getMinY() >= outer.getMinY() - 1
+               && inner.getMaxX() <= outer.getMaxX() + 1 && inner.getMaxY() <= outer.getMaxY() + 1;
+    }
+};
+
+TEST_F(WidgetDrawingTest, AClipHidesWhatLiesOutsideItAndNestedClipsIntersect)
+{
+    engine::ClippingNode* clip = addClip(scene(), Rect(0, 0, 100, 100));
+    addLayer(clip, kRed, Rect(0, 0, 200, 200));
+    engine::ClippingNode* outer = addClip(scene(), Rect(200, 200, 100, 100));
+    engine::ClippingNode* inner = addClip(outer, Rect(50, 50, 100, 100));
+    addLayer(inner, kGreen, Rect(-100, -100, 300, 300));
+    // After the clipped subtree the outer state is back: a later sibling draws unclipped.
+    addLayer(scene(), kBlue, Rect(400, 400, 50, 50));
+
+    const engine::FramePixels frame = drawFrame();
+    EXPECT_TRUE(near(kRed, frame.pixel(50, 50)));
+    EXPECT_TRUE(near(kRed, frame.pixel(99, 99)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(101, 50)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(150, 150)));
+    // Only the common part of (200..300) and (250..350) shows.
+    EXPECT_TRUE(near(kGreen, frame.pixel(275, 275)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(225, 225)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(325, 325)));
+    EXPECT_TRUE(near(kBlue, frame.pixel(425, 425)));
+}
+
+TEST_F(WidgetDrawingTest, ANineSliceKeepsItsCornersAtALargerSize)
+{
+    // 30 x 30: red 10-pixel corners, green edges, a blue centre.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool edgeX = x < 10 || x >= 20;
+            const bool edgeY = y < 10 || y >= 20;
+            const Color4B c = edgeX && edgeY ? kRed : (edgeX || edgeY ? kGreen : kBlue);
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    const std::string path = m_files.file("frame.png");
+    ASSERT_TRUE(testsupport::ImageFiles::writePng(path, 30, 30, rgba));
+    engine::NineSliceSprite* sprite = engine::NineSliceSprite::create(path, Rect(0, 0, 30, 30), Rect(10, 10, 10, 10));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPreferredSize(Size(200, 100));
+    sprite->setAnchorPoint(Point(0, 0));
+    sprite->setPosition(100, 100);
+    scene()->addChild(sprite);
+
+    const engine::FramePixels frame = drawFrame();
+    for (const Point corner : {Point(105, 105), Point(295, 105), Point(105, 195), Point(295, 195)}) {
+        EXPECT_TRUE(near(kRed, frame.pixel(int(corner.x), int(corner.y)))) << corner.x << ", " << corner.y;
+    }
+    // The caps stay 10 points wide: 25 points in (clear of the filtered seam) is the edge.
+    EXPECT_TRUE(near(kGreen, frame.pixel(125, 105)));
+    EXPECT_TRUE(near(kGreen, frame.pixel(200, 195)));
+    EXPECT_TRUE(near(kGreen, frame.pixel(105, 150)));
+    EXPECT_TRUE(near(kBlue, frame.pixel(200, 150)));
+    EXPECT_TRUE(near(kBlue, frame.pixel(125, 125)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(305, 150)));
+}
+
+TEST_F(WidgetDrawingTest, ALabelsGlyphPixelsLieInsideItsBox)
+{
+    engine::Label* label = engine::Label::create("测试 Label", "Helvetica", 24);
+    label->setPosition(240, 360);
+    scene()->addChild(label);
+    const Lit lit = litPixels(drawFrame());
+    const Rect box = label->getBoundingBox();
+    EXPECT_GT(box.size.width, 60.0f);
+    EXPECT_GT(lit.count, 150);
+    EXPECT_TRUE(inside(lit.box, box)) << "glyphs at (" << lit.box.getMinX() << ", " << lit.box.getMinY() << ") to ("
+                                      << lit.box.getMaxX() << ", " << lit.box.getMaxY() << "), box ("
+                                      << box.getMinX() << ", " << box.getMinY() << ") to (" << box.getMaxX()
+                                      << ", " << box.getMaxY() << ")";
+    // The text is spread over the box, not bunched in a corner.
+    EXPECT_GT(lit.box.size.width, box.size.width * 0.8f);
+}
+
+TEST_F(WidgetDrawingTest, AWrappedLabelDrawsItsLinesInsideItsDimensions)
+{
+    engine::Label* label = engine::Label::create("一二三四五六七八九十一二三四五", "Arial", 20, Size(100, 0),
+                                                 engine::TextAlignment::Left);
+    label->setAnchorPoint(Point(0, 0));
+    label->setPosition(50, 300);
+    label->setColor(engine::Color3B(0, 255, 0));
+    scene()->addChild(label);
+    ASSERT_GE(label->getLayout().getLines().size(), 3u);
+    const Lit lit = litPixels(drawFrame());
+    EXPECT_TRUE(inside(lit.box, label->getBoundingBox()));
+    EXPECT_GT(lit.box.size.height, label->getContentSize().height * 0.7f);
+}
+
+TEST_F(WidgetDrawingTest, LabelsOfNoSizeOrBadTextDrawWithoutHarm)
+{
+    scene()->addChild(engine::Label::create("", "Helvetica", 20));
+    scene()->addChild(engine::Label::create("never shown", "Helvetica", 0));
+    engine::Label* broken = engine::Label::create("ok \xff\xfe bytes", "Helvetica", 20);
+    broken->setPosition(240, 100);
+    scene()->addChild(broken);
+    const Lit lit = litPixels(drawFrame());
+    EXPECT_GT(lit.count, 0);
+    EXPECT_TRUE(inside(lit.box, broken->getBoundingBox()));
+}
+
+TEST_F(WidgetDrawingTest, ABitmapFontLabelDrawsItsGlyphsFromThePage)
+{
+    engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
+    engine::BitmapLabel* label = engine::BitmapLabel::create("0123", "Fonts/game.fnt");
+    ASSERT_NE(label, nullptr);
+    label->setPosition(240, 360);
+    scene()->addChild(label);
+    const Lit lit = litPixels(drawFrame());
+    EXPECT_GT(lit.count, 50);
+    EXPECT_TRUE(inside(lit.box, label->getBoundingBox()));
+}
+
+TEST_F(WidgetDrawingTest, AMissingPictureDrawsAFramedStandInOfTheNodesSizeAndIsLoggedOnce)
+{
+    std::vector<std::string> logged;
+    engine::LogSink previous = engine::setLogSink(
+        [&logged](engine::LogPriority, const std::string&, const std::string& line) { logged.push_back(line); });
+    for (float x : {100.0f, 300.0f}) {
+        engine::Sprite* sprite = engine::Sprite::create();
+        sprite->setMissingImage("Texture/absent.png");
+        sprite->setContentSize(Size(80, 60));
+        sprite->setPosition(x, 200);
+        scene()->addChild(sprite);
+    }
+    const engine::FramePixels frame = drawFrame();
+    drawFrame();
+    engine::setLogSink(previous);
+#if GAME_DEVELOPER_TOOLS
+    // The frame runs along the node's edges (60..140 by 170..230); inside it is faint.
+    const Color4B edge = frame.pixel(61, 200);
+    EXPECT_GT(edge.r, 200);
+    EXPECT_GT(edge.b, 200);
+    EXPECT_LT(edge.g, 50);
+    EXPECT_GT(frame.pixel(100, 229).r, 200);
+    EXPECT_LT(frame.pixel(100, 200).r, 100);
+    EXPECT_TRUE(near(kBlack, frame.pixel(50, 200)));
+    int lines = 0;
+    for (const std::string& line : logged) lines += line.find("Texture/absent.png") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+#else
+    EXPECT_TRUE(near(kBlack, frame.pixel(61, 200)));
+#endif
+}
+
+} // namespace
+} // namespace rendertest
