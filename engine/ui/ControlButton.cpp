@@ -117,9 +117,12 @@ bool ControlButton::touchBegan(Touch* touch)
     if (m_pushed || !canTakeTouches() || !isTouchInside(touch)) return false;
     m_pushed = true;
     setHighlighted(true);
-    if (m_zoomOnTouchDown) {
-        m_scaleBeforeZoom = getScale();
-        setScale(m_scaleBeforeZoom * kZoomFactor);
+    m_zoomedByPress = m_zoomOnTouchDown;
+    if (m_zoomedByPress) {
+        m_scaleXBeforeZoom = getScaleX();
+        m_scaleYBeforeZoom = getScaleY();
+        setScaleX(m_scaleXBeforeZoom * kZoomFactor);
+        setScaleY(m_scaleYBeforeZoom * kZoomFactor);
     }
     sendActionsForControlEvents(kControlEventTouchDown);
     return true;
@@ -158,11 +161,21 @@ void ControlButton::touchCancelled(Touch*)
     sendActionsForControlEvents(kControlEventTouchCancel);
 }
 
+void ControlButton::onExit()
+{
+    if (m_pushed) endPress();
+    Control::onExit();
+}
+
 void ControlButton::endPress()
 {
     m_pushed = false;
     setHighlighted(false);
-    if (m_zoomOnTouchDown) setScale(m_scaleBeforeZoom);
+    if (m_zoomedByPress) {
+        m_zoomedByPress = false;
+        setScaleX(m_scaleXBeforeZoom);
+        setScaleY(m_scaleYBeforeZoom);
+    }
 }
 
 void ControlButton::needsLayout()

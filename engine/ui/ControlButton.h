@@ -59,6 +59,10 @@ public:
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
 
+    // Leaving the stage mid-press drops the press quietly (no event: the tree is being walked)
+    // and restores the button's own look, so it takes touches again when it comes back.
+    void onExit() override;
+
 protected:
     ControlButton() = default;
     template <class T, class... Args>
@@ -84,7 +88,10 @@ private:
     bool m_zoomOnTouchDown = true;
     bool m_pushed = false;
     bool m_layingOut = false;
-    float m_scaleBeforeZoom = 1.0f;
+    // The scale a press zoomed from, restored on both axes when the press ends.
+    bool m_zoomedByPress = false;
+    float m_scaleXBeforeZoom = 1.0f;
+    float m_scaleYBeforeZoom = 1.0f;
 };
 
 } // namespace engine
