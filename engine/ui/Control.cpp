@@ -48,7 +48,7 @@ ControlState Control::getState() const
 void Control::addTargetWithActionForControlEvents(Ref* target, ControlSelector action, unsigned int controlEvents)
 {
     if (!action || controlEvents == 0) return;
-    m_invocations.push_back(Invocation{target, action, controlEvents});
+    m_invocations.push_back(Invocation{target, action, controlEvents, m_nextSerial++});
 }
 
 void Control::removeTargetWithActionForControlEvents(Ref* target, ControlSelector action, unsigned int controlEvents)
@@ -68,10 +68,18 @@ void Control::sendActionsForControlEvents(unsigned int controlEvents)
     retain();
     for (unsigned int bit = 1; bit != 0 && bit <= controlEvents; bit <<= 1) {
         if ((controlEvents & bit) == 0) continue;
-        // A copy: an action may add or remove targets.
-        std::vector<Invocation> invocations = m_invocations;
-        for (const Invocation& invocation : invocations) {
-            if ((invocation.events & bit) && invocation.target) (invocation.target->*invocation.action)(this, bit);
+        // The serials of this event's invocations: an action may add or remove targets, so each
+        // is looked up again before its call.
+        std::vector<unsigned int> serials;
+        for (const Invocation& invocation : m_invocations) {
+            if ((invocation.events & bit) && invocation.target) serials.push_back(invocation.serial);
+        }
+        for (unsigned int serial : serials) {
+            const Invocation* found = findInvocation(serial);
+            if (!found || (found->events & bit) == 0) continue;
+            // A copy: the call may add targets and move the list.
+            const Invocation invocation = *found;
+            (invocation.target->*invocation.action)(this, bit);
         }
     }
     release();
@@ -92,6 +100,13 @@ bool Control::canTakeTouches() const
 void Control::registerWithTouchDispatcher()
 {
     TouchDispatcher::instance().addTargetedDelegate(this, getTouchPriority(), true);
+}
+
+const Control::Invocation* Control::findInvocation(unsigned int serial) const
+{
+    const auto found = std::find_if(m_invocations.begin(), m_invocations.end(),
+                                    [serial](const Invocation& invocation) { return invocation.serial == serial; });
+    return found == m_invocations.end() ? nullptr : &*found;
 }
 
 void Control::needsLayout()

@@ -63,7 +63,8 @@ public:
     // A null action removes every action of the target for those events.
     void removeTargetWithActionForControlEvents(Ref* target, ControlSelector action, unsigned int controlEvents);
     // Fires, in the order they were added, every action registered for each of the events.
-    // An action may remove this control: it stays alive until the call returns.
+    // An action may remove this control: it stays alive until the call returns. A target removed
+    // by an earlier action of the same dispatch (and perhaps freed) is not called.
     void sendActionsForControlEvents(unsigned int controlEvents);
 
     // Whether the touch lies inside the control's bounding box (in the parent's space).
@@ -88,9 +89,14 @@ private:
         Ref* target;
         ControlSelector action;
         unsigned int events;
+        // Tells apart a pair added twice, so a dispatch can find each still registered.
+        unsigned int serial;
     };
 
+    const Invocation* findInvocation(unsigned int serial) const;
+
     std::vector<Invocation> m_invocations;
+    unsigned int m_nextSerial = 0;
     bool m_enabled = true;
     bool m_highlighted = false;
     bool m_selected = false;

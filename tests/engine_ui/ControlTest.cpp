@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/touch/Touch.h"
@@ -241,6 +242,89 @@ TEST_F(ControlTest, AnActionMayRemoveItsButton)
     EXPECT_EQ(button->getParent(), nullptr);
     EXPECT_FALSE(TouchDispatcher::instance().isRegistered(button));
     m_harness.stepFrame();
+}
+
+TEST_F(ControlTest, AButtonThatLeavesTheStageMidPressComesBackInItsOwnLookAndTakesTouches)
+{
+    ControlButton* button = addButton();
+    button->setScaleY(0.5f);
+    TouchInjector::press(Point(240, 360));
+    ASSERT_TRUE(button->isPushed());
+    engine::Director::instance().pushScene(engine::Scene::create());
+    m_harness.stepFrame();
+    TouchInjector::release(Point(240, 360));
+    engine::Director::instance().popScene();
+    m_harness.stepFrame();
+
+    EXPECT_FALSE(button->isPushed());
+    EXPECT_FALSE(button->isHighlighted());
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(button->getScaleY(), 0.5f);
+    m_screen->events.clear();
+    TouchInjector::tap(Point(240, 360));
+    EXPECT_EQ(m_screen->events,
+              (std::vector<unsigned int>{engine::kControlEventTouchDown, engine::kControlEventTouchUpInside}));
+
+    // Taken off and put back mid-press, as a table cell is.
+    TouchInjector::press(Point(240, 360));
+    button->retain();
+    button->removeFromParent(engine::Cleanup::No);
+    m_screen->addChild(button);
+    button->release();
+    TouchInjector::cancel(Point(240, 360));
+    m_screen->events.clear();
+    TouchInjector::tap(Point(240, 360));
+    EXPECT_EQ(m_screen->events.size(), 2u);
+}
+
+TEST_F(ControlTest, TheZoomOfAPressKeepsAndRestoresBothAxes)
+{
+    ControlButton* button = addButton();
+    button->setScaleX(1.0f);
+    button->setScaleY(0.5f);
+    TouchInjector::press(Point(240, 360));
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.1f);
+    EXPECT_FLOAT_EQ(button->getScaleY(), 0.55f);
+    // Switched off mid-press, the zoom the press made is still undone.
+    button->setZoomOnTouchDown(false);
+    TouchInjector::release(Point(240, 360));
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(button->getScaleY(), 0.5f);
+}
+
+// A target that, on its event, removes another target from the control and frees it.
+class FreeingTarget : public engine::Ref {
+public:
+    void onEvent(engine::Ref* sender, unsigned int)
+    {
+        ++calls;
+        if (!victim) return;
+        static_cast<engine::Control*>(sender)->removeTargetWithActionForControlEvents(victim, nullptr, kAllEvents);
+        victim->release();
+        victim = nullptr;
+    }
+
+    FreeingTarget* victim = nullptr;
+    int calls = 0;
+};
+
+TEST_F(ControlTest, ATargetRemovedAndFreedByAnEarlierOneOfTheSameEventIsNotCalled)
+{
+    ControlButton* button = addButton();
+    auto* first = new FreeingTarget();
+    auto* second = new FreeingTarget();
+    first->victim = second;
+    const auto action = engine::controlSelector(&FreeingTarget::onEvent);
+    button->addTargetWithActionForControlEvents(first, action, engine::kControlEventTouchDown);
+    button->addTargetWithActionForControlEvents(second, action, engine::kControlEventTouchDown);
+    TouchInjector::tap(Point(240, 360));
+    EXPECT_EQ(first->calls, 1);
+    // The screen, added before both, heard the whole tap.
+    EXPECT_EQ(m_screen->events.size(), 2u);
+    TouchInjector::tap(Point(240, 360));
+    EXPECT_EQ(first->calls, 2);
+    button->removeTargetWithActionForControlEvents(first, nullptr, kAllEvents);
+    first->release();
 }
 
 TEST_F(ControlTest, IsTouchInsideUsesTheBoundingBoxInTheParentsSpace)
