@@ -165,6 +165,12 @@ void Director::applyPendingSwitch()
             scene->release();
             return;
         }
+        // Covered by the top, it would sit on the stack twice and enter again after its cleanup.
+        if (isOnStack(scene)) {
+            logTagged(LogPriority::Warn, "engine", "Director: a scene already on the stack does not replace the top");
+            scene->release();
+            return;
+        }
         if (!m_scenes.empty()) exitTop();
         m_scenes.push_back(scene);
         scene->onEnter();
@@ -175,7 +181,7 @@ void Director::applyPendingSwitch()
         }
         return;
     case SwitchKind::Push:
-        if (std::find(m_scenes.begin(), m_scenes.end(), scene) != m_scenes.end()) {
+        if (isOnStack(scene)) {
             logTagged(LogPriority::Warn, "engine", "Director: a scene already on the stack is not pushed again");
             scene->release();
             return;
@@ -193,6 +199,11 @@ void Director::applyPendingSwitch()
         m_scenes.back()->onEnter();
         return;
     }
+}
+
+bool Director::isOnStack(const Scene* scene) const
+{
+    return std::find(m_scenes.begin(), m_scenes.end(), scene) != m_scenes.end();
 }
 
 void Director::exitTop()

@@ -44,7 +44,8 @@ public:
     // Null until the first scene has been switched in.
     Scene* getRunningScene() const;
     void runWithScene(Scene* scene);
-    // Acts on the top of the stack: the old scene exits and is cleaned up.
+    // Acts on the top of the stack: the old scene exits and is cleaned up. A scene already on the
+    // stack below the top is refused (and logged), as push refuses it.
     void replaceScene(Scene* scene, SceneTransition transition = SceneTransition::none());
     // The covered scene exits without cleanup and stays alive; popScene enters it again.
     void pushScene(Scene* scene);
@@ -82,6 +83,7 @@ private:
     void runFrame(float dt);
     void request(SwitchKind kind, Scene* scene, SceneTransition transition);
     void applyPendingSwitch();
+    bool isOnStack(const Scene* scene) const;
     // Pops the top scene: it exits and is cleaned up.
     void exitTop();
 

@@ -145,6 +145,27 @@ TEST_F(LifecycleTest, APushedOverSceneStaysAliveAndEntersAgainOnPop)
     EXPECT_EQ(base, director.getRunningScene());
 }
 
+TEST_F(LifecycleTest, ReplacingTheTopWithASceneCoveredBelowIsRefusedAsPushIs)
+{
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* base = m_engine.runScene(sceneWith("base"));
+    engine::Scene* web = sceneWith("web");
+    director.pushScene(web);
+    m_engine.stepFrame();
+
+    m_events.clear();
+    director.replaceScene(base);
+    m_engine.stepFrame();
+    EXPECT_EQ(web, director.getRunningScene());
+    EXPECT_EQ(2u, director.getSceneCount());
+    EXPECT_TRUE(m_events.empty());
+
+    director.popScene();
+    m_engine.stepFrame();
+    EXPECT_EQ(base, director.getRunningScene());
+    EXPECT_EQ((std::vector<std::string>{"exit web", "enter base", "~web"}), m_events);
+}
+
 TEST_F(LifecycleTest, ANodeRemovedInsideItsOwnScheduleStaysAliveUntilTheCallReturns)
 {
     engine::Scene* scene = m_engine.runScene(sceneWith("dialog"));
