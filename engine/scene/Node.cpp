@@ -246,7 +246,8 @@ float Node::getWorldScaleY() const
 void Node::onEnter()
 {
     m_running = true;
-    resume();
+    m_paused = false;
+    applyHeldState();
     // A child's onEnter may remove its siblings: walk a retained copy and skip the removed.
     for (Node* child : retainedChildren()) {
         if (child->m_parent == this && !child->m_running) child->onEnter();
@@ -256,8 +257,8 @@ void Node::onEnter()
 
 void Node::onExit()
 {
-    pause();
     m_running = false;
+    applyHeldState();
     for (Node* child : retainedChildren()) {
         if (child->m_parent == this && child->m_running) child->exitStage();
         child->release();
@@ -276,14 +277,14 @@ void Node::cleanup()
 
 void Node::pause()
 {
-    scheduler().pauseTarget(this);
-    actionManager().pauseTarget(this);
+    m_paused = true;
+    applyHeldState();
 }
 
 void Node::resume()
 {
-    scheduler().resumeTarget(this);
-    actionManager().resumeTarget(this);
+    m_paused = false;
+    applyHeldState();
 }
 
 void Node::schedule(ScheduleSelector selector)
@@ -293,12 +294,12 @@ void Node::schedule(ScheduleSelector selector)
 
 void Node::schedule(ScheduleSelector selector, float interval)
 {
-    scheduler().schedule(this, selector, interval, !m_running);
+    scheduler().schedule(this, selector, interval, holdsTimersAndActions());
 }
 
 void Node::scheduleOnce(ScheduleSelector selector, float delay)
 {
-    scheduler().scheduleOnce(this, selector, delay, !m_running);
+    scheduler().scheduleOnce(this, selector, delay, holdsTimersAndActions());
 }
 
 void Node::unschedule(ScheduleSelector selector)
@@ -332,7 +333,7 @@ void Node::update(float)
 
 Action* Node::runAction(Action* action)
 {
-    actionManager().addAction(action, this, !m_running);
+    actionManager().addAction(action, this, holdsTimersAndActions());
     return action;
 }
 
@@ -392,6 +393,17 @@ void Node::exitStage()
     m_exiting = true;
     onExit();
     m_exiting = false;
+}
+
+void Node::applyHeldState()
+{
+    if (holdsTimersAndActions()) {
+        scheduler().pauseTarget(this);
+        actionManager().pauseTarget(this);
+    } else {
+        scheduler().resumeTarget(this);
+        actionManager().resumeTarget(this);
+    }
 }
 
 std::vector<Node*> Node::retainedChildren() const

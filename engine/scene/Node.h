@@ -106,9 +106,12 @@ public:
     bool isRunning() const { return m_running; }
     // Stops this subtree's actions and drops its schedules.
     virtual void cleanup();
-    // Suspends or resumes this node's schedules and actions (not its children's).
+    // Suspends or resumes this node's schedules and actions (not its children's). Paused is a
+    // state of the node: timers and actions it is given later start paused too, until resume()
+    // or the next enter (entering the stage resumes, as it always has).
     void pause();
     void resume();
+    bool isPaused() const { return m_paused; }
 
     // Schedules, on the director's scheduler. Added off stage, they wait until the node enters.
     void schedule(ScheduleSelector selector);
@@ -146,6 +149,10 @@ private:
     // or every child of its parent, before it calls the base.
     void exitStage();
     std::vector<Node*> retainedChildren() const;
+    // Whether this node's timers and actions are held: off stage, or paused.
+    bool holdsTimersAndActions() const { return !m_running || m_paused; }
+    // Gives the scheduler and the action manager the node's held state.
+    void applyHeldState();
 
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
@@ -160,6 +167,7 @@ private:
     Ref* m_userObject = nullptr;
     bool m_visible = true;
     bool m_running = false;
+    bool m_paused = false;
     bool m_exiting = false;
     bool m_anchorCountsForPosition = true;
 };

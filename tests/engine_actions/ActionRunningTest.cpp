@@ -109,6 +109,35 @@ TEST_F(ActionRunningTest, PausingANodeHoldsItsActionsWhereTheyAre)
     EXPECT_NEAR(20.0f, node->getPosition().x, 1e-3f);
 }
 
+TEST_F(ActionRunningTest, ANodePausedBeforeItHasActionsHoldsThoseItIsGivenLater)
+{
+    engine::Node* node = addNode();
+    node->pause();
+    node->runAction(engine::MoveBy::create(1, {30, 0}));
+    m_engine.stepFrames(3);
+    EXPECT_FLOAT_EQ(0.0f, node->getPosition().x);
+
+    // Its entry goes with its last action; the node stays paused all the same.
+    node->stopAllActions();
+    m_engine.stepFrame();
+    node->runAction(engine::MoveBy::create(1, {30, 0}));
+    m_engine.stepFrames(3);
+    EXPECT_FLOAT_EQ(0.0f, node->getPosition().x);
+
+    node->resume();
+    m_engine.stepFrames(10);
+    EXPECT_NEAR(10.0f, node->getPosition().x, 1e-3f);
+
+    // Entering the stage resumes a node paused off stage.
+    engine::Node* offStage = engine::Node::create();
+    offStage->pause();
+    offStage->runAction(engine::MoveBy::create(1, {30, 0}));
+    m_scene->addChild(offStage);
+    EXPECT_FALSE(offStage->isPaused());
+    m_engine.stepFrames(10);
+    EXPECT_NEAR(10.0f, offStage->getPosition().x, 1e-3f);
+}
+
 TEST_F(ActionRunningTest, AnActionRunFromACallBackWaitsForTheNextFrame)
 {
     engine::Node* node = addNode();

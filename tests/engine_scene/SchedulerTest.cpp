@@ -257,6 +257,38 @@ TEST_F(SchedulerTest, PausingANodeSuspendsOnlyItsOwnSchedules)
     EXPECT_EQ(1u, m_node->m_ticks.size());
 }
 
+TEST_F(SchedulerTest, ANodePausedBeforeItHasTimersHoldsThoseItIsGivenLater)
+{
+    m_node->pause();
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    m_engine.stepFrames(3);
+    EXPECT_TRUE(m_node->m_ticks.empty());
+
+    // Its entry goes with its last timer; the node stays paused all the same.
+    m_node->unscheduleAllSelectors();
+    m_node->scheduleOnce(engine::scheduleSelector(&TimedNode::other), 0.0f);
+    m_engine.stepFrames(3);
+    EXPECT_EQ(0, m_node->m_others);
+    EXPECT_TRUE(m_node->isPaused());
+
+    m_node->resume();
+    m_engine.stepFrames(2);
+    EXPECT_EQ(1, m_node->m_others);
+
+    // Resumed off stage, it still waits for the enter.
+    TimedNode* offStage = TimedNode::create();
+    offStage->retain();
+    offStage->pause();
+    offStage->resume();
+    offStage->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    m_engine.stepFrames(2);
+    EXPECT_TRUE(offStage->m_ticks.empty());
+    m_scene->addChild(offStage);
+    offStage->release();
+    m_engine.stepFrames(2);
+    EXPECT_EQ(2u, offStage->m_ticks.size());
+}
+
 TEST_F(SchedulerTest, ARemovedAndFreedNodeLeavesNoTimerBehind)
 {
     TimedNode* doomed = TimedNode::create();
