@@ -43,7 +43,7 @@ void ActionManager::removeAction(Action* action)
     ++m_busy;
     for (std::size_t index = 0; index < entry->slots.size(); ++index) {
         if (entry->slots[index].action == action && !entry->slots[index].removed) {
-            removeSlot(entry->slots[index]);
+            removeSlot(*entry, entry->slots[index]);
             break;
         }
     }
@@ -112,10 +112,10 @@ void ActionManager::update(float dt)
     compactWhenIdle();
 }
 
-void ActionManager::removeSlot(Slot& slot)
+void ActionManager::removeSlot(TargetEntry& entry, Slot& slot)
 {
     slot.removed = true;
-    m_needsCompaction = true;
+    m_targets.markForCompaction(&entry);
     Action* action = slot.action;
     if (slot.started) {
         action->stop();
@@ -127,7 +127,7 @@ void ActionManager::removeSlots(TargetEntry& entry)
 {
     // Walked by index: a stop() may run new actions on this node.
     for (std::size_t index = 0; index < entry.slots.size(); ++index) {
-        if (!entry.slots[index].removed) removeSlot(entry.slots[index]);
+        if (!entry.slots[index].removed) removeSlot(entry, entry.slots[index]);
     }
 }
 
@@ -147,7 +147,7 @@ void ActionManager::runEntry(TargetEntry& entry, float dt)
             action->startWithTarget(target);
         }
         action->step(dt);
-        if (!entry.slots[index].removed && action->isDone()) removeSlot(entry.slots[index]);
+        if (!entry.slots[index].removed && action->isDone()) removeSlot(entry, entry.slots[index]);
         action->release();
     }
     target->release();
@@ -155,10 +155,9 @@ void ActionManager::runEntry(TargetEntry& entry, float dt)
 
 void ActionManager::compactWhenIdle()
 {
-    if (m_busy > 0 || !m_needsCompaction) return;
-    m_needsCompaction = false;
+    if (m_busy > 0) return;
     std::vector<Action*> finished;
-    m_targets.eraseIf([&finished](TargetEntry& entry) {
+    m_targets.compact([&finished](TargetEntry& entry) {
         auto& slots = entry.slots;
         const auto firstRemoved = std::stable_partition(slots.begin(), slots.end(), [](const Slot& slot) { return !slot.removed; });
         for (auto slot = firstRemoved; slot != slots.end(); ++slot) finished.push_back(slot->action);

@@ -58,10 +58,12 @@ private:
         bool paused = false;
     };
 
-    void removeSlot(Slot& slot);
+    // Stops the slot's action and marks the entry for compaction.
+    void removeSlot(TargetEntry& entry, Slot& slot);
     // Removes every slot of the entry; the caller holds m_busy.
     void removeSlots(TargetEntry& entry);
     void runEntry(TargetEntry& entry, float dt);
+    // Compacts the entries that lost slots, unless slots are being walked.
     void compactWhenIdle();
 
     TargetIndex<Node, TargetEntry> m_targets;
@@ -71,7 +73,6 @@ private:
     bool m_inPass = false;
     // Above 0 while slots are walked: erasing waits until it drops to 0.
     int m_busy = 0;
-    bool m_needsCompaction = false;
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@ void Scheduler::unschedule(Ref* target, ScheduleSelector selector)
     Timer* timer = findTimer(*entry, selector);
     if (!timer) return;
     timer->removed = true;
+    m_targets.markForCompaction(entry);
     compactUnlessInPass();
 }
 
@@ -87,7 +88,7 @@ void Scheduler::update(float dt)
         if (!entry->removed && !entry->paused) runEntry(*entry, dt);
     }
     m_inPass = false;
-    if (m_needsCompaction) compact();
+    compact();
 }
 
 void Scheduler::add(Ref* target, ScheduleSelector selector, double interval, bool once, bool paused)
@@ -137,7 +138,7 @@ void Scheduler::runEntry(TargetEntry& entry, double dt)
         const float sinceLastCall = static_cast<float>(timer.elapsed);
         if (timer.once) {
             timer.removed = true;
-            m_needsCompaction = true;
+            m_targets.markForCompaction(&entry);
         } else {
             timer.elapsed = 0.0;
         }
@@ -150,18 +151,17 @@ void Scheduler::dropEntry(TargetEntry& entry)
 {
     entry.removed = true;
     for (Timer& timer : entry.timers) timer.removed = true;
+    m_targets.markForCompaction(&entry);
 }
 
 void Scheduler::compactUnlessInPass()
 {
-    m_needsCompaction = true;
     if (!m_inPass) compact();
 }
 
 void Scheduler::compact()
 {
-    m_needsCompaction = false;
-    m_targets.eraseIf([](TargetEntry& entry) {
+    m_targets.compact([](TargetEntry& entry) {
         auto& timers = entry.timers;
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& timer) { return timer.removed; }),
                      timers.end());

@@ -73,7 +73,8 @@ private:
     void runEntry(TargetEntry& entry, double dt);
     // Marks the entry and all its timers removed.
     void dropEntry(TargetEntry& entry);
-    // A removal erases at once, or after the timer step when one is running.
+    // A removal erases at once, or after the timer step when one is running. Only the entries
+    // marked for it are compacted.
     void compactUnlessInPass();
     void compact();
 
@@ -82,7 +83,6 @@ private:
     // Set from beginFrame() to the end of the timer step: timers added meanwhile skip this pass.
     bool m_frameBegun = false;
     bool m_inPass = false;
-    bool m_needsCompaction = false;
 };
 
 } // namespace engine

@@ -1,0 +1,57 @@
+#include "support/EngineHarness.h"
+
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A running scene of `count` nodes, each moving with an action of its own.
+engine::Scene* runAnimatedScene(testsupport::EngineHarness& engine, int count)
+{
+    engine::Scene* scene = engine::Scene::create();
+    for (int i = 0; i < count; ++i) {
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        node->runAction(engine::RepeatForever::create(engine::MoveBy::create(2.0f, engine::Point(10.0f, 5.0f))));
+    }
+    return engine.runScene(scene);
+}
+
+// Leaving a scene of range(0) animated nodes: the frame that replaces it with an empty one (every
+// node exits, is cleaned up and freed). The target: 10,000 nodes cost at most 11 times 1,000.
+void BM_LeaveSceneOfAnimatedNodes(benchmark::State& state)
+{
+    testsupport::EngineHarness engine;
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        runAnimatedScene(engine, count);
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        state.ResumeTiming();
+        engine.stepFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Removing one animated node among range(0): the cost per node a screen pays to close a pop-up.
+void BM_RemoveOneAnimatedNodeAmong(benchmark::State& state)
+{
+    testsupport::EngineHarness engine;
+    engine::Scene* scene = runAnimatedScene(engine, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        node->runAction(engine::MoveBy::create(2.0f, engine::Point(10.0f, 5.0f)));
+        node->removeFromParent();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LeaveSceneOfAnimatedNodes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveOneAnimatedNodeAmong)->Arg(1000)->Arg(10000);
