@@ -58,7 +58,7 @@ const TableFamily kFamilies[] = {
      &DataInfoFile::releaseBattleSoundInfoData, &DataInfoFile::getBattleSoundInfoDict, "1", "hit_1.wav"},
     {"guide", &DataInfoFile::loadPlayerGuideLeve1Tips, &DataInfoFile::getPlayerGuideLevel1TipsAtKey,
      &DataInfoFile::releasePlayerGuideLevel1Tips, &DataInfoFile::getPlayerGuideLevel1TipsDict, "1_1",
-     "点击这里开始你的冒险"},
+     "把伙伴拖到想要的位置上。"},
 };
 
 TEST_F(DataInfoFileTest, OnlyTheLoadThatLoadedATableReportsIt)

@@ -1,0 +1,6 @@
+#include "Scene/PlayerGuide/ActionLayerGuide.h"
+
+ActionLayerGuide* ActionLayerGuide::create()
+{
+    return engine::createAutoreleased<ActionLayerGuide>();
+}

@@ -1,0 +1,112 @@
+#include "Scene/PlayerGuide/TipsGuide.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/UserInfo.h"
+#include "Scene/PlayerGuide/ActionLayerGuide.h"
+#include "Scene/PlayerGuide/PlayerGuideDelegate.h"
+#include "Scene/PlayerGuide/PlayerGuideManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutMemberBinding.h"
+#include "engine/touch/Touch.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+constexpr const char* kLayoutPath = "Layer/AssistTips.ccbi";
+
+} // namespace
+
+TipsGuide* TipsGuide::create()
+{
+    return engine::createAutoreleased<TipsGuide>();
+}
+
+TipsGuide::TipsGuide()
+    : m_player(GameDataManager::shareManager()->getPlayerInfo())
+{
+}
+
+TipsGuide::~TipsGuide()
+{
+    if (m_Tips) m_Tips->release();
+    if (m_Jumbo) m_Jumbo->release();
+    if (m_delegateScreen) m_delegateScreen->release();
+}
+
+void TipsGuide::setTipsText(const char* text)
+{
+    if (m_Tips) m_Tips->setString(text);
+}
+
+void TipsGuide::setDelegate(PlayerGuideDelegate* delegate)
+{
+    m_delegate = delegate;
+    engine::assignRetained(m_delegateScreen, dynamic_cast<engine::Node*>(delegate));
+}
+
+bool TipsGuide::touchBegan(engine::Touch* touch)
+{
+    if (m_isClickClose) {
+        auto* mask = dynamic_cast<ActionLayerGuide*>(getChildByTag(PlayerGuideManager::kActionGuideTag));
+        return mask ? mask->touchBegan(touch) : true;
+    }
+    if (isTouchInside(touch, getBoundingBox())) advanceGuide();
+    ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
+    return true;
+}
+
+bool TipsGuide::isTouchInside(engine::Touch* touch, const engine::Rect& rect) const
+{
+    return touch && rect.containsPoint(touch->getLocation());
+}
+
+void TipsGuide::onSubItemsPriorityUpdate(float) {}
+
+void TipsGuide::onEnter()
+{
+    SubLayer::onEnter();
+    if (m_Tips) m_Tips->setDimensions(engine::Size(kTextWidth, 0));
+}
+
+bool TipsGuide::assignMember(engine::Ref* target, const char* memberName, engine::Node* node)
+{
+    if (target != this) return false;
+    if (engine::bindLayoutMember(memberName, "m_Tips", node, m_Tips, kLayoutPath)) return true;
+    if (engine::bindLayoutMember(memberName, "m_Jumbo", node, m_Jumbo, kLayoutPath)) return true;
+    // Any other name is the file's own business.
+    return true;
+}
+
+void TipsGuide::onNodeLoaded(engine::Node*, engine::NodeLoader*)
+{
+    engine::log("[AssistTips] onNodeLoaded");
+}
+
+void TipsGuide::advanceGuide()
+{
+    // The guide state at the moment of the tap, not when the bubble opened.
+    const int step = m_player->guideStep;
+    if (!PlayerGuideManager::tapAdvancesStep(m_player->guideType, step)) return;
+    m_player->guideStep = step + 1;
+    if (delegateIsReachable()) m_delegate->checkPlayerGuideInTheFuture();
+}
+
+bool TipsGuide::delegateIsReachable() const
+{
+    if (!m_delegate) return false;
+    return !m_delegateScreen || m_delegateScreen->isRunning();
+}
+
+AssistTipsLoader* AssistTipsLoader::loader()
+{
+    return engine::createAutoreleased<AssistTipsLoader>();
+}
+
+TipsGuide* AssistTipsLoader::load()
+{
+    return dynamic_cast<TipsGuide*>(LayoutLoader::loadLayoutToNode("AssistTips", kLayoutPath, loader()));
+}
