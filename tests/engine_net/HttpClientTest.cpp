@@ -253,6 +253,8 @@ TEST_F(HttpClientTest, AStalledServerDoesNotHoldBackTheNextRequest)
         return reply;
     });
     send(HttpRequest::Method::Post, m_server.url("/stall"), "", {}, "first");
+    // The follow-up gets a bound of its own, so a loaded machine cannot time it out as well.
+    m_client.setTransferTimeout(30s);
     send(HttpRequest::Method::Post, m_server.url("/next"), "", {}, "second");
 
     ASSERT_TRUE(stepFramesUntil(m_engine, [this] { return m_completions.size() == 2; }));

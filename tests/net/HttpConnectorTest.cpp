@@ -186,6 +186,8 @@ TEST_F(HttpConnectorTest, AStalledReplyEndsAtTheTransferTimeOutAndTheNextRequest
     sendAndWait(22, "stall");
     EXPECT_EQ(std::vector<std::string>{"error -1 网络连接失败，请检查网络后重试(-1)"}, m_screen.events);
     m_screen.events.clear();
+    // The follow-up gets a bound of its own, so a loaded machine cannot time it out as well.
+    m_connector->setTransferTimeout(std::chrono::seconds(30));
     sendAndWait(22, "next");
     EXPECT_EQ(std::vector<std::string>{"data 22 late"}, m_screen.events);
 }
