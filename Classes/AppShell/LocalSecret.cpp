@@ -1,5 +1,7 @@
 #include "AppShell/LocalSecret.h"
 
+#include "engine/base/Log.h"
+
 #include <sodium.h>
 
 #include <vector>
@@ -9,6 +11,13 @@ namespace {
 // Marks the format of a sealed value: nonce and box, in base64.
 constexpr const char* kPrefix = "zs1:";
 constexpr int kBase64Variant = sodium_base64_VARIANT_ORIGINAL;
+
+// A value of our format that does not open (cut, altered, or sealed under another key).
+bool damaged()
+{
+    engine::log("LocalSecret: a sealed value does not open and reads as empty");
+    return false;
+}
 
 } // namespace
 
@@ -33,17 +42,18 @@ bool LocalSecret::open(const KeyStore::Key& key, const std::string& sealed, std:
     const std::string encoded = sealed.substr(std::char_traits<char>::length(kPrefix));
     std::vector<unsigned char> packed(encoded.size());
     size_t length = 0;
-    if (sodium_base642bin(packed.data(), packed.size(), encoded.data(), encoded.size(), nullptr, &length,
-                          nullptr, kBase64Variant) != 0 ||
+    if (encoded.empty() ||
+        sodium_base642bin(packed.data(), packed.size(), encoded.data(), encoded.size(), nullptr, &length, nullptr,
+                          kBase64Variant) != 0 ||
         length < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
-        return false;
+        return damaged();
     }
     const unsigned char* nonce = packed.data();
     const size_t boxLength = length - crypto_secretbox_NONCEBYTES;
     std::string plain(boxLength - crypto_secretbox_MACBYTES, '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
                                    boxLength, nonce, key.data()) != 0) {
-        return false;
+        return damaged();
     }
     out = std::move(plain);
     return true;
