@@ -61,9 +61,8 @@ Node* ControlButtonLoader::createNode(const LayoutAttributes& attributes, Layout
 {
     float fontSize = 12.0f;
     if (const char* size = attributes.find("fontSize")) {
-        if (!LayoutValue(size).toFloat(fontSize) || fontSize <= 0.0f) {
+        if (!LayoutValue(size).toFontSize(fontSize)) {
             reader.reportError("property \"fontSize\" of a ControlButton cannot take \"%s\"", size);
-            fontSize = 12.0f;
         }
     }
     Rect insets;

@@ -46,7 +46,7 @@ LabelLoader::LabelLoader()
     });
     addProperty<Label>("fontSize", [](Label& label, const LayoutValue& value, LayoutReader&) {
         float size = 0.0f;
-        if (!value.toFloat(size) || size <= 0.0f) return false;
+        if (!value.toFontSize(size)) return false;
         if (label.getFontSize() != size) label.setFontSize(size);
         return true;
     });
@@ -84,10 +84,7 @@ Node* LabelLoader::createNode(const LayoutAttributes& attributes, LayoutReader&)
     Size dimensions;
     TextAlignment alignment = TextAlignment::Left;
     VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top;
-    if (const char* text = attributes.find("fontSize")) {
-        float size = 0.0f;
-        if (LayoutValue(text).toFloat(size) && size > 0.0f) fontSize = size;
-    }
+    if (const char* text = attributes.find("fontSize")) LayoutValue(text).toFontSize(fontSize);
     if (const char* text = attributes.find("dimensions")) LayoutValue(text).toSize(dimensions);
     if (const char* text = attributes.find("alignment")) alignmentNamed(text, alignment);
     if (const char* text = attributes.find("verticalAlignment")) verticalAlignmentNamed(text, verticalAlignment);

@@ -42,6 +42,11 @@ std::vector<std::string> fieldsOf(const std::string& text, char separator)
     return fields;
 }
 
+bool isExtent(float value)
+{
+    return value >= 0.0f && value <= LayoutValue::kLargestExtent;
+}
+
 bool inByteRange(float value)
 {
     return value >= 0.0f && value <= 255.0f && std::floor(value) == value;
@@ -91,7 +96,7 @@ bool LayoutValue::toPoint(Point& out) const
 bool LayoutValue::toSize(Size& out) const
 {
     std::vector<float> values;
-    if (!numbers(values) || values.size() != 2 || values[0] < 0.0f || values[1] < 0.0f) return false;
+    if (!numbers(values) || values.size() != 2 || !isExtent(values[0]) || !isExtent(values[1])) return false;
     out = Size(values[0], values[1]);
     return true;
 }
@@ -99,7 +104,7 @@ bool LayoutValue::toSize(Size& out) const
 bool LayoutValue::toRect(Rect& out) const
 {
     std::vector<float> values;
-    if (!numbers(values) || values.size() != 4 || values[2] < 0.0f || values[3] < 0.0f) return false;
+    if (!numbers(values) || values.size() != 4 || !isExtent(values[2]) || !isExtent(values[3])) return false;
     out = Rect(values[0], values[1], values[2], values[3]);
     return true;
 }
@@ -123,6 +128,14 @@ bool LayoutValue::toColor(Color3B& out) const
     }
     out = Color3B(static_cast<std::uint8_t>(values[0]), static_cast<std::uint8_t>(values[1]),
                   static_cast<std::uint8_t>(values[2]));
+    return true;
+}
+
+bool LayoutValue::toFontSize(float& out) const
+{
+    float value = 0.0f;
+    if (!toFloat(value) || value <= 0.0f || value > kLargestFontSize) return false;
+    out = value;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Renderer.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/io/PlistValues.h"
 #include "engine/io/PropertyList.h"
 
@@ -32,7 +33,13 @@ bool ParticleSystem::init(const std::string& plistPath)
     if (!emitter || !init()) return false;
     m_plistPath = plistPath;
     m_duration = plistNumber(emitter, "duration", kDurationInfinity);
-    m_totalParticles = int(plistNumber(emitter, "maxParticles", 0.0f));
+    // The count is checked as a float: NaN fails both tests, and a count beyond int is no emitter's.
+    const float count = plistNumber(emitter, "maxParticles", 0.0f);
+    if (count >= 0.0f && count < 2147483648.0f) {
+        m_totalParticles = int(count);
+    } else {
+        log("ParticleSystem: \"%s\" has an unusable maxParticles %g", plistPath.c_str(), double(count));
+    }
     return true;
 }
 

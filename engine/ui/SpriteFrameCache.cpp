@@ -121,15 +121,16 @@ bool SpriteFrameCache::addSpriteFrames(const Dictionary* sheet, Texture2D* textu
         log("SpriteFrameCache: \"%s\" has no frames or no texture", plistPath.c_str());
         return false;
     }
-    const int format = int(plistNumber(plistDictionary(sheet, "metadata"), "format", 0));
-    if (format < 0 || format > 3) {
-        log("SpriteFrameCache: \"%s\" has an unknown format %d", plistPath.c_str(), format);
+    // Checked before it becomes an integer, so NaN and huge values are refused too.
+    const float format = plistNumber(plistDictionary(sheet, "metadata"), "format", 0);
+    if (!(format >= 0.0f && format <= 3.0f)) {
+        log("SpriteFrameCache: \"%s\" has an unknown format %g", plistPath.c_str(), double(format));
         return false;
     }
     for (const std::string& name : frames->allKeys()) {
         const Dictionary* entry = plistDictionary(frames, name);
         if (!entry) continue;
-        addSpriteFrame(frameOf(entry, texture, format), name);
+        addSpriteFrame(frameOf(entry, texture, int(format)), name);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 
 #include <string>
 
@@ -160,6 +161,35 @@ TEST_F(LayoutReaderTest, AnUnknownPropertyOrABadValueIsReportedAndTheReadGoesOn)
     EXPECT_NE(m_errors[0].find("Layer/Odd.layout: a Node has no property \"colour\""), std::string::npos);
     EXPECT_NE(m_errors[1].find("property \"position\" of a Node cannot take \"ten,20\""), std::string::npos);
     EXPECT_NE(m_errors[2].find("property \"visible\""), std::string::npos);
+}
+
+// Values that read as finite numbers but would overflow where a label becomes pixels.
+TEST_F(LayoutReaderTest, SizesAndFontSizesBeyondAnyTextureAreRefused)
+{
+    write("Layer/Huge.layout", R"(
+<node kind="Node" size="3e9,10">
+  <node kind="Label" tag="1" text="a" dimensions="3e9,10"/>
+  <node kind="Label" tag="2" text="a" fontSize="1e20"/>
+  <node kind="Label" tag="3" text="a" fontSize="1024" dimensions="65536,0"/>
+  <node kind="ControlButton" tag="4" title="b" fontSize="1e20"/>
+  <node kind="NineSliceSprite" tag="5" insets="0,0,1e30,1"/>
+</node>)");
+    Node* root = read("Layer/Huge");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), Size(0, 0));
+    auto* wide = dynamic_cast<engine::Label*>(root->getChildByTag(1));
+    auto* tall = dynamic_cast<engine::Label*>(root->getChildByTag(2));
+    auto* largest = dynamic_cast<engine::Label*>(root->getChildByTag(3));
+    ASSERT_TRUE(wide && tall && largest);
+    EXPECT_EQ(wide->getDimensions(), Size(0, 0));
+    EXPECT_EQ(tall->getFontSize(), 12.0f);
+    EXPECT_EQ(largest->getFontSize(), 1024.0f);
+    EXPECT_EQ(largest->getContentSize().width, 65536.0f);
+    EXPECT_EQ(m_errors.size(), 5u);
+    const char* const refused[] = {"\"size\" of a Node cannot take \"3e9,10\"", "\"dimensions\" of a Label cannot take \"3e9,10\"",
+                                   "\"fontSize\" of a Label cannot take \"1e20\"", "\"fontSize\" of a ControlButton cannot take \"1e20\"",
+                                   "\"insets\" of a NineSliceSprite cannot take \"0,0,1e30,1\""};
+    for (const char* part : refused) EXPECT_TRUE(logged(part)) << part;
 }
 
 TEST_F(LayoutReaderTest, ReadingTwiceGivesTwoIndependentTrees)

@@ -61,4 +61,16 @@ TEST_F(ParticleSystemTest, AFiniteEmitterStopsAfterItsDurationAndMayRemoveItself
     EXPECT_EQ(ParticleSystem::create(m_dir.file("none.plist")), nullptr);
 }
 
+TEST_F(ParticleSystemTest, ACountThatIsNoIntegerIsRefusedAsNoParticles)
+{
+    const std::string counts[] = {"<real>1e30</real>", "<real>-1e30</real>", "<string>nan</string>", "<real>-3</real>"};
+    for (const std::string& count : counts) {
+        const std::string path = m_dir.file("spark" + std::to_string(&count - counts) + ".plist");
+        std::ofstream(path) << "<plist version=\"1.0\"><dict><key>maxParticles</key>" << count << "</dict></plist>";
+        ParticleSystem* emitter = ParticleSystem::create(path);
+        ASSERT_NE(emitter, nullptr) << count;
+        EXPECT_EQ(emitter->getTotalParticles(), 0) << count;
+    }
+}
+
 } // namespace

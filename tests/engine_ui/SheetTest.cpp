@@ -155,4 +155,16 @@ TEST_F(SheetTest, ACachedAnimationPlaysOnceOnASprite)
     EXPECT_EQ(engine::Animate::create(nullptr), nullptr);
 }
 
+TEST_F(SheetTest, AFormatBeyondTheKnownOnesIsRefusedBeforeItBecomesAnInteger)
+{
+    const std::string formats[] = {"<real>1e39</real>", "<real>-1e39</real>", "<string>nan</string>", "<integer>4</integer>"};
+    for (const std::string& format : formats) {
+        const std::string path = write("UI/bad" + std::to_string(&format - formats) + ".plist", plist(R"(
+<key>frames</key><dict><key>x.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict>
+<key>metadata</key><dict><key>format</key>)" + format + "</dict>"));
+        EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(path, m_dir.file("UI/hero.png"))) << format;
+        EXPECT_EQ(SpriteFrameCache::instance().spriteFrameByName("x.png"), nullptr) << format;
+    }
+}
+
 } // namespace
