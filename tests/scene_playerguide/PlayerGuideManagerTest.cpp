@@ -2,6 +2,7 @@
 
 #include "support/GameReplies.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "AppShell/UserData.h"
 #include "Data/HeaderData.h"
 #include "Scene/PlayerGuide/ActionGuide.h"
@@ -157,6 +158,25 @@ TEST_F(PlayerGuideManagerTest, RemovingTheMaskTakesOnlyTheTaggedPopUp)
     EXPECT_EQ(1, openPopUps());
     EXPECT_EQ(nullptr, mask->getParent());
     EXPECT_EQ(m_scene, other->getParent());
+}
+
+TEST_F(PlayerGuideManagerTest, ThePackageHasATipForEveryNumberAGuideTypeReaches)
+{
+    // A type shows at most one tip per step on its way, so its numbers run up to its last step.
+    struct Case {
+        int type;
+        int lastStep;
+    };
+    const Case cases[] = {{0, 54}, {1, 5}, {2, 5}, {3, 8}, {4, 7}, {6, 10}, {7, 7}, {10, 16}, {13, 11}};
+    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
+    tables->loadPlayerGuideLeve1Tips();
+    for (const Case& c : cases) {
+        for (int n = 0; n <= c.lastStep; ++n) {
+            const std::string key = std::to_string(c.type) + "_" + std::to_string(n);
+            const char* text = tables->getPlayerGuideLevel1TipsAtKey(key);
+            EXPECT_TRUE(text && *text) << key;
+        }
+    }
 }
 
 } // namespace

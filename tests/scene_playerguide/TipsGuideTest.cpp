@@ -7,6 +7,8 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 
+#include "support/LayoutFiles.h"
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/Label.h"
@@ -84,6 +86,29 @@ TEST_F(TipsGuideTest, TheBubbleReadsWithItsWidgetsAndWrapsAt380)
     EXPECT_TRUE(logged("[AssistTips] onNodeLoaded"));
     EXPECT_TRUE(logged("[PlayerGuideManager]showTipsGuide"));
     EXPECT_TRUE(logged("[PlayerGuideManager] showTipsGuide : 4_0 "));
+
+    bubble->setTipsText("新手引导会带你熟悉游戏里的每一项功能，跟着提示一步一步来，很快你就能成为真正的高手了");
+    EXPECT_GT(bubble->getTipsLabel()->getLayout().getLines().size(), 1u);
+    for (const auto& line : bubble->getTipsLabel()->getLayout().getLines()) EXPECT_LE(line.width, 380.0f);
+}
+
+TEST_F(TipsGuideTest, ALayoutWithoutATextLabelOpensWithoutText)
+{
+    testsupport::writeLayoutFile(m_tables.file("Layer/AssistTips.layout"),
+                                 "<node kind=\"Layer\" class=\"AssistTips\" size=\"480,720\">"
+                                 "<node kind=\"Sprite\" member=\"m_Tips\"/></node>");
+    manager()->newShowTipsGuide(4, 0, m_guided);
+    TipsGuide* bubble = openBubble();
+    ASSERT_NE(nullptr, bubble);
+    EXPECT_EQ(nullptr, bubble->getTipsLabel());
+    EXPECT_EQ(nullptr, bubble->getJumbo());
+    EXPECT_TRUE(std::any_of(m_log.begin(), m_log.end(), [](const std::string& line) {
+        return line.find("assertion failed (Layer/AssistTips.ccbi): member \"m_Tips\"") == 0;
+    }));
+    setGuide(4, 0);
+    TouchInjector::tap(Point(240, 100));
+    EXPECT_EQ(1, player()->guideStep);
+    EXPECT_EQ(0, openPopUps());
 }
 
 TEST_F(TipsGuideTest, TipsAreNumberedInTheOrderShownSinceTheStepZeroTip)
