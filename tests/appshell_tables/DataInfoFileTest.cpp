@@ -126,7 +126,7 @@ TEST_F(DataInfoFileTest, ThePackageTextTableHoldsEveryKeyTheShellUses)
           "String_LastWeek", "String_LastMonth", "Role_Name_WuZun", "Role_Name_JianXian", "Role_Name_YuShen",
           "Role_Name_HanJiang", "Role_Name_WuZhu", "Role_Name_TianMing", "ToolsUtil_Coupion_Name_One",
           "ToolsUtil_Coupion_Name_Two", "Rank_ALLPOWER", "CopyScene_Level_Open", "EmbattleScene_On_Level",
-          "Flower_COUNT"}) {
+          "Flower_COUNT", "ScrollTips"}) {
         const char* text = info.getChineseNameAtKey(key);
         ASSERT_NE(nullptr, text) << key;
         EXPECT_NE('\0', text[0]) << key;
