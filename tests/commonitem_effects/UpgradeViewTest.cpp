@@ -1,3 +1,4 @@
+#include "support/ChildrenOf.h"
 #include "support/EngineHarness.h"
 
 #include "Scene/CommonItem/UpgradeView.h"
@@ -18,14 +19,7 @@ namespace {
 class UpgradeViewTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR); }
-    static std::vector<UpgradeView*> views(engine::Node* parent)
-    {
-        std::vector<UpgradeView*> found;
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* view = dynamic_cast<UpgradeView*>(child)) found.push_back(view);
-        }
-        return found;
-    }
+    static std::vector<UpgradeView*> views(engine::Node* parent) { return testsupport::childrenOf<UpgradeView>(parent); }
 
     testsupport::EngineHarness m_engine;
 };

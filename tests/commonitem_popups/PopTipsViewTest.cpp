@@ -1,3 +1,4 @@
+#include "support/ChildrenOf.h"
 #include "support/EngineHarness.h"
 
 #include "Scene/CommonItem/PopTipsView.h"
@@ -22,15 +23,7 @@ class PopTipsViewTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR); }
     engine::Scene* run() { return m_engine.runScene(engine::Scene::create()); }
-    // The views shown over the node, in child order.
-    static std::vector<PopTipsView*> views(engine::Node* parent)
-    {
-        std::vector<PopTipsView*> found;
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* view = dynamic_cast<PopTipsView*>(child)) found.push_back(view);
-        }
-        return found;
-    }
+    static std::vector<PopTipsView*> views(engine::Node* parent) { return testsupport::childrenOf<PopTipsView>(parent); }
 
     testsupport::EngineHarness m_engine;
 };
