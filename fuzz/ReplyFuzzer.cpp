@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reply handling as a reply from the network: parse, status, reply
 // cache, header application, delivery and tips; a reply the cache kept is then served again. The
-// same bytes then go to the battle decoder as a battle report.
+// same bytes then go to the battle decoder as a battle report, and to every decoder of the data
+// holders as a reply's content, as does the content of a reply that parses.
 
 #include "Net/HttpConnector.h"
 #include "Net/HttpDataBuffer.h"
@@ -8,9 +9,12 @@
 #include "Net/HttpMessage.h"
 #include "Net/HttpReplyViews.h"
 
+#include "Data/Equipment.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
+#include "Data/PlatformData.h"
+#include "Data/SessionData.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -18,6 +22,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include "EquipmentService.pb.h"
+#include "LoginService.pb.h"
 #include "response.pb.h"
 
 #include <cstddef>
@@ -73,6 +79,30 @@ struct Game {
     HttpConnector* connector = nullptr;
 };
 
+// The content as the reply of every service whose decoder a data holder or the hub keeps.
+void decodeAsEveryContent(const std::string& content)
+{
+    GameDataManager* hub = GameDataManager::shareManager();
+    hub->decodeLoginProtoData(content);
+    hub->decodeInviteCodeProtoData(content);
+    hub->decodeSelectCareerProtoData(content);
+    LoginEnum_LoginResulttType bindingResult = LoginEnum_LoginResulttType_SUCCESS;
+    hub->decodeBindingData(content, bindingResult);
+    hub->decodePreLoginProtoData(content);
+    hub->decodeAnnoucementProtoData(content, true);
+    hub->decodeAnnoucementProtoData(content, false);
+    hub->getPlatformData()->decodePlatformProtoData(content);
+    hub->getSessionData()->decodeSessionProtoData(content);
+    hub->decodeMainScenePartnerData(content);
+    hub->decodeMainDetailsData(content);
+    hub->decodeActivityProtoData(content);
+    EquipmentBuf equipment;
+    if (equipment.ParsePartialFromString(content)) hub->decodeEquipment(equipment, Equipment::create());
+    int command = 0;
+    std::string inner;
+    hub->decodeResponse(command, content, inner);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -95,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     delete GameBattle::createBattleByProto(std::string(bytes, size));
+    decodeAsEveryContent(std::string(bytes, size));
+    if (response.has_serialized_content()) decodeAsEveryContent(response.serialized_content());
 
     // Each input starts from an empty cache and tip queue.
     HttpDataBuffer::cleanAllBuffers();

@@ -2,10 +2,30 @@
 
 #include "AppShell/DataInfoFile.h"
 #include "Data/ActivityData.h"
+#include "Data/AnnounceInfo.h"
 #include "Data/BattleField.h"
+#include "Data/CareerSelect.h"
 #include "Data/GameBattle.h"
 #include "Data/HeaderData.h"
+#include "Data/LoginInfo.h"
+#include "Data/MainData.h"
+#include "Data/PlatformData.h"
+#include "Data/PreLoginData.h"
+#include "Data/SessionData.h"
 #include "Data/UserInfo.h"
+
+namespace {
+
+// A reference-counted holder kept by the hub beyond the frame that made it.
+template <class Holder>
+Holder* createKept()
+{
+    Holder* holder = Holder::create();
+    holder->retain();
+    return holder;
+}
+
+} // namespace
 
 GameDataManager* GameDataManager::shareManager()
 {
@@ -38,9 +58,34 @@ ActivityData* GameDataManager::getActivityData()
     return activityData;
 }
 
+AnnounceInfo* GameDataManager::getAnnounceInfo()
+{
+    return announceInfo;
+}
+
+MainData* GameDataManager::getMainData()
+{
+    return mainData;
+}
+
+PreLoginData* GameDataManager::getPreLoginData()
+{
+    return preLoginData;
+}
+
 HeaderData* GameDataManager::getHeaderData()
 {
     return headerData;
+}
+
+PlatformData* GameDataManager::getPlatformData()
+{
+    return platformData;
+}
+
+SessionData* GameDataManager::getSessionData()
+{
+    return sessionData;
 }
 
 GameBattle* GameDataManager::getBattle() const
@@ -80,17 +125,30 @@ GameDataManager::GameDataManager()
     // Holders are created in their fixed order, which is not the order of the members; each
     // new holder goes in at its own place.
     activityData = new ActivityData();
+    announceInfo = new AnnounceInfo();
+    mainData = createKept<MainData>();
     playerInfo = new UserInfo();
     dataInfo = new DataInfoFile();
-    headerData = HeaderData::create();
-    headerData->retain();
+    loginInfo = createKept<LoginInfo>();
+    careerSelect = new CareerSelect();
+    preLoginData = createKept<PreLoginData>();
+    headerData = createKept<HeaderData>();
+    platformData = createKept<PlatformData>();
+    sessionData = createKept<SessionData>();
 }
 
 GameDataManager::~GameDataManager()
 {
     releaseBattle();
     releaseBattleField();
+    sessionData->release();
+    platformData->release();
     headerData->release();
+    preLoginData->release();
+    delete careerSelect;
+    loginInfo->release();
+    mainData->release();
+    delete announceInfo;
     delete activityData;
     delete dataInfo;
     delete playerInfo;

@@ -3,12 +3,28 @@
 #include "Data/UserInfo.h"
 
 #include <cstdint>
+#include <string>
 
 class ActivityData;
+class Announce;
+class AnnounceInfo;
+class AnnouncementBuf;
 class BattleField;
+class CareerSelect;
 class DataInfoFile;
+class Equipment;
+class EquipmentBuf;
 class GameBattle;
 class HeaderData;
+class LoginInfo;
+class MainData;
+class PlatformData;
+class PreLoginData;
+class RoleBuf;
+class SessionData;
+class Zone;
+class ZoneCfgBuf;
+enum LoginEnum_LoginResulttType : int;
 
 // The game-data hub: owns the player record and one holder per kind of server data, creates
 // them in a fixed order on first use and keeps them for the whole process. Screens and the
@@ -27,7 +43,56 @@ public:
 
     // Holders
     ActivityData* getActivityData();
+    AnnounceInfo* getAnnounceInfo();
+    MainData* getMainData();
+    PreLoginData* getPreLoginData();
     HeaderData* getHeaderData();
+    PlatformData* getPlatformData();
+    SessionData* getSessionData();
+
+    // Login service and role creation. Each decoder takes a reply's content and gives false, with
+    // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
+    // value. No token, id or device value reaches the log.
+    // The login results and, for SUCCESS or LOGIN_LUCK_DRAW, the player's identity and role. True
+    // also for a refused login: the caller reads loginInfo->result.
+    bool decodeLoginProtoData(std::string content);
+    void decodeZone(ZoneCfgBuf& source, Zone* zone);
+    // The role record into the player record; the souls, reputation level and binding currency
+    // are not kept.
+    void updateUserInfo(const RoleBuf& role);
+    // The result and reason; an accepted code marks the player verified.
+    bool decodeInviteCodeProtoData(std::string content);
+    // The result and reason into careerSelect; the new role into the player record on SUCCESS.
+    bool decodeSelectCareerProtoData(std::string content);
+    // The result into the out-argument, the reply's reason (or "") into loginInfo->reason.
+    bool decodeBindingData(std::string content, LoginEnum_LoginResulttType& result);
+    // Empties the reason, user id and token of the login results and both zone lists.
+    void cleanLoginInfoData();
+
+    // Pre-login service
+    // The version check, and the resource-pack addresses into the key-value storage.
+    bool decodePreLoginProtoData(std::string content);
+    // A login (pre-login) or in-game announcement reply into the announcement list; true when the
+    // list was replaced.
+    bool decodeAnnoucementProtoData(std::string content, bool isLogin);
+    void decodeAnnounceBuf(const AnnouncementBuf& source, Announce* announce);
+
+    // Main screen
+    // The line-up partners, the unread counters and the bound-account flag of a partner-list
+    // reply; false and nothing changed for FAIL.
+    bool decodeMainScenePartnerData(std::string content);
+    // The role details of a hero reply, through MainData::bindingMainDetailsProtoData.
+    bool decodeMainDetailsData(std::string content);
+
+    // Replies with no holder of their own
+    // The stamina-meal activity; false for FAIL, whose reason is still kept.
+    bool decodeActivityProtoData(std::string content);
+    // Every field the buffer carries into the record.
+    void decodeEquipment(EquipmentBuf& source, Equipment* equipment);
+    // Splits a whole reply envelope into its command and its content bytes.
+    bool decodeResponse(int& command, std::string data, std::string& content);
+    // The serialised bytes of a fixed battle of three units a side that the player wins.
+    std::string mockBattle();
 
     // The battle being played, owned by the hub; null outside a fight.
     GameBattle* getBattle() const;
@@ -52,13 +117,26 @@ private:
     DataInfoFile* dataInfo = nullptr;
 
 public:
+    // Read directly by the login screens.
+    LoginInfo* loginInfo = nullptr;
+
+private:
+    AnnounceInfo* announceInfo = nullptr;
+
+public:
+    // Read directly by the role-creation screen.
+    CareerSelect* careerSelect = nullptr;
     // Consecutive login days and draws left of the login lottery; 0 until the gift list arrives.
     std::int32_t continueLoginDay = 0;
     std::int32_t remainDrawCount = 0;
 
 private:
     ActivityData* activityData = nullptr;
+    MainData* mainData = nullptr;
     GameBattle* battle = nullptr;
     BattleField* battleField = nullptr;
+    PreLoginData* preLoginData = nullptr;
     HeaderData* headerData = nullptr;
+    PlatformData* platformData = nullptr;
+    SessionData* sessionData = nullptr;
 };

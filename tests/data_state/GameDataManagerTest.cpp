@@ -1,11 +1,19 @@
 #include "AppShell/DataInfoFile.h"
 #include "Data/ActivityData.h"
+#include "Data/AnnounceInfo.h"
+#include "Data/CareerSelect.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
+#include "Data/LoginInfo.h"
+#include "Data/MainData.h"
+#include "Data/PlatformData.h"
+#include "Data/PreLoginData.h"
+#include "Data/SessionData.h"
 #include "Data/UserInfo.h"
 
 #include "support/GameReplies.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +39,47 @@ TEST_F(GameDataManagerTest, OneHubWithTheSameHoldersOnEveryCall)
     EXPECT_EQ(hub->getDataInfo(), hub->getDataInfo());
     EXPECT_EQ(hub->getActivityData(), hub->getActivityData());
     EXPECT_EQ(hub->getHeaderData(), hub->getHeaderData());
+
+    ASSERT_NE(nullptr, hub->loginInfo);
+    ASSERT_NE(nullptr, hub->careerSelect);
+    ASSERT_NE(nullptr, hub->getAnnounceInfo());
+    ASSERT_NE(nullptr, hub->getMainData());
+    ASSERT_NE(nullptr, hub->getPreLoginData());
+    ASSERT_NE(nullptr, hub->getPlatformData());
+    ASSERT_NE(nullptr, hub->getSessionData());
+    EXPECT_EQ(hub->getAnnounceInfo(), hub->getAnnounceInfo());
+    EXPECT_EQ(hub->getMainData(), hub->getMainData());
+    EXPECT_EQ(hub->getPreLoginData(), hub->getPreLoginData());
+    EXPECT_EQ(hub->getPlatformData(), hub->getPlatformData());
+    EXPECT_EQ(hub->getSessionData(), hub->getSessionData());
 }
 
 TEST_F(GameDataManagerTest, HoldersSurviveTheFrameThatCreatedThem)
 {
-    HeaderData* header = GameDataManager::shareManager()->getHeaderData();
+    GameDataManager* hub = GameDataManager::shareManager();
     engine::AutoreleasePool::current().drain();
-    EXPECT_EQ(1u, header->getReferenceCount());
-    header->cleanHeaderData();
+    const engine::Ref* holders[] = {hub->getHeaderData(), hub->loginInfo,           hub->getMainData(),
+                                    hub->getPreLoginData(), hub->getPlatformData(), hub->getSessionData(),
+                                    hub->getPreLoginData()->versionControl};
+    for (const engine::Ref* holder : holders) EXPECT_EQ(1u, holder->getReferenceCount());
+    hub->getHeaderData()->cleanHeaderData();
+}
+
+TEST_F(GameDataManagerTest, LoginSideHoldersStartEmpty)
+{
+    GameDataManager* hub = GameDataManager::shareManager();
+    EXPECT_EQ(0, hub->loginInfo->result);
+    EXPECT_FALSE(hub->loginInfo->isLuckDraw);
+    EXPECT_EQ(0u, hub->loginInfo->allZone->count());
+    EXPECT_EQ(0u, hub->loginInfo->lastZone->count());
+    EXPECT_EQ(0, hub->careerSelect->result);
+    EXPECT_EQ(0, hub->getAnnounceInfo()->getAnnounceListSize());
+    EXPECT_EQ(0u, hub->getMainData()->partners->count());
+    EXPECT_EQ(0, hub->getMainData()->indexCounts->taskCount);
+    EXPECT_EQ(0, hub->getPreLoginData()->versionControl->upgradeType);
+    EXPECT_EQ(0u, hub->getPreLoginData()->announcementList->count());
+    EXPECT_TRUE(hub->getPlatformData()->binded);
+    EXPECT_EQ(0, hub->getSessionData()->result);
 }
 
 TEST_F(GameDataManagerTest, LotteryCountersAndActivityStartEmpty)

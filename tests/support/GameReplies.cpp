@@ -1,5 +1,6 @@
 #include "support/GameReplies.h"
 
+#include <google/protobuf/message_lite.h>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -36,6 +37,11 @@ std::string replyBytes(const ResponseHeader& header, const std::string* content)
 std::string okReply(int command, const std::string& content)
 {
     return replyBytes(replyHeader(command), &content);
+}
+
+std::string contentOf(const google::protobuf::MessageLite& reply)
+{
+    return reply.SerializePartialAsString();
 }
 
 void askToCache(ResponseHeader& header, const std::string& key, ResponseHeader_ClientCache_FlushType flush,

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace google::protobuf {
+class MessageLite;
+}
+
 namespace testsupport {
 
 // Builders of serialised server replies for tests.
@@ -17,6 +21,9 @@ ResponseHeader overTheWire(const ResponseHeader& header);
 std::string replyBytes(const ResponseHeader& header, const std::string* content);
 // A "200" reply of the command carrying the content.
 std::string okReply(int command, const std::string& content);
+// A service reply's content as the server sends it. Written partially, so a test can also send a
+// reply that lacks a required field.
+std::string contentOf(const google::protobuf::MessageLite& reply);
 // Asks the reply cache to keep the reply under the key, with the flush instruction.
 void askToCache(ResponseHeader& header, const std::string& key,
                 ResponseHeader_ClientCache_FlushType flush = ResponseHeader_ClientCache_FlushType_NO_NEED,

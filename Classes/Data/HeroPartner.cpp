@@ -1,0 +1,6 @@
+#include "Data/HeroPartner.h"
+
+HeroPartner* HeroPartner::create()
+{
+    return engine::createAutoreleased<HeroPartner>();
+}

@@ -1,0 +1,162 @@
+#include "Data/ActivityData.h"
+#include "Data/AnnounceInfo.h"
+#include "Data/CareerSelect.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeroPartner.h"
+#include "Data/LoginInfo.h"
+#include "Data/MainData.h"
+#include "Data/PlatformData.h"
+#include "Data/PreLoginData.h"
+#include "Data/SessionData.h"
+
+#include "support/GameReplies.h"
+#include "support/LogCapture.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+
+#include "ActivityService.pb.h"
+#include "AnnouncementService.pb.h"
+#include "HeroService.pb.h"
+#include "LoginService.pb.h"
+#include "PlatformService.pb.h"
+#include "PreLoginService.pb.h"
+#include "SelectCareerService.pb.h"
+#include "SessionService.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using testsupport::contentOf;
+
+GameDataManager& hub()
+{
+    return *GameDataManager::shareManager();
+}
+
+// Each decoder of the login side, with the text it must keep when its content is refused.
+struct Decoder {
+    const char* name;
+    std::function<bool(const std::string&)> decode;
+    const char* emptyLine;
+    const char* unreadableLine;
+    // A reply whose schema would refuse it: a required field is missing.
+    std::string incomplete;
+    std::function<std::string&()> keptText;
+};
+
+LoginEnum_LoginResulttType g_bindingResult = LoginEnum_LoginResulttType_SUCCESS;
+
+template <class Reply>
+std::string reasonOnly(void (Reply::*setReason)(const std::string&))
+{
+    Reply reply;
+    (reply.*setReason)("partial");
+    return contentOf(reply);
+}
+
+std::string heroWithoutRequest()
+{
+    HeroResponse reply;
+    reply.set_result(HeroEnum_HeroResulttType_SUCCESS);
+    return contentOf(reply);
+}
+
+std::string activityWithoutRequest()
+{
+    ActivityResponse reply;
+    reply.set_reason("partial");
+    return contentOf(reply);
+}
+
+const Decoder kDecoders[] = {
+    {"Login", [](const std::string& c) { return hub().decodeLoginProtoData(c); },
+     "[GameDataManager] decodeLoginProtoData date = NULL", "[GameDataManager] decode LoginResponse  fail!",
+     reasonOnly<LoginResponse>(&LoginResponse::set_resultreason), [] { return std::ref(hub().loginInfo->reason); }},
+    {"InviteCode", [](const std::string& c) { return hub().decodeInviteCodeProtoData(c); },
+     "[GameDataManager] decodeInviteCodeProtoData = NULL", "[GameDataManager] decode LoginResponse  fail!",
+     reasonOnly<LoginResponse>(&LoginResponse::set_resultreason), [] { return std::ref(hub().loginInfo->reason); }},
+    {"SelectCareer", [](const std::string& c) { return hub().decodeSelectCareerProtoData(c); },
+     "[GameDataManager] decodeSelectCareerProtoData date = NULL", "[GameDataManager] decode Login PlayerModel fail!",
+     reasonOnly<SelectCareerResponse>(&SelectCareerResponse::set_resultreason),
+     [] { return std::ref(hub().careerSelect->reason); }},
+    {"Binding", [](const std::string& c) { return hub().decodeBindingData(c, g_bindingResult); },
+     "[GameDataManager] decodeLoginProtoData date = NULL", "[GameDataManager] decode LoginResponse  fail!",
+     reasonOnly<LoginResponse>(&LoginResponse::set_reason), [] { return std::ref(hub().loginInfo->reason); }},
+    {"PreLogin", [](const std::string& c) { return hub().decodePreLoginProtoData(c); },
+     "[GameDataManager] decodePreLoginProtoData = NULL", "[GameDataManager] decode PreLoginResponse  fail!",
+     reasonOnly<PreLoginResponse>(&PreLoginResponse::set_reason), [] { return std::ref(hub().getPreLoginData()->reason); }},
+    {"Platform", [](const std::string& c) { return hub().getPlatformData()->decodePlatformProtoData(c); },
+     "[GameDataManager] decodePlatformProtoData = NULL", "[GameDataManager] decode PlatformResponse  fail!",
+     reasonOnly<PlatformResponse>(&PlatformResponse::set_resultreason),
+     [] { return std::ref(hub().getPlatformData()->resultReason); }},
+    {"Session", [](const std::string& c) { return hub().getSessionData()->decodeSessionProtoData(c); },
+     "[SessionData] decodeSessionProtoData = NULL", "[SessionData] decode SessionmResponse  fail!",
+     reasonOnly<SessionResponse>(&SessionResponse::set_resultreason),
+     [] { return std::ref(hub().getSessionData()->resultReason); }},
+    {"LoginAnnouncements", [](const std::string& c) { return hub().decodeAnnoucementProtoData(c, true); },
+     "[GameDataManager] decodeAnnoucementProtoData date = NULL", "[GameDataManager] decode Annoucement list fail!",
+     reasonOnly<PreLoginResponse>(&PreLoginResponse::set_reason), [] { return std::ref(hub().getAnnounceInfo()->reason); }},
+    {"GameAnnouncements", [](const std::string& c) { return hub().decodeAnnoucementProtoData(c, false); },
+     "[GameDataManager] decodeAnnoucementProtoData date = NULL", "[GameDataManager] decode Annoucement list fail!",
+     reasonOnly<AnnouncementResponse>(&AnnouncementResponse::set_reason),
+     [] { return std::ref(hub().getAnnounceInfo()->reason); }},
+    {"MainScenePartners", [](const std::string& c) { return hub().decodeMainScenePartnerData(c); },
+     "[GameDataManager] decodeGetHeroPartnerList date = NULL",
+     "[GameDataManager] decodeHeroPartnerDropOut Parse HeroResponse fail", heroWithoutRequest(),
+     [] { return std::ref(hub().getMainData()->roleDetails->nick); }},
+    {"MainDetails", [](const std::string& c) { return hub().decodeMainDetailsData(c); },
+     "[GameDataManager] decodeGetHeroPartnerList date = NULL",
+     "[GameDataManager] decodeHeroPartnerDropOut Parse HeroResponse fail", heroWithoutRequest(),
+     [] { return std::ref(hub().getMainData()->roleDetails->nick); }},
+    {"Activity", [](const std::string& c) { return hub().decodeActivityProtoData(c); },
+     "[GameDataManager] decodeActivityProtoData = NULL",
+     "[GameDataManager] decodeActivityProtoData Parse ActivityResponse fail", activityWithoutRequest(),
+     [] { return std::ref(hub().getActivityData()->reason); }},
+};
+
+void PrintTo(const Decoder& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UnreadableReplyTest : public ::testing::TestWithParam<Decoder> {
+protected:
+    void TearDown() override { engine::AutoreleasePool::current().drain(); }
+};
+
+TEST_P(UnreadableReplyTest, RefusedWithItsLogLineAndNothingChanged)
+{
+    const Decoder& decoder = GetParam();
+    decoder.keptText() = "kept";
+    // A partner on the main screen, which only a readable partner list may replace.
+    hub().getMainData()->partners->addObject(HeroPartner::create());
+    struct Content {
+        const char* label;
+        std::string bytes;
+        const char* line;
+    };
+    const Content contents[] = {
+        {"empty", "", decoder.emptyLine},
+        {"not the message", std::string("\xff\xff\xff\x01", 4), decoder.unreadableLine},
+        {"a required field missing", decoder.incomplete, decoder.unreadableLine},
+    };
+    for (const Content& content : contents) {
+        SCOPED_TRACE(content.label);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(decoder.decode(content.bytes));
+        EXPECT_TRUE(log.logged(content.line));
+        EXPECT_EQ("kept", decoder.keptText());
+        EXPECT_EQ(1u, hub().getMainData()->partners->count());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, UnreadableReplyTest, ::testing::ValuesIn(kDecoders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
