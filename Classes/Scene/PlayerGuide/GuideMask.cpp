@@ -61,10 +61,10 @@ void GuideMask::buildDark(float w, float h, const engine::Point& corner)
         engine::Point position;
         engine::Size size;
     } shades[] = {
-        {{0, 0}, {x, window.height}},                                // left
-        {{x, y + h}, {w, window.height - (y + h)}},                   // top
-        {{x, 0}, {w, y}},                                             // bottom
-        {{x + w, 0}, {window.width - (x + w), window.height}},        // right
+        {{0, 0}, {x, window.height}},                          // left
+        {{x, y + h}, {w, window.height - (y + h)}},            // top
+        {{x, 0}, {w, y}},                                      // bottom
+        {{x + w, 0}, {window.width - (x + w), window.height}}, // right
     };
     for (const auto& shade : shades) {
         engine::ColorLayer* layer =
