@@ -14,6 +14,7 @@
 #include "engine/ui/FontProvider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/Utf8.h"
@@ -162,7 +163,6 @@ void GLRenderer::drawLabel(Label& label)
             if (glyph && glyph->width > 0 && glyph->height > 0) {
                 const Rect target(pen + float(glyph->left) / scale, base + float(glyph->top - glyph->height) / scale,
                                   float(glyph->width) / scale, float(glyph->height) / scale);
-                syncClip();
                 addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, target,
                         Rect(glyph->u0, glyph->v1, glyph->u1 - glyph->u0, glyph->v0 - glyph->v1), color);
             }
@@ -237,21 +237,48 @@ void GLRenderer::drawBitmapLabel(BitmapLabel& label)
                           float(glyph->height));
         const Rect uv(float(glyph->x) / pageWidth, float(glyph->y + glyph->height) / pageHeight,
                       float(glyph->width) / pageWidth, -float(glyph->height) / pageHeight);
-        syncClip();
         addQuad(texture, BlendMode::Normal, toWorld, target, uv, color);
         pen += float(glyph->xAdvance);
+    }
+}
+
+void GLRenderer::drawParticles(ParticleSystem& system)
+{
+    if (!m_inFrame || system.getParticles().empty()) return;
+    GLuint texture = system.getTexture() ? m_textures.nameOf(*system.getTexture()) : m_textures.white();
+    if (!texture) return;
+    const AffineTransform toWorld = system.nodeToWorldTransform();
+    for (const ParticleSystem::Particle& particle : system.getParticles()) {
+        const float half = particle.size / 2.0f;
+        const Color4B color(std::uint8_t(std::lround(particle.color[0] * 255.0f)),
+                            std::uint8_t(std::lround(particle.color[1] * 255.0f)),
+                            std::uint8_t(std::lround(particle.color[2] * 255.0f)),
+                            std::uint8_t(std::lround(particle.color[3] * 255.0f)));
+        addQuad(texture, system.getBlendMode(), toWorld,
+                Rect(particle.position.x - half, particle.position.y - half, particle.size, particle.size),
+                Rect(0, 1, 1, -1), color);
     }
 }
 
 void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
                          const Rect& uv, const Color4B& color)
 {
+    addQuad(texture, blend, toWorld, target,
+            {Point(uv.getMinX(), uv.getMinY()), Point(uv.getMaxX(), uv.getMinY()), Point(uv.getMinX(), uv.getMaxY()),
+             Point(uv.getMaxX(), uv.getMaxY())},
+            color);
+}
+
+void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
+                         const std::array<Point, 4>& uv, const Color4B& color)
+{
     if (color.a == 0 && blend == BlendMode::Normal) return;
+    syncClip();
     m_batch.add(texture, blend,
-                Quad{vertexAt(toWorld, target.getMinX(), target.getMinY(), uv.getMinX(), uv.getMinY(), color),
-                     vertexAt(toWorld, target.getMaxX(), target.getMinY(), uv.getMaxX(), uv.getMinY(), color),
-                     vertexAt(toWorld, target.getMinX(), target.getMaxY(), uv.getMinX(), uv.getMaxY(), color),
-                     vertexAt(toWorld, target.getMaxX(), target.getMaxY(), uv.getMaxX(), uv.getMaxY(), color)});
+                Quad{vertexAt(toWorld, target.getMinX(), target.getMinY(), uv[0].x, uv[0].y, color),
+                     vertexAt(toWorld, target.getMaxX(), target.getMinY(), uv[1].x, uv[1].y, color),
+                     vertexAt(toWorld, target.getMinX(), target.getMaxY(), uv[2].x, uv[2].y, color),
+                     vertexAt(toWorld, target.getMaxX(), target.getMaxY(), uv[3].x, uv[3].y, color)});
 }
 
 void GLRenderer::addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld,
@@ -270,24 +297,15 @@ void GLRenderer::addFramePiece(GLuint texture, const SpriteFrame& frame, const A
         return Point((rect.origin.x + x) / textureWidth, (rect.origin.y + rect.size.height - y) / textureHeight);
     };
     const Rect& s = piece.source;
-    const Rect& t = piece.target;
-    const Point bottomLeft = texel(s.getMinX(), s.getMinY());
-    const Point bottomRight = texel(s.getMaxX(), s.getMinY());
-    const Point topLeft = texel(s.getMinX(), s.getMaxY());
-    const Point topRight = texel(s.getMaxX(), s.getMaxY());
-    if (color.a == 0 && blend == BlendMode::Normal) return;
-    syncClip();
-    m_batch.add(texture, blend,
-                Quad{vertexAt(toWorld, t.getMinX(), t.getMinY(), bottomLeft.x, bottomLeft.y, color),
-                     vertexAt(toWorld, t.getMaxX(), t.getMinY(), bottomRight.x, bottomRight.y, color),
-                     vertexAt(toWorld, t.getMinX(), t.getMaxY(), topLeft.x, topLeft.y, color),
-                     vertexAt(toWorld, t.getMaxX(), t.getMaxY(), topRight.x, topRight.y, color)});
+    addQuad(texture, blend, toWorld, piece.target,
+            {texel(s.getMinX(), s.getMinY()), texel(s.getMaxX(), s.getMinY()), texel(s.getMinX(), s.getMaxY()),
+             texel(s.getMaxX(), s.getMaxY())},
+            color);
 }
 
 void GLRenderer::addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color)
 {
     if (target.size.width <= 0.0f || target.size.height <= 0.0f) return;
-    syncClip();
     addQuad(m_textures.white(), BlendMode::Normal, toWorld, target, Rect(0, 0, 1, 1), color);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -48,6 +49,7 @@ public:
     void drawNineSlice(NineSliceSprite& sprite) override;
     void drawColorLayer(ColorLayer& layer) override;
     void drawBitmapLabel(BitmapLabel& label) override;
+    void drawParticles(ParticleSystem& system) override;
 
 private:
     // A rectangle of a frame's picture (left and bottom in picture pixels, y up) and where it
@@ -57,8 +59,12 @@ private:
         Rect target;
     };
 
+    // A quad over `target` in the node's space; texture coordinates by corner (bottom-left,
+    // bottom-right, top-left, top-right) or as a rectangle.
     void addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target, const Rect& uv,
                  const Color4B& color);
+    void addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
+                 const std::array<Point, 4>& uv, const Color4B& color);
     void addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld, const Piece& piece,
                        bool flipX, bool flipY, BlendMode blend, const Color4B& color);
     void addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color);

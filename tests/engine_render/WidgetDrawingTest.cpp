@@ -7,6 +7,9 @@
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/ParticleSystem.h"
+
+#include <fstream>
 
 namespace rendertest {
 namespace {
@@ -202,6 +205,36 @@ TEST_F(WidgetDrawingTest, AMissingPictureDrawsAFramedStandInOfTheNodesSizeAndIsL
 #else
     EXPECT_TRUE(near(kBlack, frame.pixel(61, 200)));
 #endif
+}
+
+} // namespace
+} // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST_F(WidgetDrawingTest, AnEmitterDrawsItsParticlesWhileDrawingIsOn)
+{
+    const std::string path = m_files.file("glow.plist");
+    std::ofstream(path) << "<plist version=\"1.0\"><dict>"
+                           "<key>maxParticles</key><integer>30</integer>"
+                           "<key>particleLifespan</key><real>1</real>"
+                           "<key>speed</key><real>0</real>"
+                           "<key>startParticleSize</key><real>12</real>"
+                           "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0</real>"
+                           "<key>startColorBlue</key><real>0</real><key>startColorAlpha</key><real>1</real>"
+                           "<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>0</real>"
+                           "<key>finishColorBlue</key><real>0</real><key>finishColorAlpha</key><real>1</real>"
+                           "</dict></plist>";
+    engine::ParticleSystem* emitter = engine::ParticleSystem::create(path);
+    ASSERT_NE(emitter, nullptr);
+    emitter->setPosition(200, 200);
+    scene()->addChild(emitter);
+    m_harness.stepFrames(10);
+    EXPECT_FALSE(emitter->getParticles().empty());
+    const engine::FramePixels frame = drawFrame();
+    EXPECT_TRUE(near(kRed, frame.pixel(200, 200)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(210, 200)));
 }
 
 } // namespace

@@ -36,6 +36,19 @@ TEST_F(ParticleSystemTest, AnEmitterIsAPlaceableNodeThatEmitsUntilStopped)
     EXPECT_TRUE(emitter->isActive());
 }
 
+TEST_F(ParticleSystemTest, HeadlessAnEmitterKeepsNoParticles)
+{
+    const std::string path = m_dir.file("smoke.plist");
+    std::ofstream(path) << "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>40</integer>"
+                           "<key>particleLifespan</key><real>2</real></dict></plist>";
+    ParticleSystem* emitter = ParticleSystem::create(path);
+    ASSERT_NE(emitter, nullptr);
+    m_scene->addChild(emitter);
+    m_harness.stepSeconds(1.0);
+    EXPECT_TRUE(emitter->isActive());
+    EXPECT_TRUE(emitter->getParticles().empty());
+}
+
 TEST_F(ParticleSystemTest, AFiniteEmitterStopsAfterItsDurationAndMayRemoveItself)
 {
     const std::string path = m_dir.file("spark.plist");

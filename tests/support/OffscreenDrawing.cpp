@@ -1,5 +1,7 @@
 #include "support/OffscreenDrawing.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/RenderSystem.h"
 
@@ -31,6 +33,11 @@ engine::GLRenderer& OffscreenDrawing::renderer()
 engine::FramePixels OffscreenDrawing::readFrame() const
 {
     return m_surface ? m_surface->readPixels() : engine::FramePixels();
+}
+
+void OffscreenDrawing::finish() const
+{
+    glFinish();
 }
 
 void OffscreenDrawing::recreateSurface()

@@ -29,6 +29,8 @@ public:
     engine::GLRenderer& renderer();
     // The last frame drawn.
     engine::FramePixels readFrame() const;
+    // Waits until the context has drawn everything it was given (benchmarks time whole frames).
+    void finish() const;
     // Drops the context with all its state and makes a new one, as a phone does when the app
     // comes back from the background, then tells the renderer.
     void recreateSurface();
