@@ -14,6 +14,12 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// However many a list asks for, no emitter keeps more alive than this.
+constexpr std::size_t kMostLiveParticles = 10000;
+
+} // namespace
 
 ParticleSystem* ParticleSystem::create()
 {
@@ -132,7 +138,8 @@ void ParticleSystem::moveParticles(float dt)
     if (!m_active || m_totalParticles <= 0) return;
     const float rate = float(m_totalParticles) / std::max(m_emission.lifeSpan.value, 0.01f);
     m_emitCredit += rate * dt;
-    while (m_emitCredit >= 1.0f && int(m_particles.size()) < m_totalParticles) {
+    const std::size_t most = std::min<std::size_t>(std::size_t(m_totalParticles), kMostLiveParticles);
+    while (m_emitCredit >= 1.0f && m_particles.size() < most) {
         emitParticle();
         m_emitCredit -= 1.0f;
     }
