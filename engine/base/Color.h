@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -38,11 +39,12 @@ struct Color4B {
     bool operator!=(const Color4B& other) const { return !(*this == other); }
 };
 
-// The byte `progress` of the way from `from` to `to` (0 to 1), rounded: colour and opacity fades.
+// The byte `progress` of the way from `from` to `to`, rounded: colour and opacity fades. An
+// overshooting ease takes the progress beyond 0 to 1: the value stops at the byte's ends.
 inline std::uint8_t blendByte(std::uint8_t from, std::uint8_t to, float progress)
 {
     const float value = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * progress;
-    return static_cast<std::uint8_t>(std::lround(value));
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
 } // namespace engine
