@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Base of MoveBy and MoveTo: moves the target from its position at the start by
-// Derived::offset(start, given) over the duration. Main thread only.
+// Base of MoveBy and MoveTo: moves the target from its position at the start to
+// Derived::end(start, given) over the duration, and puts it on that end exactly at the last step
+// (start + (end - start) x 1 in float can miss it by a few ulps). Main thread only.
 template <class Derived>
 class MoveAction : public ActionInterval {
 public:
@@ -28,12 +29,13 @@ public:
     {
         ActionInterval::startWithTarget(target);
         m_start = target->getPosition();
-        m_offset = Derived::offset(m_start, m_point);
+        m_end = Derived::end(m_start, m_point);
+        m_offset = m_end - m_start;
     }
 
     void update(float progress) override
     {
-        if (m_target) m_target->setPosition(m_start + m_offset * progress);
+        if (m_target) m_target->setPosition(progress == 1.0f ? m_end : m_start + m_offset * progress);
     }
 
 protected:
@@ -42,6 +44,7 @@ protected:
 private:
     Point m_point;
     Point m_start;
+    Point m_end;
     Point m_offset;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 // Moves the target by an offset from where it is when the action starts.
 class MoveBy : public MoveAction<MoveBy> {
 public:
-    static Point offset(const Point&, const Point& by) { return by; }
+    static Point end(const Point& start, const Point& by) { return start + by; }
 
 protected:
     MoveBy() = default;

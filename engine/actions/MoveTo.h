@@ -7,7 +7,7 @@ namespace engine {
 // Moves the target to a position over the duration; over 0 s it places it at the first step.
 class MoveTo : public MoveAction<MoveTo> {
 public:
-    static Point offset(const Point& start, const Point& position) { return position - start; }
+    static Point end(const Point&, const Point& position) { return position; }
 
 protected:
     MoveTo() = default;

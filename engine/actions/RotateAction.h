@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Base of RotateBy and RotateTo: turns the target from its angle at the start by
-// Derived::turn(start, given) degrees, clockwise, over the duration. Main thread only.
+// Base of RotateBy and RotateTo: turns the target clockwise from its angle at the start to
+// Derived::end(start, given) degrees over the duration, exactly at the last step. Main thread only.
 template <class Derived>
 class RotateAction : public ActionInterval {
 public:
@@ -27,12 +27,13 @@ public:
     {
         ActionInterval::startWithTarget(target);
         m_start = target->getRotation();
-        m_turn = Derived::turn(m_start, m_degrees);
+        m_end = Derived::end(m_start, m_degrees);
+        m_turn = m_end - m_start;
     }
 
     void update(float progress) override
     {
-        if (m_target) m_target->setRotation(m_start + m_turn * progress);
+        if (m_target) m_target->setRotation(progress == 1.0f ? m_end : m_start + m_turn * progress);
     }
 
 protected:
@@ -41,6 +42,7 @@ protected:
 private:
     float m_degrees = 0.0f;
     float m_start = 0.0f;
+    float m_end = 0.0f;
     float m_turn = 0.0f;
 };
 

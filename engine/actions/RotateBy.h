@@ -7,7 +7,7 @@ namespace engine {
 // Turns the target by an angle (degrees, clockwise) over the duration; 0 degrees makes a pause.
 class RotateBy : public RotateAction<RotateBy> {
 public:
-    static float turn(float, float degrees) { return degrees; }
+    static float end(float start, float degrees) { return start + degrees; }
 
 protected:
     RotateBy() = default;

@@ -4,12 +4,13 @@
 
 namespace engine {
 
-float RotateTo::turn(float start, float degrees)
+float RotateTo::end(float start, float degrees)
 {
     float delta = std::fmod(degrees - start, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     if (delta < -180.0f) delta += 360.0f;
-    return delta;
+    const float wholeTurns = std::round((start + delta - degrees) / 360.0f);
+    return degrees + 360.0f * wholeTurns;
 }
 
 } // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 // Turns the target to an angle (degrees, clockwise) the short way round over the duration.
 class RotateTo : public RotateAction<RotateTo> {
 public:
-    static float turn(float start, float degrees);
+    // The given angle, give or take whole turns: the one the short way round from the start.
+    static float end(float start, float degrees);
 
 protected:
     RotateTo() = default;

@@ -6,7 +6,7 @@
 namespace engine {
 
 // Base of ScaleBy and ScaleTo: eases the target's x and y scale from where they stand at the
-// start to Derived::endScale(start, given). Main thread only.
+// start to Derived::endScale(start, given), exactly at the last step. Main thread only.
 template <class Derived>
 class ScaleAction : public ActionInterval {
 public:
@@ -38,6 +38,11 @@ public:
     void update(float progress) override
     {
         if (!m_target) return;
+        if (progress == 1.0f) {
+            m_target->setScaleX(m_endX);
+            m_target->setScaleY(m_endY);
+            return;
+        }
         m_target->setScaleX(m_startX + (m_endX - m_startX) * progress);
         m_target->setScaleY(m_startY + (m_endY - m_startY) * progress);
     }

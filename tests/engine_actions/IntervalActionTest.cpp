@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +97,53 @@ TEST_F(IntervalActionTest, EachKindReachesItsMiddleAndItsEnd)
         EXPECT_NEAR(c.atEnd, c.read(node), 1e-3f) << c.name;
         EXPECT_EQ(0u, node->getNumberOfRunningActions()) << c.name;
     }
+}
+
+TEST_F(IntervalActionTest, MoveScaleAndRotateToEndExactlyOnTheirTargets)
+{
+    // Values a layout file or a screen would give; start + (target - start) x 1 misses several.
+    const float starts[] = {0.1f, 13.7f, -33.3f, 217.9f, 0.7f};
+    const float targets[] = {120.3f, 0.3f, 66.6f, -5.1f, 479.9f};
+    for (float start : starts) {
+        for (float target : targets) {
+            ColoredNode* node = addNode();
+            node->setPosition(start, -start);
+            node->setScale(start / 100.0f);
+            node->setRotation(start);
+            node->runAction(engine::MoveTo::create(0.5f, {target, target * 0.5f}));
+            node->runAction(engine::EaseInOut::create(engine::ScaleTo::create(0.5f, target / 100.0f), 2));
+            node->runAction(engine::RotateTo::create(0.5f, target));
+            m_engine.stepFrames(15);
+            ASSERT_EQ(0u, node->getNumberOfRunningActions());
+            EXPECT_EQ(engine::Point(target, target * 0.5f), node->getPosition()) << start << " to " << target;
+            EXPECT_EQ(target / 100.0f, node->getScaleX()) << start << " to " << target;
+            EXPECT_EQ(target / 100.0f, node->getScaleY()) << start << " to " << target;
+            // The short way round may add or take a whole turn, never a fraction of a degree.
+            const float turns = (node->getRotation() - target) / 360.0f;
+            EXPECT_EQ(std::round(turns), turns) << start << " to " << target;
+        }
+    }
+}
+
+TEST_F(IntervalActionTest, FadesAndTintsUnderAnOvershootingEaseStopAtTheBytesEnds)
+{
+    ColoredNode* node = addNode();
+    node->setOpacity(0);
+    node->setColor({0, 255, 128});
+    node->runAction(engine::EaseBackOut::create(engine::FadeTo::create(1, 255)));
+    node->runAction(engine::EaseBackOut::create(engine::TintTo::create(1, {255, 0, 128})));
+    std::vector<int> opacities;
+    for (int frame = 0; frame < 30; ++frame) {
+        m_engine.stepFrame();
+        opacities.push_back(node->getOpacity());
+        // Never a flash back to dark: the back-out passes 255 and comes back to it.
+        if (frame > 10) {
+            EXPECT_EQ(255, node->getOpacity()) << "frame " << frame;
+            EXPECT_EQ(255, node->getColor().r) << "frame " << frame;
+            EXPECT_EQ(0, node->getColor().g) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(opacities.begin(), opacities.end()));
 }
 
 TEST_F(IntervalActionTest, ANewActionTakesItsFirstStepInTheNextFrameAndZeroLengthPlacesAtOnce)
