@@ -156,16 +156,26 @@ void ActionManager::runEntry(TargetEntry& entry, float dt)
 void ActionManager::compactWhenIdle()
 {
     if (m_busy > 0) return;
-    std::vector<Action*> finished;
-    m_targets.compact([&finished](TargetEntry& entry) {
+    m_targets.compact([this](TargetEntry& entry) {
         auto& slots = entry.slots;
-        const auto firstRemoved = std::stable_partition(slots.begin(), slots.end(), [](const Slot& slot) { return !slot.removed; });
-        for (auto slot = firstRemoved; slot != slots.end(); ++slot) finished.push_back(slot->action);
-        slots.erase(firstRemoved, slots.end());
+        auto kept = slots.begin();
+        for (Slot& slot : slots) {
+            if (slot.removed) {
+                m_releasing.push_back(slot.action);
+            } else {
+                *kept++ = slot;
+            }
+        }
+        slots.erase(kept, slots.end());
         return slots.empty();
     });
     // Releasing may run destructors that remove more actions: the lists are consistent by now.
-    for (Action* action : finished) action->release();
+    // Such a nested compaction only queues its actions here for this loop.
+    if (m_releasingNow) return;
+    m_releasingNow = true;
+    for (std::size_t index = 0; index < m_releasing.size(); ++index) m_releasing[index]->release();
+    m_releasing.clear();
+    m_releasingNow = false;
 }
 
 } // namespace engine

@@ -73,6 +73,9 @@ private:
     bool m_inPass = false;
     // Above 0 while slots are walked: erasing waits until it drops to 0.
     int m_busy = 0;
+    // Removed actions waiting for their release, kept between compactions so none allocates.
+    std::vector<Action*> m_releasing;
+    bool m_releasingNow = false;
 };
 
 } // namespace engine

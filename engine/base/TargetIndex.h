@@ -58,21 +58,21 @@ public:
         m_marked.push_back(record);
     }
 
-    // Calls `compactEntry` on each marked entry and drops those it returns true for (emptied):
-    // their target is no longer found at once, and their storage goes once dropped entries make
-    // up half the order. The owner calls it only while no step walks the entries.
+    // Calls `compactEntry` (which must not mark entries) on each marked entry and drops those it
+    // returns true for (emptied): their target is no longer found at once, and their storage goes
+    // once dropped entries make up half the order. The owner calls it only while no step walks
+    // the entries.
     template <class CompactEntry>
     void compact(CompactEntry compactEntry)
     {
-        std::vector<Record*> marked;
-        marked.swap(m_marked);
-        for (Record* record : marked) {
+        for (Record* record : m_marked) {
             record->marked = false;
             if (!compactEntry(static_cast<Entry&>(*record))) continue;
             m_byTarget.erase(record->target);
             record->dropped = true;
             ++m_droppedCount;
         }
+        m_marked.clear();
         if (m_droppedCount * 2 > m_records.size()) deleteDropped();
     }
 

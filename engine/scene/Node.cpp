@@ -36,9 +36,10 @@ bool Node::init()
 
 Node::~Node()
 {
-    if (Director* director = Director::existingInstance()) {
-        director->getActionManager().removeAllActionsFromTarget(this);
-        director->getScheduler().unscheduleAllForTarget(this);
+    Director* director = (m_mayHaveActions || m_mayHaveTimers) ? Director::existingInstance() : nullptr;
+    if (director) {
+        if (m_mayHaveActions) director->getActionManager().removeAllActionsFromTarget(this);
+        if (m_mayHaveTimers) director->getScheduler().unscheduleAllForTarget(this);
     }
     for (Node* child : m_children) {
         child->m_parent = nullptr;
@@ -294,11 +295,13 @@ void Node::schedule(ScheduleSelector selector)
 
 void Node::schedule(ScheduleSelector selector, float interval)
 {
+    m_mayHaveTimers = true;
     scheduler().schedule(this, selector, interval, holdsTimersAndActions());
 }
 
 void Node::scheduleOnce(ScheduleSelector selector, float delay)
 {
+    m_mayHaveTimers = true;
     scheduler().scheduleOnce(this, selector, delay, holdsTimersAndActions());
 }
 
@@ -309,7 +312,9 @@ void Node::unschedule(ScheduleSelector selector)
 
 void Node::unscheduleAllSelectors()
 {
+    if (!m_mayHaveTimers) return;
     scheduler().unscheduleAllForTarget(this);
+    m_mayHaveTimers = false;
 }
 
 bool Node::isScheduled(ScheduleSelector selector) const
@@ -333,6 +338,7 @@ void Node::update(float)
 
 Action* Node::runAction(Action* action)
 {
+    m_mayHaveActions = true;
     actionManager().addAction(action, this, holdsTimersAndActions());
     return action;
 }
@@ -344,7 +350,9 @@ void Node::stopAction(Action* action)
 
 void Node::stopAllActions()
 {
+    if (!m_mayHaveActions) return;
     actionManager().removeAllActionsFromTarget(this);
+    m_mayHaveActions = false;
 }
 
 std::size_t Node::getNumberOfRunningActions() const
@@ -397,13 +405,9 @@ void Node::exitStage()
 
 void Node::applyHeldState()
 {
-    if (holdsTimersAndActions()) {
-        scheduler().pauseTarget(this);
-        actionManager().pauseTarget(this);
-    } else {
-        scheduler().resumeTarget(this);
-        actionManager().resumeTarget(this);
-    }
+    const bool held = holdsTimersAndActions();
+    if (m_mayHaveTimers) held ? scheduler().pauseTarget(this) : scheduler().resumeTarget(this);
+    if (m_mayHaveActions) held ? actionManager().pauseTarget(this) : actionManager().resumeTarget(this);
 }
 
 std::vector<Node*> Node::retainedChildren() const

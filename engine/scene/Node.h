@@ -168,6 +168,10 @@ private:
     bool m_visible = true;
     bool m_running = false;
     bool m_paused = false;
+    // Whether the node may have an entry with the scheduler or the action manager: a node that
+    // never had one (most of a tree) asks neither on entering, leaving, cleanup or destruction.
+    bool m_mayHaveTimers = false;
+    bool m_mayHaveActions = false;
     bool m_exiting = false;
     bool m_anchorCountsForPosition = true;
 };
