@@ -16,6 +16,13 @@ public:
     static engine::Node* loadLayoutToNode(const char* path);
     // As above, with `loader` registered first under `className`, the name the file records.
     static engine::Node* loadLayoutToNode(const char* className, const char* path, engine::NodeLoader* loader);
+    // A bound class's own file (T::kLayoutPath), with `loader` registered under the class name
+    // the file records (T::kLayoutClass); null when the file does not read as a T.
+    template <class T>
+    static T* load(engine::NodeLoader* loader)
+    {
+        return dynamic_cast<T*>(loadLayoutToNode(T::kLayoutClass, T::kLayoutPath, loader));
+    }
 
 private:
     static engine::Node* read(const char* className, const char* path, engine::NodeLoader* loader);

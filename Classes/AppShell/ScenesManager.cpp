@@ -5,8 +5,11 @@
 #include "AppShell/MusicUtil.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnector.h"
-#include "Scene/CommonItem/PopupReplyViews.h"
+#include "Scene/CommonItem/FlowerNode.h"
 #include "Scene/CommonItem/LoadingLayer.h"
+#include "Scene/CommonItem/PopupReplyViews.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Login/LoginScene.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
@@ -32,12 +35,30 @@ namespace {
 constexpr int kHubSection = 30;
 constexpr int kAfterHubSection = 31;
 
+template <class T, class Loader>
+RegisteredLayout registered()
+{
+    return RegisteredLayout{T::kLayoutClass, T::kLayoutPath, []() -> engine::NodeLoader* { return Loader::loader(); }};
+}
+
 } // namespace
 
 ScenesManager* ScenesManager::shareManage()
 {
     static ScenesManager* manager = new ScenesManager();
     return manager;
+}
+
+const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
+{
+    static const std::vector<RegisteredLayout> layouts = {
+        registered<YesNoBox, YesNoBoxNodeLoader>(),
+        registered<WindowsTips, WindowsTipsNodeLoader>(),
+        registered<FlowerNode, FlowerNodeLoader>(),
+        registered<LoginScene, LoginSceneLoader>(),
+        registered<GameMainScene, GameMainSceneLayerLoader>(),
+    };
+    return layouts;
 }
 
 void ScenesManager::addSubLayer(Node* node)
@@ -201,7 +222,7 @@ void ScenesManager::replaceMainSceneLayerNotSetPosition(Node* node)
 void ScenesManager::showWithGameBackground(Node* node)
 {
     engine::Scene* scene = engine::Scene::create();
-    GameMainScene* frame = dynamic_cast<GameMainScene*>(GameMainSceneLayerLoader::load());
+    GameMainScene* frame = GameMainSceneLayerLoader::load();
     MusicUtil::shareManager()->playMainBackgroundMusic();
     if (frame) {
         scene->addChild(frame);
@@ -216,7 +237,7 @@ void ScenesManager::showWithGameBackground(Node* node)
 void ScenesManager::showBackGroundSceneWithNode(Node* node)
 {
     engine::Scene* scene = engine::Scene::create();
-    if (LoginScene* background = dynamic_cast<LoginScene*>(LoginSceneLoader::load())) {
+    if (LoginScene* background = LoginSceneLoader::load()) {
         scene->addChild(background);
         if (node) {
             background->setContentNode(node);

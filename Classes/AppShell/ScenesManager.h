@@ -3,14 +3,25 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
+#include <vector>
+
 namespace engine {
 class Array;
 class Node;
+class NodeLoader;
 class Scene;
 } // namespace engine
 
 class AutoLoginLayer;
 class GameMainScene;
+
+// A layout file the game reads with a class of its own: the class name the file records, the
+// file, and a fresh loader of the class.
+struct RegisteredLayout {
+    const char* className;
+    const char* layoutPath;
+    engine::NodeLoader* (*makeLoader)();
+};
 
 // The process-wide navigator: runs and replaces whole scenes, swaps the content layer of the
 // game main scene, keeps the list of pop-up layers shown over the running scene (the loading
@@ -21,6 +32,9 @@ public:
     static constexpr int kLoadingTag = 999;
 
     static ScenesManager* shareManage();
+    // Every class of the game that a layout file is read into, with its file: a new screen joins
+    // the list here, and the test over every layout class reads it from here.
+    static const std::vector<RegisteredLayout>& registeredLayouts();
 
     // Sub-layers, in order of addition (the last is the top). The list retains its nodes; an
     // entry that is no longer a child of the running scene (the scene was replaced, or the pop-up

@@ -4,6 +4,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutAttributes.h"
+#include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutHandler.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
@@ -99,6 +100,7 @@ struct LayoutReader::Read {
     void assignMember(const Built& built);
     void assignCustomProperty(const Built& built, const pugi::xml_node& property);
     void attachHandler(const Built& built, const pugi::xml_node& handler);
+    void reportNeverBound(Ref* target);
     void notifyLoaded();
 
     bool fault(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -111,6 +113,8 @@ struct LayoutReader::Read {
     std::vector<Built> built;
     std::vector<std::size_t> loadedOrder;
     std::vector<LayoutTrack> tracks;
+    // The member names the file gave each bound target, for the members it never gives.
+    std::unordered_map<Ref*, std::unordered_set<std::string>> namedMembers;
 };
 
 bool LayoutReader::Read::fault(const char* format, ...)
@@ -342,6 +346,21 @@ void LayoutReader::Read::bind()
             if (isNamed(child, "handler")) attachHandler(entry, child);
         }
     }
+    reportNeverBound(built.front().node);
+    if (owner != built.front().node) reportNeverBound(owner);
+}
+
+void LayoutReader::Read::reportNeverBound(Ref* target)
+{
+    auto* bound = dynamic_cast<LayoutBound*>(target);
+    if (!bound) return;
+    const LayoutBindingTable& table = bound->layoutBindings();
+    const std::unordered_set<std::string>& named = namedMembers[target];
+    for (const std::string& name : table.memberNames()) {
+        if (!named.count(name)) {
+            report(LogPriority::Warn, file, "member \"%s\" of %s is never bound", name.c_str(), table.className().c_str());
+        }
+    }
 }
 
 Ref* LayoutReader::Read::targetOf(const pugi::xml_node& element, const char* what, const char* name)
@@ -361,6 +380,15 @@ void LayoutReader::Read::assignMember(const Built& entry)
     const char* name = entry.element.attribute("member").value();
     Ref* target = targetOf(entry.element, "member", name);
     if (!target) return;
+    if (auto* bound = dynamic_cast<LayoutBound*>(target)) {
+        const LayoutBindingTable& table = bound->layoutBindings();
+        if (table.bindMember(*target, name, entry.node, file) == LayoutBindingTable::Bind::Unknown) {
+            report(LogPriority::Warn, file, "%s has no member \"%s\"", table.className().c_str(), name);
+        } else {
+            namedMembers[target].insert(name);
+        }
+        return;
+    }
     bool assigned = false;
     if (auto* assigner = dynamic_cast<LayoutMemberAssigner*>(target)) assigned = assigner->assignMember(target, name, entry.node);
     if (!assigned && reader.m_memberAssigner) assigned = reader.m_memberAssigner->assignMember(target, name, entry.node);
@@ -369,26 +397,42 @@ void LayoutReader::Read::assignMember(const Built& entry)
 
 void LayoutReader::Read::assignCustomProperty(const Built& entry, const pugi::xml_node& property)
 {
+    // The name and the one typed value, in either order.
     const char* name = property.attribute("name").value();
-    const pugi::xml_attribute typed = property.attribute("name").next_attribute();
-    if (!*name || !typed || typed.next_attribute()) {
+    pugi::xml_attribute typed;
+    int valueCount = 0;
+    for (const pugi::xml_attribute& attribute : property.attributes()) {
+        if (std::strcmp(attribute.name(), "name") == 0) continue;
+        typed = attribute;
+        ++valueCount;
+    }
+    if (!*name || valueCount != 1) {
         fault("a custom property needs a name and one of string, int, float or bool");
         return;
     }
-    const LayoutValue text(typed.value());
-    int number = 0;
-    float real = 0.0f;
-    bool flag = false;
-    std::optional<LayoutPropertyValue> value;
-    if (std::strcmp(typed.name(), "string") == 0) {
-        value = LayoutPropertyValue::ofString(typed.value());
-    } else if (std::strcmp(typed.name(), "int") == 0 && text.toInt(number)) {
-        value = LayoutPropertyValue::ofInt(number);
-    } else if (std::strcmp(typed.name(), "float") == 0 && text.toFloat(real)) {
-        value = LayoutPropertyValue::ofFloat(real);
-    } else if (std::strcmp(typed.name(), "bool") == 0 && text.toBool(flag)) {
-        value = LayoutPropertyValue::ofBool(flag);
-    } else {
+    using Reading = std::optional<LayoutPropertyValue> (*)(const LayoutValue&);
+    static const std::unordered_map<std::string, Reading> kTypes = {
+        {"string", [](const LayoutValue& text) { return std::optional<LayoutPropertyValue>(LayoutPropertyValue::ofString(text.text())); }},
+        {"int", [](const LayoutValue& text) {
+             int number = 0;
+             return text.toInt(number) ? std::optional<LayoutPropertyValue>(LayoutPropertyValue::ofInt(number)) : std::nullopt;
+         }},
+        {"float", [](const LayoutValue& text) {
+             float real = 0.0f;
+             return text.toFloat(real) ? std::optional<LayoutPropertyValue>(LayoutPropertyValue::ofFloat(real)) : std::nullopt;
+         }},
+        {"bool", [](const LayoutValue& text) {
+             bool flag = false;
+             return text.toBool(flag) ? std::optional<LayoutPropertyValue>(LayoutPropertyValue::ofBool(flag)) : std::nullopt;
+         }},
+    };
+    const auto type = kTypes.find(typed.name());
+    if (type == kTypes.end()) {
+        fault("custom property \"%s\" has an unknown type \"%s\"", name, typed.name());
+        return;
+    }
+    const std::optional<LayoutPropertyValue> value = type->second(LayoutValue(typed.value()));
+    if (!value) {
         fault("custom property \"%s\" has a bad %s value \"%s\"", name, typed.name(), typed.value());
         return;
     }
@@ -500,6 +544,12 @@ void LayoutReader::keepPictureOfFile(const std::string& path, SpriteFrame* frame
 
 ObjectSelector LayoutReader::resolveMenuItemSelector(const LayoutHandler& handler) const
 {
+    if (auto* bound = dynamic_cast<LayoutBound*>(handler.getTarget())) {
+        const LayoutBindingTable& table = bound->layoutBindings();
+        ObjectSelector selector = table.menuHandler(handler.getName());
+        if (!selector) report(LogPriority::Warn, m_fileName, "%s has no menu handler \"%s\"", table.className().c_str(), handler.getName().c_str());
+        return selector;
+    }
     ObjectSelector selector = nullptr;
     if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(handler.getTarget())) {
         selector = resolver->resolveMenuItemSelector(handler.getTarget(), handler.getName().c_str());
@@ -513,6 +563,12 @@ ObjectSelector LayoutReader::resolveMenuItemSelector(const LayoutHandler& handle
 
 ControlSelector LayoutReader::resolveControlSelector(const LayoutHandler& handler) const
 {
+    if (auto* bound = dynamic_cast<LayoutBound*>(handler.getTarget())) {
+        const LayoutBindingTable& table = bound->layoutBindings();
+        ControlSelector selector = table.controlHandler(handler.getName());
+        if (!selector) report(LogPriority::Warn, m_fileName, "%s has no control handler \"%s\"", table.className().c_str(), handler.getName().c_str());
+        return selector;
+    }
     ControlSelector selector = nullptr;
     if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(handler.getTarget())) {
         selector = resolver->resolveControlSelector(handler.getTarget(), handler.getName().c_str());

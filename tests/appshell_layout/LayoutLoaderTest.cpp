@@ -8,8 +8,7 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutMemberAssigner.h"
-#include "engine/layout/LayoutMemberBinding.h"
+#include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
 #include <gtest/gtest.h>
@@ -24,19 +23,16 @@ using engine::Layer;
 using engine::Node;
 
 // Two screen classes that read the same member file under one class name.
-class MemberScreen : public Layer, public engine::LayoutMemberAssigner {
+class MemberScreen : public Layer, public engine::LayoutBound {
 public:
     static MemberScreen* create() { return createAutoreleased<MemberScreen>(); }
-    ~MemberScreen() override
+    const engine::LayoutBindingTable& layoutBindings() const override
     {
-        if (m_List) m_List->release();
-    }
-    bool assignMember(engine::Ref* target, const char* memberName, Node* node) override
-    {
-        return target == this && engine::bindLayoutMember(memberName, "m_List", node, m_List);
+        static const auto table = engine::LayoutBindings<MemberScreen>().member("m_List", &MemberScreen::m_List);
+        return table;
     }
 
-    Node* m_List = nullptr;
+    engine::Retained<Node> m_List;
 };
 
 class ApprovalScreen : public MemberScreen {

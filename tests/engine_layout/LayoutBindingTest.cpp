@@ -1,15 +1,18 @@
 #include "LayoutTestFixture.h"
 
+#include "support/ImageFiles.h"
+
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
-#include "engine/layout/LayoutMemberBinding.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/layout/LayoutPropertyValue.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,23 +35,22 @@ std::string tagOf(const Node* node)
     return std::to_string(node->getTag());
 }
 
-// A screen of the game as layout files bind it: two members, typed custom properties, a
-// node-loaded call and a journal of its stage entry.
-class BoundScreen : public Layer, public LayoutMemberAssigner, public engine::LayoutNodeLoadedListener {
+// A screen of the game as layout files bind it: two members and a menu handler in its table,
+// typed custom properties, a node-loaded call and a journal of its stage entry.
+class BoundScreen : public Layer,
+                    public engine::LayoutBound,
+                    public LayoutMemberAssigner,
+                    public engine::LayoutNodeLoadedListener {
 public:
     static BoundScreen* create() { return createAutoreleased<BoundScreen>(); }
-    ~BoundScreen() override
-    {
-        if (m_Panel) m_Panel->release();
-        if (m_Mark) m_Mark->release();
-    }
 
-    bool assignMember(Ref* target, const char* memberName, Node* node) override
+    const engine::LayoutBindingTable& layoutBindings() const override
     {
-        if (target != this) return false;
-        return engine::bindLayoutMember(memberName, "m_Panel", node, m_Panel, "tests/BoundScreen") ||
-               engine::bindLayoutMember(memberName, "m_Mark", node, m_Mark, "tests/BoundScreen") ||
-               std::strcmp(memberName, "m_Ignored") == 0;
+        static const auto table = engine::LayoutBindings<BoundScreen>()
+                                      .member("m_Panel", &BoundScreen::m_Panel)
+                                      .member("m_Mark", &BoundScreen::m_Mark)
+                                      .menu("onClosePressed", &BoundScreen::onClose);
+        return table;
     }
     bool assignCustomProperty(Ref* target, const char* name, const LayoutPropertyValue& value) override
     {
@@ -63,9 +65,10 @@ public:
         g_journal.push_back("enter:" + tagOf(this));
         Layer::onEnter();
     }
+    void onClose(Ref*) { g_journal.push_back("close"); }
 
-    Layer* m_Panel = nullptr;
-    Node* m_Mark = nullptr;
+    engine::Retained<Layer> m_Panel;
+    engine::Retained<Node> m_Mark;
     std::vector<std::string> properties;
 };
 
@@ -93,19 +96,29 @@ public:
 class WidgetLoader : public CustomNodeLoader<Widget> {};
 
 // The object a read is made for, when the file binds members to the owner.
-class Owner : public Ref, public LayoutMemberAssigner {
+class Owner : public Ref, public engine::LayoutBound {
 public:
-    ~Owner() override
+    const engine::LayoutBindingTable& layoutBindings() const override
     {
-        if (m_Owned) m_Owned->release();
-    }
-    bool assignMember(Ref* target, const char* memberName, Node* node) override
-    {
-        ++calls;
-        return target == this && engine::bindLayoutMember(memberName, "m_Owned", node, m_Owned);
+        static const auto table = engine::LayoutBindings<Owner>().member("m_Owned", &Owner::m_Owned);
+        return table;
     }
 
-    Node* m_Owned = nullptr;
+    engine::Retained<Node> m_Owned;
+};
+
+// The reader's own assigner: it takes "m_Owned" for any target and counts what it is offered.
+class ReaderAssigner : public LayoutMemberAssigner {
+public:
+    bool assignMember(Ref*, const char* memberName, Node* node) override
+    {
+        ++calls;
+        if (std::strcmp(memberName, "m_Owned") != 0) return false;
+        m_Owned = node;
+        return true;
+    }
+
+    engine::Retained<Node> m_Owned;
     int calls = 0;
 };
 
@@ -161,24 +174,69 @@ TEST_F(LayoutBindingTest, AMemberOfTheWrongKindStaysEmptyAndIsReported)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->m_Panel, nullptr);
     ASSERT_NE(screen->m_Mark, nullptr);
-    EXPECT_TRUE(logged("assertion failed (tests/BoundScreen): member \"m_Panel\" is a engine::Node, not a engine::Layer"));
+    // The line names the file that was read.
+    EXPECT_TRUE(logged("assertion failed (Layer/Screen.layout): member \"m_Panel\" is a engine::Node, not a engine::Layer"));
+    EXPECT_FALSE(logged("never bound"));
 }
 
-TEST_F(LayoutBindingTest, NamesTheTargetDoesNotTakeAreReportedAndRefusedPropertiesToo)
+TEST_F(LayoutBindingTest, NamesTheTableDoesNotListAreReportedWithTheFileAndTheName)
 {
+    std::filesystem::create_directories(m_package.file("UI"));
+    ASSERT_TRUE(testsupport::ImageFiles::writePng(m_package.file("UI/close.png"), 40, 20));
     write("Layer/Screen.layout", R"(
 <node kind="Layer" class="BoundScreen">
   <property name="Refused" int="1"/>
-  <node kind="Node" member="m_Ignored"/>
-  <node kind="Node" member="m_Stranger"/>
+  <node kind="Layer" member="m_Panle"/>
+  <node kind="Node" member="m_Mark"/>
+  <node kind="Menu">
+    <node kind="MenuItemImage" normal="UI/close.png" tag="4"><handler name="onClosPressed"/></node>
+    <node kind="MenuItemImage" normal="UI/close.png" tag="5"><handler name="onClosePressed"/></node>
+  </node>
   <node kind="Node" member="m_Owned" target="owner"/>
 </node>)");
-    ASSERT_NE(read("Layer/Screen", "BoundScreen", screenLoader()), nullptr);
-    EXPECT_FALSE(logged("\"m_Ignored\""));
-    EXPECT_TRUE(logged("Layer/Screen.layout: member \"m_Stranger\" was not taken"));
+    auto* screen = dynamic_cast<BoundScreen*>(read("Layer/Screen", "BoundScreen", screenLoader()));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(logged("Layer/Screen.layout: (anonymous namespace)::BoundScreen has no member \"m_Panle\""));
+    EXPECT_TRUE(logged("Layer/Screen.layout: (anonymous namespace)::BoundScreen has no menu handler \"onClosPressed\""));
+    EXPECT_FALSE(logged("\"onClosePressed\""));
+    // The misspelt member leaves its member empty, and the file never binds it.
+    EXPECT_EQ(screen->m_Panel, nullptr);
+    EXPECT_TRUE(logged("Layer/Screen.layout: member \"m_Panel\" of (anonymous namespace)::BoundScreen is never bound"));
+    EXPECT_FALSE(logged("\"m_Mark\""));
     EXPECT_TRUE(logged("Layer/Screen.layout: custom property \"Refused\" was refused"));
     EXPECT_TRUE(logged("member \"m_Owned\" binds to the owner, but the read has none"));
     EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(LayoutBindingTest, AMemberTheFileNeverBindsIsReportedOncePerRead)
+{
+    write("Layer/Screen.layout", R"(<node kind="Layer" class="BoundScreen"><node kind="Layer" member="m_Panel"/></node>)");
+    ASSERT_NE(read("Layer/Screen", "BoundScreen", screenLoader()), nullptr);
+    std::size_t reports = 0;
+    for (const std::string& line : m_log) reports += line.find("never bound") != std::string::npos;
+    EXPECT_EQ(reports, 1u);
+    EXPECT_TRUE(logged("Layer/Screen.layout: member \"m_Mark\" of (anonymous namespace)::BoundScreen is never bound"));
+}
+
+TEST_F(LayoutBindingTest, ATableAnswersItsMembersByLayoutName)
+{
+    write("Layer/Screen.layout", kScreen);
+    auto* screen = dynamic_cast<BoundScreen*>(read("Layer/Screen", "BoundScreen", screenLoader()));
+    ASSERT_NE(screen, nullptr);
+    const engine::LayoutBindingTable& table = screen->layoutBindings();
+    EXPECT_EQ(table.memberNames(), (std::vector<std::string>{"m_Panel", "m_Mark"}));
+    EXPECT_EQ(table.memberNode(*screen, "m_Panel"), screen->m_Panel.get());
+    EXPECT_EQ(table.memberNode(*screen, "m_Mark")->getTag(), 3);
+    EXPECT_EQ(table.memberNode(*screen, "m_Stranger"), nullptr);
+    EXPECT_NE(table.menuHandler("onClosePressed"), nullptr);
+    EXPECT_EQ(table.controlHandler("onClosePressed"), nullptr);
+}
+
+TEST_F(LayoutBindingTest, ATargetWithoutATableTakesNoMember)
+{
+    write("Layer/Screen.layout", R"(<node kind="Layer" class="OtherScreen"><node kind="Node" member="m_Stranger"/></node>)");
+    ASSERT_NE(read("Layer/Screen", "OtherScreen", createAutoreleased<OtherScreenLoader>()), nullptr);
+    EXPECT_TRUE(logged("Layer/Screen.layout: member \"m_Stranger\" was not taken"));
 }
 
 TEST_F(LayoutBindingTest, OwnerMembersGoToTheOwnerAndRootMembersNot)
@@ -192,23 +250,24 @@ TEST_F(LayoutBindingTest, OwnerMembersGoToTheOwnerAndRootMembersNot)
     ASSERT_NE(read("Rows/Row", nullptr, nullptr, owner), nullptr);
     ASSERT_NE(owner->m_Owned, nullptr);
     EXPECT_EQ(owner->m_Owned->getTag(), 5);
-    EXPECT_EQ(owner->calls, 1);
+    // The plain root takes nothing.
+    EXPECT_TRUE(logged("Rows/Row.layout: member \"m_Owned\" was not taken"));
+    EXPECT_FALSE(logged("never bound"));
     owner->release();
 }
 
 TEST_F(LayoutBindingTest, TheReadersOwnAssignerServesTargetsThatTakeNothing)
 {
     write("Rows/Row.layout", R"(<node kind="Node"><node kind="Node" tag="6" member="m_Owned"/></node>)");
-    Owner* assigner = new Owner();
-    engine::LayoutReader* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::createDefault(), assigner);
+    ReaderAssigner assigner;
+    engine::LayoutReader* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::createDefault(), &assigner);
     Node* root = reader->readNodeGraphFromFile("Rows/Row");
     reader->release();
     ASSERT_NE(root, nullptr);
-    // The target is the file's root, not the assigner: it declines, and the line says so.
-    EXPECT_EQ(assigner->calls, 1);
-    EXPECT_EQ(assigner->m_Owned, nullptr);
-    EXPECT_TRUE(logged("member \"m_Owned\" was not taken"));
-    assigner->release();
+    EXPECT_EQ(assigner.calls, 1);
+    ASSERT_NE(assigner.m_Owned, nullptr);
+    EXPECT_EQ(assigner.m_Owned->getTag(), 6);
+    EXPECT_FALSE(logged("was not taken"));
 }
 
 TEST_F(LayoutBindingTest, BadCustomPropertiesAreReported)
@@ -224,6 +283,23 @@ TEST_F(LayoutBindingTest, BadCustomPropertiesAreReported)
     EXPECT_TRUE(screen->properties.empty());
     ASSERT_EQ(m_errors.size(), 3u);
     EXPECT_NE(m_errors[0].find("custom property \"Width\" has a bad int value \"wide\""), std::string::npos);
+}
+
+TEST_F(LayoutBindingTest, ACustomPropertyTakesItsAttributesInAnyOrder)
+{
+    write("Layer/Screen.layout", R"(
+<node kind="Layer" class="BoundScreen">
+  <property int="3" name="Width"/>
+  <property bool="false" name="Shown"/>
+  <property name="Colour" colour="red"/>
+  <node kind="Layer" member="m_Panel"/>
+  <node kind="Node" member="m_Mark"/>
+</node>)");
+    auto* screen = dynamic_cast<BoundScreen*>(read("Layer/Screen", "BoundScreen", screenLoader()));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->properties, (std::vector<std::string>{"Width=3/3/3.000000/on", "Shown=false/0/0.000000/off"}));
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find("custom property \"Colour\" has an unknown type \"colour\""), std::string::npos);
 }
 
 TEST_F(LayoutBindingTest, NodeLoadedCallsComeChildrenFirstRootLastBeforeAnyEntry)
@@ -284,7 +360,7 @@ TEST_F(LayoutBindingTest, AFaultyFileBindsNothingAndCallsNoOne)
     EXPECT_EQ(reader->readNodeGraphFromFile("Layer/Broken", owner), nullptr);
     EXPECT_EQ(reader->getAnimationManager(), nullptr);
     reader->release();
-    EXPECT_EQ(owner->calls, 0);
+    EXPECT_EQ(owner->m_Owned, nullptr);
     EXPECT_TRUE(g_journal.empty());
     owner->release();
 }

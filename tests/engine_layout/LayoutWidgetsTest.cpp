@@ -6,9 +6,7 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutMemberAssigner.h"
-#include "engine/layout/LayoutMemberBinding.h"
-#include "engine/layout/LayoutSelectorResolver.h"
+#include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BitmapFont.h"
 #include "engine/ui/BitmapLabel.h"
@@ -26,7 +24,6 @@
 #include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/TextureCache.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,54 +34,43 @@ namespace {
 using namespace engine;
 
 // A screen with one member of every bindable kind and a handler of each sort.
-class WidgetScreen : public Layer, public LayoutMemberAssigner, public LayoutSelectorResolver {
+class WidgetScreen : public Layer, public LayoutBound {
 public:
     static WidgetScreen* create() { return createAutoreleased<WidgetScreen>(); }
-    ~WidgetScreen() override
-    {
-        for (Ref* member : std::vector<Ref*>{m_Icon, m_Frame, m_Title, m_Power, m_Menu, m_Close, m_Ok, m_Volume, m_Shade,
-                                             m_List}) {
-            if (member) member->release();
-        }
-    }
 
-    bool assignMember(Ref* target, const char* name, Node* node) override
+    // Two file names reach one method.
+    const LayoutBindingTable& layoutBindings() const override
     {
-        if (target != this) return false;
-        return bindLayoutMember(name, "m_Icon", node, m_Icon) || bindLayoutMember(name, "m_Frame", node, m_Frame) ||
-               bindLayoutMember(name, "m_Title", node, m_Title) || bindLayoutMember(name, "m_Power", node, m_Power) ||
-               bindLayoutMember(name, "m_Menu", node, m_Menu) || bindLayoutMember(name, "m_Close", node, m_Close) ||
-               bindLayoutMember(name, "m_Ok", node, m_Ok) || bindLayoutMember(name, "m_Volume", node, m_Volume) ||
-               bindLayoutMember(name, "m_Shade", node, m_Shade) || bindLayoutMember(name, "m_List", node, m_List);
-    }
-    // Two file names reach one method; unknown names give none.
-    ObjectSelector resolveMenuItemSelector(Ref* target, const char* name) override
-    {
-        if (target != this) return nullptr;
-        if (std::strcmp(name, "onClosePressed") == 0 || std::strcmp(name, "onBackPressed") == 0) {
-            return objectSelector(&WidgetScreen::onClose);
-        }
-        return nullptr;
-    }
-    ControlSelector resolveControlSelector(Ref* target, const char* name) override
-    {
-        if (target == this && std::strcmp(name, "onOkPressed") == 0) return controlSelector(&WidgetScreen::onOk);
-        return nullptr;
+        static const auto table = LayoutBindings<WidgetScreen>()
+                                      .member("m_Icon", &WidgetScreen::m_Icon)
+                                      .member("m_Frame", &WidgetScreen::m_Frame)
+                                      .member("m_Title", &WidgetScreen::m_Title)
+                                      .member("m_Power", &WidgetScreen::m_Power)
+                                      .member("m_Menu", &WidgetScreen::m_Menu)
+                                      .member("m_Close", &WidgetScreen::m_Close)
+                                      .member("m_Ok", &WidgetScreen::m_Ok)
+                                      .member("m_Volume", &WidgetScreen::m_Volume)
+                                      .member("m_Shade", &WidgetScreen::m_Shade)
+                                      .member("m_List", &WidgetScreen::m_List)
+                                      .menu("onClosePressed", &WidgetScreen::onClose)
+                                      .menu("onBackPressed", &WidgetScreen::onClose)
+                                      .control("onOkPressed", &WidgetScreen::onOk);
+        return table;
     }
 
     void onClose(Ref* sender) { journal.push_back(std::string("close:") + std::to_string(static_cast<Node*>(sender)->getTag())); }
     void onOk(Ref*, unsigned int event) { journal.push_back("ok:" + std::to_string(event)); }
 
-    Sprite* m_Icon = nullptr;
-    NineSliceSprite* m_Frame = nullptr;
-    Label* m_Title = nullptr;
-    BitmapLabel* m_Power = nullptr;
-    Menu* m_Menu = nullptr;
-    MenuItemImage* m_Close = nullptr;
-    ControlButton* m_Ok = nullptr;
-    ControlSlider* m_Volume = nullptr;
-    ColorLayer* m_Shade = nullptr;
-    ScrollView* m_List = nullptr;
+    Retained<Sprite> m_Icon;
+    Retained<NineSliceSprite> m_Frame;
+    Retained<Label> m_Title;
+    Retained<BitmapLabel> m_Power;
+    Retained<Menu> m_Menu;
+    Retained<MenuItemImage> m_Close;
+    Retained<ControlButton> m_Ok;
+    Retained<ControlSlider> m_Volume;
+    Retained<ColorLayer> m_Shade;
+    Retained<ScrollView> m_List;
     std::vector<std::string> journal;
 };
 
@@ -240,7 +226,7 @@ TEST_F(LayoutWidgetsTest, HandlersResolveByNameAndFireFromTouches)
     write("Layer/Widgets.layout", kWidgets);
     WidgetScreen* screen = readScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(logged("menu handler \"onUnknownPressed\" was not resolved"));
+    EXPECT_TRUE(logged("Layer/Widgets.layout: (anonymous namespace)::WidgetScreen has no menu handler \"onUnknownPressed\""));
     Scene* scene = Scene::create();
     scene->addChild(screen);
     m_engine.runScene(scene);

@@ -14,6 +14,5 @@ FlowerNodeLoader* FlowerNodeLoader::loader()
 
 FlowerNode* FlowerNodeLoader::load()
 {
-    return dynamic_cast<FlowerNode*>(
-        LayoutLoader::loadLayoutToNode("showLoading", "Animation/JuHua.ccbi", FlowerNodeLoader::loader()));
+    return LayoutLoader::load<FlowerNode>(loader());
 }

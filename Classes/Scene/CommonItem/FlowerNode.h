@@ -7,6 +7,10 @@
 // wherever a layout names the class "showLoading". Main thread only.
 class FlowerNode : public engine::Node {
 public:
+    // The file it is read from, and the class name that file records.
+    static constexpr const char* kLayoutPath = "Animation/JuHua.ccbi";
+    static constexpr const char* kLayoutClass = "showLoading";
+
     static FlowerNode* create();
 
 protected:
@@ -15,7 +19,7 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 };
 
-// Reads the spinner "Animation/JuHua.ccbi" with itself registered under "showLoading".
+// Reads the spinner with itself registered under the class name its file records.
 class FlowerNodeLoader : public engine::CustomNodeLoader<FlowerNode> {
 public:
     static FlowerNodeLoader* loader();

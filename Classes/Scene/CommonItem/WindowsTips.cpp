@@ -5,7 +5,6 @@
 #include "AppShell/ScenesManager.h"
 #include "Scene/Login/LoginUtil.h"
 
-#include "engine/layout/LayoutMemberBinding.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -14,19 +13,10 @@
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/TextureCache.h"
 
-#include <cstring>
 
 WindowsTips* WindowsTips::create()
 {
     return engine::createAutoreleased<WindowsTips>();
-}
-
-WindowsTips::~WindowsTips()
-{
-    if (m_BG) m_BG->release();
-    if (m_GiftResult) m_GiftResult->release();
-    if (m_Title) m_Title->release();
-    if (m_ButtonSure) m_ButtonSure->release();
 }
 
 void WindowsTips::setMessage(std::string text)
@@ -69,25 +59,15 @@ void WindowsTips::onSubItemsPriorityUpdate(float)
     if (m_ButtonSure) engine::TouchDispatcher::instance().setPriority(getTouchPriority() - 3, m_ButtonSure);
 }
 
-bool WindowsTips::assignMember(engine::Ref* target, const char* memberName, engine::Node* node)
+const engine::LayoutBindingTable& WindowsTips::layoutBindings() const
 {
-    if (target != this) return false;
-    const char* source = "Layer/Common/TongYongTiShi.ccbi";
-    if (engine::bindLayoutMember(memberName, "m_Title", node, m_Title, source)) return true;
-    if (engine::bindLayoutMember(memberName, "m_GiftResult", node, m_GiftResult, source)) return true;
-    if (engine::bindLayoutMember(memberName, "m_ButtonSure", node, m_ButtonSure, source)) return true;
-    if (engine::bindLayoutMember(memberName, "m_BG", node, m_BG, source)) return true;
-    // Any other name is the file's own business.
-    return true;
-}
-
-engine::ControlSelector WindowsTips::resolveControlSelector(engine::Ref* target, const char* selectorName)
-{
-    if (target != this || !selectorName) return nullptr;
-    if (std::strcmp(selectorName, "onSurePressed") == 0) {
-        return engine::controlSelector(&WindowsTips::onSurePressed);
-    }
-    return nullptr;
+    static const auto table = engine::LayoutBindings<WindowsTips>()
+                                  .member("m_Title", &WindowsTips::m_Title)
+                                  .member("m_GiftResult", &WindowsTips::m_GiftResult)
+                                  .member("m_ButtonSure", &WindowsTips::m_ButtonSure)
+                                  .member("m_BG", &WindowsTips::m_BG)
+                                  .control("onSurePressed", &WindowsTips::onSurePressed);
+    return table;
 }
 
 void WindowsTips::onNodeLoaded(engine::Node*, engine::NodeLoader*)
@@ -105,6 +85,5 @@ WindowsTipsNodeLoader* WindowsTipsNodeLoader::loader()
 
 WindowsTips* WindowsTipsNodeLoader::load()
 {
-    return dynamic_cast<WindowsTips*>(
-        LayoutLoader::loadLayoutToNode("WindowsTips", "Layer/Common/TongYongTiShi.ccbi", loader()));
+    return LayoutLoader::load<WindowsTips>(loader());
 }

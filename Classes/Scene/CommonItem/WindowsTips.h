@@ -2,11 +2,11 @@
 
 #include "Scene/CommonItem/SubLayer.h"
 
+#include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
-#include "engine/layout/LayoutSelectorResolver.h"
 
 #include <string>
 
@@ -18,12 +18,13 @@ class NineSliceSprite;
 
 // The one-button message box: a title, a message and a confirm button over the running scene.
 // The button plays the touch sound, runs the follow-up action of the box's type and closes the
-// box through the navigator. Read from "Layer/Common/TongYongTiShi.ccbi"; main thread only.
-class WindowsTips : public SubLayer,
-                    public engine::LayoutMemberAssigner,
-                    public engine::LayoutSelectorResolver,
-                    public engine::LayoutNodeLoadedListener {
+// box through the navigator. Read from its layout file (kLayoutPath); main thread only.
+class WindowsTips : public SubLayer, public engine::LayoutBound, public engine::LayoutNodeLoadedListener {
 public:
+    // The file it is read from, and the class name that file records.
+    static constexpr const char* kLayoutPath = "Layer/Common/TongYongTiShi.ccbi";
+    static constexpr const char* kLayoutClass = "WindowsTips";
+
     // Follow-up types of the confirm button.
     enum : int {
         kTypeNone = 2,
@@ -32,7 +33,6 @@ public:
     };
 
     static WindowsTips* create();
-    ~WindowsTips() override;
 
     // Content
     virtual void setMessage(std::string text);
@@ -51,8 +51,7 @@ public:
     void onSubItemsPriorityUpdate(float dt) override;
 
     // Layout binding
-    bool assignMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::ControlSelector resolveControlSelector(engine::Ref* target, const char* selectorName) override;
+    const engine::LayoutBindingTable& layoutBindings() const override;
     // The message is cleared and wraps within 300 x 81, centred.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
@@ -69,13 +68,13 @@ protected:
 
 private:
     int m_Type = kTypeNone;
-    engine::NineSliceSprite* m_BG = nullptr;
-    engine::Label* m_GiftResult = nullptr;
-    engine::Label* m_Title = nullptr;
-    engine::ControlButton* m_ButtonSure = nullptr;
+    engine::Retained<engine::NineSliceSprite> m_BG;
+    engine::Retained<engine::Label> m_GiftResult;
+    engine::Retained<engine::Label> m_Title;
+    engine::Retained<engine::ControlButton> m_ButtonSure;
 };
 
-// Reads the message box with a fresh loader registered under "WindowsTips".
+// Reads the message box with a fresh loader registered under its class name.
 class WindowsTipsNodeLoader : public engine::CustomNodeLoader<WindowsTips, engine::LayerLoader> {
 public:
     static WindowsTipsNodeLoader* loader();

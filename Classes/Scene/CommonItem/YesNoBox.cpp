@@ -11,23 +11,14 @@
 #include "Scene/CommonItem/WindowsTips.h"
 
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutMemberBinding.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
-#include <cstring>
 
 YesNoBox* YesNoBox::create()
 {
     return engine::createAutoreleased<YesNoBox>();
-}
-
-YesNoBox::~YesNoBox()
-{
-    if (m_Question) m_Question->release();
-    if (m_Confirm) m_Confirm->release();
-    if (m_Cancel) m_Cancel->release();
 }
 
 void YesNoBox::setQuestion(std::string text)
@@ -91,23 +82,15 @@ void YesNoBox::onSubItemsPriorityUpdate(float)
     if (m_Cancel) dispatcher.setPriority(getTouchPriority() - 3, m_Cancel);
 }
 
-bool YesNoBox::assignMember(engine::Ref* target, const char* memberName, engine::Node* node)
+const engine::LayoutBindingTable& YesNoBox::layoutBindings() const
 {
-    if (target != this) return false;
-    const char* source = "Layer/Common/TongYongTiShi2.ccbi";
-    if (engine::bindLayoutMember(memberName, "m_Question", node, m_Question, source)) return true;
-    if (engine::bindLayoutMember(memberName, "m_Confirm", node, m_Confirm, source)) return true;
-    if (engine::bindLayoutMember(memberName, "m_Cancel", node, m_Cancel, source)) return true;
-    // Any other name is the file's own business.
-    return true;
-}
-
-engine::ControlSelector YesNoBox::resolveControlSelector(engine::Ref* target, const char* selectorName)
-{
-    if (target != this || !selectorName) return nullptr;
-    if (std::strcmp(selectorName, "onConfirmPressed") == 0) return engine::controlSelector(&YesNoBox::onConfirmPressed);
-    if (std::strcmp(selectorName, "onCancelPressed") == 0) return engine::controlSelector(&YesNoBox::onCancelPressed);
-    return nullptr;
+    static const auto table = engine::LayoutBindings<YesNoBox>()
+                                  .member("m_Question", &YesNoBox::m_Question)
+                                  .member("m_Confirm", &YesNoBox::m_Confirm)
+                                  .member("m_Cancel", &YesNoBox::m_Cancel)
+                                  .control("onConfirmPressed", &YesNoBox::onConfirmPressed)
+                                  .control("onCancelPressed", &YesNoBox::onCancelPressed);
+    return table;
 }
 
 void YesNoBox::onNodeLoaded(engine::Node*, engine::NodeLoader*)
@@ -129,5 +112,5 @@ YesNoBoxNodeLoader* YesNoBoxNodeLoader::loader()
 
 YesNoBox* YesNoBoxNodeLoader::load()
 {
-    return dynamic_cast<YesNoBox*>(LayoutLoader::loadLayoutToNode("YesNoBox", "Layer/Common/TongYongTiShi2.ccbi", loader()));
+    return LayoutLoader::load<YesNoBox>(loader());
 }

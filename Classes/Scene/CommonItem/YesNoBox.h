@@ -4,11 +4,11 @@
 
 #include "Net/HttpDelegate.h"
 
+#include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
-#include "engine/layout/LayoutSelectorResolver.h"
 
 #include <string>
 
@@ -19,13 +19,16 @@ class Label;
 
 // The two-button confirm box: a question with a confirm and a cancel button over the running
 // scene. Confirm runs the operation the request code names, then the box closes through the
-// navigator; cancel only closes it. Read from "Layer/Common/TongYongTiShi2.ccbi"; main thread only.
+// navigator; cancel only closes it. Read from its layout file (kLayoutPath); main thread only.
 class YesNoBox : public SubLayer,
-                 public engine::LayoutMemberAssigner,
-                 public engine::LayoutSelectorResolver,
+                 public engine::LayoutBound,
                  public engine::LayoutNodeLoadedListener,
                  public HttpDelegate {
 public:
+    // The file it is read from, and the class name that file records.
+    static constexpr const char* kLayoutPath = "Layer/Common/TongYongTiShi2.ccbi";
+    static constexpr const char* kLayoutClass = "YesNoBox";
+
     // What confirm runs, by the screen that asks.
     enum YesNoBoxEnum : int {
         kNoAction = 0,
@@ -65,7 +68,6 @@ public:
     };
 
     static YesNoBox* create();
-    ~YesNoBox() override;
 
     // Content. An empty question keeps the one shown.
     virtual void setQuestion(std::string text);
@@ -89,8 +91,7 @@ public:
     void onSubItemsPriorityUpdate(float dt) override;
 
     // Layout binding
-    bool assignMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::ControlSelector resolveControlSelector(engine::Ref* target, const char* selectorName) override;
+    const engine::LayoutBindingTable& layoutBindings() const override;
     // The question is cleared.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
@@ -109,12 +110,12 @@ private:
     static void downloadResourcePack(const char* addressKey, const char* fileName, int type);
 
     YesNoBoxEnum m_RequestCmd = kNoAction;
-    engine::Label* m_Question = nullptr;
-    engine::ControlButton* m_Confirm = nullptr;
-    engine::ControlButton* m_Cancel = nullptr;
+    engine::Retained<engine::Label> m_Question;
+    engine::Retained<engine::ControlButton> m_Confirm;
+    engine::Retained<engine::ControlButton> m_Cancel;
 };
 
-// Reads the confirm box with a fresh loader registered under "YesNoBox".
+// Reads the confirm box with a fresh loader registered under its class name.
 class YesNoBoxNodeLoader : public engine::CustomNodeLoader<YesNoBox, engine::LayerLoader> {
 public:
     static YesNoBoxNodeLoader* loader();

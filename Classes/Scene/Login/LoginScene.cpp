@@ -7,14 +7,9 @@ LoginScene* LoginScene::create()
     return engine::createAutoreleased<LoginScene>();
 }
 
-LoginScene::~LoginScene()
-{
-    if (m_ContentNode) m_ContentNode->release();
-}
-
 void LoginScene::setContentNode(engine::Node* node)
 {
-    engine::assignRetained(m_ContentNode, node);
+    m_ContentNode = node;
 }
 
 LoginSceneLoader* LoginSceneLoader::loader()
@@ -22,7 +17,7 @@ LoginSceneLoader* LoginSceneLoader::loader()
     return engine::createAutoreleased<LoginSceneLoader>();
 }
 
-engine::Node* LoginSceneLoader::load()
+LoginScene* LoginSceneLoader::load()
 {
-    return LayoutLoader::loadLayoutToNode("LoginScene", "Scene/LoginScene.ccbi", loader());
+    return LayoutLoader::load<LoginScene>(loader());
 }

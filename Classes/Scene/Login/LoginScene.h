@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/scene/Layer.h"
@@ -8,8 +9,11 @@
 // node (also its child). Main thread only.
 class LoginScene : public engine::Layer {
 public:
+    // The file it is read from, and the class name that file records.
+    static constexpr const char* kLayoutPath = "Scene/LoginScene.ccbi";
+    static constexpr const char* kLayoutClass = "LoginScene";
+
     static LoginScene* create();
-    ~LoginScene() override;
 
     // Retained while it is the content.
     engine::Node* getContentNode() const { return m_ContentNode; }
@@ -21,13 +25,13 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    engine::Node* m_ContentNode = nullptr;
+    engine::Retained<engine::Node> m_ContentNode;
 };
 
-// Reads "Scene/LoginScene.ccbi" with itself registered under "LoginScene".
+// Reads its file with itself registered under the class name the file records.
 class LoginSceneLoader : public engine::CustomNodeLoader<LoginScene, engine::LayerLoader> {
 public:
     static LoginSceneLoader* loader();
-    // The file's root; null when the file does not read.
-    static engine::Node* load();
+    // The background; null when the file does not read as one.
+    static LoginScene* load();
 };

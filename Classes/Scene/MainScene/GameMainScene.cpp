@@ -7,14 +7,9 @@ GameMainScene* GameMainScene::create()
     return engine::createAutoreleased<GameMainScene>();
 }
 
-GameMainScene::~GameMainScene()
-{
-    if (m_ContentLayer) m_ContentLayer->release();
-}
-
 void GameMainScene::setContentLayer(engine::Node* layer)
 {
-    engine::assignRetained(m_ContentLayer, layer);
+    m_ContentLayer = layer;
 }
 
 GameMainSceneLayerLoader* GameMainSceneLayerLoader::loader()
@@ -22,7 +17,7 @@ GameMainSceneLayerLoader* GameMainSceneLayerLoader::loader()
     return engine::createAutoreleased<GameMainSceneLayerLoader>();
 }
 
-engine::Node* GameMainSceneLayerLoader::load()
+GameMainScene* GameMainSceneLayerLoader::load()
 {
-    return LayoutLoader::loadLayoutToNode("GameMainScene", "Scene/GameMainScene.ccbi", loader());
+    return LayoutLoader::load<GameMainScene>(loader());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/scene/Layer.h"
@@ -9,8 +10,11 @@
 // service behind it: 30 the hub, 31 another screen after the hub). Main thread only.
 class GameMainScene : public engine::Layer {
 public:
+    // The file it is read from, and the class name that file records.
+    static constexpr const char* kLayoutPath = "Scene/GameMainScene.ccbi";
+    static constexpr const char* kLayoutClass = "GameMainScene";
+
     static GameMainScene* create();
-    ~GameMainScene() override;
 
     // The layer shown inside the frame (also its child); retained while it is the content, so a
     // layer removed by other hands is never reached freed.
@@ -25,14 +29,14 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    engine::Node* m_ContentLayer = nullptr;
+    engine::Retained<engine::Node> m_ContentLayer;
     int m_SelectPage = 0;
 };
 
-// Reads the frame "Scene/GameMainScene.ccbi" with itself registered under "GameMainScene".
+// Reads the frame with itself registered under the class name its file records.
 class GameMainSceneLayerLoader : public engine::CustomNodeLoader<GameMainScene, engine::LayerLoader> {
 public:
     static GameMainSceneLayerLoader* loader();
-    // The file's root; null when the file does not read.
-    static engine::Node* load();
+    // The frame; null when the file does not read as one.
+    static GameMainScene* load();
 };

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/base/Retained.h"
+#include "engine/base/Selectors.h"
+#include "engine/ui/Control.h"
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// The readable name of a type ("engine::Label"), for the lines of the layout reader.
+std::string readableTypeName(const std::type_info& type);
+
+// The members and handlers that the layout files of one class name, each listed once: what the
+// reader binds by name and reports on (a name the class does not list, a member a file never
+// binds). Built once per class through LayoutBindings<T>; read by the reader and by tests that
+// look a widget up by its layout name. Main thread only.
+class LayoutBindingTable {
+public:
+    enum class Bind { Bound, WrongKind, Unknown };
+
+    const std::string& className() const { return m_className; }
+
+    // Members. A node of another kind than the member's leaves the member empty and writes an
+    // assertion line naming the file, the member and both kinds.
+    Bind bindMember(Ref& target, const std::string& name, Node* node, const std::string& file) const;
+    // What the member holds; null when it is empty or not listed.
+    Node* memberNode(const Ref& target, const std::string& name) const;
+    std::vector<std::string> memberNames() const;
+
+    // Handlers; null when the class lists none of that name.
+    ObjectSelector menuHandler(const std::string& name) const;
+    ControlSelector controlHandler(const std::string& name) const;
+
+protected:
+    struct Member {
+        std::string name;
+        const std::type_info* kind;
+        // Stores the node when it is of the member's kind, else empties the member; true when it was.
+        std::function<bool(Ref& target, Node* node)> assign;
+        std::function<Node*(const Ref& target)> read;
+    };
+
+    explicit LayoutBindingTable(std::string className) : m_className(std::move(className)) {}
+    void addMember(Member member);
+    void addMenuHandler(const char* name, ObjectSelector selector) { m_menuHandlers[name] = selector; }
+    void addControlHandler(const char* name, ControlSelector selector) { m_controlHandlers[name] = selector; }
+
+private:
+    const Member* findMember(const std::string& name) const;
+
+    std::string m_className;
+    std::vector<Member> m_members;
+    std::unordered_map<std::string, ObjectSelector> m_menuHandlers;
+    std::unordered_map<std::string, ControlSelector> m_controlHandlers;
+};
+
+// The table of class T, written as a list in the class's own layoutBindings():
+//     static const auto table = engine::LayoutBindings<YesNoBox>()
+//                                   .member("m_Question", &YesNoBox::m_Question)
+//                                   .control("onConfirmPressed", &YesNoBox::onConfirmPressed);
+//     return table;
+// Members are Retained<> data members of T, so they are released when T goes.
+template <class T>
+class LayoutBindings : public LayoutBindingTable {
+public:
+    LayoutBindings() : LayoutBindingTable(readableTypeName(typeid(T))) {}
+
+    template <class M>
+    LayoutBindings& member(const char* name, Retained<M> T::*slot)
+    {
+        addMember(Member{name, &typeid(M),
+                         [slot](Ref& target, Node* node) {
+                             M* typed = dynamic_cast<M*>(node);
+                             if (T* owner = dynamic_cast<T*>(&target)) owner->*slot = typed;
+                             return typed != nullptr;
+                         },
+                         [slot](const Ref& target) -> Node* {
+                             const T* owner = dynamic_cast<const T*>(&target);
+                             return owner ? (owner->*slot).get() : nullptr;
+                         }});
+        return *this;
+    }
+    // A menu item's handler takes the sender.
+    LayoutBindings& menu(const char* name, void (T::*method)(Ref*))
+    {
+        addMenuHandler(name, objectSelector(method));
+        return *this;
+    }
+    // A control's handler takes the sender and the event that fired.
+    LayoutBindings& control(const char* name, void (T::*method)(Ref*, unsigned int))
+    {
+        addControlHandler(name, controlSelector(method));
+        return *this;
+    }
+};
+
+// Implemented by every class of the game that a layout file binds (screens, pop-ups, rows, and
+// the owners of a read): the reader binds the members and handlers that target it through its
+// table alone.
+class LayoutBound {
+public:
+    virtual ~LayoutBound() = default;
+
+    virtual const LayoutBindingTable& layoutBindings() const = 0;
+};
+
+} // namespace engine
