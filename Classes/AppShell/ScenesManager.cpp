@@ -13,6 +13,7 @@
 #include "Scene/Login/LoginScene.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
+#include "Scene/PlayerGuide/TipsGuide.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -57,6 +58,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<FlowerNode, FlowerNodeLoader>(),
         registered<LoginScene, LoginSceneLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
+        registered<TipsGuide, AssistTipsLoader>(),
     };
     return layouts;
 }

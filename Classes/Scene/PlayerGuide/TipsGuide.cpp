@@ -9,16 +9,9 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutMemberBinding.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-
-namespace {
-
-constexpr const char* kLayoutPath = "Layer/AssistTips.ccbi";
-
-} // namespace
 
 TipsGuide* TipsGuide::create()
 {
@@ -30,13 +23,6 @@ TipsGuide::TipsGuide()
 {
 }
 
-TipsGuide::~TipsGuide()
-{
-    if (m_Tips) m_Tips->release();
-    if (m_Jumbo) m_Jumbo->release();
-    if (m_delegateScreen) m_delegateScreen->release();
-}
-
 void TipsGuide::setTipsText(const char* text)
 {
     if (m_Tips) m_Tips->setString(text);
@@ -45,7 +31,7 @@ void TipsGuide::setTipsText(const char* text)
 void TipsGuide::setDelegate(PlayerGuideDelegate* delegate)
 {
     m_delegate = delegate;
-    engine::assignRetained(m_delegateScreen, dynamic_cast<engine::Node*>(delegate));
+    m_delegateScreen = dynamic_cast<engine::Node*>(delegate);
 }
 
 bool TipsGuide::touchBegan(engine::Touch* touch)
@@ -72,13 +58,11 @@ void TipsGuide::onEnter()
     if (m_Tips) m_Tips->setDimensions(engine::Size(kTextWidth, 0));
 }
 
-bool TipsGuide::assignMember(engine::Ref* target, const char* memberName, engine::Node* node)
+const engine::LayoutBindingTable& TipsGuide::layoutBindings() const
 {
-    if (target != this) return false;
-    if (engine::bindLayoutMember(memberName, "m_Tips", node, m_Tips, kLayoutPath)) return true;
-    if (engine::bindLayoutMember(memberName, "m_Jumbo", node, m_Jumbo, kLayoutPath)) return true;
-    // Any other name is the file's own business.
-    return true;
+    static const auto table =
+        engine::LayoutBindings<TipsGuide>().member("m_Tips", &TipsGuide::m_Tips).member("m_Jumbo", &TipsGuide::m_Jumbo);
+    return table;
 }
 
 void TipsGuide::onNodeLoaded(engine::Node*, engine::NodeLoader*)
@@ -108,5 +92,5 @@ AssistTipsLoader* AssistTipsLoader::loader()
 
 TipsGuide* AssistTipsLoader::load()
 {
-    return dynamic_cast<TipsGuide*>(LayoutLoader::loadLayoutToNode("AssistTips", kLayoutPath, loader()));
+    return LayoutLoader::load<TipsGuide>(loader());
 }

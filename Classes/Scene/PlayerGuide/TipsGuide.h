@@ -3,11 +3,11 @@
 #include "Scene/CommonItem/SubLayer.h"
 
 #include "engine/base/Rect.h"
+#include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
-#include "engine/layout/LayoutSelectorResolver.h"
 
 class PlayerGuideDelegate;
 class UserInfo;
@@ -21,15 +21,14 @@ class Sprite;
 // (tag 100) inside. A tap on it advances the guide step within the type's bubble limit, calls the
 // guided screen back and closes the bubble; a click-close bubble instead lets its mask's hole
 // through and stays. Opened by the guide manager; main thread only.
-class TipsGuide : public SubLayer,
-                  public engine::LayoutMemberAssigner,
-                  public engine::LayoutSelectorResolver,
-                  public engine::LayoutNodeLoadedListener {
+class TipsGuide : public SubLayer, public engine::LayoutBound, public engine::LayoutNodeLoadedListener {
 public:
+    // The file it is read from, and the class name that file records.
+    static constexpr const char* kLayoutPath = "Layer/AssistTips.ccbi";
+    static constexpr const char* kLayoutClass = "AssistTips";
     static constexpr float kTextWidth = 380.0f;
 
     static TipsGuide* create();
-    ~TipsGuide() override;
 
     // Content
     void setTipsText(const char* text);
@@ -49,7 +48,7 @@ public:
     void onEnter() override;
 
     // Layout binding
-    bool assignMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    const engine::LayoutBindingTable& layoutBindings() const override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     // Widgets, for tests.
@@ -66,16 +65,16 @@ private:
     void advanceGuide();
     bool delegateIsReachable() const;
 
-    engine::Label* m_Tips = nullptr;
-    engine::Sprite* m_Jumbo = nullptr;
+    engine::Retained<engine::Label> m_Tips;
+    engine::Retained<engine::Sprite> m_Jumbo;
     PlayerGuideDelegate* m_delegate = nullptr;
-    // The delegate as a node, retained while the bubble lives.
-    engine::Node* m_delegateScreen = nullptr;
+    // The delegate as a node, kept while the bubble lives.
+    engine::Retained<engine::Node> m_delegateScreen;
     UserInfo* m_player = nullptr;
     bool m_isClickClose = false;
 };
 
-// Reads "Layer/AssistTips.ccbi" with a fresh loader registered under "AssistTips".
+// Reads the bubble with a fresh loader registered under the class name its file records.
 class AssistTipsLoader : public engine::CustomNodeLoader<TipsGuide, engine::LayerLoader> {
 public:
     static AssistTipsLoader* loader();
