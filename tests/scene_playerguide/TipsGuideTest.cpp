@@ -103,7 +103,7 @@ TEST_F(TipsGuideTest, ALayoutWithoutATextLabelOpensWithoutText)
     EXPECT_EQ(nullptr, bubble->getTipsLabel());
     EXPECT_EQ(nullptr, bubble->getJumbo());
     EXPECT_TRUE(std::any_of(m_log.begin(), m_log.end(), [](const std::string& line) {
-        return line.find("assertion failed (Layer/AssistTips.ccbi): member \"m_Tips\"") == 0;
+        return line.find("assertion failed (Layer/AssistTips.layout): member \"m_Tips\"") == 0;
     }));
     setGuide(4, 0);
     TouchInjector::tap(Point(240, 100));
