@@ -118,6 +118,7 @@ void HttpConnector::sendHttpPostMessage(HttpMessage* message)
     request->setBody(message->getMessageData(), static_cast<std::size_t>(message->getMessgeSize()));
     request->setHeaders({kGameRequestHeader});
     if (message->isAsynchronous()) request->setTag(kBackgroundTag);
+    request->setMaxResponseSize(m_maxReplySize);
     request->setCompletion(this, static_cast<engine::HttpCompletion>(&HttpConnector::onHttpRequestCompleted));
     client.send(request);
     request->release();
@@ -126,7 +127,11 @@ void HttpConnector::sendHttpPostMessage(HttpMessage* message)
 void HttpConnector::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
 {
     HttpDelegate* receiver = receiverOf(response->getRequest()->getTag() == kBackgroundTag);
-    if (!response->isSucceeded()) {
+    const bool tooLarge = response->getBodyFault() == engine::HttpResponse::BodyFault::TooLarge;
+    if (tooLarge) {
+        engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "reply beyond %zu bytes dropped", m_maxReplySize);
+    }
+    if (!response->isSucceeded() && !tooLarge) {
         const std::string text = displayText("network_-1") + "(" + std::to_string(response->getResponseCode()) + ")";
         if (receiver) receiver->onExecuteHttpError(response->getResponseCode(), text.c_str());
         return;

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ class HttpResponse;
 class HttpConnector : public engine::Ref {
 public:
     static constexpr std::chrono::seconds kConnectTimeout{20};
+    static constexpr std::size_t kDefaultMaxReplySize = 16 * 1024 * 1024;
 
     static HttpConnector* create();
     bool init();
@@ -45,6 +47,9 @@ public:
 
     // Bounds a whole exchange, so one stalled reply cannot hold back every later request.
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
+    // The longest reply taken in; a longer one is cut off and handled as an empty reply, so a
+    // peer cannot fill the memory.
+    void setMaxReplySize(std::size_t bytes) { m_maxReplySize = bytes; }
     // The endpoint used while no run-time endpoint is set.
     static void setBuiltInEndpoint(const std::string& url);
     static const std::string& getBuiltInEndpoint();
@@ -67,4 +72,5 @@ private:
     HttpHandleEvent* m_tipPlayer = nullptr;
     std::unique_ptr<SystemMsgParser> m_systemMsgParser;
     std::chrono::milliseconds m_transferTimeout{std::chrono::seconds(30)};
+    std::size_t m_maxReplySize = kDefaultMaxReplySize;
 };

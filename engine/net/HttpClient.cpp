@@ -66,6 +66,8 @@ void HttpClient::send(HttpRequest* request)
     job.body = request->getBody();
     job.connectTimeoutMs = static_cast<long>(m_connectTimeout.count());
     job.transferTimeoutMs = static_cast<long>(m_transferTimeout.count());
+    job.maxBodyBytes = request->getMaxResponseSize();
+    job.bodyFile = request->getResponseFile();
     m_inFlight.emplace(job.id, request);
     m_worker->enqueue(std::move(job));
 }
@@ -77,8 +79,11 @@ void HttpClient::complete(HttpOutcome outcome)
     HttpRequest* request = found->second;
     m_inFlight.erase(found);
 
-    auto* response = new HttpResponse(request, outcome.succeeded, outcome.responseCode,
-                                      std::move(outcome.data), std::move(outcome.errorText));
+    HttpResponse::BodyFault fault = HttpResponse::BodyFault::None;
+    if (outcome.tooLarge) fault = HttpResponse::BodyFault::TooLarge;
+    if (outcome.fileUnwritable) fault = HttpResponse::BodyFault::FileUnwritable;
+    auto* response = new HttpResponse(request, outcome.succeeded, outcome.responseCode, std::move(outcome.data),
+                                      std::move(outcome.errorText), fault, outcome.bodySize);
     Ref* target = request->getTarget();
     HttpCompletion selector = request->getSelector();
     // The completion may send again or drop its last reference to the target; the request keeps

@@ -36,6 +36,15 @@ public:
     void setBody(const char* data, std::size_t length);
     const std::vector<char>& getBody() const { return m_body; }
 
+    // What is kept of the reply. A body longer than the cap ends the transfer as too large, so a
+    // peer cannot fill the memory or the disk; 0 keeps any size.
+    void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
+    std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
+    // The body is written to this file as it arrives instead of being kept in memory; a transfer
+    // that fails leaves no file. Empty: the body is kept in memory.
+    void setResponseFile(const std::string& path) { m_responseFile = path; }
+    const std::string& getResponseFile() const { return m_responseFile; }
+
     // Who hears the outcome
     void setTag(const std::string& tag) { m_tag = tag; }
     const std::string& getTag() const { return m_tag; }
@@ -49,6 +58,8 @@ private:
     std::string m_url;
     std::vector<std::string> m_headers;
     std::vector<char> m_body;
+    std::size_t m_maxResponseSize = 0;
+    std::string m_responseFile;
     std::string m_tag;
     Ref* m_target = nullptr;
     HttpCompletion m_selector = nullptr;

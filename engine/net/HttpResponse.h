@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@ class HttpRequest;
 // and an error text. Keeps its request. Main thread only.
 class HttpResponse : public Ref {
 public:
+    // Why a body was not kept whole; such a response has not succeeded.
+    enum class BodyFault { None, TooLarge, FileUnwritable };
+
     HttpResponse(HttpRequest* request, bool succeeded, int responseCode, std::vector<char> data,
-                 std::string errorText);
+                 std::string errorText, BodyFault bodyFault = BodyFault::None, std::size_t bodySize = 0);
     ~HttpResponse() override;
 
     HttpRequest* getRequest() const { return m_request; }
@@ -24,6 +28,9 @@ public:
     const std::vector<char>& getResponseData() const { return m_data; }
     // Empty when the request succeeded.
     const std::string& getErrorText() const { return m_errorText; }
+    BodyFault getBodyFault() const { return m_bodyFault; }
+    // The body bytes received, in memory or in the request's response file.
+    std::size_t getBodySize() const { return m_bodySize; }
 
 private:
     HttpRequest* m_request;
@@ -31,6 +38,8 @@ private:
     int m_responseCode;
     std::vector<char> m_data;
     std::string m_errorText;
+    BodyFault m_bodyFault;
+    std::size_t m_bodySize;
 };
 
 } // namespace engine

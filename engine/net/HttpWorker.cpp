@@ -4,9 +4,10 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <memory>
-#include <string>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -19,11 +20,35 @@ void initialiseCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* userData)
+// Where a transfer's body goes: into memory or into a file, up to the job's cap.
+struct BodySink {
+    std::vector<char>* memory = nullptr;
+    std::FILE* file = nullptr;
+    std::size_t cap = 0;
+    std::size_t received = 0;
+    bool tooLarge = false;
+    bool fileUnwritable = false;
+};
+
+// Returning less than it was given makes libcurl end the transfer.
+std::size_t takeBody(char* data, std::size_t size, std::size_t count, void* userData)
 {
-    auto* body = static_cast<std::vector<char>*>(userData);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(userData);
+    const std::size_t length = size * count;
+    if (sink->cap != 0 && length > sink->cap - sink->received) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    if (sink->file) {
+        if (std::fwrite(data, 1, length, sink->file) != length) {
+            sink->fileUnwritable = true;
+            return 0;
+        }
+    } else {
+        sink->memory->insert(sink->memory->end(), data, data + length);
+    }
+    sink->received += length;
+    return length;
 }
 
 struct EasyDeleter {
@@ -107,6 +132,18 @@ HttpOutcome HttpWorker::perform(const HttpJob& job)
         headers.release();
         headers.reset(extended);
     }
+    BodySink sink;
+    sink.memory = &outcome.data;
+    sink.cap = job.maxBodyBytes;
+    if (!job.bodyFile.empty()) {
+        sink.file = std::fopen(job.bodyFile.c_str(), "wb");
+        if (!sink.file) {
+            outcome.fileUnwritable = true;
+            outcome.errorText = "the body file cannot be opened for writing";
+            logTagged(LogPriority::Warn, "HttpClient", "%s: %s", outcome.errorText.c_str(), job.bodyFile.c_str());
+            return outcome;
+        }
+    }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, job.url.c_str());
@@ -120,8 +157,8 @@ HttpOutcome HttpWorker::perform(const HttpJob& job)
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, job.transferTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &outcome.data);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, takeBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     if (job.post) {
         static const char kNoBody[] = "";
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
@@ -163,14 +200,25 @@ HttpOutcome HttpWorker::perform(const HttpJob& job)
     // A status counts only for an exchange that completed; a cut or timed-out transfer reads -1.
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (result != CURLE_OK) {
+    if (sink.file && std::fclose(sink.file) != 0) sink.fileUnwritable = true;
+    outcome.bodySize = sink.received;
+    outcome.tooLarge = sink.tooLarge;
+    outcome.fileUnwritable = sink.fileUnwritable;
+    if (sink.tooLarge) {
+        outcome.errorText = "the body is longer than " + std::to_string(job.maxBodyBytes) + " bytes";
+    } else if (sink.fileUnwritable) {
+        outcome.errorText = "the body file cannot be written";
+    } else if (result != CURLE_OK) {
         outcome.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
     } else {
         outcome.responseCode = static_cast<int>(status);
         outcome.succeeded = status >= 200 && status <= 299;
         if (!outcome.succeeded) outcome.errorText = "HTTP status " + std::to_string(status);
     }
+    // What was cut short is no body at all.
+    if (sink.tooLarge) std::vector<char>().swap(outcome.data);
     if (!outcome.succeeded) {
+        if (!job.bodyFile.empty()) std::remove(job.bodyFile.c_str());
         // The query carries the player's ids: the log names the address without it.
         const std::string address = job.url.substr(0, job.url.find_first_of("?#"));
         logTagged(LogPriority::Warn, "HttpClient", "request to %s failed (%d): %s", address.c_str(),

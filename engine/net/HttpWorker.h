@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,6 +21,10 @@ struct HttpJob {
     std::vector<char> body;
     long connectTimeoutMs = 0;
     long transferTimeoutMs = 0;
+    // 0: no cap.
+    std::size_t maxBodyBytes = 0;
+    // Empty: the body is kept in memory.
+    std::string bodyFile;
 };
 
 // What came back for one job. responseCode is -1 unless the exchange completed.
@@ -28,7 +33,10 @@ struct HttpOutcome {
     bool succeeded = false;
     int responseCode = -1;
     std::vector<char> data;
+    std::size_t bodySize = 0;
     std::string errorText;
+    bool tooLarge = false;
+    bool fileUnwritable = false;
 };
 
 // Owns the one transfer thread of an HttpClient and its libcurl handles: takes jobs in order,

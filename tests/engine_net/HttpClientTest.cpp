@@ -1,5 +1,6 @@
 #include "support/EngineHarness.h"
 #include "support/LoopbackServer.h"
+#include "support/TempDir.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -29,6 +33,8 @@ struct Completion {
     std::string body;
     std::string error;
     std::thread::id thread;
+    HttpResponse::BodyFault fault = HttpResponse::BodyFault::None;
+    std::size_t size = 0;
 };
 
 // A completion target that records what it hears and tells when it is destroyed.
@@ -49,7 +55,7 @@ public:
         const std::vector<char>& data = response->getResponseData();
         m_into.push_back({response->getRequest()->getTag(), response->isSucceeded(), response->getResponseCode(),
                           std::string(data.begin(), data.end()), response->getErrorText(),
-                          std::this_thread::get_id()});
+                          std::this_thread::get_id(), response->getBodyFault(), response->getBodySize()});
     }
 
 private:
@@ -105,6 +111,8 @@ protected:
         request->setHeaders(headers);
         request->setBody(body.data(), body.size());
         request->setTag(tag);
+        request->setMaxResponseSize(m_maxResponseSize);
+        request->setResponseFile(m_responseFile);
         request->setCompletion(m_recorder, static_cast<engine::HttpCompletion>(&Recorder::onCompleted));
         m_client.send(request);
         request->release();
@@ -124,6 +132,9 @@ protected:
     std::vector<std::string> m_log;
     engine::LogSink m_previousSink;
     Recorder* m_recorder = nullptr;
+    // What the next requests keep of their replies.
+    std::size_t m_maxResponseSize = 0;
+    std::string m_responseFile;
 };
 
 TEST_F(HttpClientTest, PostCarriesPathQueryHeaderLinesAndABinaryBodyBothWays)
@@ -205,6 +216,68 @@ TEST_F(HttpClientTest, OneMebibyteTravelsBothWays)
     EXPECT_TRUE(std::string(big.rbegin(), big.rend()) == completion.body);
     ASSERT_EQ(1u, m_server.requestCount());
     EXPECT_TRUE(big == m_server.requests()[0].body);
+}
+
+TEST_F(HttpClientTest, ABodyBeyondItsCapEndsTheTransferAndKeepsNothing)
+{
+    const std::string body(64 * 1024, 'b');
+    m_server.setReply({200, body});
+    struct Case {
+        std::size_t cap;
+        bool kept;
+    };
+    for (const Case& c : {Case{body.size(), true}, Case{body.size() - 1, false}, Case{100, false}}) {
+        SCOPED_TRACE(c.cap);
+        m_completions.clear();
+        m_log.clear();
+        m_maxResponseSize = c.cap;
+        send(HttpRequest::Method::Get, m_server.url("/big"));
+        const Completion& completion = awaitOne();
+        EXPECT_EQ(c.kept, completion.succeeded);
+        EXPECT_EQ(c.kept ? body : std::string(), completion.body);
+        EXPECT_EQ(c.kept ? HttpResponse::BodyFault::None : HttpResponse::BodyFault::TooLarge, completion.fault);
+        EXPECT_EQ(c.kept, m_log.empty());
+    }
+}
+
+TEST_F(HttpClientTest, ABodyFileGetsTheBodyAsItArrivesAndAFailedTransferLeavesNoFile)
+{
+    testsupport::TempDir folder;
+    const std::string body(300 * 1024, 'f');
+    m_server.setReply({200, body});
+    m_responseFile = folder.file("body.part");
+    send(HttpRequest::Method::Get, m_server.url("/file"));
+    const Completion& whole = awaitOne();
+    EXPECT_TRUE(whole.succeeded);
+    EXPECT_EQ("", whole.body);
+    EXPECT_EQ(body.size(), whole.size);
+    std::ifstream written(m_responseFile, std::ios::binary);
+    EXPECT_TRUE(body == std::string(std::istreambuf_iterator<char>(written), {}));
+
+    struct Case {
+        const char* what;
+        std::size_t cap;
+        int status;
+        std::string file;
+        HttpResponse::BodyFault fault;
+    };
+    const Case cases[] = {
+        {"too large", 1024, 200, folder.file("big.part"), HttpResponse::BodyFault::TooLarge},
+        {"status 404", 0, 404, folder.file("missing.part"), HttpResponse::BodyFault::None},
+        {"folder missing", 0, 200, folder.file("none/x.part"), HttpResponse::BodyFault::FileUnwritable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_completions.clear();
+        m_server.setReply({c.status, body});
+        m_maxResponseSize = c.cap;
+        m_responseFile = c.file;
+        send(HttpRequest::Method::Get, m_server.url("/file"));
+        const Completion& completion = awaitOne();
+        EXPECT_FALSE(completion.succeeded);
+        EXPECT_EQ(c.fault, completion.fault);
+        EXPECT_FALSE(std::filesystem::exists(c.file));
+    }
 }
 
 TEST_F(HttpClientTest, TransportFailuresReportCodeMinusOneWithAnErrorText)

@@ -192,6 +192,28 @@ TEST_F(HttpConnectorTest, AStalledReplyEndsAtTheTransferTimeOutAndTheNextRequest
     EXPECT_EQ(std::vector<std::string>{"data 22 late"}, m_screen.events);
 }
 
+TEST_F(HttpConnectorTest, AReplyBeyondTheSizeCapTakesTheEmptyReplyPathWithALogLine)
+{
+    EXPECT_EQ(16u * 1024 * 1024, HttpConnector::kDefaultMaxReplySize);
+    std::vector<std::string> log;
+    const engine::LogSink previous = engine::setLogSink([&log](engine::LogPriority, const std::string& tag, const std::string& line) {
+        if (tag == engine::kGameLogTag) log.push_back(line);
+    });
+    const std::string reply = okReply(22, std::string(4096, 'r'));
+    replyWith(reply);
+    m_connector->setMaxReplySize(reply.size());
+    sendAndWait();
+    EXPECT_EQ(std::vector<std::string>{"data 22 " + std::string(4096, 'r')}, m_screen.events);
+    EXPECT_TRUE(log.empty());
+
+    m_screen.events.clear();
+    m_connector->setMaxReplySize(reply.size() - 1);
+    sendAndWait();
+    EXPECT_EQ(std::vector<std::string>{"error -1 返回数据为空"}, m_screen.events);
+    EXPECT_EQ(1u, log.size());
+    engine::setLogSink(previous);
+}
+
 TEST_F(HttpConnectorTest, Status404DismissesTheOverlayOpensTheReloginBoxAndCallsNobody)
 {
     replyWith(replyBytes(replyHeader(22, "404"), nullptr));
