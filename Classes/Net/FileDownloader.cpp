@@ -2,6 +2,8 @@
 
 #include "Net/DownloadDelegate.h"
 
+#include "AppShell/DataUtil.h"
+
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/net/HttpClient.h"
@@ -35,7 +37,8 @@ FileDownloader* FileDownloader::shareDownloader()
 
 int FileDownloader::downloadFile(std::string url, std::string name, DownloadDelegate* delegate)
 {
-    const bool safeName = isSafeRelativeName(name);
+    // Names are plain file names or "announce/" and a file name, as the writable files are.
+    const bool safeName = DataUtil::isWritableFileName(name);
     if (url.empty() || !safeName) {
         if (!name.empty() && !safeName) {
             engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "download: refused file name %s", name.c_str());
@@ -48,6 +51,8 @@ int FileDownloader::downloadFile(std::string url, std::string name, DownloadDele
         return 0;
     }
     m_delegate = delegate;
+    const std::string fullPath = engine::FileUtils::instance().getWritablePath() + name;
+    makeFolderOf(fullPath);
     engine::HttpRequest* request = new engine::HttpRequest();
     request->setMethod(engine::HttpRequest::Method::Get);
     request->setUrl(url);
@@ -55,6 +60,9 @@ int FileDownloader::downloadFile(std::string url, std::string name, DownloadDele
     // Each request carries its own name, so a download started while another is in flight
     // cannot write the earlier body under the later name.
     request->setTag(name);
+    // The body goes to a file of this request's own while it arrives; it takes the name once whole.
+    request->setResponseFile(fullPath + ".part" + std::to_string(m_nextPartNumber++));
+    request->setMaxResponseSize(m_maxFileSize);
     request->setCompletion(this, static_cast<engine::HttpCompletion>(&FileDownloader::onHttpDownloadEnd));
     engine::HttpClient::instance().send(request);
     request->release();
@@ -63,27 +71,30 @@ int FileDownloader::downloadFile(std::string url, std::string name, DownloadDele
 
 void FileDownloader::onHttpDownloadEnd(engine::HttpClient*, engine::HttpResponse* response)
 {
+    const std::string& partial = response->getRequest()->getResponseFile();
     if (!response->isSucceeded()) {
-        if (m_delegate) m_delegate->onDownloadError(response->getResponseCode(), response->getErrorText().c_str());
-        return;
+        switch (response->getBodyFault()) {
+        case engine::HttpResponse::BodyFault::FileUnwritable:
+            return report(kWriteFailed);
+        case engine::HttpResponse::BodyFault::TooLarge:
+            engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "download beyond %zu bytes dropped",
+                              response->getRequest()->getMaxResponseSize());
+            return report(kEmptyBody);
+        case engine::HttpResponse::BodyFault::None:
+            if (m_delegate) m_delegate->onDownloadError(response->getResponseCode(), response->getErrorText().c_str());
+            return;
+        }
     }
-    const std::vector<char>& body = response->getResponseData();
-    if (body.empty()) {
+    if (response->getBodySize() == 0) {
+        std::remove(partial.c_str());
         // Reported, so a screen waiting on a chain of downloads goes on.
-        if (m_delegate) m_delegate->onDownloadError(kEmptyBody, nullptr);
-        return;
+        return report(kEmptyBody);
     }
     const std::string& fileName = response->getRequest()->getTag();
     const std::string fullPath = engine::FileUtils::instance().getWritablePath() + fileName;
-    const std::string::size_type slash = fullPath.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-        const std::string folder = fullPath.substr(0, slash);
-        // One level only: the writable directory holds the folders the game names.
-        if (!isDirectory(folder)) ::mkdir(folder.c_str(), 0777);
-    }
-    if (!writeWhole(fullPath, body.data(), body.size())) {
-        if (m_delegate) m_delegate->onDownloadError(kWriteFailed, nullptr);
-        return;
+    if (std::rename(partial.c_str(), fullPath.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return report(kWriteFailed);
     }
     if (m_delegate) m_delegate->onDownloadFinish(fileName);
 }
@@ -110,17 +121,16 @@ bool FileDownloader::isSafeRelativeName(const std::string& name)
     }
 }
 
-bool FileDownloader::writeWhole(const std::string& fullPath, const char* data, std::size_t length) const
+void FileDownloader::makeFolderOf(const std::string& fullPath)
 {
-    // The file appears under its name only once every byte is written.
-    const std::string partial = fullPath + ".part";
-    std::FILE* file = std::fopen(partial.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(data, 1, length, file) == length;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(partial.c_str(), fullPath.c_str()) != 0) {
-        std::remove(partial.c_str());
-        return false;
-    }
-    return true;
+    const std::string::size_type slash = fullPath.rfind('/');
+    if (slash == std::string::npos || slash == 0) return;
+    const std::string folder = fullPath.substr(0, slash);
+    // One level only: the writable directory holds the one folder downloads may use.
+    if (!isDirectory(folder)) ::mkdir(folder.c_str(), 0777);
+}
+
+void FileDownloader::report(int code)
+{
+    if (m_delegate) m_delegate->onDownloadError(code, nullptr);
 }

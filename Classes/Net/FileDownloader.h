@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <string>
 
 class DownloadDelegate;
@@ -19,7 +20,9 @@ public:
     // Codes passed to onDownloadError besides the HTTP client's response code.
     static constexpr int kBadRequest = 101;
     static constexpr int kWriteFailed = 102;
+    // Also an answer cut off beyond the size cap.
     static constexpr int kEmptyBody = 103;
+    static constexpr std::size_t kDefaultMaxFileSize = 8 * 1024 * 1024;
 
     static FileDownloader* shareDownloader();
     bool init() { return true; }
@@ -29,6 +32,8 @@ public:
     int downloadFile(std::string url, std::string name, DownloadDelegate* delegate);
     void onHttpDownloadEnd(engine::HttpClient* client, engine::HttpResponse* response);
     void releaseDelegate() { m_delegate = nullptr; }
+    // The largest file taken; a longer answer is cut off and reported as an empty body.
+    void setMaxFileSize(std::size_t bytes) { m_maxFileSize = bytes; }
     // Empties the slot only when it holds the delegate.
     void forgetDelegate(DownloadDelegate* delegate)
     {
@@ -43,7 +48,10 @@ public:
     static bool isSafeRelativeName(const std::string& name);
 
 private:
-    bool writeWhole(const std::string& fullPath, const char* data, std::size_t length) const;
+    static void makeFolderOf(const std::string& fullPath);
+    void report(int code);
 
     DownloadDelegate* m_delegate = nullptr;
+    std::size_t m_maxFileSize = kDefaultMaxFileSize;
+    unsigned m_nextPartNumber = 0;
 };

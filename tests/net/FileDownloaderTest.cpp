@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -63,6 +65,18 @@ protected:
         ASSERT_TRUE(m_engine.stepFramesUntil([this] { return !m_delegate.events.empty(); }));
     }
 
+    // The names in a folder of the writable directory, sorted, with the folder's own name first.
+    std::vector<std::string> writableEntries(const std::string& folder = std::string()) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_writable.file(folder))) {
+            const std::string name = entry.path().filename().string();
+            names.push_back(folder.empty() ? name : folder + "/" + name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     testsupport::EngineHarness m_engine;
     testsupport::TempDir m_writable;
     testsupport::LoopbackServer m_server;
@@ -112,7 +126,9 @@ TEST_F(FileDownloaderTest, AFileInTheWritableDirectoryIsOverwrittenAndOneTheFile
 TEST_F(FileDownloaderTest, RefusedAddressesAndNamesFailAtOnceWith101)
 {
     FileDownloader* downloader = FileDownloader::shareDownloader();
-    const std::vector<std::string> names = {"", "..", "announce/../../x", "/etc/passwd", "announce//x", "a\\b", "./x"};
+    const std::vector<std::string> names = {"",           "..",          "announce/../../x",    "/etc/passwd",
+                                            "announce//x", "a\\b",        "./x",                 "announce/deep/x.png",
+                                            "other/x.png", "deep/er/d.png", std::string("a\0b", 3)};
     for (const std::string& name : names) {
         EXPECT_EQ(0, downloader->downloadFile(m_server.url("/x"), name, &m_delegate)) << name;
     }
@@ -129,6 +145,7 @@ TEST_F(FileDownloaderTest, FailuresAreReportedAndLeaveNoFile)
         testsupport::ScriptedReply reply;
         std::string name;
         std::string expected;
+        bool folderTaken = false;
     };
     testsupport::ScriptedReply notFound;
     notFound.status = 404;
@@ -143,17 +160,41 @@ TEST_F(FileDownloaderTest, FailuresAreReportedAndLeaveNoFile)
         {"HTTP failure", notFound, "announce/a.png", "error 404 text"},
         {"dropped connection", dropped, "announce/b.png", "error -1 text"},
         {"empty body", empty, "announce/c.png", "error 103 null"},
-        {"folder missing two levels deep", whole, "deep/er/d.png", "error 102 null"},
+        {"folder taken by a file", whole, "announce/d.png", "error 102 null", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.folderTaken) {
+            std::filesystem::remove_all(m_writable.file("announce"));
+            std::ofstream(m_writable.file("announce")) << "not a folder";
+        }
         m_delegate.events.clear();
         m_server.setReply(c.reply);
         download(c.name);
         EXPECT_EQ(std::vector<std::string>{c.expected}, m_delegate.events);
         EXPECT_FALSE(exists(m_writable.file(c.name)));
-        EXPECT_FALSE(exists(m_writable.file(c.name + ".part")));
+        EXPECT_EQ(std::vector<std::string>{"announce"}, writableEntries());
     }
+}
+
+TEST_F(FileDownloaderTest, ABodyBeyondTheCapIsCutOffAndLeavesNoFile)
+{
+    FileDownloader* downloader = FileDownloader::shareDownloader();
+    EXPECT_EQ(8u * 1024 * 1024, FileDownloader::kDefaultMaxFileSize);
+    testsupport::ScriptedReply reply;
+    reply.body = std::string(64 * 1024, 'p');
+    m_server.setReply(reply);
+    downloader->setMaxFileSize(reply.body.size());
+    download("announce/whole.png");
+    EXPECT_EQ(std::vector<std::string>{"finish announce/whole.png"}, m_delegate.events);
+    EXPECT_TRUE(reply.body == readFile(m_writable.file("announce/whole.png")));
+
+    m_delegate.events.clear();
+    downloader->setMaxFileSize(reply.body.size() - 1);
+    download("announce/cut.png");
+    downloader->setMaxFileSize(FileDownloader::kDefaultMaxFileSize);
+    EXPECT_EQ(std::vector<std::string>{"error 103 null"}, m_delegate.events);
+    EXPECT_EQ(std::vector<std::string>{"announce/whole.png"}, writableEntries("announce"));
 }
 
 TEST_F(FileDownloaderTest, AfterReleaseALateCompletionReachesNobody)
