@@ -124,6 +124,50 @@ TEST_F(SystemMsgParserTest, FailedOrEmptyOrOtherBackgroundRepliesAreDropped)
     }
 }
 
+TEST_F(SystemMsgParserTest, TheTwinsOfABackgroundRequestNeverShareAStoredReply)
+{
+    // Each reply asks to be kept under the request's own bytes, which the two forms share. The
+    // main screen only notes what it decodes.
+    m_main.decodes = false;
+    m_server.setResponder([](const testsupport::GameRequest& request) {
+        const bool background = request.envelope.header().asynchronous();
+        ResponseHeader header = testsupport::replyHeader(request.command());
+        header.set_asynchronous(background);
+        testsupport::askToCache(header, request.content());
+        const std::string content = background ? "kept for the background" : "kept for the screen";
+        testsupport::ScriptedReply reply;
+        reply.body = testsupport::replyBytes(header, &content);
+        return reply;
+    });
+    const auto answered = [this](std::size_t count) {
+        return waitFor([this, count] { return m_server.requestCount() == count && m_main.calls.size() + m_screen.events.size() == 2; });
+    };
+    // The background form is kept first: its foreground twin still asks the server.
+    send(34, "stamina", true);
+    send(34, "stamina");
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ((std::vector<std::string>{"decode power kept for the background"}), m_main.calls);
+    EXPECT_EQ(std::vector<std::string>{"data 34 kept for the screen"}, m_screen.events);
+
+    // The foreground form is kept first: its background twin still asks the server.
+    m_main.calls.clear();
+    m_screen.events.clear();
+    send(48, "gift");
+    send(48, "gift", true);
+    ASSERT_TRUE(answered(4));
+    EXPECT_EQ(std::vector<std::string>{"data 48 kept for the screen"}, m_screen.events);
+    EXPECT_EQ((std::vector<std::string>{"decode gift kept for the background"}), m_main.calls);
+
+    // Each form is now answered from its own entry, inside the send.
+    m_main.calls.clear();
+    m_screen.events.clear();
+    send(48, "gift", true);
+    send(34, "stamina");
+    EXPECT_EQ(4u, m_server.requestCount());
+    EXPECT_EQ(std::vector<std::string>{"data 34 kept for the screen"}, m_screen.events);
+    EXPECT_EQ((std::vector<std::string>{"decode gift kept for the background"}), m_main.calls);
+}
+
 TEST_F(SystemMsgParserTest, ABackgroundRequestThatFailsIsDroppedWithOneLogLine)
 {
     std::vector<std::string> dropped;
