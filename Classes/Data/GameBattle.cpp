@@ -35,6 +35,20 @@ void releaseArray(engine::Array*& array)
     array = nullptr;
 }
 
+// The decoded battles share one hold on the action table their playback reads: the first to be
+// decoded takes it, the last to go gives it back, and only when the battles' own load loaded it,
+// so a screen that holds the table keeps it.
+struct ActionTableHold {
+    int battles = 0;
+    bool loadedByBattles = false;
+};
+
+ActionTableHold& actionTableHold()
+{
+    static ActionTableHold hold;
+    return hold;
+}
+
 } // namespace
 
 GameBattle* GameBattle::createBattleByProto(const Battle& battle)
@@ -109,8 +123,7 @@ bool GameBattle::decodeBattle(const Battle& battle)
     if (troop.has_vpstartenemy()) m_initEnemyVPSite = troop.vpstartenemy().site();
     m_currentStep = 0;
 
-    // Released by the playback scene when the battle ends.
-    GameDataManager::shareManager()->getDataInfo()->loadActionInfoData();
+    holdActionTable();
     return true;
 }
 
@@ -206,6 +219,7 @@ void GameBattle::Clear()
 
 void GameBattle::Destroy()
 {
+    releaseActionTable();
     Clear();
     releaseArray(m_playerUnits);
     releaseArray(m_enemyUnits);
@@ -270,4 +284,20 @@ bool GameBattle::goToNextStep()
     if (static_cast<std::int64_t>(m_currentStep) + 1 >= static_cast<std::int64_t>(getBattleStepSize())) return false;
     ++m_currentStep;
     return true;
+}
+
+void GameBattle::holdActionTable()
+{
+    if (m_holdsActionTable) return;
+    m_holdsActionTable = true;
+    ActionTableHold& hold = actionTableHold();
+    if (hold.battles++ == 0) hold.loadedByBattles = GameDataManager::shareManager()->getDataInfo()->loadActionInfoData();
+}
+
+void GameBattle::releaseActionTable()
+{
+    if (!m_holdsActionTable) return;
+    m_holdsActionTable = false;
+    ActionTableHold& hold = actionTableHold();
+    if (--hold.battles == 0 && hold.loadedByBattles) GameDataManager::shareManager()->getDataInfo()->releaseActionInfoData();
 }

@@ -30,7 +30,7 @@ public:
     GameBattle& operator=(const GameBattle&) = delete;
 
     // Decoders; each empties this battle first and gives true on success. Unreadable, truncated
-    // or empty bytes give false.
+    // or empty bytes give false. A decoded battle holds the action table until it is destroyed.
     bool decodeBattleProtoData(std::string bytes);
     bool decodeBattle(const Battle& battle);
     // A new, autoreleased record for one wire action or camp site.
@@ -76,6 +76,9 @@ public:
 
 private:
     void decodeRoundStep(const Round_RoundStep& roundStep);
+    // A battle decoded takes its share of the action table once; Destroy gives it back.
+    void holdActionTable();
+    void releaseActionTable();
 
     std::int32_t m_currentRound = 0;
     std::int32_t m_maxRound = 0;
@@ -85,4 +88,5 @@ private:
     engine::Array* m_playerUnits = nullptr;
     engine::Array* m_enemyUnits = nullptr;
     engine::Array* m_battleSteps = nullptr;
+    bool m_holdsActionTable = false;
 };

@@ -1,5 +1,6 @@
 #include "BattleReports.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "Data/BattleActionStep.h"
 #include "Data/BattleField.h"
 #include "Data/BattleUnitAction.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -381,6 +383,35 @@ TEST_F(GameBattleTest, RecordsHandedOutByTheBattleOutliveItWhileSomeoneRetainsTh
     ASSERT_EQ(1u, unitAction->getComboActionSize());
     EXPECT_EQ(43001, static_cast<SingleAction*>(unitAction->getComboActions()->objectAtIndex(0))->getEffect());
     unitAction->release();
+}
+
+TEST_F(GameBattleTest, DecodedBattlesHoldTheActionTableAndReleaseOnlyWhatTheirOwnLoadLoaded)
+{
+    engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
+    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
+    ASSERT_EQ(nullptr, tables->getActionInfoDict());
+
+    // A failed decode takes nothing; a fight's battles hold the table until the last one goes.
+    Battle unplayable = playableReport();
+    unplayable.mutable_troop()->clear_enemycamp();
+    EXPECT_EQ(nullptr, fromMessage(unplayable));
+    EXPECT_EQ(nullptr, tables->getActionInfoDict());
+    BattlePtr first = fromMessage(playableReport());
+    BattlePtr queued = fromBytes(playableReport());
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, queued);
+    EXPECT_TRUE(queued->decodeBattle(playableReport()));
+    EXPECT_NE(nullptr, tables->getActionInfoDict());
+    first.reset();
+    EXPECT_NE(nullptr, tables->getActionInfoDict());
+    queued.reset();
+    EXPECT_EQ(nullptr, tables->getActionInfoDict());
+
+    // A screen that loaded the table keeps it after the battle goes.
+    ASSERT_TRUE(tables->loadActionInfoData());
+    fromMessage(playableReport()).reset();
+    EXPECT_NE(nullptr, tables->getActionInfoDict());
+    tables->releaseActionInfoData();
 }
 
 } // namespace
