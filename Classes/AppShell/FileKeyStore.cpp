@@ -28,8 +28,12 @@ bool FileKeyStore::readKey(Key& key) const
     if (fd < 0) return false;
     struct stat info {};
     bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(kKeySize);
-    // Whoever widened the file's rights, the key is the user's alone again from now on.
-    if (ok && (info.st_mode & 0077) != 0) fchmod(fd, S_IRUSR | S_IWUSR);
+    // A key that another user could read or replace is no secret any more: a new one takes its place.
+    if (ok && (info.st_uid != geteuid() || (info.st_mode & 0077) != 0)) {
+        close(fd);
+        engine::log("local key file open to others, making a new key");
+        return false;
+    }
     ok = ok && read(fd, key.data(), kKeySize) == static_cast<ssize_t>(kKeySize);
     close(fd);
     if (!ok && info.st_size != 0) engine::log("local key file unreadable, making a new key");

@@ -5,7 +5,9 @@
 #include <string>
 
 // The desktop key store: the key lives in a file that only the user may read (mode 0600) in the
-// given folder, created with a random key on first use. Main thread only.
+// given folder, created with a random key on first use; a file that others could read or write
+// is refused and replaced by a new key. A phone host installs the platform's store instead
+// (UserData::setKeyStore). Main thread only.
 class FileKeyStore : public KeyStore {
 public:
     static constexpr const char* kFileName = "zriq.key";

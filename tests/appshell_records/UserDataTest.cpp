@@ -142,20 +142,32 @@ TEST_F(UserDataTest, AFreshDatabaseLeavesTheAccountOutputsAndCreatesNoTable)
     EXPECT_EQ("", database().schema("Login"));
 }
 
-TEST_F(UserDataTest, TheKeyLivesInAUserOnlyFileAndAnotherKeyOpensNothing)
+TEST_F(UserDataTest, TheKeyLivesInAUserOnlyFileAnExposedOneIsRefusedAndAnotherKeyOpensNothing)
 {
+    // Created for the user alone, however open the process's file-creation mask.
+    const mode_t previousMask = umask(0);
     UserData::saveAccountData("acc", "secret-token", "7", "oid", "sid");
+    umask(previousMask);
     struct stat info {};
     ASSERT_EQ(0, stat(m_dir.file(FileKeyStore::kFileName).c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
 
-    // A widened file is narrowed again when the key is next read.
-    chmod(m_dir.file(FileKeyStore::kFileName).c_str(), 0644);
     std::string account, token, uin, oid, sid;
     UserData::loadAccountData(account, token, uin, oid, sid);
     EXPECT_EQ("secret-token", token);
-    ASSERT_EQ(0, stat(m_dir.file(FileKeyStore::kFileName).c_str(), &info));
-    EXPECT_EQ(0600u, info.st_mode & 0777);
+
+    // A key that others could read may be known to them: it is refused and a fresh one, again
+    // the user's alone, takes its place, so what it sealed is no longer opened.
+    for (const mode_t widened : {0644, 0640, 0602}) {
+        SCOPED_TRACE(widened);
+        UserData::saveAccountData("acc", "secret-token", "7", "oid", "sid");
+        chmod(m_dir.file(FileKeyStore::kFileName).c_str(), widened);
+        token = "stale";
+        UserData::loadAccountData(account, token, uin, oid, sid);
+        EXPECT_EQ("", token);
+        ASSERT_EQ(0, stat(m_dir.file(FileKeyStore::kFileName).c_str(), &info));
+        EXPECT_EQ(0600u, info.st_mode & 0777);
+    }
 
     // Another device's key reads as empty.
     std::filesystem::remove(m_dir.file(FileKeyStore::kFileName));
