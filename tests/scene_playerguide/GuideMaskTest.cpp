@@ -1,5 +1,6 @@
 #include "GuideFixture.h"
 
+#include "support/ChildrenOf.h"
 #include "support/TouchInjector.h"
 
 #include "Scene/PlayerGuide/ActionGuide.h"
@@ -16,6 +17,7 @@ using engine::Point;
 using engine::Rect;
 using engine::Size;
 using guidetest::GuideFixture;
+using testsupport::childrenOf;
 using testsupport::TouchInjector;
 
 void expectRect(const Rect& expected, const Rect& actual)
@@ -33,19 +35,6 @@ protected:
     ActionGuide* openMask()
     {
         return dynamic_cast<ActionGuide*>(ScenesManager::shareManage()->getSubLayerByTag(PlayerGuideManager::kActionGuideTag));
-    }
-    template <class T>
-    static std::vector<T*> childrenOf(engine::Node* node)
-    {
-        std::vector<T*> found;
-        for (engine::Node* child : node->getChildren()) {
-            if (T* typed = dynamic_cast<T*>(child)) found.push_back(typed);
-        }
-        return found;
-    }
-    static Point centreOf(const Rect& rect)
-    {
-        return Point(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
     }
 };
 

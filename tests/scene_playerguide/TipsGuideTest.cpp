@@ -7,6 +7,7 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 
+#include "support/ChildrenOf.h"
 #include "support/LayoutFiles.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -51,11 +52,8 @@ protected:
     // The newest open bubble.
     TipsGuide* openBubble()
     {
-        TipsGuide* found = nullptr;
-        for (engine::Node* child : m_scene->getChildren()) {
-            if (auto* bubble = dynamic_cast<TipsGuide*>(child)) found = bubble;
-        }
-        return found;
+        const std::vector<TipsGuide*> bubbles = testsupport::childrenOf<TipsGuide>(m_scene);
+        return bubbles.empty() ? nullptr : bubbles.back();
     }
     std::string shownText()
     {
@@ -225,8 +223,7 @@ TEST_F(TipsGuideTest, AClickCloseBubbleLetsItsHoleThroughAndStays)
     EXPECT_EQ(-129, mask->getTouchPriority());
     EXPECT_EQ(Point(0, 0), mask->getPosition());
     EXPECT_FALSE(engine::TouchDispatcher::instance().isRegistered(mask));
-    EXPECT_EQ(1u, std::count_if(mask->getChildren().begin(), mask->getChildren().end(),
-                                [](engine::Node* n) { return dynamic_cast<PlayerGuideAnimation*>(n) != nullptr; }));
+    EXPECT_EQ(1u, testsupport::childrenOf<PlayerGuideAnimation>(mask).size());
 
     TouchInjector::tap(Point(160, 530));
     EXPECT_EQ(1, m_counter.m_presses);
