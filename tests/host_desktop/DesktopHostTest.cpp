@@ -32,14 +32,15 @@ struct HostRun {
 };
 
 // Runs the desktop host in a folder of its own (the package linked in as res/), with standard
-// error merged into standard output.
-HostRun runHost(const testsupport::TempDir& folder, const std::string& arguments)
+// error merged into standard output; `environment` is put before the command.
+HostRun runHost(const testsupport::TempDir& folder, const std::string& arguments, const std::string& environment = "")
 {
     std::filesystem::create_directory_symlink(HOST_PACKAGE_DIR, folder.file("res"));
     std::string preload = HOST_PRELOAD;
     std::ostringstream command;
     command << "cd '" << folder.path() << "' && ";
     if (!preload.empty()) command << "LD_PRELOAD='" << preload << "' ";
+    command << environment << " ";
     command << "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 '" << HOST_JAVA
             << "' -Djava.library.path='" << HOST_LIBRARY_DIR << "' -jar '" << HOST_JAR << "' " << arguments
             << " 2>&1";
@@ -71,7 +72,7 @@ TEST(DesktopHostTest, StepsTheEngineWithTheScriptedTouchesAndEvents)
 {
     testsupport::TempDir folder;
     const std::string pack = folder.path() + "pack";
-    const HostRun run = runHost(folder, "--frames 4 --fps 60 --tap 2:240,360 --login player,oid-7,sid-9@3 --endpoint "
+    const HostRun run = runHost(folder, "--headless --frames 4 --fps 60 --tap 2:240,360 --login player,oid-7,sid-9@3 --endpoint "
                                            "http://127.0.0.1:8080/ZirqApp/service.action --res-path " + pack);
     EXPECT_EQ(0, run.exitCode) << joined(run);
     EXPECT_TRUE(run.inOrder({
@@ -89,20 +90,64 @@ TEST(DesktopHostTest, StepsTheEngineWithTheScriptedTouchesAndEvents)
 TEST(DesktopHostTest, RunsForAGivenTimeAtTheAnimationInterval)
 {
     testsupport::TempDir folder;
-    const HostRun run = runHost(folder, "--seconds 0.2 --fps 30");
+    const HostRun run = runHost(folder, "--headless --seconds 0.2 --fps 30");
     EXPECT_EQ(0, run.exitCode) << joined(run);
     EXPECT_TRUE(run.has("host: 6 frames stepped")) << joined(run);
 }
 
 TEST(DesktopHostTest, RefusesArgumentsItCannotRead)
 {
-    for (const char* arguments : {"--frames", "--frames 0", "--tap 2:240", "--login a,b", "--colour red"}) {
+    for (const char* arguments :
+         {"--frames", "--frames 0", "--tap 2:240", "--login a,b", "--colour red", "--screenshot", "--screenshot a.png@0"}) {
         SCOPED_TRACE(arguments);
         testsupport::TempDir folder;
         const HostRun run = runHost(folder, arguments);
         EXPECT_EQ(2, run.exitCode) << joined(run);
         EXPECT_TRUE(run.has("usage: DesktopHost [options]")) << joined(run);
     }
+}
+
+// The first eight bytes of every PNG file.
+bool isPng(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char signature[8] = {};
+    const bool read = std::fread(signature, 1, sizeof signature, file) == sizeof signature;
+    std::fclose(file);
+    const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return read && std::equal(signature, signature + 8, png);
+}
+
+// Drawing runs on the off-screen context with no window and no display (Mesa's software
+// rasteriser in the library's process).
+TEST(DesktopHostTest, WritesScreenshotsOfTheFramesItIsToldHeadless)
+{
+    testsupport::TempDir folder;
+    const HostRun run = runHost(folder, "--headless --frames 3 --fps 60 --screenshot early.png@1 --screenshot last.png "
+                                        "--screenshot never.png@9");
+    EXPECT_EQ(0, run.exitCode) << joined(run);
+    EXPECT_TRUE(run.inOrder({
+        "host: screenshot early.png (frame 1)",
+        "host: screenshot last.png (frame 3)",
+        "host: screenshot never.png of frame 9 not taken: the run ended first",
+        "host: 3 frames stepped",
+    })) << joined(run);
+    EXPECT_TRUE(isPng(folder.file("early.png")));
+    EXPECT_TRUE(isPng(folder.file("last.png")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("never.png")));
+}
+
+TEST(DesktopHostTest, WithoutADrawingContextItRunsHeadlessAndSaysSo)
+{
+    testsupport::TempDir folder;
+    // The EGL dispatcher finds no vendor library: no context can be made.
+    const HostRun run = runHost(folder, "--headless --frames 2 --screenshot shot.png",
+                                "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
+    EXPECT_EQ(0, run.exitCode) << joined(run);
+    EXPECT_TRUE(run.inOrder({"host: no drawing context (EGL): running headless", "host: 2 frames stepped"}))
+        << joined(run);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("shot.png")));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 package com.mq.zirq;
 
 import com.mq.zirq.engine.EngineRenderer;
+import com.mq.zirq.engine.EngineSurface;
 import com.mq.zirq.event.MainEventHandler;
+import java.awt.GraphicsEnvironment;
 
 // The desktop host: loads the library, makes the activity, and plays the rendering thread: the
 // surface is initialised once, then frames are stepped at the animation interval, with the
-// scripted touches and host events of the command line delivered between frames.
+// scripted touches and host events of the command line delivered between frames. Unless told
+// to run headless it shows the frames in a window whose mouse makes touches; screenshots are
+// taken from the drawn frames, with or without a window.
 public final class DesktopHost {
     private static volatile boolean renderingFailed;
 
@@ -28,7 +32,8 @@ public final class DesktopHost {
         });
         rendering.start();
         rendering.join();
-        if (renderingFailed) System.exit(1);
+        // The window toolkit's threads would keep the process alive.
+        System.exit(renderingFailed ? 1 : 0);
     }
 
     private static void render(HostSettings settings, ZIRQ activity) {
@@ -38,22 +43,76 @@ public final class DesktopHost {
             ZIRQ.record("nativeUpdateResPath (resource folder named)");
             MainEventHandler.nativeUpdateResPath(HostSettings.utf8(settings.resourcePath));
         }
+        boolean wantsWindow = !settings.headless;
+        if (wantsWindow && GraphicsEnvironment.isHeadless()) {
+            ZIRQ.record("no display: running headless");
+            wantsWindow = false;
+        }
+        // The context must be current before the first initialisation, which starts drawing on it.
+        boolean drawing = (wantsWindow || !settings.screenshots.isEmpty())
+            && EngineSurface.nativeOpen(settings.width, settings.height);
+        if ((wantsWindow || !settings.screenshots.isEmpty()) && !drawing) {
+            ZIRQ.record("no drawing context (EGL): running headless");
+        }
+        HostWindow window = drawing && wantsWindow ? new HostWindow(settings.width, settings.height) : null;
+        // A window with no length given runs until it is closed.
+        boolean untilClosed = window != null && !settings.lengthGiven;
         EngineRenderer.nativeInit(settings.width, settings.height);
         long next = System.nanoTime();
         double elapsed = 0;
         int frame = 0;
-        while (settings.seconds > 0 ? elapsed < settings.seconds - 1e-9 : frame < settings.frames) {
+        while (untilClosed ? !window.isClosed()
+                           : settings.seconds > 0 ? elapsed < settings.seconds - 1e-9 : frame < settings.frames) {
             frame++;
             activity.runPostedEvents();
             deliverScript(settings, activity, frame);
+            if (window != null) deliverMouse(window);
             EngineRenderer.nativeRender();
+            if (window != null && EngineSurface.nativeReadFrame(window.framePixels())) window.show();
+            if (drawing) takeScreenshots(settings, frame, false);
+            if (window != null && window.isClosed()) break;
             double interval = animationInterval(settings);
             elapsed += interval;
             next += (long) (interval * 1e9);
             sleepUntil(next);
         }
+        if (drawing) takeScreenshots(settings, frame, true);
         EngineRenderer.nativeOnPause();
+        if (drawing) EngineSurface.nativeClose();
+        if (window != null) window.close();
         ZIRQ.record(frame + " frames stepped");
+    }
+
+    // The screenshots of this frame, or at the end those of the last frame and those whose
+    // frame never came.
+    private static void takeScreenshots(HostSettings settings, int frame, boolean ended) {
+        for (HostSettings.Screenshot shot : settings.screenshots) {
+            boolean due = ended ? shot.frame < 0 || shot.frame > frame : shot.frame == frame;
+            if (!due) continue;
+            if (ended && shot.frame > frame) {
+                ZIRQ.record("screenshot " + shot.file + " of frame " + shot.frame + " not taken: the run ended first");
+                continue;
+            }
+            boolean written = EngineSurface.nativeWriteScreenshot(HostSettings.utf8(shot.file));
+            ZIRQ.record((written ? "screenshot " : "screenshot not written: ") + shot.file + " (frame " + frame + ")");
+        }
+    }
+
+    // The window's mouse, as one touch.
+    private static void deliverMouse(HostWindow window) {
+        for (HostWindow.Touch touch = window.nextTouch(); touch != null; touch = window.nextTouch()) {
+            switch (touch.phase) {
+                case BEGAN:
+                    EngineRenderer.nativeTouchesBegin(0, touch.x, touch.y);
+                    break;
+                case MOVED:
+                    EngineRenderer.nativeTouchesMove(new int[] {0}, new float[] {touch.x}, new float[] {touch.y});
+                    break;
+                case ENDED:
+                    EngineRenderer.nativeTouchesEnd(0, touch.x, touch.y);
+                    break;
+            }
+        }
     }
 
     // The interval the command line fixed, else the one the game set (read every frame, since

@@ -23,6 +23,17 @@ public final class HostSettings {
 
     // The channel login the host reports: when the library asks for the login view, or at a
     // given frame when `frame` is not negative.
+    // A screenshot: the frame drawn in frame `frame` (the last frame when negative) written as a PNG.
+    public static final class Screenshot {
+        public final String file;
+        public final int frame;
+
+        Screenshot(String file, int frame) {
+            this.file = file;
+            this.frame = frame;
+        }
+    }
+
     public static final class Login {
         public final String account;
         public final String openId;
@@ -39,6 +50,11 @@ public final class HostSettings {
 
     public int frames = 90;
     public double seconds = -1;
+    // Whether --frames or --seconds was given: a window otherwise runs until it is closed.
+    public boolean lengthGiven;
+    // No window; frames are drawn only when a screenshot asks for them.
+    public boolean headless;
+    public final List<Screenshot> screenshots = new ArrayList<>();
     public int width = 480;
     public int height = 720;
     // Seconds between frames; not positive: the interval the game sets.
@@ -56,8 +72,11 @@ public final class HostSettings {
 
     public static final String USAGE = String.join("\n",
         "usage: DesktopHost [options]",
-        "  --frames N              frames to step (default 90)",
+        "  --frames N              frames to step (default 90; with a window: until it is closed)",
         "  --seconds S             run for S seconds of frames instead",
+        "  --headless              no window; frames are drawn only for screenshots",
+        "  --screenshot FILE[@N]   write frame N (default: the last) as a PNG; repeatable, and",
+        "                          works headless",
         "  --size WxH              surface size in pixels (default 480x720)",
         "  --fps F                 frames a second (default: the game's animation interval)",
         "  --tap FRAME:X,Y         press at pixel (X, Y) in frame FRAME, lift in the next",
@@ -79,11 +98,22 @@ public final class HostSettings {
                     settings.payAnswered = true;
                     continue;
                 }
+                if (option.equals("--headless")) {
+                    settings.headless = true;
+                    continue;
+                }
                 if (i + 1 >= arguments.length) throw new IllegalArgumentException(option + " needs a value");
                 String value = arguments[++i];
                 switch (option) {
-                    case "--frames": settings.frames = positive(Integer.parseInt(value), option); break;
-                    case "--seconds": settings.seconds = positive(Double.parseDouble(value), option); break;
+                    case "--frames":
+                        settings.frames = positive(Integer.parseInt(value), option);
+                        settings.lengthGiven = true;
+                        break;
+                    case "--seconds":
+                        settings.seconds = positive(Double.parseDouble(value), option);
+                        settings.lengthGiven = true;
+                        break;
+                    case "--screenshot": settings.screenshots.add(parseScreenshot(value)); break;
                     case "--size": settings.parseSize(value); break;
                     case "--fps": settings.animationInterval = 1.0 / positive(Double.parseDouble(value), option); break;
                     case "--tap": settings.taps.add(parseTap(value)); break;
@@ -122,6 +152,13 @@ public final class HostSettings {
         String[] point = frameAndPoint.length == 2 ? frameAndPoint[1].split(",") : new String[0];
         if (point.length != 2) throw new IllegalArgumentException("--tap wants FRAME:X,Y");
         return new Tap(Integer.parseInt(frameAndPoint[0]), Float.parseFloat(point[0]), Float.parseFloat(point[1]));
+    }
+
+    private static Screenshot parseScreenshot(String value) {
+        int at = value.lastIndexOf('@');
+        String file = at < 0 ? value : value.substring(0, at);
+        if (file.isEmpty()) throw new IllegalArgumentException("--screenshot wants FILE[@FRAME]");
+        return new Screenshot(file, at < 0 ? -1 : positive(Integer.parseInt(value.substring(at + 1)), "--screenshot"));
     }
 
     private static Login parseLogin(String value) {
