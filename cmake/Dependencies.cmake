@@ -9,6 +9,8 @@ find_package(JNI REQUIRED)
 find_package(Java 17 REQUIRED COMPONENTS Development)
 include(UseJava)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# Pictures: PNG through libpng, JPEG through libjpeg-turbo; stb only writes test pictures.
+find_package(JPEG REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 find_library(STB_LIBRARY stb REQUIRED)
 # Drawing: OpenGL ES 2 through EGL (Mesa's software rasteriser off-screen), FreeType glyphs,

@@ -7,6 +7,7 @@ packages=(
   libprotobuf-dev protobuf-compiler
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libstb-dev libcpp-httplib-dev
+  libjpeg62-turbo-dev
   openjdk-17-jdk-headless libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev ccache
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev libpng-dev fonts-wqy-microhei

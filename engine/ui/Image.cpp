@@ -1,14 +1,134 @@
 #include "engine/ui/Image.h"
 
-#include <climits>
-#include <vector>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 
-#include <stb_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
+
+namespace {
+
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr unsigned char kJpegSignature[] = {0xff, 0xd8, 0xff};
+constexpr std::size_t kBytesPerPixel = 4;
+
+int& largestSide()
+{
+    static int side = Image::kDefaultLargestSide;
+    return side;
+}
+
+template <std::size_t N>
+bool startsWith(const unsigned char* bytes, std::size_t length, const unsigned char (&signature)[N])
+{
+    return length >= N && std::memcmp(bytes, signature, N) == 0;
+}
+
+// What a decoder found about the image before decoding it: refused when empty or too large.
+bool fitsTexture(unsigned long width, unsigned long height, const std::string& source)
+{
+    const unsigned long largest = static_cast<unsigned long>(largestSide());
+    if (width > 0 && height > 0 && width <= largest && height <= largest) return true;
+    log("Image: %s is %lu x %lu, outside 1 x 1 to %d x %d (the largest texture)", source.c_str(), width, height,
+        largestSide(), largestSide());
+    return false;
+}
+
+// The decoded rows go straight into `pixels`; on failure it is left empty.
+bool decodePng(const unsigned char* bytes, std::size_t length, const std::string& source, int& width, int& height,
+               std::vector<std::uint8_t>& pixels)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes, length)) {
+        log("Image: %s is not a readable PNG (%s)", source.c_str(), image.message);
+        png_image_free(&image);
+        return false;
+    }
+    if (!fitsTexture(image.width, image.height, source)) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        log("Image: %s is a damaged PNG (%s)", source.c_str(), image.message);
+        png_image_free(&image);
+        pixels.clear();
+        return false;
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return true;
+}
+
+// The decoder reports a fault by jumping back out of the decode with its message kept.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr info)
+{
+    JpegErrors* errors = reinterpret_cast<JpegErrors*>(info->err);
+    errors->manager.format_message(info, errors->message);
+    std::longjmp(errors->escape, 1);
+}
+
+// A warning means damaged data that would decode to made-up pixels: treated as a fault.
+void warnJpeg(j_common_ptr info, int level)
+{
+    if (level < 0) leaveJpeg(info);
+}
+
+// No object with a destructor lives in this frame between the jump point and a jump, so the
+// jump out of the decoder is safe; `pixels` belongs to the caller.
+bool decodeJpeg(const unsigned char* bytes, std::size_t length, const std::string& source, int& width, int& height,
+                std::vector<std::uint8_t>& pixels)
+{
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveJpeg;
+    errors.manager.emit_message = warnJpeg;
+    errors.message[0] = '\0';
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        log("Image: %s is not a readable JPEG (%s)", source.c_str(), errors.message);
+        pixels.clear();
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
+    jpeg_read_header(&info, TRUE);
+    if (!fitsTexture(info.image_width, info.image_height, source)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    const std::size_t stride = std::size_t(info.output_width) * kBytesPerPixel;
+    pixels.resize(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    width = static_cast<int>(info.output_width);
+    height = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
 
 bool Image::initWithFile(const std::string& path)
 {
@@ -19,23 +139,36 @@ bool Image::initWithFile(const std::string& path)
 
 bool Image::initWithBytes(const unsigned char* bytes, std::size_t length, const std::string& source)
 {
-    if (!bytes || length == 0 || length > std::size_t(INT_MAX)) {
-        log("Image: %s is empty or too large", source.c_str());
+    if (!bytes || length == 0) {
+        log("Image: %s is empty", source.c_str());
         return false;
     }
     int width = 0;
     int height = 0;
-    int channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(bytes, int(length), &width, &height, &channels, STBI_rgb_alpha);
-    if (!decoded) {
-        log("Image: %s is not a readable PNG or JPEG (%s)", source.c_str(), stbi_failure_reason());
-        return false;
+    std::vector<std::uint8_t> pixels;
+    bool decoded = false;
+    if (startsWith(bytes, length, kPngSignature)) {
+        decoded = decodePng(bytes, length, source, width, height, pixels);
+    } else if (startsWith(bytes, length, kJpegSignature)) {
+        decoded = decodeJpeg(bytes, length, source, width, height, pixels);
+    } else {
+        log("Image: %s is neither a PNG nor a JPEG", source.c_str());
     }
+    if (!decoded) return false;
     m_width = width;
     m_height = height;
-    m_pixels.assign(decoded, decoded + std::size_t(width) * std::size_t(height) * 4);
-    stbi_image_free(decoded);
+    m_pixels.swap(pixels);
     return true;
+}
+
+void Image::setLargestSide(int pixels)
+{
+    largestSide() = pixels;
+}
+
+int Image::getLargestSide()
+{
+    return largestSide();
 }
 
 } // namespace engine

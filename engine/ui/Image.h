@@ -6,12 +6,16 @@
 
 namespace engine {
 
-// Decoded pixels of a PNG or JPEG file as 8-bit RGBA rows, top row first. The format is told by
-// the bytes, not the extension, so "bg.PNG" reads like "bg.png". Plain value; main thread only.
+// Decoded pixels of a PNG or JPEG file as 8-bit RGBA rows, top row first, decoded straight into
+// the buffer the renderer uploads. The format is told by the signature, not the extension, so
+// "bg.PNG" reads like "bg.png"; any other format is refused, and so is an image wider or taller
+// than the largest texture, before anything is decoded. Plain value; main thread only.
 class Image {
 public:
+    static constexpr int kDefaultLargestSide = 4096;
+
     // Reads (through the file search paths) and decodes the file; false (logged) when it is
-    // missing or not an image.
+    // missing, not a PNG or JPEG, too large or damaged.
     bool initWithFile(const std::string& path);
     // Decodes bytes in memory; `source` names them in the log.
     bool initWithBytes(const unsigned char* bytes, std::size_t length, const std::string& source);
@@ -19,6 +23,10 @@ public:
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
+
+    // The largest width and height taken: the renderer sets the largest texture it can hold.
+    static void setLargestSide(int pixels);
+    static int getLargestSide();
 
 private:
     int m_width = 0;

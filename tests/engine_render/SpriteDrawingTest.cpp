@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/ColorLayer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/Texture2D.h"
 
@@ -164,7 +165,9 @@ TEST_F(SpriteDrawingTest, PicturesThatCannotBeUploadedDrawNothingAndTheRestStill
     std::vector<std::string> logged;
     engine::LogSink previous = engine::setLogSink(
         [&logged](engine::LogPriority, const std::string&, const std::string& line) { logged.push_back(line); });
-    // Wider than any texture the context takes.
+    // Wider than any texture the context takes: the decoder's own limit is raised past it here,
+    // so the upload's check is the one that refuses it.
+    engine::Image::setLargestSide(16385);
     addSprite(writeFilled("wide.png", 16385, 1, kRed), 100, 100, 1.0f);
     // Its file no longer decodes by the time it is first drawn.
     const std::string gone = writeFilled("gone.png", 4, 4, kRed);
@@ -183,6 +186,7 @@ TEST_F(SpriteDrawingTest, PicturesThatCannotBeUploadedDrawNothingAndTheRestStill
     EXPECT_TRUE(near(kBlack, first.pixel(300, 300)));
     EXPECT_TRUE(near(kGreen, first.pixel(300, 500)));
     drawFrame();
+    engine::Image::setLargestSide(engine::Image::kDefaultLargestSide);
     engine::setLogSink(previous);
     auto count = [&logged](const char* part) {
         int lines = 0;
