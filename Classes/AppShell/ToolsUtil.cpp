@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ColorLayer.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/LineMeter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureCache.h"
 
@@ -236,19 +236,19 @@ std::tm* ToolsUtil::getCurrentTimeInfo()
 
 void ToolsUtil::convertStringBySpecialLength(const std::string& text, std::string& out, float width, int maxLines)
 {
-    engine::Label* measure = engine::Label::create("", kWrapFont, kWrapFontSize);
+    // The line's width grows with each character instead of being measured again whole, so a
+    // long text that never wraps takes linear time.
+    engine::LineMeter line(kWrapFont, kWrapFontSize);
     out.clear();
-    std::string line;
     int lines = 0;
     std::size_t next = 0;
     while (next < text.size() && lines < maxLines) {
-        measure->setString(line.c_str());
-        if (measure->getContentSize().width < width) {
+        if (line.width() < width) {
             // A whole character at a time, cut short only where the text itself ends.
             const std::size_t length =
                 std::min(utf8Length(static_cast<unsigned char>(text[next])), text.size() - next);
             out.append(text, next, length);
-            line.append(text, next, length);
+            line.append(text.substr(next, length));
             next += length;
         } else {
             out.push_back('\n');

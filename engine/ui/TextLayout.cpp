@@ -17,21 +17,16 @@ bool isSpace(char32_t c)
     return c == U' ' || c == U'\t';
 }
 
-// Words (runs of narrow characters), runs of spaces, and single wide characters, which may
-// break on either side.
-std::vector<std::u32string> tokenize(const std::u32string& paragraph)
+// Where the token starting at `start` ends. Tokens are words (runs of narrow characters), runs
+// of spaces, and single wide characters, which may break on either side.
+std::size_t tokenEnd(std::u32string_view paragraph, std::size_t start)
 {
-    std::vector<std::u32string> tokens;
-    for (char32_t c : paragraph) {
-        bool startsNew = tokens.empty() || isWideCharacter(c)
-                         || isWideCharacter(tokens.back().back()) || isSpace(c) != isSpace(tokens.back().back());
-        if (startsNew) {
-            tokens.emplace_back(1, c);
-        } else {
-            tokens.back().push_back(c);
-        }
+    std::size_t end = start + 1;
+    while (end < paragraph.size() && !isWideCharacter(paragraph[end]) && !isWideCharacter(paragraph[end - 1])
+           && isSpace(paragraph[end]) == isSpace(paragraph[end - 1])) {
+        ++end;
     }
-    return tokens;
+    return end;
 }
 
 } // namespace
@@ -44,13 +39,14 @@ TextLayout TextLayout::layout(const std::string& text, const std::string& fontNa
     result.m_fontSize = fontSize;
     result.m_lineHeight = FontProvider::current().lineHeight(fontName, fontSize);
     if (!text.empty()) {
-        std::u32string all = decodeUtf8(text);
+        const std::u32string all = decodeUtf8(text);
+        const std::u32string_view rest(all);
         std::size_t start = 0;
         while (true) {
-            std::size_t end = all.find(U'\n', start);
-            result.breakParagraph(all.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start),
+            std::size_t end = rest.find(U'\n', start);
+            result.breakParagraph(rest.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start),
                                   dimensions.width);
-            if (end == std::u32string::npos) break;
+            if (end == std::u32string_view::npos) break;
             start = end + 1;
         }
     }
@@ -58,50 +54,70 @@ TextLayout TextLayout::layout(const std::string& text, const std::string& fontNa
     return result;
 }
 
-void TextLayout::breakParagraph(const std::u32string& paragraph, float maxWidth)
+// The line being filled keeps its width as it grows, so no token is measured twice and a long
+// text lays out in linear time.
+void TextLayout::breakParagraph(std::u32string_view paragraph, float maxWidth)
 {
     std::u32string line;
+    // Without a width the paragraph is one line: room for all of it at once.
+    if (maxWidth <= 0.0f) line.reserve(paragraph.size());
+    float lineWidth = 0.0f;
     bool wrapped = false;
-    for (const std::u32string& token : tokenize(paragraph)) {
+    auto append = [&line, &lineWidth](std::u32string_view text, float width) {
+        line += text;
+        lineWidth += width;
+    };
+    auto endLine = [this, &line, &lineWidth] {
+        pushLine(line, LineBuffer::Kept);
+        lineWidth = 0.0f;
+    };
+    for (std::size_t start = 0, end = 0; start < paragraph.size(); start = end) {
+        end = tokenEnd(paragraph, start);
+        std::u32string_view token = paragraph.substr(start, end - start);
         bool spaces = isSpace(token.front());
         if (spaces && wrapped && line.empty()) continue;
-        float lineWidth = measure(line);
         float tokenWidth = measure(token);
         if (maxWidth <= 0.0f || lineWidth + tokenWidth <= maxWidth + kFitTolerance) {
-            line += token;
+            append(token, tokenWidth);
             continue;
         }
         wrapped = true;
         if (spaces) {
-            pushLine(line);
+            endLine();
             continue;
         }
-        if (!line.empty()) pushLine(line);
+        if (!line.empty()) endLine();
         if (tokenWidth <= maxWidth + kFitTolerance) {
-            line = token;
+            append(token, tokenWidth);
             continue;
         }
-        for (char32_t c : token) {
-            std::u32string one(1, c);
-            if (!line.empty() && measure(line) + measure(one) > maxWidth + kFitTolerance) pushLine(line);
-            line += one;
+        for (std::size_t i = 0; i < token.size(); ++i) {
+            std::u32string_view one = token.substr(i, 1);
+            float width = measure(one);
+            if (!line.empty() && lineWidth + width > maxWidth + kFitTolerance) endLine();
+            append(one, width);
         }
     }
-    pushLine(line);
+    pushLine(line, LineBuffer::HandedOver);
 }
 
-void TextLayout::pushLine(std::u32string& line)
+void TextLayout::pushLine(std::u32string& line, LineBuffer buffer)
 {
-    std::u32string shown = line;
-    while (!shown.empty() && isSpace(shown.back())) shown.pop_back();
+    std::size_t shown = line.size();
+    while (shown > 0 && isSpace(line[shown - 1])) --shown;
     TextLine laidOut;
-    laidOut.width = measure(shown);
-    laidOut.text = std::move(shown);
+    if (buffer == LineBuffer::HandedOver) {
+        line.resize(shown);
+        laidOut.text = std::move(line);
+    } else {
+        laidOut.text.assign(line, 0, shown);
+    }
+    laidOut.width = measure(laidOut.text);
     m_lines.push_back(std::move(laidOut));
     line.clear();
 }
 
-float TextLayout::measure(const std::u32string& text) const
+float TextLayout::measure(std::u32string_view text) const
 {
     const FontProvider& provider = FontProvider::current();
     float width = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Point.h"
@@ -34,9 +35,12 @@ public:
     float getLineHeight() const { return m_lineHeight; }
 
 private:
-    void breakParagraph(const std::u32string& paragraph, float maxWidth);
-    void pushLine(std::u32string& line);
-    float measure(const std::u32string& text) const;
+    void breakParagraph(std::u32string_view paragraph, float maxWidth);
+    // A wrapped line is copied out and its buffer kept for the next; a paragraph's last line
+    // hands its buffer over.
+    enum class LineBuffer { Kept, HandedOver };
+    void pushLine(std::u32string& line, LineBuffer buffer);
+    float measure(std::u32string_view text) const;
     void placeLines(const Size& dimensions, TextAlignment alignment, VerticalTextAlignment verticalAlignment);
 
     std::string m_fontName;
