@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -98,6 +99,23 @@ void DataUtil::closeDB()
     closeTable();
     if (s.m_database) sqlite3_close(s.m_database);
     s.m_database = nullptr;
+}
+
+bool DataUtil::isDamaged()
+{
+    DataUtilState& s = state();
+    if (!s.m_database) return false;
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(s.m_database, "pragma integrity_check", -1, &statement, nullptr);
+    bool reported = false;
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(statement);
+        const unsigned char* verdict = result == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+        reported = result == SQLITE_ROW && (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0);
+    }
+    sqlite3_finalize(statement);
+    const int primary = result & 0xff;
+    return reported || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 bool DataUtil::tableIsExist(const std::string& name)

@@ -41,6 +41,9 @@ public:
     // Database
     static void initDB(const std::string& path);
     static void closeDB();
+    // Whether the open database fails SQLite's integrity check (a file that is no database fails
+    // it; a busy or locked one does not).
+    static bool isDamaged();
 
     // Tables
     static bool tableIsExist(const std::string& name);

@@ -6,11 +6,16 @@
 #include "AppShell/ToolsUtil.h"
 #include "engine/io/FileUtils.h"
 #include "Data/GameDataManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 #include <sodium.h>
 
 #include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -21,6 +26,7 @@ constexpr const char* kSettingTable = "Setting";
 constexpr const char* kSettingDefinition = "Setting( SID integer primary key autoincrement, sound double , music double )";
 constexpr const char* kVersionTable = "Version";
 constexpr const char* kVersionDefinition = "Version ( SID integer primary key autoincrement, version integer)";
+constexpr double kFullVolume = 1.0;
 constexpr const char* kGuideTable = "Guide";
 constexpr const char* kGuideDefinition =
     "Guide( ID integer primary key autoincrement,userId text, GuideType text , GuideStep integer)";
@@ -41,10 +47,58 @@ bool loadKey(KeyStore::Key& key)
     return false;
 }
 
-// Opens the database for one operation and closes it on every path out.
+// The Version table as a first start leaves it: with the built-in version.
+void createVersionTable()
+{
+    DataUtil::createTable(kVersionTable, kVersionDefinition);
+    DataUtil::execTableCommand("insert into Version(version) values(?)", kVersionTable, {UserData::kClientVersion});
+}
+
+// UTC, as "20260101-000000", from the engine's clock.
+std::string timeStamp()
+{
+    const std::time_t now = static_cast<std::time_t>(engine::Clock::current().secondsSinceEpoch());
+    std::tm parts{};
+    char text[32] = "";
+    if (gmtime_r(&now, &parts)) std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+// Moves a damaged database (and its journal) aside, kept for a look, and makes the tables anew,
+// so one bad file does not make every later read and write fail.
+void replaceDamaged(const std::string& path)
+{
+    DataUtil::closeDB();
+    const std::string kept = path + ".damaged-" + timeStamp();
+    std::error_code failure;
+    std::filesystem::rename(path, kept, failure);
+    if (failure) {
+        engine::log("UserData: %s fails its integrity check and cannot be moved aside (%s)", UserData::kDatabaseName,
+                    failure.message().c_str());
+        DataUtil::initDB(path);
+        return;
+    }
+    std::error_code noJournal;
+    std::filesystem::rename(path + "-journal", kept + "-journal", noJournal);
+    engine::log("UserData: %s fails its integrity check; kept as %s and made anew", UserData::kDatabaseName,
+                std::filesystem::path(kept).filename().c_str());
+    DataUtil::initDB(path);
+    DataUtil::createTable(kLoginTable, kLoginDefinition);
+    DataUtil::createTable(kSettingTable, kSettingDefinition);
+    createVersionTable();
+    DataUtil::createTable(kGuideTable, kGuideDefinition);
+}
+
+// Opens the database for one operation (replacing it first when it is damaged) and closes it on
+// every path out.
 class DatabaseSession {
 public:
-    DatabaseSession() { DataUtil::initDB(engine::FileUtils::instance().getWritablePath() + UserData::kDatabaseName); }
+    DatabaseSession()
+    {
+        const std::string path = engine::FileUtils::instance().getWritablePath() + UserData::kDatabaseName;
+        DataUtil::initDB(path);
+        if (DataUtil::isDamaged()) replaceDamaged(path);
+    }
     ~DatabaseSession() { DataUtil::closeDB(); }
     DatabaseSession(const DatabaseSession&) = delete;
     DatabaseSession& operator=(const DatabaseSession&) = delete;
@@ -56,11 +110,17 @@ std::string columnText(int index)
     return text ? text : std::string();
 }
 
-// Rewrites the one row of a single-row table, or adds it while the table has none.
+// Rewrites the one row of a single-row table, whatever its id, or adds it while the table has none.
 void writeOnlyRow(const char* table, const char* update, const char* insert, const SqlValues& values)
 {
     const bool present = DataUtil::getDataCount(std::string("select * from ") + table) > 0;
     DataUtil::execTableCommand(present ? update : insert, table, values);
+}
+
+// A stored volume outside 0..1 (an edited or damaged file) reads as the default.
+double storedVolume(double volume)
+{
+    return volume >= 0.0 && volume <= 1.0 ? volume : kFullVolume;
 }
 
 const std::string& currentUserId()
@@ -83,7 +143,7 @@ void UserData::saveAccountData(const std::string& account, const std::string& to
 
     DatabaseSession session;
     DataUtil::createTable(kLoginTable, kLoginDefinition);
-    writeOnlyRow(kLoginTable, "update Login set Account=?, Token=?, Uin=?, Oid=?, Sid=? where ID=1",
+    writeOnlyRow(kLoginTable, "update Login set Account=?, Token=?, Uin=?, Oid=?, Sid=?",
                  "insert into Login(Account, Token, Uin, Oid, Sid) values(?, ?, ?, ?, ?)", values);
 }
 
@@ -126,7 +186,7 @@ void UserData::saveSettingState(double sound, double music)
 {
     DatabaseSession session;
     DataUtil::createTable(kSettingTable, kSettingDefinition);
-    writeOnlyRow(kSettingTable, "update Setting set sound=?, music=? where SID=1",
+    writeOnlyRow(kSettingTable, "update Setting set sound=?, music=?",
                  "insert into Setting(sound, music) values(?, ?)", {sound, music});
 }
 
@@ -135,11 +195,12 @@ void UserData::loadSettingState(double& sound, double& music)
     DatabaseSession session;
     DataUtil::createTable(kSettingTable, kSettingDefinition);
     if (DataUtil::getDataCount("select * from Setting") <= 0) {
-        DataUtil::execTableCommand("insert into Setting(sound, music) values(?, ?)", kSettingTable, {1.0, 1.0});
+        DataUtil::execTableCommand("insert into Setting(sound, music) values(?, ?)", kSettingTable,
+                                   {kFullVolume, kFullVolume});
     }
     if (DataUtil::openTable("select * from Setting") == SQLITE_ROW) {
-        sound = DataUtil::getCurrentTableColumnDouble(1);
-        music = DataUtil::getCurrentTableColumnDouble(2);
+        sound = storedVolume(DataUtil::getCurrentTableColumnDouble(1));
+        music = storedVolume(DataUtil::getCurrentTableColumnDouble(2));
     }
     DataUtil::closeTable();
 }
@@ -147,10 +208,7 @@ void UserData::loadSettingState(double& sound, double& music)
 void UserData::loadVersionData(int& version)
 {
     DatabaseSession session;
-    if (!DataUtil::tableIsExist(kVersionTable)) {
-        DataUtil::createTable(kVersionTable, kVersionDefinition);
-        DataUtil::execTableCommand("insert into Version(version) values(?)", kVersionTable, {kClientVersion});
-    }
+    if (!DataUtil::tableIsExist(kVersionTable)) createVersionTable();
     if (DataUtil::getDataCount("select * from Version") <= 0) return;
     const bool read = DataUtil::openTable("select * from Version") == SQLITE_ROW;
     if (read) version = DataUtil::getCurrentTableColumnInt(1);
@@ -158,7 +216,7 @@ void UserData::loadVersionData(int& version)
     DataUtil::closeTable();
     if (read && version < kClientVersion) {
         version = kClientVersion;
-        DataUtil::execTableCommand("update Version set version=? where SID=1", kVersionTable, {kClientVersion});
+        DataUtil::execTableCommand("update Version set version=?", kVersionTable, {kClientVersion});
     }
 }
 

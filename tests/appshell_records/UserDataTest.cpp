@@ -3,6 +3,7 @@
 #include "engine/io/FileUtils.h"
 #include "Data/GameDataManager.h"
 #include "engine/base/Log.h"
+#include "support/FakeClock.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -331,6 +335,136 @@ TEST_F(UserDataTest, AFreshGuideTableStartsWithAnEmptyRowForTheUser)
     EXPECT_EQ(-1, types[0]);
     EXPECT_EQ(-1, types[1]);
     EXPECT_EQ(0, step);
+}
+
+TEST_F(UserDataTest, SavesRewriteTheOneRowWhateverItsId)
+{
+    UserData::saveAccountData("old", "old-token", "1", "o", "s");
+    UserData::saveSettingState(0.5, 0.5);
+    int version = 0;
+    UserData::loadVersionData(version);
+    database().exec("update Login set ID=7");
+    database().exec("update Setting set SID=4");
+    database().exec("update Version set SID=3, version=2");
+
+    UserData::saveAccountData("new", "new-token", "2", "o2", "s2");
+    UserData::saveSettingState(0.25, 0.75);
+    UserData::loadVersionData(version);
+    EXPECT_EQ((Row{"new", "new-token", "2", "o2", "s2"}), loadAccount());
+    EXPECT_EQ((std::vector<Row>{{"4", "0.25", "0.75"}}), database().rows("select * from Setting"));
+    EXPECT_EQ((std::vector<Row>{{"3", "5"}}), database().rows("select * from Version"));
+    EXPECT_EQ(1u, database().rows("select * from Login").size());
+}
+
+TEST_F(UserDataTest, StoredVolumesOutsideZeroToOneReadAsFull)
+{
+    const struct {
+        const char* stored;
+        double read;
+    } cases[] = {{"0", 0.0}, {"1", 1.0}, {"0.4", 0.4}, {"-0.5", 1.0}, {"1.5", 1.0}, {"1e300", 1.0}, {"-1e300", 1.0}};
+    for (const auto& c : cases) {
+        database().exec(std::string("drop table if exists Setting"));
+        database().exec("create table Setting( SID integer primary key autoincrement, sound double , music double )");
+        database().exec(std::string("insert into Setting(sound, music) values(") + c.stored + ", 0.5)");
+        double sound = -1, music = -1;
+        UserData::loadSettingState(sound, music);
+        EXPECT_DOUBLE_EQ(c.read, sound) << c.stored;
+        EXPECT_DOUBLE_EQ(0.5, music) << c.stored;
+    }
+}
+
+// A database file from a session with an account and volumes saved, as bytes.
+std::string savedDatabaseBytes(const std::string& path)
+{
+    UserData::saveAccountData("acc", "token", "1", "oid", "sid");
+    UserData::saveSettingState(0.5, 0.25);
+    int version = 0, types[2] = {1, -1}, step = 0;
+    UserData::loadVersionData(version);
+    UserData::saveGuideData(types, step);
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(UserDataTest, ADamagedDatabaseIsMovedAsideAndMadeAnewWithItsTables)
+{
+    testsupport::FakeClock clock;
+    const std::string good = savedDatabaseBytes(databasePath());
+    ASSERT_GT(good.size(), 4u * 4096u);
+    std::string randomPages = good;
+    std::mt19937 random(20);
+    for (std::size_t at = 4096; at < randomPages.size(); ++at) randomPages[at] = char(random());
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"truncated", good.substr(0, good.size() / 2 + 100)},
+                 {"random pages", randomPages},
+                 {"no database", std::string(3000, 'x')},
+                 {"cut header", good.substr(0, 50)}};
+    const std::string kept = databasePath() + ".damaged-20260101-000000";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(kept);
+        writeBytes(databasePath(), c.bytes);
+        m_log.clear();
+
+        EXPECT_EQ((Row{"", "", "", "", ""}), loadAccount());
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        std::ifstream file(kept, std::ios::binary);
+        EXPECT_EQ(c.bytes, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+        ASSERT_EQ(1u, m_log.size()) << m_log.back();
+        EXPECT_NE(std::string::npos, m_log[0].find("zriq.db fails its integrity check; kept as zriq.db.damaged-20260101-000000"))
+            << m_log[0];
+
+        // The new file has the exact tables, and the next saves are kept.
+        const Database db = database();
+        EXPECT_EQ((std::vector<Row>{{"Guide"}, {"Login"}, {"Setting"}, {"Version"}, {"sqlite_sequence"}}),
+                  db.rows("select name from sqlite_master where type='table' order by name"));
+        EXPECT_EQ("CREATE TABLE Setting( SID integer primary key autoincrement, sound double , music double )",
+                  db.schema("Setting"));
+        UserData::saveAccountData("again", "t2", "2", "o2", "s2");
+        UserData::saveSettingState(0.75, 0.5);
+        double sound = 0, music = 0;
+        UserData::loadSettingState(sound, music);
+        EXPECT_EQ((Row{"again", "t2", "2", "o2", "s2"}), loadAccount());
+        EXPECT_DOUBLE_EQ(0.75, sound);
+        EXPECT_DOUBLE_EQ(0.5, music);
+        int version = 0;
+        UserData::loadVersionData(version);
+        EXPECT_EQ(UserData::kClientVersion, version);
+        EXPECT_EQ(1u, m_log.size());
+    }
+}
+
+TEST_F(UserDataTest, AfterAnyByteFlipOfTheFileTheNextSavesAreKept)
+{
+    const std::string good = savedDatabaseBytes(databasePath());
+    std::mt19937 random(37);
+    int movedAside = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string flipped = good;
+        flipped[random() % flipped.size()] ^= char(1 + random() % 255);
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.path())) {
+            if (entry.path().filename().string().rfind("zriq.db.damaged", 0) == 0) {
+                std::filesystem::remove(entry.path());
+                ++movedAside;
+            }
+        }
+        writeBytes(databasePath(), flipped);
+        loadAccount();
+        UserData::saveAccountData("after", "token", "9", "oid", "sid");
+        UserData::saveSettingState(0.5, 0.75);
+        double sound = 0, music = 0;
+        UserData::loadSettingState(sound, music);
+        ASSERT_EQ((Row{"after", "token", "9", "oid", "sid"}), loadAccount()) << "round " << round;
+        ASSERT_DOUBLE_EQ(0.5, sound) << "round " << round;
+        ASSERT_DOUBLE_EQ(0.75, music) << "round " << round;
+    }
+    EXPECT_GT(movedAside, 0);
 }
 
 } // namespace
