@@ -16,11 +16,11 @@ DeviceTextures::~DeviceTextures()
 
 GLuint DeviceTextures::nameOf(Texture2D& texture)
 {
-    auto found = m_entries.find(&texture);
-    if (found != m_entries.end()) return found->second.name;
+    auto found = m_names.find(&texture);
+    if (found != m_names.end()) return found->second;
     texture.retain();
     GLuint name = upload(texture);
-    m_entries.emplace(&texture, Entry{name});
+    m_names.emplace(&texture, name);
     return name;
 }
 
@@ -49,14 +49,14 @@ GLuint DeviceTextures::create(int width, int height, const void* pixels)
 
 void DeviceTextures::dropUnused()
 {
-    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+    for (auto entry = m_names.begin(); entry != m_names.end();) {
         Texture2D* texture = entry->first;
         if (texture->getReferenceCount() > 1) {
             ++entry;
             continue;
         }
-        if (entry->second.name) glDeleteTextures(1, &entry->second.name);
-        entry = m_entries.erase(entry);
+        if (entry->second) glDeleteTextures(1, &entry->second);
+        entry = m_names.erase(entry);
         texture->release();
     }
 }
@@ -96,11 +96,11 @@ GLuint DeviceTextures::upload(const Texture2D& texture) const
 
 void DeviceTextures::clear(bool deleteNames)
 {
-    for (auto& [texture, entry] : m_entries) {
-        if (deleteNames && entry.name) glDeleteTextures(1, &entry.name);
+    for (auto& [texture, name] : m_names) {
+        if (deleteNames && name) glDeleteTextures(1, &name);
         texture->release();
     }
-    m_entries.clear();
+    m_names.clear();
     if (deleteNames && m_white) glDeleteTextures(1, &m_white);
     m_white = 0;
 }

@@ -36,14 +36,11 @@ public:
     void forgetAll();
 
 private:
-    struct Entry {
-        GLuint name = 0;
-    };
-
     GLuint upload(const Texture2D& texture) const;
     void clear(bool deleteNames);
 
-    std::unordered_map<Texture2D*, Entry> m_entries;
+    // The name of each texture drawn (0 for one that cannot be); each texture is retained.
+    std::unordered_map<Texture2D*, GLuint> m_names;
     GLuint m_white = 0;
 };
 

@@ -16,9 +16,12 @@ const GlyphAtlas::Glyph* GlyphAtlas::find(char32_t codepoint, float pixelSize)
     auto found = m_glyphs.find(key);
     if (found != m_glyphs.end()) return &found->second;
 
+    // A glyph the face cannot render, or too big for any atlas, is kept as an empty one.
     FontFace::Bitmap bitmap;
-    if (!m_face.render(pixelSize, codepoint, bitmap)) return nullptr;
-    if (bitmap.width + kPadding > kSize || bitmap.height + kPadding > kSize) return nullptr;
+    if (!m_face.render(pixelSize, codepoint, bitmap) || bitmap.width + kPadding > kSize
+        || bitmap.height + kPadding > kSize) {
+        return &m_glyphs.emplace(key, Glyph()).first->second;
+    }
     if (m_penX + bitmap.width + kPadding > kSize) {
         m_penX = 0;
         m_penY += m_rowHeight;

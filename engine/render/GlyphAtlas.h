@@ -29,8 +29,8 @@ public:
 
     explicit GlyphAtlas(FontFace& face) : m_face(face) {}
 
-    // The glyph at the pixel size, rasterised on first use; null when the atlas is full (clear
-    // it and ask again) or the face cannot render it.
+    // The glyph at the pixel size, rasterised on first use (an empty one when the face cannot
+    // render it at that size); null when the atlas is full: clear it and ask again.
     const Glyph* find(char32_t codepoint, float pixelSize);
     // Empties the atlas: the glyphs found before are no longer valid.
     void clear();

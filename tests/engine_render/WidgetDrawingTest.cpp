@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Utf8.h"
 
 #include <fstream>
 
@@ -235,6 +236,50 @@ TEST_F(WidgetDrawingTest, AnEmitterDrawsItsParticlesWhileDrawingIsOn)
     const engine::FramePixels frame = drawFrame();
     EXPECT_TRUE(near(kRed, frame.pixel(200, 200)));
     EXPECT_TRUE(near(kBlack, frame.pixel(210, 200)));
+}
+
+} // namespace
+} // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// More glyphs than the atlas holds at once: it is emptied between them (what was batched goes
+// out first) and every label still shows; a label whose glyphs are too large to rasterise draws
+// nothing and leaves the atlas alone.
+TEST_F(WidgetDrawingTest, LabelsDrawWhenTheirGlyphsOverflowTheAtlas)
+{
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 800; ++c) many.push_back(c);
+    engine::Label* crowded = engine::Label::create(engine::encodeUtf8(many).c_str(), "Helvetica", 7);
+    crowded->setScale(8.0f);
+    crowded->setAnchorPoint(Point(0, 0));
+    crowded->setPosition(0, 600);
+    scene()->addChild(crowded);
+    engine::Label* huge = engine::Label::create("大", "Helvetica", 600);
+    huge->setScale(8.0f);
+    huge->setPosition(240, 360);
+    scene()->addChild(huge);
+    engine::Label* shown = engine::Label::create("可见", "Helvetica", 30);
+    shown->setPosition(240, 300);
+    scene()->addChild(shown);
+
+    const engine::FramePixels frame = drawFrame();
+    auto litIn = [&frame](const Rect& box) {
+        int lit = 0;
+        for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y) {
+            for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x) {
+                const Color4B c = frame.pixel(x, y);
+                lit += c.r + c.g + c.b > 300 ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    // The first glyphs of the crowded label, drawn before the atlas was emptied.
+    EXPECT_GT(litIn(Rect(0, 600, 480, 70)), 300);
+    EXPECT_GT(litIn(shown->getBoundingBox()), 100);
+    // Nothing of the huge glyph: the frame is black away from the two others.
+    EXPECT_EQ(litIn(Rect(0, 350, 480, 200)), 0);
 }
 
 } // namespace

@@ -6,14 +6,7 @@
 #include "engine/render/RenderSystem.h"
 
 namespace testsupport {
-namespace {
-
-constexpr int kWidth = 480;
-constexpr int kHeight = 720;
-
-} // namespace
-
-OffscreenDrawing::OffscreenDrawing() : m_surface(engine::OffscreenSurface::create(kWidth, kHeight))
+OffscreenDrawing::OffscreenDrawing(int width, int height) : m_surface(engine::OffscreenSurface::create(width, height))
 {
     if (m_surface) m_system = engine::RenderSystem::startOnCurrentContext();
 }
@@ -42,8 +35,10 @@ void OffscreenDrawing::finish() const
 
 void OffscreenDrawing::recreateSurface()
 {
+    const int width = m_surface->getWidth();
+    const int height = m_surface->getHeight();
     m_surface.reset();
-    m_surface = engine::OffscreenSurface::create(kWidth, kHeight);
+    m_surface = engine::OffscreenSurface::create(width, height);
     if (m_surface && m_system) m_system->surfaceRecreated();
 }
 

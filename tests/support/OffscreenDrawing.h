@@ -12,14 +12,14 @@ class RenderSystem;
 
 namespace testsupport {
 
-// Drawing switched on for a test: an off-screen context of the harness's frame size (480 x 720)
-// with the real renderer plugged into the director and the FreeType font provider installed.
+// Drawing switched on for a test: an off-screen context of the harness's frame size (480 x 720,
+// unless another frame is given) with the real renderer plugged into the director and the FreeType font provider installed.
 // Create it after the EngineHarness and before the nodes whose labels should measure with the
 // real face; it plugs everything out again when it goes. Processes that load Mesa's software
 // rasteriser under the sanitizers run with leak detection off (its compiler keeps memory).
 class OffscreenDrawing {
 public:
-    OffscreenDrawing();
+    explicit OffscreenDrawing(int width = 480, int height = 720);
     ~OffscreenDrawing();
     OffscreenDrawing(const OffscreenDrawing&) = delete;
     OffscreenDrawing& operator=(const OffscreenDrawing&) = delete;

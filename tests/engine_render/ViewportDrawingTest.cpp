@@ -1,0 +1,42 @@
+#include "RenderFixture.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/ColorLayer.h"
+
+namespace rendertest {
+namespace {
+
+// A 720 x 1440 frame shows the 480 x 720 design area at 1.5, between bars of 180 pixels at the
+// bottom and the top: the viewport (0, 180, 720, 1080).
+TEST(ViewportDrawingTest, TheDesignAreaIsScaledIntoTheShowAllViewportAndClipsFollowIt)
+{
+    testsupport::EngineHarness harness;
+    testsupport::OffscreenDrawing drawing(720, 1440);
+    ASSERT_TRUE(drawing.isReady());
+    engine::GLView* view = engine::GLView::create();
+    view->setFrameSize(720, 1440);
+    view->setDesignResolutionSize(480, 720, engine::ResolutionPolicy::ShowAll);
+    engine::Director::instance().setOpenGLView(view);
+    engine::Scene* scene = harness.runScene(engine::Scene::create());
+    scene->addChild(engine::ColorLayer::create(kGreen, 480, 720));
+    engine::ClippingNode* clip = engine::ClippingNode::create(engine::Size(100, 100));
+    scene->addChild(clip);
+    clip->addChild(engine::ColorLayer::create(kRed, 200, 200));
+
+    harness.stepFrame();
+    const engine::FramePixels frame = drawing.readFrame();
+    EXPECT_TRUE(near(kBlack, frame.pixel(360, 170)));
+    EXPECT_TRUE(near(kGreen, frame.pixel(360, 190)));
+    EXPECT_TRUE(near(kGreen, frame.pixel(360, 1250)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(360, 1270)));
+    // The clip of 100 x 100 points covers 150 x 150 pixels from the viewport's corner.
+    EXPECT_TRUE(near(kRed, frame.pixel(140, 320)));
+    EXPECT_TRUE(near(kGreen, frame.pixel(160, 320)));
+    EXPECT_TRUE(near(kGreen, frame.pixel(140, 340)));
+    engine::Scissor::instance().reset();
+}
+
+} // namespace
+} // namespace rendertest
