@@ -50,7 +50,7 @@ void Menu::registerWithTouchDispatcher()
 
 bool Menu::touchBegan(Touch* touch)
 {
-    if (m_selectedItem || !m_enabled || !isRunning() || !isVisibleWithAncestors(this)) return false;
+    if (m_selectedItem || !takesTouches()) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     assignRetained(m_selectedItem, item);
@@ -74,9 +74,15 @@ void Menu::touchEnded(Touch* touch)
     MenuItem* item = m_selectedItem;
     m_selectedItem = nullptr;
     item->unselected();
-    // The handler may remove this menu; the retain keeps the item alive until it returns.
-    if (itemForTouch(touch) == item) item->activate();
+    // Disabled or hidden since the press, the menu fires nothing. The handler may remove this
+    // menu; the retain keeps the item alive until it returns.
+    if (takesTouches() && itemForTouch(touch) == item) item->activate();
     item->release();
+}
+
+bool Menu::takesTouches() const
+{
+    return m_enabled && isRunning() && isVisibleWithAncestors(this);
 }
 
 void Menu::touchCancelled(Touch*)

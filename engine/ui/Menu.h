@@ -45,6 +45,8 @@ protected:
 
 private:
     void releaseSelected();
+    // Enabled, running and shown with every ancestor: asked on press and again on release.
+    bool takesTouches() const;
 
     // The item the current touch began on; retained while the touch lasts.
     MenuItem* m_selectedItem = nullptr;

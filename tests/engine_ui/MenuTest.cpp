@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,25 @@ TEST_F(MenuTest, DisabledHiddenOrOffMenusLetTheTouchThrough)
     TouchInjector::tap(Point(300, 100));
     EXPECT_EQ(beneath.caught(), 4);
     EXPECT_EQ(m_screen->taps, (std::vector<int>{2}));
+}
+
+TEST_F(MenuTest, AMenuDisabledOrHiddenBetweenPressAndReleaseFiresNothing)
+{
+    const std::vector<std::function<void(bool)>> switches = {
+        [this](bool on) { m_menu->setEnabled(on); },
+        [this](bool on) { m_menu->setVisible(on); },
+        [this](bool on) { m_screen->setVisible(on); },
+    };
+    for (const auto& turn : switches) {
+        TouchInjector::press(Point(100, 100));
+        turn(false);
+        TouchInjector::release(Point(100, 100));
+        turn(true);
+        EXPECT_FALSE(m_first->isSelected());
+    }
+    EXPECT_TRUE(m_screen->taps.empty());
+    TouchInjector::tap(Point(100, 100));
+    EXPECT_EQ(m_screen->taps, (std::vector<int>{1}));
 }
 
 TEST_F(MenuTest, SelectedIsADisplayStateThatFiresNothing)
