@@ -28,4 +28,8 @@ void Action::update(float)
 {
 }
 
+void Action::releaseHeldObjects()
+{
+}
+
 } // namespace engine

@@ -32,4 +32,9 @@ bool ActionEase::initWithAction(ActionInterval* action)
     return initWithDuration(action->getDuration());
 }
 
+void ActionEase::releaseHeldObjects()
+{
+    m_inner->releaseHeldObjects();
+}
+
 } // namespace engine

@@ -12,6 +12,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float progress) override;
     void stop() override;
+    void releaseHeldObjects() override;
 
 protected:
     ActionEase() = default;

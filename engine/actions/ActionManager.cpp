@@ -121,6 +121,8 @@ void ActionManager::removeSlot(TargetEntry& entry, Slot& slot)
         action->stop();
     }
     action->m_target = nullptr;
+    // May free call-back targets, whose destructors remove more actions: erasing waits for m_busy.
+    action->releaseHeldObjects();
 }
 
 void ActionManager::removeSlots(TargetEntry& entry)

@@ -31,6 +31,14 @@ CallFunc::~CallFunc()
     if (m_callTarget) m_callTarget->release();
 }
 
+void CallFunc::releaseHeldObjects()
+{
+    // Cleared before the release, whose destructors may reach this action again.
+    Ref* target = m_callTarget;
+    m_callTarget = nullptr;
+    if (target) target->release();
+}
+
 Action* CallFunc::clone() const
 {
     if (m_function) return create(m_function);
@@ -40,10 +48,12 @@ Action* CallFunc::clone() const
 void CallFunc::update(float)
 {
     // The call may stop this action and free what holds it: keep both until it returns.
+    // The call may also let go of the target (stopping its own sequence): the local keeps it.
     retain();
-    if (m_callTarget) m_callTarget->retain();
-    execute();
-    if (m_callTarget) m_callTarget->release();
+    Ref* target = m_callTarget;
+    if (target) target->retain();
+    if (target || m_function) execute();
+    if (target) target->release();
     release();
 }
 

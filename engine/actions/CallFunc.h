@@ -7,9 +7,11 @@
 
 namespace engine {
 
-// Calls a member of a target object (or a function) at once. The target is retained for the
-// action's life, so it outlives its removal from the tree until the call has run or the action
-// was stopped and freed. CallFuncN and CallFuncO derive from it.
+// Calls a member of a target object (or a function) at once. The target is retained from creation
+// until the action has run to its end or was stopped on its node (a call inside a sequence or a
+// repeat keeps it for every run of the whole), not until the action object dies: a screen that
+// keeps the action makes no cycle. Run again after that, it calls nothing. CallFuncN, CallFuncO
+// and CallFuncNO derive from it.
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(Ref* target, CallFuncSelector selector);
@@ -20,6 +22,7 @@ public:
 
     Action* clone() const override;
     void update(float progress) override;
+    void releaseHeldObjects() override;
     Ref* getCallTarget() const { return m_callTarget; }
 
 protected:

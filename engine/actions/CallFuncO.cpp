@@ -11,6 +11,11 @@ bool CallFuncO::init(Ref* target, ObjectSelector selector, Ref* object)
 {
     if (!selector) return false;
     m_objectSelector = selector;
+    return initWithObject(target, object);
+}
+
+bool CallFuncO::initWithObject(Ref* target, Ref* object)
+{
     assignRetained(m_object, object);
     return initWithTarget(target);
 }
@@ -23,6 +28,14 @@ CallFuncO::~CallFuncO()
 Action* CallFuncO::clone() const
 {
     return create(m_callTarget, m_objectSelector, m_object);
+}
+
+void CallFuncO::releaseHeldObjects()
+{
+    Ref* object = m_object;
+    m_object = nullptr;
+    CallFunc::releaseHeldObjects();
+    if (object) object->release();
 }
 
 void CallFuncO::execute()

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Calls a member of a target object with an object given at creation; both are retained for the
-// action's life.
+// Calls a member of a target object with an object given at creation; both are retained until the
+// action has run to its end or was stopped, as CallFunc says. CallFuncNO derives from it.
 class CallFuncO : public CallFunc {
 public:
     static CallFuncO* create(Ref* target, ObjectSelector selector, Ref* object);
@@ -13,6 +13,7 @@ public:
     ~CallFuncO() override;
 
     Action* clone() const override;
+    void releaseHeldObjects() override;
     Ref* getObject() const { return m_object; }
 
 protected:
@@ -20,6 +21,8 @@ protected:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
     void execute() override;
+    // Keeps the object (null allowed) and the target.
+    bool initWithObject(Ref* target, Ref* object);
 
 private:
     ObjectSelector m_objectSelector = nullptr;

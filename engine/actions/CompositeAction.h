@@ -29,6 +29,11 @@ public:
         for (FiniteTimeAction* action : m_actions) action->release();
     }
 
+    void releaseHeldObjects() override
+    {
+        for (FiniteTimeAction* action : m_actions) action->releaseHeldObjects();
+    }
+
     Action* clone() const override
     {
         std::vector<FiniteTimeAction*> copies;

@@ -78,4 +78,9 @@ void Repeat::finishRun()
     ++m_done;
 }
 
+void Repeat::releaseHeldObjects()
+{
+    m_inner->releaseHeldObjects();
+}
+
 } // namespace engine

@@ -15,6 +15,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float progress) override;
     void stop() override;
+    void releaseHeldObjects() override;
 
 protected:
     Repeat() = default;

@@ -55,4 +55,9 @@ void RepeatForever::stop()
     Action::stop();
 }
 
+void RepeatForever::releaseHeldObjects()
+{
+    m_inner->releaseHeldObjects();
+}
+
 } // namespace engine

@@ -17,6 +17,7 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     void stop() override;
+    void releaseHeldObjects() override;
 
 protected:
     RepeatForever() = default;

@@ -13,6 +13,7 @@ using ScheduleSelector = void (Ref::*)(float);
 using CallFuncSelector = void (Ref::*)();
 using CallFuncNSelector = void (Ref::*)(Node*);
 using ObjectSelector = void (Ref::*)(Ref*);
+using CallFuncNOSelector = void (Ref::*)(Node*, Ref*);
 
 template <class T>
 ScheduleSelector scheduleSelector(void (T::*selector)(float))
@@ -36,6 +37,12 @@ template <class T>
 ObjectSelector objectSelector(void (T::*selector)(Ref*))
 {
     return static_cast<ObjectSelector>(selector);
+}
+
+template <class T>
+CallFuncNOSelector callFuncNOSelector(void (T::*selector)(Node*, Ref*))
+{
+    return static_cast<CallFuncNOSelector>(selector);
 }
 
 } // namespace engine

@@ -33,6 +33,10 @@ public:
     void plain() { m_calls.push_back("plain"); }
     void withNode(engine::Node* node) { m_calls.push_back("node " + std::to_string(node->getTag())); }
     void withObject(engine::Ref* object) { m_calls.push_back(object ? "object" : "no object"); }
+    void withNodeAndObject(engine::Node* node, engine::Ref* object)
+    {
+        m_calls.push_back("node " + std::to_string(node->getTag()) + (object ? " and object" : " and no object"));
+    }
     void removeTarget(engine::Node* node)
     {
         node->removeFromParent();

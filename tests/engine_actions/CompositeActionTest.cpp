@@ -3,6 +3,7 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncNO.h"
 #include "engine/actions/CallFuncO.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
@@ -182,6 +183,41 @@ TEST_F(CompositeActionTest, AStoppedCallBackReleasesItsTargetAndObject)
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(1u, object->getReferenceCount());
     object->release();
+}
+
+TEST_F(CompositeActionTest, AKeptCallBackLetsItsTargetAndObjectGoOnceItHasRun)
+{
+    bool destroyed = false;
+    Listener* card = Listener::create();
+    card->m_destroyed = &destroyed;
+    engine::Integer* object = engine::Integer::create(9);
+    object->retain();
+    // The screen keeps the action (to look at it later): that must not keep the card alive.
+    engine::Action* call = engine::CallFuncNO::create(card, engine::callFuncNOSelector(&Listener::withNodeAndObject), object);
+    call->retain();
+    m_node->runAction(call);
+    m_node->runAction(engine::CallFuncNO::create(m_listener, engine::callFuncNOSelector(&Listener::withNodeAndObject), object));
+    m_engine.stepFrame();
+    EXPECT_EQ((std::vector<std::string>{"node 5 and object"}), m_listener->m_calls);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(1u, object->getReferenceCount());
+    EXPECT_EQ(1u, call->getReferenceCount());
+    call->release();
+    object->release();
+}
+
+TEST_F(CompositeActionTest, ACallBackInsideARepeatKeepsItsTargetForEveryRun)
+{
+    bool destroyed = false;
+    Listener* card = Listener::create();
+    card->m_destroyed = &destroyed;
+    m_node->runAction(engine::Repeat::create(
+        engine::Sequence::create({engine::DelayTime::create(0.1f), engine::CallFunc::create(card, engine::callFuncSelector(&Listener::plain))}), 3));
+    m_engine.stepFrames(6);
+    EXPECT_EQ(2u, card->m_calls.size());
+    EXPECT_FALSE(destroyed);
+    m_engine.stepFrames(4);
+    EXPECT_TRUE(destroyed);
 }
 
 TEST_F(CompositeActionTest, ACallBackThatStopsItsCompositeAndRunsItAgainRestartsItInTheNextFrame)
