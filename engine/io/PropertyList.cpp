@@ -13,7 +13,7 @@
 
 #include <charconv>
 #include <cstring>
-#include <limits>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -83,12 +83,11 @@ private:
     Integer* integer(const pugi::xml_node& node)
     {
         const std::string text = trimmed(node.text().get());
-        long long parsed = 0;
+        std::int64_t parsed = 0;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-            parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
-            return fail("an integer that does not fit", node);
-        return Integer::create(static_cast<int>(parsed));
+        if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+            return fail("an integer that does not fit in 64 bits", node);
+        return Integer::create(parsed);
     }
 
     Double* real(const pugi::xml_node& node)

@@ -66,6 +66,8 @@ TEST_F(PropertyListTest, EveryKindOfValueIsReadInFileOrder)
     writeFile(m_package.file("Data/Sample.plist"), plist(R"(<dict>
   <key>zeta</key><string>返回数据为空</string>
   <key>count</key><integer> -42 </integer>
+  <key>id</key><integer>4294967396</integer>
+  <key>lowest</key><integer>-9223372036854775808</integer>
   <key>scale</key><real>0.75</real>
   <key>big</key><real>1e3</real>
   <key>on</key><true/>
@@ -82,11 +84,14 @@ TEST_F(PropertyListTest, EveryKindOfValueIsReadInFileOrder)
 
     Dictionary* read = PropertyList::readDictionary("Data/Sample.plist");
     ASSERT_NE(nullptr, read);
-    const std::vector<std::string> order = {"zeta", "count", "scale", "big", "on", "off", "empty",
+    const std::vector<std::string> order = {"zeta", "count", "id", "lowest", "scale", "big", "on", "off", "empty",
                                             "spaces", "escaped", "tips", "frames", "alpha"};
     EXPECT_EQ(order, read->allKeys());
     EXPECT_EQ("返回数据为空", as<engine::String>(read->objectForKey("zeta"))->value());
     EXPECT_EQ(-42, as<engine::Integer>(read->objectForKey("count"))->value());
+    // Beyond 32 bits: read whole, as the 64-bit ids and amounts they are.
+    EXPECT_EQ(4294967396LL, as<engine::Integer>(read->objectForKey("id"))->value());
+    EXPECT_EQ(INT64_MIN, as<engine::Integer>(read->objectForKey("lowest"))->value());
     EXPECT_EQ(0.75, as<engine::Double>(read->objectForKey("scale"))->value());
     EXPECT_EQ(1000.0, as<engine::Double>(read->objectForKey("big"))->value());
     EXPECT_TRUE(as<engine::Bool>(read->objectForKey("on"))->value());
@@ -142,7 +147,7 @@ TEST_F(PropertyListTest, MalformedListsGiveNullAndOneLogLine)
         plist("<dict><string>value without key</string></dict>"),
         plist("<dict><key>dangling</key></dict>"),
         plist("<dict><key>a</key><integer>12abc</integer></dict>"),
-        plist("<dict><key>a</key><integer>99999999999</integer></dict>"),
+        plist("<dict><key>a</key><integer>99999999999999999999</integer></dict>"),
         plist("<dict><key>a</key><integer></integer></dict>"),
         plist("<dict><key>a</key><real>fast</real></dict>"),
         plist("<dict><key>a</key><color>red</color></dict>"),
