@@ -9,10 +9,13 @@
 #include "Net/HttpMessage.h"
 #include "Net/HttpReplyViews.h"
 
+#include "Data/ActivityGiftData.h"
 #include "Data/Equipment.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
+#include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
+#include "Data/MallData.h"
 #include "Data/PlatformData.h"
 #include "Data/SessionData.h"
 
@@ -22,8 +25,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include "ChargeService.pb.h"
 #include "EquipmentService.pb.h"
 #include "LoginService.pb.h"
+#include "ShopService.pb.h"
 #include "response.pb.h"
 
 #include <cstddef>
@@ -96,6 +101,25 @@ void decodeAsEveryContent(const std::string& content)
     hub->decodeMainScenePartnerData(content);
     hub->decodeMainDetailsData(content);
     hub->decodeActivityProtoData(content);
+    std::string reason;
+    ShopEnum_ShopResultTypeBuf shopResult = ShopEnum_ShopResultTypeBuf_SUCCESS;
+    ChargeEnum_ChargeResultTypeBuf chargeResult = ChargeEnum_ChargeResultTypeBuf_SUCCESS;
+    hub->decodeShopListData(content);
+    hub->decodeShopBuyData(content, shopResult, reason);
+    hub->decodeShopBuyIndexData(content);
+    hub->decodeShopGetPowerData(content);
+    hub->decodeVipGetAwardData(content, &reason);
+    hub->decodeChargeListData(content);
+    hub->decodeChargeData(content, chargeResult, reason);
+    GiftDataManager* gifts = hub->getGiftDataManager();
+    gifts->decodeGiftListProtoData(content);
+    gifts->decodeGiftDescProtoData(content);
+    gifts->decodeGiftTakeProtoData(content);
+    gifts->decodeGiftTakeCDKey(content);
+    gifts->releaseGiftData();
+    gifts->releaseGiftDescData();
+    hub->getActivityGiftData()->decodeActivityGiftProtoData(content);
+    hub->getActivityGiftData()->decodeWorshipGiftProtoData(content);
     EquipmentBuf equipment;
     if (equipment.ParsePartialFromString(content)) hub->decodeEquipment(equipment, Equipment::create());
     int command = 0;
@@ -128,9 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decodeAsEveryContent(std::string(bytes, size));
     if (response.has_serialized_content()) decodeAsEveryContent(response.serialized_content());
 
-    // Each input starts from an empty cache and tip queue.
+    // Each input starts from an empty cache, tip queue, sales list and activity gift lists (pages
+    // and failed gift replies append).
     HttpDataBuffer::cleanAllBuffers();
-    GameDataManager::shareManager()->getHeaderData()->tipsList->removeAllObjects();
+    GameDataManager* hub = GameDataManager::shareManager();
+    hub->getHeaderData()->tipsList->removeAllObjects();
+    hub->getMallData()->cleanMallData();
+    hub->getActivityGiftData()->cleanActivityGiftData();
     engine::AutoreleasePool::current().drain();
     return 0;
 }

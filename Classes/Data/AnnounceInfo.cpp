@@ -1,6 +1,6 @@
 #include "Data/AnnounceInfo.h"
 
-#include "engine/base/Array.h"
+#include "Data/RecordList.h"
 
 Announce* Announce::create()
 {
@@ -24,11 +24,10 @@ void AnnounceInfo::cleanAnnounceList()
 
 int AnnounceInfo::getAnnounceListSize() const
 {
-    return static_cast<int>(announceList->count());
+    return recordCount(announceList);
 }
 
 Announce* AnnounceInfo::getAnnounceAtIndex(int index) const
 {
-    if (index < 0 || index >= getAnnounceListSize()) return nullptr;
-    return static_cast<Announce*>(announceList->objectAtIndex(static_cast<std::size_t>(index)));
+    return recordAt<Announce>(announceList, index);
 }

@@ -2,13 +2,16 @@
 
 #include "AppShell/DataInfoFile.h"
 #include "Data/ActivityData.h"
+#include "Data/ActivityGiftData.h"
 #include "Data/AnnounceInfo.h"
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
 #include "Data/GameBattle.h"
+#include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
+#include "Data/MallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
@@ -68,6 +71,11 @@ MainData* GameDataManager::getMainData()
     return mainData;
 }
 
+MallData* GameDataManager::getMallData()
+{
+    return mallData;
+}
+
 PreLoginData* GameDataManager::getPreLoginData()
 {
     return preLoginData;
@@ -78,6 +86,12 @@ HeaderData* GameDataManager::getHeaderData()
     return headerData;
 }
 
+GiftDataManager* GameDataManager::getGiftDataManager()
+{
+    if (!giftDataManager) giftDataManager = createKept<GiftDataManager>();
+    return giftDataManager;
+}
+
 PlatformData* GameDataManager::getPlatformData()
 {
     return platformData;
@@ -86,6 +100,11 @@ PlatformData* GameDataManager::getPlatformData()
 SessionData* GameDataManager::getSessionData()
 {
     return sessionData;
+}
+
+ActivityGiftData* GameDataManager::getActivityGiftData()
+{
+    return activityGiftData;
 }
 
 GameBattle* GameDataManager::getBattle() const
@@ -131,20 +150,26 @@ GameDataManager::GameDataManager()
     dataInfo = new DataInfoFile();
     loginInfo = createKept<LoginInfo>();
     careerSelect = new CareerSelect();
+    mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
     headerData = createKept<HeaderData>();
+    giftDataManager = createKept<GiftDataManager>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
+    activityGiftData = createKept<ActivityGiftData>();
 }
 
 GameDataManager::~GameDataManager()
 {
     releaseBattle();
     releaseBattleField();
+    activityGiftData->release();
     sessionData->release();
     platformData->release();
+    giftDataManager->release();
     headerData->release();
     preLoginData->release();
+    mallData->release();
     delete careerSelect;
     loginInfo->release();
     mainData->release();

@@ -6,6 +6,7 @@
 #include <string>
 
 class ActivityData;
+class ActivityGiftData;
 class Announce;
 class AnnounceInfo;
 class AnnouncementBuf;
@@ -15,16 +16,24 @@ class DataInfoFile;
 class Equipment;
 class EquipmentBuf;
 class GameBattle;
+class GameSalesItem;
+class GameShopItem;
+class GiftDataManager;
 class HeaderData;
 class LoginInfo;
 class MainData;
+class MallData;
 class PlatformData;
 class PreLoginData;
 class RoleBuf;
+class SalesItem;
 class SessionData;
+class ShopItem;
 class Zone;
 class ZoneCfgBuf;
+enum ChargeEnum_ChargeResultTypeBuf : int;
 enum LoginEnum_LoginResulttType : int;
+enum ShopEnum_ShopResultTypeBuf : int;
 
 // The game-data hub: owns the player record and one holder per kind of server data, creates
 // them in a fixed order on first use and keeps them for the whole process. Screens and the
@@ -45,10 +54,14 @@ public:
     ActivityData* getActivityData();
     AnnounceInfo* getAnnounceInfo();
     MainData* getMainData();
+    MallData* getMallData();
     PreLoginData* getPreLoginData();
     HeaderData* getHeaderData();
+    // Re-created should its slot ever be empty.
+    GiftDataManager* getGiftDataManager();
     PlatformData* getPlatformData();
     SessionData* getSessionData();
+    ActivityGiftData* getActivityGiftData();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -83,6 +96,26 @@ public:
     bool decodeMainScenePartnerData(std::string content);
     // The role details of a hero reply, through MainData::bindingMainDetailsProtoData.
     bool decodeMainDetailsData(std::string content);
+
+    // Shop, VIP and recharge services, into the mall data and the player record
+    // A page of a shop category. False for FAIL and for a page that is neither the first nor the
+    // next one; the player's VIP picture is taken even from such a page.
+    bool decodeShopListData(std::string content);
+    // Hands a purchase's result and reason out.
+    bool decodeShopBuyData(std::string content, ShopEnum_ShopResultTypeBuf& result, std::string& reason);
+    // The stamina-purchase offer.
+    bool decodeShopBuyIndexData(std::string content);
+    // Current stamina and its cap, as the background stamina notice brings them; false for FAIL,
+    // which changes nothing.
+    bool decodeShopGetPowerData(std::string content);
+    // False for any result but Success, with the server's reason copied into `reason`.
+    bool decodeVipGetAwardData(std::string content, std::string* reason);
+    // The recharge offers of a SUCCESS reply; any other result is false and keeps the old offers.
+    bool decodeChargeListData(std::string content);
+    // Hands a recharge's result and reason out.
+    bool decodeChargeData(std::string content, ChargeEnum_ChargeResultTypeBuf& result, std::string& reason);
+    void decodeShopItem(ShopItem& source, GameShopItem* item);
+    void decodeSalesItem(SalesItem& source, GameSalesItem* item);
 
     // Replies with no holder of their own
     // The stamina-meal activity; false for FAIL, whose reason is still kept.
@@ -135,8 +168,11 @@ private:
     MainData* mainData = nullptr;
     GameBattle* battle = nullptr;
     BattleField* battleField = nullptr;
+    MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;
     HeaderData* headerData = nullptr;
+    GiftDataManager* giftDataManager = nullptr;
     PlatformData* platformData = nullptr;
     SessionData* sessionData = nullptr;
+    ActivityGiftData* activityGiftData = nullptr;
 };

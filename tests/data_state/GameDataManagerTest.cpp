@@ -1,11 +1,14 @@
 #include "AppShell/DataInfoFile.h"
 #include "Data/ActivityData.h"
+#include "Data/ActivityGiftData.h"
 #include "Data/AnnounceInfo.h"
 #include "Data/CareerSelect.h"
 #include "Data/GameDataManager.h"
+#include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
+#include "Data/MallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
@@ -52,6 +55,13 @@ TEST_F(GameDataManagerTest, OneHubWithTheSameHoldersOnEveryCall)
     EXPECT_EQ(hub->getPreLoginData(), hub->getPreLoginData());
     EXPECT_EQ(hub->getPlatformData(), hub->getPlatformData());
     EXPECT_EQ(hub->getSessionData(), hub->getSessionData());
+
+    ASSERT_NE(nullptr, hub->getMallData());
+    ASSERT_NE(nullptr, hub->getGiftDataManager());
+    ASSERT_NE(nullptr, hub->getActivityGiftData());
+    EXPECT_EQ(hub->getMallData(), hub->getMallData());
+    EXPECT_EQ(hub->getGiftDataManager(), hub->getGiftDataManager());
+    EXPECT_EQ(hub->getActivityGiftData(), hub->getActivityGiftData());
 }
 
 TEST_F(GameDataManagerTest, HoldersSurviveTheFrameThatCreatedThem)
@@ -60,7 +70,9 @@ TEST_F(GameDataManagerTest, HoldersSurviveTheFrameThatCreatedThem)
     engine::AutoreleasePool::current().drain();
     const engine::Ref* holders[] = {hub->getHeaderData(), hub->loginInfo,           hub->getMainData(),
                                     hub->getPreLoginData(), hub->getPlatformData(), hub->getSessionData(),
-                                    hub->getPreLoginData()->versionControl};
+                                    hub->getPreLoginData()->versionControl, hub->getMallData(),
+                                    hub->getGiftDataManager(), hub->getActivityGiftData(),
+                                    hub->getActivityGiftData()->worshipGift};
     for (const engine::Ref* holder : holders) EXPECT_EQ(1u, holder->getReferenceCount());
     hub->getHeaderData()->cleanHeaderData();
 }
@@ -80,6 +92,29 @@ TEST_F(GameDataManagerTest, LoginSideHoldersStartEmpty)
     EXPECT_EQ(0u, hub->getPreLoginData()->announcementList->count());
     EXPECT_TRUE(hub->getPlatformData()->binded);
     EXPECT_EQ(0, hub->getSessionData()->result);
+}
+
+TEST_F(GameDataManagerTest, ShopAndGiftHoldersStartEmpty)
+{
+    GameDataManager* hub = GameDataManager::shareManager();
+    const MallData& mall = *hub->getMallData();
+    EXPECT_EQ(0, mall.getShopItemListSize());
+    EXPECT_EQ(0, mall.getSalesItemListSize());
+    EXPECT_EQ(0, mall.getChargeInfoListSize());
+    EXPECT_EQ(0, mall.getPageNo());
+    EXPECT_FALSE(mall.getNoMore());
+    EXPECT_FALSE(mall.getIsFirstCharge());
+    EXPECT_EQ("", mall.buyPowerReason);
+    GiftDataManager& gifts = *hub->getGiftDataManager();
+    EXPECT_EQ(0u, gifts.getGiftListSize());
+    EXPECT_EQ("", gifts.getErrorMessage());
+    const ActivityGiftData& activity = *hub->getActivityGiftData();
+    EXPECT_EQ(0, activity.getOnlineGiftListSize());
+    EXPECT_EQ(0, activity.getSevenDayGiftListSize());
+    EXPECT_EQ(0, activity.getGoodsListSize());
+    EXPECT_EQ(0u, activity.worshipGift->goods->count());
+    EXPECT_EQ(0, activity.worshipVisited);
+    EXPECT_FALSE(activity.hasCountToday);
 }
 
 TEST_F(GameDataManagerTest, LotteryCountersAndActivityStartEmpty)

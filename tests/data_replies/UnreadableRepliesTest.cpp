@@ -1,10 +1,13 @@
 #include "Data/ActivityData.h"
+#include "Data/ActivityGiftData.h"
 #include "Data/AnnounceInfo.h"
 #include "Data/CareerSelect.h"
 #include "Data/GameDataManager.h"
+#include "Data/GiftDataManager.h"
 #include "Data/HeroPartner.h"
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
+#include "Data/MallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
@@ -17,12 +20,17 @@
 
 #include "ActivityService.pb.h"
 #include "AnnouncementService.pb.h"
+#include "ChargeService.pb.h"
+#include "GeneralActivityService.pb.h"
 #include "HeroService.pb.h"
 #include "LoginService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
 #include "SelectCareerService.pb.h"
 #include "SessionService.pb.h"
+#include "ShopService.pb.h"
+#include "VipService.pb.h"
+#include "giftService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +58,13 @@ struct Decoder {
     std::function<std::string&()> keptText;
 };
 
+// The out-arguments of the decoders that answer their caller: a refused reply leaves them.
 LoginEnum_LoginResulttType g_bindingResult = LoginEnum_LoginResulttType_SUCCESS;
+ShopEnum_ShopResultTypeBuf g_shopResult = ShopEnum_ShopResultTypeBuf_SUCCESS;
+ChargeEnum_ChargeResultTypeBuf g_chargeResult = ChargeEnum_ChargeResultTypeBuf_SUCCESS;
+std::string g_reason;
 
+// A reply with nothing but its reason: the echoed request, which every reply requires, is missing.
 template <class Reply>
 std::string reasonOnly(void (Reply::*setReason)(const std::string&))
 {
@@ -67,12 +80,6 @@ std::string heroWithoutRequest()
     return contentOf(reply);
 }
 
-std::string activityWithoutRequest()
-{
-    ActivityResponse reply;
-    reply.set_reason("partial");
-    return contentOf(reply);
-}
 
 const Decoder kDecoders[] = {
     {"Login", [](const std::string& c) { return hub().decodeLoginProtoData(c); },
@@ -116,8 +123,47 @@ const Decoder kDecoders[] = {
      [] { return std::ref(hub().getMainData()->roleDetails->nick); }},
     {"Activity", [](const std::string& c) { return hub().decodeActivityProtoData(c); },
      "[GameDataManager] decodeActivityProtoData = NULL",
-     "[GameDataManager] decodeActivityProtoData Parse ActivityResponse fail", activityWithoutRequest(),
+     "[GameDataManager] decodeActivityProtoData Parse ActivityResponse fail", reasonOnly<ActivityResponse>(&ActivityResponse::set_reason),
      [] { return std::ref(hub().getActivityData()->reason); }},
+    {"ShopList", [](const std::string& c) { return hub().decodeShopListData(c); },
+     "[GameDataManager] decodeShopListData = NULL", "[GameDataManager] decodeShopListData Parse ShopResponse fail",
+     reasonOnly<ShopResponse>(&ShopResponse::set_reason), [] { return std::ref(hub().getMallData()->buyPowerReason); }},
+    {"ShopBuy", [](const std::string& c) { return hub().decodeShopBuyData(c, g_shopResult, g_reason); },
+     "[GameDataManager] decodeShopBuyData = NULL", "[GameDataManager] decodeShopBuyData Parse ShopResponse fail",
+     reasonOnly<ShopResponse>(&ShopResponse::set_reason), [] { return std::ref(g_reason); }},
+    {"ShopBuyIndex", [](const std::string& c) { return hub().decodeShopBuyIndexData(c); },
+     "[GameDataManager] decodeShopBuyIndexData = NULL", "[GameDataManager] decodeShopBuyData Parse ShopResponse fail",
+     reasonOnly<ShopResponse>(&ShopResponse::set_reason), [] { return std::ref(hub().getMallData()->buyPowerReason); }},
+    {"ShopGetPower", [](const std::string& c) { return hub().decodeShopGetPowerData(c); },
+     "[GameDataManager] decodeShopGetPowerData = NULL", "[GameDataManager] decodeShopGetPowerData ShopResponse fail",
+     reasonOnly<ShopResponse>(&ShopResponse::set_reason), [] { return std::ref(hub().getMallData()->buyPowerReason); }},
+    {"VipGetAward", [](const std::string& c) { return hub().decodeVipGetAwardData(c, &g_reason); },
+     "[GameDataManager] decodeVipGetAwardData = NULL", "[GameDataManager] decodeVipGetAwardData Parse VipResponse fail",
+     reasonOnly<VipResponse>(&VipResponse::set_reason), [] { return std::ref(g_reason); }},
+    {"ChargeList", [](const std::string& c) { return hub().decodeChargeListData(c); },
+     "[GameDataManager] decodeChargeListData = NULL", "[GameDataManager] decodeChargeListData Parse ChargeResponse fail",
+     reasonOnly<ChargeResponse>(&ChargeResponse::set_reason),
+     [] { return std::ref(hub().getMallData()->buyPowerReason); }},
+    {"Charge", [](const std::string& c) { return hub().decodeChargeData(c, g_chargeResult, g_reason); },
+     "[GameDataManager] decodeChargeData = NULL", "[GameDataManager] decodeChargeData Parse ChargeResponse fail",
+     reasonOnly<ChargeResponse>(&ChargeResponse::set_reason), [] { return std::ref(g_reason); }},
+    {"GiftList", [](const std::string& c) { return hub().getGiftDataManager()->decodeGiftListProtoData(c); },
+     "[GiftDataManager] decodeGiftListProtoData = NULL", "[GiftDataManager] Parse GiftResponse fail",
+     reasonOnly<GiftResponse>(&GiftResponse::set_failreason), [] { return std::ref(hub().getGiftDataManager()->getGiftDescData()->title); }},
+    {"GiftDesc", [](const std::string& c) { return hub().getGiftDataManager()->decodeGiftDescProtoData(c); },
+     "[GiftDataManager] decodeGiftDescProtoData = NULL", "[GiftDataManager] Parse GiftResponse fail",
+     reasonOnly<GiftResponse>(&GiftResponse::set_failreason), [] { return std::ref(hub().getGiftDataManager()->getGiftDescData()->title); }},
+    {"GiftTake", [](const std::string& c) { return hub().getGiftDataManager()->decodeGiftTakeProtoData(c); },
+     "[GiftDataManager] decodeGiftDescProtoData = NULL", "[GiftDataManager] Parse GiftResponse fail",
+     reasonOnly<GiftResponse>(&GiftResponse::set_failreason), [] { return std::ref(hub().getGiftDataManager()->getGiftDescData()->title); }},
+    {"ActivityGift", [](const std::string& c) { return hub().getActivityGiftData()->decodeActivityGiftProtoData(c); },
+     "[ActivityGiftData] decodeActivityGiftProtoData = NULL", "[ActivityGiftData] Parse GeneralActivityResponse fail",
+     reasonOnly<GeneralActivityResponse>(&GeneralActivityResponse::set_reason),
+     [] { return std::ref(hub().getActivityGiftData()->reason); }},
+    {"WorshipGift", [](const std::string& c) { return hub().getActivityGiftData()->decodeWorshipGiftProtoData(c); },
+     "[ActivityGiftData] decodeWorshipGiftProtoData = NULL", "[ActivityGiftData] Parse GeneralActivityResponse fail",
+     reasonOnly<GeneralActivityResponse>(&GeneralActivityResponse::set_reason),
+     [] { return std::ref(hub().getActivityGiftData()->reason); }},
 };
 
 void PrintTo(const Decoder& row, std::ostream* out)

@@ -1,0 +1,6 @@
+#include "Data/GameGift.h"
+
+GameGift* GameGift::create()
+{
+    return engine::createAutoreleased<GameGift>();
+}
