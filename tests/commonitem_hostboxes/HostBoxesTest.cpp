@@ -1,8 +1,6 @@
-#include "support/EngineHarness.h"
 #include "support/JavaVm.h"
 #include "support/RecordingActivity.h"
-#include "support/TempDir.h"
-#include "support/TouchInjector.h"
+#include "support/ScreenFixture.h"
 
 #include "AppShell/DataInfoFile.h"
 #include "AppShell/ScenesManager.h"
@@ -10,10 +8,8 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 
-#include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStorage.h"
 #include "engine/jni/JavaBridge.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 
 #include <gtest/gtest.h>
@@ -28,25 +24,15 @@ using engine::JavaLocalRef;
 
 namespace {
 
-class HostBoxesTest : public ::testing::Test {
+class HostBoxesTest : public testsupport::ScreenFixture {
 protected:
     void SetUp() override
     {
         testsupport::javaVm(HOSTBOXES_JAR, &m_env);
         ASSERT_NO_FATAL_FAILURE(testsupport::RecordingActivity::start(m_env));
-        engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
-        engine::FileUtils::instance().setWritablePath(m_dir.path());
-        m_scene = m_engine.runScene(engine::Scene::create());
     }
 
     std::vector<std::string> hostCalls() { return testsupport::RecordingActivity::takeCalls(m_env); }
-    void tap(engine::ControlButton* button)
-    {
-        m_engine.stepFrame();
-        const engine::Rect box = button->getBoundingBox();
-        testsupport::TouchInjector::tap(button->getParent()->convertToWorldSpace(
-            engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2)));
-    }
     // The host reports a finished download through its event class.
     void downloadEnds(const std::string& path, int type)
     {
@@ -58,10 +44,7 @@ protected:
     }
     DataInfoFile* dataInfo() { return GameDataManager::shareManager()->getDataInfo(); }
 
-    testsupport::TempDir m_dir;
-    testsupport::EngineHarness m_engine;
     JNIEnv* m_env = nullptr;
-    engine::Scene* m_scene = nullptr;
 };
 
 TEST_F(HostBoxesTest, TheReloginBoxOpensTheChannelLoginBeforeItCloses)
@@ -70,7 +53,7 @@ TEST_F(HostBoxesTest, TheReloginBoxOpensTheChannelLoginBeforeItCloses)
         SCOPED_TRACE(type);
         WindowsTips* box = WindowsTipsNodeLoader::load();
         box->setType(type);
-        ScenesManager::shareManage()->addSubLayer(box);
+        show(box);
         tap(box->getSureButton());
         EXPECT_EQ(0, ScenesManager::shareManage()->getSubLayerCount());
         const std::vector<std::string> expected =
@@ -95,15 +78,15 @@ TEST_F(HostBoxesTest, ConfirmingAResourcePackHandsItsStoredAddressToTheHost)
         SCOPED_TRACE(c.expected);
         YesNoBox* box = YesNoBoxNodeLoader::load();
         box->setRequestCmd(c.code);
-        ScenesManager::shareManage()->addSubLayer(box);
-        tap(box->getConfirmButton());
+        show(box);
+        tap(member<engine::ControlButton>(box, "m_Confirm"));
         EXPECT_EQ(std::vector<std::string>{c.expected}, hostCalls());
         EXPECT_EQ(0, ScenesManager::shareManage()->getSubLayerCount());
     }
     YesNoBox* cancelled = YesNoBoxNodeLoader::load();
     cancelled->setRequestCmd(YesNoBox::kLevelPackDownload);
-    ScenesManager::shareManage()->addSubLayer(cancelled);
-    tap(cancelled->getCancelButton());
+    show(cancelled);
+    tap(member<engine::ControlButton>(cancelled, "m_Cancel"));
     EXPECT_TRUE(hostCalls().empty());
 }
 

@@ -1,5 +1,5 @@
 #include "support/CatchingLayer.h"
-#include "support/EngineHarness.h"
+#include "support/ScreenFixture.h"
 #include "support/TouchInjector.h"
 
 #include "AppShell/ScenesManager.h"
@@ -24,14 +24,12 @@ public:
     int m_calls = 0;
 };
 
-class LoadingLayerTest : public ::testing::Test {
+class LoadingLayerTest : public testsupport::ScreenFixture {
 protected:
     void SetUp() override
     {
-        engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
-        m_scene = m_engine.runScene(engine::Scene::create());
         m_screen = testsupport::CatchingLayer::create();
-        m_scene->addChild(m_screen);
+        scene()->addChild(m_screen);
     }
     LoadingLayer* overlay() const
     {
@@ -42,9 +40,7 @@ protected:
         return dynamic_cast<FlowerNode*>(layer->getChildByTag(LoadingLayer::kFlowerTag)) != nullptr;
     }
 
-    testsupport::EngineHarness m_engine;
     ScenesManager* m_manager = ScenesManager::shareManage();
-    engine::Scene* m_scene = nullptr;
     testsupport::CatchingLayer* m_screen = nullptr;
 };
 
@@ -113,7 +109,7 @@ TEST_F(LoadingLayerTest, TwoOverlaysGoOnePerDismissalOldestFirst)
     m_engine.stepSeconds(10.0);
     m_manager->showLoading("second");
     ASSERT_EQ(2, m_manager->getSubLayerCount());
-    LoadingLayer* second = static_cast<LoadingLayer*>(m_scene->getChildren().back());
+    LoadingLayer* second = static_cast<LoadingLayer*>(scene()->getChildren().back());
     EXPECT_EQ(-139, second->getTouchPriority());
 
     m_manager->dimissLoading();
@@ -131,7 +127,7 @@ TEST_F(LoadingLayerTest, AnOverlayOverAPopUpIsServedBeforeIt)
     LoadingLayer* popup = LoadingLayerLoader::load();
     m_manager->addSubLayer(popup);
     m_manager->showLoading("");
-    LoadingLayer* loading = static_cast<LoadingLayer*>(m_scene->getChildren().back());
+    LoadingLayer* loading = static_cast<LoadingLayer*>(scene()->getChildren().back());
     EXPECT_LT(loading->getTouchPriority(), popup->getTouchPriority());
     EXPECT_LT(engine::TouchDispatcher::instance().getPriority(loading),
               engine::TouchDispatcher::instance().getPriority(popup));

@@ -1,5 +1,4 @@
-#include "support/EngineHarness.h"
-#include "support/TouchInjector.h"
+#include "support/ScreenFixture.h"
 
 #include "AppShell/ScenesManager.h"
 #include "Net/HttpConnectManager.h"
@@ -10,7 +9,6 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 
-#include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
@@ -21,34 +19,14 @@
 
 #include <string>
 
-using engine::Point;
-using testsupport::TouchInjector;
-
 namespace {
 
-class MessageBoxesTest : public ::testing::Test {
+class MessageBoxesTest : public testsupport::ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
-        m_scene = m_engine.runScene(engine::Scene::create());
-    }
-    // Where a tap lands on the button: its centre in the running scene.
-    static Point centreOf(engine::Node* node)
-    {
-        const engine::Rect box = node->getBoundingBox();
-        return node->getParent()->convertToWorldSpace(Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
-    }
-    template <class T>
-    T* show(T* box)
-    {
-        ScenesManager::shareManage()->addSubLayer(box);
-        m_engine.stepFrame();
-        return box;
-    }
+    static engine::Label* question(YesNoBox* box) { return member<engine::Label>(box, "m_Question"); }
+    static engine::ControlButton* confirm(YesNoBox* box) { return member<engine::ControlButton>(box, "m_Confirm"); }
+    static engine::ControlButton* cancel(YesNoBox* box) { return member<engine::ControlButton>(box, "m_Cancel"); }
 
-    testsupport::EngineHarness m_engine;
-    engine::Scene* m_scene = nullptr;
     ScenesManager* m_manager = ScenesManager::shareManage();
 };
 
@@ -82,11 +60,11 @@ TEST_F(MessageBoxesTest, TheConfirmButtonIsLiftedAndClosesItsOwnBox)
     EXPECT_EQ(-142, dispatcher.getPriority(second->getSureButton()));
 
     // Both buttons lie at the same place: the newer box takes the tap.
-    TouchInjector::tap(centreOf(second->getSureButton()));
+    tap(second->getSureButton());
     EXPECT_EQ(nullptr, second->getParent());
-    EXPECT_EQ(m_scene, first->getParent());
+    EXPECT_EQ(scene(), first->getParent());
     EXPECT_EQ(1, m_manager->getSubLayerCount());
-    TouchInjector::tap(centreOf(first->getSureButton()));
+    tap(first->getSureButton());
     EXPECT_EQ(nullptr, first->getParent());
     EXPECT_EQ(0, m_manager->getSubLayerCount());
 }
@@ -113,15 +91,15 @@ TEST_F(MessageBoxesTest, TheConfirmBoxClearsItsQuestionAndKeepsItForAnEmptyOne)
 {
     YesNoBox* box = YesNoBoxNodeLoader::load();
     ASSERT_NE(nullptr, box);
-    ASSERT_NE(nullptr, box->getConfirmButton());
-    ASSERT_NE(nullptr, box->getCancelButton());
-    EXPECT_EQ("", box->getQuestionLabel()->getString());
+    ASSERT_NE(nullptr, confirm(box));
+    ASSERT_NE(nullptr, cancel(box));
+    EXPECT_EQ("", question(box)->getString());
     EXPECT_EQ(YesNoBox::kNoAction, box->getRequestCmd());
     box->setQuestion("");
-    EXPECT_EQ("", box->getQuestionLabel()->getString());
+    EXPECT_EQ("", question(box)->getString());
     box->setQuestion("确定要退出公会吗？");
     box->setQuestion("");
-    EXPECT_EQ("确定要退出公会吗？", box->getQuestionLabel()->getString());
+    EXPECT_EQ("确定要退出公会吗？", question(box)->getString());
 }
 
 TEST_F(MessageBoxesTest, ConfirmWithoutAnActionAndCancelOnlyClose)
@@ -130,15 +108,15 @@ TEST_F(MessageBoxesTest, ConfirmWithoutAnActionAndCancelOnlyClose)
         SCOPED_TRACE(code);
         YesNoBox* box = show(YesNoBoxNodeLoader::load());
         box->setRequestCmd(static_cast<YesNoBox::YesNoBoxEnum>(code));
-        EXPECT_EQ(-132, engine::TouchDispatcher::instance().getPriority(box->getConfirmButton()));
-        EXPECT_EQ(-132, engine::TouchDispatcher::instance().getPriority(box->getCancelButton()));
-        TouchInjector::tap(centreOf(box->getConfirmButton()));
+        EXPECT_EQ(-132, engine::TouchDispatcher::instance().getPriority(confirm(box)));
+        EXPECT_EQ(-132, engine::TouchDispatcher::instance().getPriority(cancel(box)));
+        tap(confirm(box));
         EXPECT_EQ(0, m_manager->getSubLayerCount());
         m_engine.stepFrame();
     }
     YesNoBox* box = show(YesNoBoxNodeLoader::load());
     box->setRequestCmd(YesNoBox::kLevelPackDownload);
-    TouchInjector::tap(centreOf(box->getCancelButton()));
+    tap(cancel(box));
     EXPECT_EQ(0, m_manager->getSubLayerCount());
 }
 
@@ -150,7 +128,7 @@ TEST_F(MessageBoxesTest, TheConfirmBoxGivesBackTheReplySlotAndShowsAFailure)
     m_manager->showLoading("");
     box->onExecuteHttpError(-2, "服务器繁忙");
     EXPECT_EQ(nullptr, m_manager->getSubLayerByTag(ScenesManager::kLoadingTag));
-    WindowsTips* tips = dynamic_cast<WindowsTips*>(m_scene->getChildren().back());
+    WindowsTips* tips = dynamic_cast<WindowsTips*>(scene()->getChildren().back());
     ASSERT_NE(nullptr, tips);
     EXPECT_EQ("服务器繁忙", tips->getMessageLabel()->getString());
 
@@ -172,14 +150,14 @@ TEST_F(MessageBoxesTest, TheReplyHandlingOpensThePopUpsThroughTheNavigator)
     EXPECT_EQ("请重新登录", relogin->getMessageLabel()->getString());
 
     views.showResourcePackBox("需要下载完整资源包");
-    YesNoBox* pack = dynamic_cast<YesNoBox*>(m_scene->getChildren().back());
+    YesNoBox* pack = dynamic_cast<YesNoBox*>(scene()->getChildren().back());
     ASSERT_NE(nullptr, pack);
     EXPECT_EQ(YesNoBox::kLevelPackDownload, pack->getRequestCmd());
-    EXPECT_EQ("需要下载完整资源包", pack->getQuestionLabel()->getString());
+    EXPECT_EQ("需要下载完整资源包", question(pack)->getString());
     EXPECT_EQ(2, m_manager->getSubLayerCount());
 
     views.showPopMessage("领取成功");
-    PopTipsView* toast = dynamic_cast<PopTipsView*>(m_scene->getChildren().back());
+    PopTipsView* toast = dynamic_cast<PopTipsView*>(scene()->getChildren().back());
     ASSERT_NE(nullptr, toast);
     EXPECT_EQ("领取成功", toast->getTextLabel()->getString());
 }

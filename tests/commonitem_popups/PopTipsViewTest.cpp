@@ -1,9 +1,8 @@
 #include "support/ChildrenOf.h"
-#include "support/EngineHarness.h"
+#include "support/ScreenFixture.h"
 
 #include "Scene/CommonItem/PopTipsView.h"
 
-#include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
@@ -19,13 +18,11 @@ using engine::Point;
 
 namespace {
 
-class PopTipsViewTest : public ::testing::Test {
+class PopTipsViewTest : public testsupport::ScreenFixture {
 protected:
-    void SetUp() override { engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR); }
+    // A fresh running scene in place of the fixture's.
     engine::Scene* run() { return m_engine.runScene(engine::Scene::create()); }
     static std::vector<PopTipsView*> views(engine::Node* parent) { return testsupport::childrenOf<PopTipsView>(parent); }
-
-    testsupport::EngineHarness m_engine;
 };
 
 TEST_F(PopTipsViewTest, StylesDecideTheChildren)

@@ -1,25 +1,21 @@
-#include "support/EngineHarness.h"
 #include "support/GameReplies.h"
-#include "support/GameServer.h"
-#include "support/TempDir.h"
+#include "support/RecordingDelegate.h"
+#include "support/ScreenFixture.h"
 
 #include "AppShell/DataInfoFile.h"
 #include "AppShell/ScenesManager.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
-#include "Net/HttpDelegate.h"
 #include "Net/HttpMessage.h"
 #include "Net/HttpMessageManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 
-#include "engine/io/FileUtils.h"
-#include "engine/net/HttpClient.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+
+#include "ArenaService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -28,61 +24,22 @@
 
 namespace {
 
-// A screen in the reply slot that notes what reaches it.
-class RecordingScreen : public HttpDelegate {
-public:
-    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override
-    {
-        events.push_back("data " + std::to_string(header.command()) + " " + content);
-    }
-    void onExecuteHttpError(int code, const char* text) override
-    {
-        events.push_back("error " + std::to_string(code) + " " + (text ? text : "(null)"));
-    }
-
-    std::vector<std::string> events;
-};
-
 // The real navigator and pop-ups behind the product connector, with the loopback game server as
 // the endpoint: a reply opens the pop-up nodes in the running scene.
-class ReplyPopupsTest : public ::testing::Test {
+class ReplyPopupsTest : public testsupport::ScreenFixture {
 protected:
-    ReplyPopupsTest()
-    {
-        engine::FileUtils& files = engine::FileUtils::instance();
-        files.setResourceRoot(PACKAGE_RES_DIR);
-        files.setSearchPaths({});
-        files.setWritablePath(m_writable.path());
-        m_engine.runScene(engine::Scene::create());
-        HttpConnector::setBuiltInEndpoint(m_server.endpoint());
-    }
-    ~ReplyPopupsTest() override
-    {
-        m_connector->removeHttpDelegate(&m_screen);
-        engine::HttpClient::destroyInstance();
-    }
-
     // Shows the loading overlay as a screen does, sends, and steps until a pop-up of type T shows.
     template <class T>
     T* sendUntilShown(const std::string& reply)
     {
-        m_server.setReplyBody(reply);
+        replyWithBytes(RequestEnum_Command_ArenaService, reply);
         m_manager->showLoading("");
         HttpMessage* message = m_encoder.encodeHttpRequestBySContent(RequestEnum_Command_ArenaService, "ask", false, false);
         m_connector->setHttpDelegate(&m_screen);
         m_connector->sendHttpPostMessage(message);
         T* shown = nullptr;
-        m_engine.stepFramesUntil([&shown] { return (shown = lastShown<T>()) != nullptr; });
+        stepUntil([this, &shown] { return (shown = lastShown<T>()) != nullptr; });
         return shown;
-    }
-    template <class T>
-    static T* lastShown()
-    {
-        const std::vector<engine::Node*>& children = engine::Director::instance().getRunningScene()->getChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (T* node = dynamic_cast<T*>(*child)) return node;
-        }
-        return nullptr;
     }
     static std::string displayText(const std::string& key)
     {
@@ -90,14 +47,27 @@ protected:
     }
     bool loadingShown() { return m_manager->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr; }
 
-    testsupport::EngineHarness m_engine;
-    testsupport::TempDir m_writable;
-    testsupport::GameServer m_server;
     ScenesManager* m_manager = ScenesManager::shareManage();
     HttpConnector* m_connector = HttpConnectManager::shareConnectManager()->getHttpConnector();
     HttpMessageManager m_encoder;
-    RecordingScreen m_screen;
+    testsupport::RecordingDelegate m_screen;
 };
+
+TEST_F(ReplyPopupsTest, AGoodReplyReachesTheAskingScreenAndTheServerKeepsTheRequest)
+{
+    ArenaResponse arena;
+    arena.mutable_request()->set_requesttype(ArenaEnum_ArenaRequestType_RANK);
+    arena.set_resulttype(ArenaEnum_ArenaResultType_Success);
+    arena.set_costfee(12);
+    replyWith(RequestEnum_Command_ArenaService, arena);
+    HttpConnectManager::shareConnectManager()->sendArenaRankRequest(ArenaEnum_ArenaRequestType_RANK, 3, &m_screen);
+    ASSERT_TRUE(stepUntil([this] { return !m_screen.events.empty(); }));
+
+    EXPECT_EQ(std::vector<std::string>{"data 22 " + arena.SerializeAsString()}, m_screen.events);
+    const ArenaRequest sent = lastRequest<ArenaRequest>(RequestEnum_Command_ArenaService);
+    EXPECT_EQ(ArenaEnum_ArenaRequestType_RANK, sent.requesttype());
+    EXPECT_EQ(3, sent.pageno());
+}
 
 TEST_F(ReplyPopupsTest, Status404ClosesTheOverlayAndOpensTheReloginBox)
 {
@@ -120,7 +90,7 @@ TEST_F(ReplyPopupsTest, AMissingLevelPackOpensThePackConfirmBox)
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(YesNoBox::kLevelPackDownload, box->getRequestCmd());
     EXPECT_FALSE(displayText("Res_Download").empty());
-    EXPECT_EQ(displayText("Res_Download"), box->getQuestionLabel()->getString());
+    EXPECT_EQ(displayText("Res_Download"), member<engine::Label>(box, "m_Question")->getString());
     EXPECT_EQ(std::vector<std::string>{"error 0 (null)"}, m_screen.events);
 }
 

@@ -1,5 +1,7 @@
 #include "NetFixture.h"
 
+#include "support/PackageRoot.h"
+
 #include "Net/HttpDataBuffer.h"
 
 #include "engine/io/FileUtils.h"
@@ -12,7 +14,7 @@ namespace nettest {
 NetFixture::NetFixture()
 {
     engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(PACKAGE_RES_DIR);
+    files.setResourceRoot(testsupport::packageRoot());
     files.setSearchPaths({});
     files.setWritablePath(m_writable.path());
     m_engine.runScene(engine::Scene::create());

@@ -3,10 +3,10 @@
 #include "support/EngineHarness.h"
 #include "support/GameReplies.h"
 #include "support/GameServer.h"
+#include "support/RecordingDelegate.h"
 #include "support/TempDir.h"
 
 #include "Net/HttpConnector.h"
-#include "Net/HttpDelegate.h"
 #include "Net/HttpMessage.h"
 #include "Net/HttpMessageManager.h"
 #include "Net/HttpReplyViews.h"
@@ -18,22 +18,7 @@
 
 namespace nettest {
 
-// A screen in the reply slot: notes every call with its command, code and text.
-class RecordingDelegate : public HttpDelegate {
-public:
-    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override
-    {
-        events.push_back("data " + std::to_string(header.command()) + " " + content);
-        headers.push_back(header);
-    }
-    void onExecuteHttpError(int code, const char* text) override
-    {
-        events.push_back("error " + std::to_string(code) + " " + (text ? text : "(null)"));
-    }
-
-    std::vector<std::string> events;
-    std::vector<ResponseHeader> headers;
-};
+using testsupport::RecordingDelegate;
 
 // The pop-ups the reply handling opens, noted in order.
 class RecordingReplyViews : public HttpReplyViews {

@@ -95,11 +95,6 @@ public:
     // The question is cleared.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    // Widgets, for tests.
-    engine::Label* getQuestionLabel() const { return m_Question; }
-    engine::ControlButton* getConfirmButton() const { return m_Confirm; }
-    engine::ControlButton* getCancelButton() const { return m_Cancel; }
-
 protected:
     YesNoBox() = default;
     template <class T, class... Args>

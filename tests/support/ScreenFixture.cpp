@@ -1,0 +1,88 @@
+#include "support/ScreenFixture.h"
+
+#include "support/GameReplies.h"
+#include "support/TouchInjector.h"
+
+#include "AppShell/ScenesManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+
+#include <google/protobuf/message_lite.h>
+
+namespace testsupport {
+
+ScreenFixture::ScreenFixture()
+{
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setResourceRoot(packageRoot());
+    files.setSearchPaths({});
+    files.setWritablePath(m_writable.path());
+    m_scene = m_engine.runScene(engine::Scene::create());
+    HttpConnector::setBuiltInEndpoint(m_server.endpoint());
+    m_server.setResponder([replies = m_replies](const GameRequest& request) {
+        ScriptedReply reply;
+        std::lock_guard<std::mutex> lock(replies->mutex);
+        const auto found = replies->byCommand.find(request.command());
+        if (found != replies->byCommand.end()) reply.body = found->second;
+        return reply;
+    });
+}
+
+ScreenFixture::~ScreenFixture()
+{
+    // The worker ends before the server does, and no reply reaches a screen of this test later.
+    engine::HttpClient::destroyInstance();
+    HttpConnector* connector = HttpConnectManager::shareConnectManager()->getHttpConnector();
+    connector->setHttpDelegate(nullptr);
+}
+
+void ScreenFixture::tap(engine::Node* widget)
+{
+    ASSERT_NE(nullptr, widget);
+    TouchInjector::tap(centreOf(widget));
+}
+
+engine::Point ScreenFixture::centreOf(engine::Node* node)
+{
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Point centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    return node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
+}
+
+void ScreenFixture::replyWith(int command, const google::protobuf::MessageLite& content)
+{
+    replyWithBytes(command, okReply(command, content.SerializeAsString()));
+}
+
+void ScreenFixture::replyWithBytes(int command, std::string replyBytes)
+{
+    std::lock_guard<std::mutex> lock(m_replies->mutex);
+    m_replies->byCommand[command] = std::move(replyBytes);
+}
+
+void ScreenFixture::showNode(engine::Node* screen)
+{
+    ASSERT_NE(nullptr, screen);
+    ScenesManager::shareManage()->addSubLayer(screen);
+    m_engine.stepFrame();
+}
+
+std::optional<std::string> ScreenFixture::lastContentOf(int command) const
+{
+    const std::vector<GameRequest> requests = m_server.requests();
+    for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
+        if (request->command() == command) return request->content();
+    }
+    return std::nullopt;
+}
+
+const std::vector<engine::Node*>& ScreenFixture::sceneChildren() const
+{
+    return m_scene->getChildren();
+}
+
+} // namespace testsupport

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "support/EngineHarness.h"
+#include "support/GameServer.h"
+#include "support/PackageRoot.h"
+#include "support/TempDir.h"
+
+#include "engine/base/Point.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace engine {
+class Scene;
+}
+
+namespace testsupport {
+
+// What every screen test stands on: the package as the resource root, an empty writable folder,
+// a running scene on a fake clock and the loopback game server as the connection's endpoint,
+// with the verbs a screen test reads in. Main thread, besides the server's own threads.
+class ScreenFixture : public ::testing::Test {
+protected:
+    ScreenFixture();
+    ~ScreenFixture() override;
+
+    // The package (packageRoot()) is the resource root; the game writes in the writable folder.
+    const std::string& writableFolder() const { return m_writable.path(); }
+    engine::Scene* scene() const { return m_scene; }
+    GameServer& server() { return m_server; }
+
+    // Shows the screen as the newest pop-up through the navigator and steps one frame, so its
+    // buttons are lifted above it.
+    template <class T>
+    T* show(T* screen)
+    {
+        showNode(screen);
+        return screen;
+    }
+    // Taps the centre of a widget, where a finger would.
+    void tap(engine::Node* widget);
+    static engine::Point centreOf(engine::Node* node);
+
+    // The server answers every later request of the command with a "200" reply carrying the
+    // message, or with the reply bytes as given; other commands get an empty 200.
+    void replyWith(int command, const google::protobuf::MessageLite& content);
+    void replyWithBytes(int command, std::string replyBytes);
+    // The content of the last request of the command the server received; a failure when none came.
+    template <class T>
+    T lastRequest(int command)
+    {
+        T message;
+        const std::optional<std::string> content = lastContentOf(command);
+        if (!content) {
+            ADD_FAILURE() << "no request of command " << command << " reached the server";
+        } else if (!message.ParseFromString(*content)) {
+            ADD_FAILURE() << "the request of command " << command << " does not parse as " << message.GetTypeName();
+        }
+        return message;
+    }
+
+    // Steps frames (and lets real time pass for the HTTP worker) until the condition holds.
+    bool stepUntil(const std::function<bool()>& done) { return m_engine.stepFramesUntil(done); }
+
+    // The newest child of the running scene of kind T, or null.
+    template <class T>
+    T* lastShown() const
+    {
+        const auto& children = sceneChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (T* node = dynamic_cast<T*>(*child)) return node;
+        }
+        return nullptr;
+    }
+    // A member of a bound screen by its layout name, through the class's binding table; null when
+    // the table lists no such member or it holds no T.
+    template <class T>
+    static T* member(engine::Ref* screen, const char* name)
+    {
+        auto* bound = dynamic_cast<engine::LayoutBound*>(screen);
+        return bound ? dynamic_cast<T*>(bound->layoutBindings().memberNode(*screen, name)) : nullptr;
+    }
+
+    // The director on its fake clock, built first and gone last: every node lives inside it.
+    EngineHarness m_engine;
+
+private:
+    // The reply bytes by command, read on the server's threads, which share them.
+    struct ScriptedReplies {
+        std::mutex mutex;
+        std::map<int, std::string> byCommand;
+    };
+
+    void showNode(engine::Node* screen);
+    std::optional<std::string> lastContentOf(int command) const;
+    const std::vector<engine::Node*>& sceneChildren() const;
+
+    TempDir m_writable;
+    std::shared_ptr<ScriptedReplies> m_replies = std::make_shared<ScriptedReplies>();
+    GameServer m_server;
+    engine::Scene* m_scene = nullptr;
+};
+
+} // namespace testsupport
