@@ -22,10 +22,12 @@
 namespace engine {
 namespace {
 
+#if GAME_DEVELOPER_TOOLS
 // The stand-in's look: a magenta frame over a faint fill, plainly not art.
 const Color4B kStandInEdge(255, 0, 255, 255);
 const Color4B kStandInFill(255, 0, 255, 48);
 constexpr float kStandInEdgeWidth = 2.0f;
+#endif
 
 Color4B colorOf(const Colorable& node)
 {
