@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteFrame.h"
@@ -162,9 +162,7 @@ TEST_F(SpriteDrawingTest, TexturesComeBackAfterTheSurfaceIsMadeAnew)
 
 TEST_F(SpriteDrawingTest, PicturesThatCannotBeUploadedDrawNothingAndTheRestStillDraws)
 {
-    std::vector<std::string> logged;
-    engine::LogSink previous = engine::setLogSink(
-        [&logged](engine::LogPriority, const std::string&, const std::string& line) { logged.push_back(line); });
+    testsupport::LogCapture log;
     // Wider than any texture the context takes: the decoder's own limit is raised past it here,
     // so the upload's check is the one that refuses it.
     engine::Image::setLargestSide(16385);
@@ -187,15 +185,9 @@ TEST_F(SpriteDrawingTest, PicturesThatCannotBeUploadedDrawNothingAndTheRestStill
     EXPECT_TRUE(near(kGreen, first.pixel(300, 500)));
     drawFrame();
     engine::Image::setLargestSide(engine::Image::kDefaultLargestSide);
-    engine::setLogSink(previous);
-    auto count = [&logged](const char* part) {
-        int lines = 0;
-        for (const std::string& line : logged) lines += line.find(part) != std::string::npos ? 1 : 0;
-        return lines;
-    };
     // Each is reported once, not in every frame.
-    EXPECT_EQ(count("does not fit the context's largest texture"), 1);
-    EXPECT_EQ(count("no longer decodes"), 1);
+    EXPECT_EQ(log.countMentions("does not fit the context's largest texture"), 1u);
+    EXPECT_EQ(log.countMentions("no longer decodes"), 1u);
 }
 
 TEST_F(SpriteDrawingTest, SpritesOfOneSheetGoOutInOneDrawCallAndAlternatingSheetsInOneEach)

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/ClippingNode.h"
@@ -178,9 +178,7 @@ TEST_F(WidgetDrawingTest, ABitmapFontLabelDrawsItsGlyphsFromThePage)
 
 TEST_F(WidgetDrawingTest, AMissingPictureDrawsAFramedStandInOfTheNodesSizeAndIsLoggedOnce)
 {
-    std::vector<std::string> logged;
-    engine::LogSink previous = engine::setLogSink(
-        [&logged](engine::LogPriority, const std::string&, const std::string& line) { logged.push_back(line); });
+    testsupport::LogCapture log;
     for (float x : {100.0f, 300.0f}) {
         engine::Sprite* sprite = engine::Sprite::create();
         sprite->setMissingImage("Texture/absent.png");
@@ -190,7 +188,6 @@ TEST_F(WidgetDrawingTest, AMissingPictureDrawsAFramedStandInOfTheNodesSizeAndIsL
     }
     const engine::FramePixels frame = drawFrame();
     drawFrame();
-    engine::setLogSink(previous);
 #if GAME_DEVELOPER_TOOLS
     // The frame runs along the node's edges (60..140 by 170..230); inside it is faint.
     const Color4B edge = frame.pixel(61, 200);
@@ -200,9 +197,7 @@ TEST_F(WidgetDrawingTest, AMissingPictureDrawsAFramedStandInOfTheNodesSizeAndIsL
     EXPECT_GT(frame.pixel(100, 229).r, 200);
     EXPECT_LT(frame.pixel(100, 200).r, 100);
     EXPECT_TRUE(near(kBlack, frame.pixel(50, 200)));
-    int lines = 0;
-    for (const std::string& line : logged) lines += line.find("Texture/absent.png") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(log.countMentions("Texture/absent.png"), 1u);
 #else
     EXPECT_TRUE(near(kBlack, frame.pixel(61, 200)));
 #endif

@@ -26,4 +26,10 @@ bool LogCapture::mentioned(const std::string& text) const
                        [&text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+std::size_t LogCapture::countMentions(const std::string& text) const
+{
+    return std::size_t(std::count_if(m_lines.begin(), m_lines.end(),
+                                     [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
 } // namespace testsupport

@@ -20,6 +20,8 @@ public:
     bool logged(const std::string& line) const;
     // Whether any line contains `text` (a secret that must never be logged, for instance).
     bool mentioned(const std::string& text) const;
+    // How many lines contain `text` (what must be reported once, not every frame).
+    std::size_t countMentions(const std::string& text) const;
 
 private:
     std::vector<std::string> m_lines;
