@@ -104,10 +104,12 @@ TEST_F(MallDataTest, ShopPagesMergeOnlyInOrderWithinOneCategory)
          1, false, 1, 9},
         {"page 1 twice does not duplicate", shopPage(ShopEnum_ShopResultTypeBuf_SUCCESS, 6, 1, {"g"}), true, {"g"}, 6, 1,
          false, 1, 9},
-        {"a page without offers ends the paging", shopPage(ShopEnum_ShopResultTypeBuf_SUCCESS, 6, 2, {}), true, {"g"}, 6,
-         2, true, 0, 9},
+        {"another category at page 2 while at page 1 holds only that page",
+         shopPage(ShopEnum_ShopResultTypeBuf_SUCCESS, 8, 2, {"j"}), true, {"j"}, 8, 2, false, 1, 9},
+        {"a page without offers ends the paging", shopPage(ShopEnum_ShopResultTypeBuf_SUCCESS, 8, 3, {}), true, {"j"}, 8,
+         3, true, 0, 9},
         {"another refusal such as NO_FEE is still a page; the ended paging stays ended",
-         shopPage(ShopEnum_ShopResultTypeBuf_NO_FEE, 6, 3, {"h"}), true, {"g", "h"}, 6, 3, true, 1, 9},
+         shopPage(ShopEnum_ShopResultTypeBuf_NO_FEE, 8, 4, {"h"}), true, {"j", "h"}, 8, 4, true, 1, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
