@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release of the library and the desktop host, and starts the
-# host, which steps the engine. Extra arguments go to the host (--help lists them).
+# host, which shows the game in a window (headless where there is no display). Extra arguments go
+# to the host (--help lists them).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"

@@ -6,6 +6,8 @@
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Utf8.h"
@@ -275,6 +277,31 @@ TEST_F(WidgetDrawingTest, LabelsDrawWhenTheirGlyphsOverflowTheAtlas)
     EXPECT_GT(litIn(shown->getBoundingBox()), 100);
     // Nothing of the huge glyph: the frame is black away from the two others.
     EXPECT_EQ(litIn(Rect(0, 350, 480, 200)), 0);
+}
+
+} // namespace
+} // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A menu item shows its state through its images: normal, then selected under the finger.
+TEST_F(WidgetDrawingTest, AMenuItemShowsTheImageOfItsState)
+{
+    engine::MenuItemImage* item = engine::MenuItemImage::create(writeFilled("normal.png", 40, 40, kRed),
+                                                                writeFilled("selected.png", 40, 40, kGreen));
+    ASSERT_NE(item, nullptr);
+    item->setPosition(100, 100);
+    engine::Menu* menu = engine::Menu::createWithItems({item});
+    menu->setPosition(0, 0);
+    scene()->addChild(menu);
+    EXPECT_TRUE(near(kRed, drawFrame().pixel(100, 100)));
+    item->selected();
+    EXPECT_TRUE(near(kGreen, drawFrame().pixel(100, 100)));
+    // Without an image of its own the disabled state shows the normal one.
+    item->unselected();
+    item->setEnabled(false);
+    EXPECT_TRUE(near(kRed, drawFrame().pixel(100, 100)));
 }
 
 } // namespace
