@@ -20,6 +20,7 @@ LayoutAnimationManager::~LayoutAnimationManager()
     for (const LayoutTrack& track : m_tracks) {
         if (track.getNode() != m_root) track.getNode()->release();
     }
+    holdCallbackTarget(false);
 }
 
 int LayoutAnimationManager::getSequenceId(const std::string& name) const
@@ -51,6 +52,13 @@ bool LayoutAnimationManager::runSequence(int id, float tweenDuration)
 
 void LayoutAnimationManager::stopSequence()
 {
+    stopPlayback();
+    // Last: the release may free whoever owns this manager.
+    holdCallbackTarget(false);
+}
+
+void LayoutAnimationManager::stopPlayback()
+{
     if (!m_playback) return;
     LayoutSequencePlayback* playback = m_playback;
     m_playback = nullptr;
@@ -68,8 +76,19 @@ std::string LayoutAnimationManager::getRunningSequenceName() const
 
 void LayoutAnimationManager::setCompletedCallback(Ref* target, CallFuncSelector selector)
 {
+    Ref* previous = m_callbackTargetHeld ? m_callbackTarget : nullptr;
+    m_callbackTargetHeld = false;
     m_callbackTarget = selector ? target : nullptr;
     m_callbackSelector = target ? selector : nullptr;
+    if (m_playback) holdCallbackTarget(true);
+    if (previous) previous->release();
+}
+
+void LayoutAnimationManager::holdCallbackTarget(bool hold)
+{
+    if (hold == m_callbackTargetHeld || !m_callbackTarget) return;
+    m_callbackTargetHeld = hold;
+    hold ? m_callbackTarget->retain() : m_callbackTarget->release();
 }
 
 void LayoutAnimationManager::addTrack(const LayoutTrack& track)
@@ -107,6 +126,7 @@ void LayoutAnimationManager::playbackStopped(LayoutSequencePlayback* playback)
     m_playback = nullptr;
     m_runningId = -1;
     playback->release();
+    holdCallbackTarget(false);
 }
 
 const LayoutSequence* LayoutAnimationManager::findSequence(int id) const
@@ -120,7 +140,8 @@ const LayoutSequence* LayoutAnimationManager::findSequence(int id) const
 
 void LayoutAnimationManager::start(const LayoutSequence& sequence, float tweenDuration)
 {
-    stopSequence();
+    stopPlayback();
+    holdCallbackTarget(true);
     m_runningId = sequence.id;
     m_elapsed = 0.0;
     m_tween = tweenDuration;
@@ -164,6 +185,7 @@ void LayoutAnimationManager::sequenceEnded(LayoutSequencePlayback* playback)
             m_runningId = -1;
             playback->finish();
             playback->release();
+            holdCallbackTarget(false);
         }
     }
     release();

@@ -43,8 +43,10 @@ public:
     // "" when none runs.
     std::string getRunningSequenceName() const;
     const std::string& getLastCompletedSequenceName() const { return m_lastCompleted; }
-    // Called at the end of every timeline until replaced; the target is borrowed and may remove
-    // the root from its parent. A null selector clears it.
+    // Called at the end of every timeline until replaced; the target may remove the root from its
+    // parent. While a timeline runs the target is retained, until the call-back has run or the
+    // timeline stops (as action call-backs hold theirs); between runs it is borrowed. A null
+    // selector clears it.
     void setCompletedCallback(Ref* target, CallFuncSelector selector);
 
     // Built by the reader: the root first, then the timelines and their key frames.
@@ -60,6 +62,10 @@ public:
 
 private:
     const LayoutSequence* findSequence(int id) const;
+    // Stops the running timeline, keeping the hold on the call-back target (a new run follows).
+    void stopPlayback();
+    // Takes or gives up the reference on the call-back target that a running timeline keeps.
+    void holdCallbackTarget(bool hold);
     void start(const LayoutSequence& sequence, float tweenDuration);
     void applyAt(int sequenceId, double time);
     void sequenceEnded(LayoutSequencePlayback* playback);
@@ -76,6 +82,7 @@ private:
     std::string m_lastCompleted;
     Ref* m_callbackTarget = nullptr;
     CallFuncSelector m_callbackSelector = nullptr;
+    bool m_callbackTargetHeld = false;
 };
 
 } // namespace engine

@@ -53,6 +53,18 @@ public:
     std::string thenRun;
 };
 
+// Counts its calls into a place that outlives it, and notes its own end.
+class EndCounter : public engine::Ref {
+public:
+    EndCounter(int& calls, bool& destroyed) : m_calls(calls), m_destroyed(destroyed) {}
+    ~EndCounter() override { m_destroyed = true; }
+    void ended() { ++m_calls; }
+
+private:
+    int& m_calls;
+    bool& m_destroyed;
+};
+
 class LayoutAnimationTest : public LayoutTestFixture {
 protected:
     void SetUp() override
@@ -150,6 +162,38 @@ TEST_F(LayoutAnimationTest, TimelinesRunByNameOrIdAndCallBackAtTheirEnd)
     ASSERT_TRUE(manager->runSequence("Intro"));
     m_engine.stepSeconds(1.1);
     EXPECT_EQ(m_listener->ends, (std::vector<std::string>{"Hop", "Intro"}));
+}
+
+TEST_F(LayoutAnimationTest, TheCompletionTargetIsHeldWhileATimelineRuns)
+{
+    write("Animation/Mover.layout", kMover);
+    LayoutAnimationManager* manager = stage("Animation/Mover");
+    ASSERT_NE(manager, nullptr);
+    int calls = 0;
+    bool destroyed = false;
+    // Its owner lets it go while the timeline runs: the call still reaches it, then it goes.
+    auto* counter = new EndCounter(calls, destroyed);
+    manager->setCompletedCallback(counter, engine::callFuncSelector(&EndCounter::ended));
+    EXPECT_EQ(1u, m_listener->getReferenceCount());
+    counter->release();
+    m_engine.stepSeconds(0.5);
+    EXPECT_FALSE(destroyed);
+    m_engine.stepSeconds(0.6);
+    EXPECT_EQ(1, calls);
+    EXPECT_TRUE(destroyed);
+
+    // Held from the run to the stop; borrowed in between.
+    manager->setCompletedCallback(m_listener, engine::callFuncSelector(&EndListener::ended));
+    EXPECT_EQ(1u, m_listener->getReferenceCount());
+    ASSERT_TRUE(manager->runSequence("Hop"));
+    EXPECT_EQ(2u, m_listener->getReferenceCount());
+    manager->stopSequence();
+    EXPECT_EQ(1u, m_listener->getReferenceCount());
+    ASSERT_TRUE(manager->runSequence("Hop"));
+    m_root->removeFromParent();
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, m_listener->getReferenceCount());
+    EXPECT_TRUE(m_listener->ends.empty());
 }
 
 TEST_F(LayoutAnimationTest, StoppingLeavesTheNodesWhereTheyAreAndCallsNoOne)
