@@ -73,6 +73,10 @@ void DeviceTextures::forgetAll()
 
 GLuint DeviceTextures::upload(const Texture2D& texture) const
 {
+    if (texture.isWhite()) {
+        const std::uint8_t texel[4] = {255, 255, 255, 255};
+        return create(1, 1, texel);
+    }
     const std::string& path = texture.getPath();
     if (path.empty()) {
         log("DeviceTextures: a texture without a file has no pixels to draw");

@@ -14,6 +14,13 @@ Texture2D* Texture2D::createWithPixelSize(int width, int height)
     return createAutoreleased<Texture2D>(width, height);
 }
 
+Texture2D* Texture2D::createWhite()
+{
+    Texture2D* texture = createWithPixelSize(1, 1);
+    if (texture) texture->m_white = true;
+    return texture;
+}
+
 bool Texture2D::reload()
 {
     if (m_path.empty()) return true;

@@ -17,6 +17,10 @@ public:
     static Texture2D* createWithImage(const Image& image, const std::string& path);
     // A texture of the given pixel size with no file behind it (a label's rendered text).
     static Texture2D* createWithPixelSize(int width, int height);
+    // One opaque white texel: scaled or stretched it shows a white block of any size (a text
+    // input's cursor). TextureCache::getWhiteTexture() shares one.
+    static Texture2D* createWhite();
+    bool isWhite() const { return m_white; }
 
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
@@ -39,6 +43,7 @@ private:
     int m_pixelsWide = 0;
     int m_pixelsHigh = 0;
     std::string m_path;
+    bool m_white = false;
 };
 
 } // namespace engine

@@ -32,6 +32,12 @@ Texture2D* TextureCache::textureForKey(const std::string& path) const
     return path.empty() ? nullptr : m_textures.find(FileUtils::instance().fullPathForFilename(path));
 }
 
+Texture2D* TextureCache::getWhiteTexture()
+{
+    if (!m_white) assignRetained(m_white, Texture2D::createWhite());
+    return m_white;
+}
+
 void TextureCache::removeTexture(Texture2D* texture)
 {
     m_textures.removeObject(texture);

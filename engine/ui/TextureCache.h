@@ -22,6 +22,8 @@ public:
     // Null when the path has not been loaded.
     Texture2D* textureForKey(const std::string& path) const;
     std::size_t getTextureCount() const { return m_textures.count(); }
+    // The shared white texel; it is no file's, so no purge or removal drops it.
+    Texture2D* getWhiteTexture();
 
     // Releasing. Nodes that still hold a texture keep it alive; they just stop sharing it.
     void removeTexture(Texture2D* texture);
@@ -38,6 +40,7 @@ private:
     TextureCache() = default;
 
     NamedRefs<Texture2D> m_textures;
+    Texture2D* m_white = nullptr;
 };
 
 } // namespace engine

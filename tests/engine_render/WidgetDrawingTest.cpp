@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Texture2D.h"
 #include "engine/ui/Utf8.h"
 
 #include <fstream>
@@ -66,6 +67,36 @@ protected:
                && inner.getMaxX() <= outer.getMaxX() + 1 && inner.getMaxY() <= outer.getMaxY() + 1;
     }
 };
+
+TEST_F(WidgetDrawingTest, TheWhiteTextureShowsAWhiteBlockAtAnySize)
+{
+    engine::Texture2D* white = engine::TextureCache::instance().getWhiteTexture();
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(white, engine::TextureCache::instance().getWhiteTexture());
+    EXPECT_EQ(white->getContentSize(), Size(1, 1));
+    engine::TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(white, engine::TextureCache::instance().getWhiteTexture());
+
+    // A cursor: 2 x 30 points, and a wider block beside it.
+    engine::Sprite* cursor = engine::Sprite::createWithTexture(white);
+    cursor->setAnchorPoint(Point(0, 0));
+    cursor->setPosition(100, 100);
+    cursor->setScaleX(2.0f);
+    cursor->setScaleY(30.0f);
+    scene()->addChild(cursor);
+    engine::Sprite* block = engine::Sprite::createWithTexture(white);
+    block->setAnchorPoint(Point(0, 0));
+    block->setPosition(200, 100);
+    block->setScale(40.0f);
+    scene()->addChild(block);
+
+    const engine::FramePixels frame = drawFrame();
+    EXPECT_TRUE(near(kWhite, frame.pixel(100, 115)));
+    EXPECT_TRUE(near(kWhite, frame.pixel(101, 129)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(103, 115)));
+    EXPECT_TRUE(near(kWhite, frame.pixel(220, 120)));
+    EXPECT_TRUE(near(kBlack, frame.pixel(241, 120)));
+}
 
 TEST_F(WidgetDrawingTest, AClipHidesWhatLiesOutsideItAndNestedClipsIntersect)
 {
