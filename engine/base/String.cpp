@@ -1,5 +1,7 @@
 #include "engine/base/String.h"
 
+#include "engine/base/NumberText.h"
+
 #include <cstdlib>
 
 namespace engine {
@@ -22,12 +24,12 @@ int String::toInt() const
 
 float String::toFloat() const
 {
-    return static_cast<float>(std::atof(m_text.c_str()));
+    return static_cast<float>(toDouble());
 }
 
 double String::toDouble() const
 {
-    return std::atof(m_text.c_str());
+    return leadingDouble(m_text);
 }
 
 bool String::toBool() const

@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutPropertyValue.h"
 
+#include "engine/base/NumberText.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -7,7 +9,7 @@ namespace engine {
 
 LayoutPropertyValue LayoutPropertyValue::ofString(const std::string& text)
 {
-    return LayoutPropertyValue(Type::String, text, std::strtof(text.c_str(), nullptr));
+    return LayoutPropertyValue(Type::String, text, static_cast<float>(leadingDouble(text)));
 }
 
 LayoutPropertyValue LayoutPropertyValue::ofInt(int value)
@@ -15,9 +17,9 @@ LayoutPropertyValue LayoutPropertyValue::ofInt(int value)
     return LayoutPropertyValue(Type::Int, std::to_string(value), static_cast<float>(value));
 }
 
-LayoutPropertyValue LayoutPropertyValue::ofFloat(float value)
+LayoutPropertyValue LayoutPropertyValue::ofFloat(float value, const std::string& spelling)
 {
-    return LayoutPropertyValue(Type::Float, std::to_string(value), value);
+    return LayoutPropertyValue(Type::Float, spelling, value);
 }
 
 LayoutPropertyValue LayoutPropertyValue::ofBool(bool value)

@@ -12,7 +12,8 @@ public:
 
     static LayoutPropertyValue ofString(const std::string& text);
     static LayoutPropertyValue ofInt(int value);
-    static LayoutPropertyValue ofFloat(float value);
+    // The spelling is the file's text of the number ("0.50"), which stringValue() gives back.
+    static LayoutPropertyValue ofFloat(float value, const std::string& spelling);
     static LayoutPropertyValue ofBool(bool value);
 
     Type getType() const { return m_type; }

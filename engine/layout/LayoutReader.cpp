@@ -419,7 +419,7 @@ void LayoutReader::Read::assignCustomProperty(const Built& entry, const pugi::xm
          }},
         {"float", [](const LayoutValue& text) {
              float real = 0.0f;
-             return text.toFloat(real) ? std::optional<LayoutPropertyValue>(LayoutPropertyValue::ofFloat(real)) : std::nullopt;
+             return text.toFloat(real) ? std::optional<LayoutPropertyValue>(LayoutPropertyValue::ofFloat(real, text.text())) : std::nullopt;
          }},
         {"bool", [](const LayoutValue& text) {
              bool flag = false;

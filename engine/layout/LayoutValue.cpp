@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutValue.h"
 
+#include "engine/base/NumberText.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -10,13 +12,12 @@ namespace {
 
 bool parseFloat(const std::string& text, float& out)
 {
-    if (text.empty()) return false;
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const float value = std::strtof(begin, &end);
-    while (*end == ' ') ++end;
-    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    float value = 0.0f;
+    const char* after = readFloat(begin, end, value);
+    while (after != end && *after == ' ') ++after;
+    if (after == begin || after != end || !std::isfinite(value)) return false;
     out = value;
     return true;
 }

@@ -1,10 +1,10 @@
 #include "engine/ui/SpriteFrameCache.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/io/PlistValues.h"
 #include "engine/io/PropertyList.h"
 #include "engine/ui/SpriteFrame.h"
@@ -18,13 +18,14 @@ namespace {
 std::vector<float> numbersIn(const std::string& text)
 {
     std::vector<float> numbers;
-    const char* cursor = text.c_str();
-    while (*cursor) {
-        char* end = nullptr;
-        const float value = std::strtof(cursor, &end);
-        if (end != cursor) {
+    const char* cursor = text.data();
+    const char* end = cursor + text.size();
+    while (cursor != end) {
+        float value = 0.0f;
+        const char* after = readFloat(cursor, end, value);
+        if (after != cursor) {
             numbers.push_back(value);
-            cursor = end;
+            cursor = after;
         } else {
             ++cursor;
         }

@@ -1,5 +1,6 @@
 #include "LayoutTestFixture.h"
 
+#include "support/CommaDecimalLocale.h"
 #include "support/ImageFiles.h"
 
 #include "engine/layout/CustomNodeLoader.h"
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using engine::Point;
 
 namespace {
 
@@ -157,10 +160,35 @@ TEST_F(LayoutBindingTest, NamedNodesBindToTheRootsMembers)
     screen->m_Mark->removeFromParent();
     m_engine.stepFrame();
     EXPECT_EQ(screen->m_Mark->getReferenceCount(), 1u);
-    EXPECT_EQ(screen->properties, (std::vector<std::string>{"Width=12/12/12.000000/on", "Ratio=0.500000/0/0.500000/on",
+    EXPECT_EQ(screen->properties, (std::vector<std::string>{"Width=12/12/12.000000/on", "Ratio=0.5/0/0.500000/on",
                                                             "Title=返回/0/0.000000/off", "Shown=true/1/1.000000/on"}));
     EXPECT_TRUE(m_errors.empty());
     screen->release();
+}
+
+TEST_F(LayoutBindingTest, FractionalValuesReadTheSameUnderACommaDecimalLocale)
+{
+    testsupport::CommaDecimalLocale locale;
+    if (!locale.isActive()) GTEST_SKIP() << "no comma-decimal locale can be made here";
+    write("Layer/Screen.layout", R"(
+<node kind="Layer" class="BoundScreen" position="12.5,3.25" scale="0.5,1.75" rotation="-7.5">
+  <property name="Ratio" float="0.750"/>
+  <property name="Speed" string="2.5 points"/>
+  <node kind="Node" member="m_Mark" anchor="0.25,0.5"/>
+</node>)");
+    auto* screen = dynamic_cast<BoundScreen*>(read("Layer/Screen", "BoundScreen", screenLoader()));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getPosition(), Point(12.5f, 3.25f));
+    EXPECT_EQ(screen->getScaleX(), 0.5f);
+    EXPECT_EQ(screen->getScaleY(), 1.75f);
+    EXPECT_EQ(screen->getRotation(), -7.5f);
+    ASSERT_NE(screen->m_Mark, nullptr);
+    EXPECT_EQ(screen->m_Mark->getAnchorPoint(), Point(0.25f, 0.5f));
+    ASSERT_EQ(screen->properties.size(), 2u);
+    // The float's text is the file's own spelling.
+    EXPECT_EQ(screen->properties[0].substr(0, 12), "Ratio=0.750/");
+    EXPECT_EQ(screen->properties[1].substr(0, 19), "Speed=2.5 points/2/");
+    EXPECT_TRUE(m_errors.empty());
 }
 
 TEST_F(LayoutBindingTest, AMemberOfTheWrongKindStaysEmptyAndIsReported)
