@@ -31,10 +31,12 @@ public:
     bool init();
     ~HttpConnector() override;
 
-    // The reply slot. removeHttpDelegate empties it only when it holds the delegate; adding does
-    // nothing, as each send fills the slot.
+    // The reply slot, which each send fills with the asking screen. removeHttpDelegate empties it
+    // only when it holds the delegate.
     void setHttpDelegate(HttpDelegate* delegate) { m_delegate = delegate; }
     void removeHttpDelegate(HttpDelegate* delegate);
+    // Kept for the screens that call it on entering the stage; it changes nothing (the slot is
+    // not filled by it, and a screen gets no reply it did not ask for), so rely on it for nothing.
     void addHttpDelegate(HttpDelegate*) {}
     HttpDelegate* getHttpDelegate() const { return m_delegate; }
 

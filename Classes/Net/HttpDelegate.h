@@ -1,8 +1,9 @@
 #pragma once
 
-#include "responseheader.pb.h"
-
 #include <string>
+
+// Declared only: the screens that read a reply header include its schema header themselves.
+class ResponseHeader;
 
 // What every screen that talks to the server implements: the reply of the request it sent, or
 // the failure. A screen going away leaves the reply slot empty, so no later reply reaches it.

@@ -4,6 +4,9 @@
 
 #include "engine/base/Log.h"
 
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
 MainScreenRefresh* SystemMsgParser::s_mainScreen = nullptr;
 
 void SystemMsgParser::setMainScreen(MainScreenRefresh* mainScreen)

@@ -15,6 +15,8 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
+#include "responseheader.pb.h"
+
 
 YesNoBox* YesNoBox::create()
 {
