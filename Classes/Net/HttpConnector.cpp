@@ -102,11 +102,10 @@ void HttpConnector::sendHttpPostMessage(HttpMessage* message)
     if (!message) return;
     const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
     HttpDataBuffer::useAccount(player->userId, player->zoneId);
-    if (const std::string* stored = HttpDataBuffer::getDataBuffer(message->getRequestCmd(), message->getMessageKey(),
-                                                                   message->getKeySize(), message->isAsynchronous())) {
-        // The handling may change the cache, so it works on its own copy.
-        const std::string reply = *stored;
-        handleResponseData(reply.data(), static_cast<int>(reply.size()), true, receiverOf(message->isAsynchronous()));
+    // The stored reply is shared: the handling may change the cache without pulling it away.
+    if (const HttpDataBuffer::Reply stored = HttpDataBuffer::getDataBuffer(
+            message->getRequestCmd(), message->getMessageKey(), message->getKeySize(), message->isAsynchronous())) {
+        handleReply(stored, true, receiverOf(message->isAsynchronous()));
         return;
     }
     engine::HttpClient& client = engine::HttpClient::instance();
@@ -136,15 +135,26 @@ void HttpConnector::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResp
         if (receiver) receiver->onExecuteHttpError(response->getResponseCode(), text.c_str());
         return;
     }
-    const std::vector<char>& body = response->getResponseData();
-    if (body.empty()) {
+    if (response->getResponseData().empty()) {
         if (receiver) receiver->onExecuteHttpError(-1, "返回数据为空");
         return;
     }
-    handleResponseData(body.data(), static_cast<int>(body.size()), false, receiver);
+    // The body moves into the reply, which the cache keeps as it is when the header asks for it.
+    handleReply(std::make_shared<const std::string>(response->takeResponseData()), false, receiver);
 }
 
 void HttpConnector::handleResponseData(const char* data, int length, bool fromCache, HttpDelegate* delegate)
+{
+    handleBytes(data, length, nullptr, fromCache, delegate);
+}
+
+void HttpConnector::handleReply(const std::shared_ptr<const std::string>& reply, bool fromCache, HttpDelegate* delegate)
+{
+    handleBytes(reply->data(), static_cast<int>(reply->size()), reply, fromCache, delegate);
+}
+
+void HttpConnector::handleBytes(const char* data, int length, const std::shared_ptr<const std::string>& owner,
+                                bool fromCache, HttpDelegate* delegate)
 {
     Response response;
     if (!data || length <= 0 || !response.ParseFromArray(data, length)) {
@@ -178,7 +188,11 @@ void HttpConnector::handleResponseData(const char* data, int length, bool fromCa
     if (!fromCache) {
         const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
         HttpDataBuffer::useAccount(player->userId, player->zoneId);
-        HttpDataBuffer::bufferResponse(header, data, length);
+        if (owner) {
+            HttpDataBuffer::bufferResponse(header, owner);
+        } else {
+            HttpDataBuffer::bufferResponse(header, data, length);
+        }
         m_tipPlayer->preExcuteHttpHeadEvent(header);
     }
     if (header.has_levellimit()) {

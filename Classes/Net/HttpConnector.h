@@ -61,6 +61,11 @@ public:
     static void forgetDelegate(HttpDelegate* delegate);
 
 private:
+    // The reply handling, over bytes that the reply owns (and the cache can keep as they are),
+    // or over borrowed bytes, of which a kept reply is a copy.
+    void handleReply(const std::shared_ptr<const std::string>& reply, bool fromCache, HttpDelegate* delegate);
+    void handleBytes(const char* data, int length, const std::shared_ptr<const std::string>& owner, bool fromCache,
+                     HttpDelegate* delegate);
     std::string requestUrl() const;
     // Who hears of a request's reply before its header is read: a background request never
     // reaches the reply slot, so its failures are dropped by the asynchronous handler.

@@ -23,12 +23,12 @@ void HttpDataBuffer::destroy()
     s_instance.reset();
 }
 
-void HttpDataBuffer::bufferResponse(const ResponseHeader& header, const char* data, int length)
+void HttpDataBuffer::bufferResponse(const ResponseHeader& header, const Reply& reply)
 {
     if (!s_instance || !header.has_clientcache()) return;
     const ResponseHeader_ClientCache& instruction = header.clientcache();
     if (instruction.needcache()) {
-        s_instance->addDataBuffer(header.command(), instruction.cachekey(), header.asynchronous(), data, length);
+        s_instance->addDataBuffer(header.command(), instruction.cachekey(), header.asynchronous(), reply);
     }
     // Storing comes first, so a reply that also asks for its own command's flush does not stay.
     switch (instruction.flushtype()) {
@@ -43,16 +43,26 @@ void HttpDataBuffer::bufferResponse(const ResponseHeader& header, const char* da
     }
 }
 
-const std::string* HttpDataBuffer::getDataBuffer(int command, const char* key, int length, bool asynchronous)
+void HttpDataBuffer::bufferResponse(const ResponseHeader& header, const char* data, int length)
+{
+    if (!s_instance || !header.has_clientcache()) return;
+    const bool keepable = data && length > 0 && header.clientcache().needcache();
+    bufferResponse(header, keepable ? std::make_shared<const std::string>(data, static_cast<std::size_t>(length)) : Reply());
+}
+
+HttpDataBuffer::Reply HttpDataBuffer::getDataBuffer(int command, const char* key, int length, bool asynchronous)
 {
     if (!s_instance || !key || length < 0) return nullptr;
     Entries* entries = s_instance->entriesOf(command, asynchronous);
     if (!entries) return nullptr;
     const auto entry = entries->find(HashedKey(std::string(key, static_cast<std::size_t>(length))));
     if (entry == entries->end()) return nullptr;
-    UseList& uses = s_instance->m_uses;
-    uses.splice(uses.begin(), uses, entry->second.use);
-    return &entry->second.reply;
+    Stored& stored = entry->second;
+    if (s_instance->m_newest != &stored) {
+        s_instance->unlink(stored);
+        s_instance->linkNewest(stored);
+    }
+    return stored.reply;
 }
 
 void HttpDataBuffer::cleanAllBuffers()
@@ -78,7 +88,7 @@ void HttpDataBuffer::setCapacity(std::size_t bytes)
 
 std::size_t HttpDataBuffer::storedCount()
 {
-    return s_instance ? s_instance->m_uses.size() : 0;
+    return s_instance ? s_instance->m_count : 0;
 }
 
 std::size_t HttpDataBuffer::storedBytes()
@@ -93,24 +103,30 @@ HttpDataBuffer::Entries* HttpDataBuffer::entriesOf(int command, bool asynchronou
     return asynchronous ? &commandBuffers->second.background : &commandBuffers->second.foreground;
 }
 
-void HttpDataBuffer::addDataBuffer(int command, const std::string& key, bool asynchronous, const char* data, int length)
+void HttpDataBuffer::addDataBuffer(int command, const std::string& key, bool asynchronous, const Reply& reply)
 {
-    if (key.empty() || !data || length <= 0) return;
-    const std::size_t size = static_cast<std::size_t>(length);
+    if (key.empty() || !reply || reply->empty()) return;
     CommandBuffers& commandBuffers = m_buffers[command];
     Entries& entries = asynchronous ? commandBuffers.background : commandBuffers.foreground;
     HashedKey hashed(key);
     const auto existing = entries.find(hashed);
     if (existing != entries.end()) {
-        m_bytes -= existing->second.reply.size();
-        m_uses.erase(existing->second.use);
+        unlink(existing->second);
+        m_bytes -= existing->second.reply->size();
+        --m_count;
         entries.erase(existing);
     }
     // A reply beyond the whole budget would only push out every other one before going itself.
-    if (size > m_capacity) return;
-    m_uses.push_front(UseRecord{command, asynchronous, hashed});
-    entries.emplace(std::move(hashed), Stored{std::string(data, size), m_uses.begin()});
-    m_bytes += size;
+    if (reply->size() > m_capacity) return;
+    const auto added = entries.emplace(std::move(hashed), Stored{}).first;
+    Stored& stored = added->second;
+    stored.reply = reply;
+    stored.command = command;
+    stored.asynchronous = asynchronous;
+    stored.key = &added->first;
+    linkNewest(stored);
+    m_bytes += reply->size();
+    ++m_count;
     evictBeyondCapacity();
 }
 
@@ -126,27 +142,45 @@ void HttpDataBuffer::cleanDataBuffer(int command)
 void HttpDataBuffer::cleanAllDataBuffer()
 {
     m_buffers.clear();
-    m_uses.clear();
+    m_newest = m_oldest = nullptr;
+    m_count = 0;
     m_bytes = 0;
 }
 
 void HttpDataBuffer::forgetEntries(Entries& entries)
 {
     for (auto& entry : entries) {
-        m_bytes -= entry.second.reply.size();
-        m_uses.erase(entry.second.use);
+        unlink(entry.second);
+        m_bytes -= entry.second.reply->size();
+        --m_count;
     }
     entries.clear();
 }
 
 void HttpDataBuffer::evictBeyondCapacity()
 {
-    while (m_bytes > m_capacity && !m_uses.empty()) {
-        const UseRecord& oldest = m_uses.back();
+    while (m_bytes > m_capacity && m_oldest) {
+        Stored& oldest = *m_oldest;
+        unlink(oldest);
+        m_bytes -= oldest.reply->size();
+        --m_count;
         Entries* entries = entriesOf(oldest.command, oldest.asynchronous);
-        const auto entry = entries->find(oldest.key);
-        m_bytes -= entry->second.reply.size();
-        entries->erase(entry);
-        m_uses.pop_back();
+        entries->erase(entries->find(*oldest.key));
     }
+}
+
+void HttpDataBuffer::linkNewest(Stored& stored)
+{
+    stored.newer = nullptr;
+    stored.older = m_newest;
+    if (m_newest) m_newest->newer = &stored;
+    m_newest = &stored;
+    if (!m_oldest) m_oldest = &stored;
+}
+
+void HttpDataBuffer::unlink(Stored& stored)
+{
+    (stored.newer ? stored.newer->older : m_newest) = stored.older;
+    (stored.older ? stored.older->newer : m_oldest) = stored.newer;
+    stored.newer = stored.older = nullptr;
 }

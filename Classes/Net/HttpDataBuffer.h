@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,21 +9,26 @@ class ResponseHeader;
 
 // The in-memory reply cache: whole replies stored under their command and the service request
 // bytes the server named, as each reply header instructs, up to a byte budget beyond which the
-// least recently used replies go. Created and destroyed with the application object; the
-// transport looks it up before every send. Main thread only.
+// least recently used replies go. A kept reply shares the bytes it was handed, without a copy.
+// Created and destroyed with the application object; the transport looks it up before every
+// send. Main thread only.
 class HttpDataBuffer {
 public:
     static constexpr std::size_t kDefaultCapacity = 16 * 1024 * 1024;
+    using Reply = std::shared_ptr<const std::string>;
 
     // Lifetime of the one instance; every operation below does nothing while none exists.
     static void create();
     static void destroy();
 
     // Applies the header's caching instruction to a fresh successful reply: store, then flush.
+    // The first form keeps the reply it is handed; the second keeps a copy of the bytes.
+    static void bufferResponse(const ResponseHeader& header, const Reply& reply);
     static void bufferResponse(const ResponseHeader& header, const char* data, int length);
-    // The stored reply for the command and key bytes, or null. A background request and its
-    // foreground twin send the same bytes, so they are looked up apart.
-    static const std::string* getDataBuffer(int command, const char* key, int length, bool asynchronous = false);
+    // The stored reply for the command and key bytes, or null; it stays valid for its holder
+    // whatever the cache does next. A background request and its foreground twin send the same
+    // bytes, so they are looked up apart.
+    static Reply getDataBuffer(int command, const char* key, int length, bool asynchronous = false);
     // Empties the store, as after a payment.
     static void cleanAllBuffers();
     // Names the logged-in account and zone; a change empties the store, so one account's replies
@@ -48,16 +52,15 @@ private:
     struct KeyHash {
         std::size_t operator()(const HashedKey& key) const { return key.hash; }
     };
-    // Where an entry lives, in the order of use (most recent first).
-    struct UseRecord {
-        int command;
-        bool asynchronous;
-        HashedKey key;
-    };
-    using UseList = std::list<UseRecord>;
+    // One stored reply. The entries are also linked in their order of use, most recent first,
+    // through themselves: marking a use touches only the entry and its two neighbours.
     struct Stored {
-        std::string reply;
-        UseList::iterator use;
+        Reply reply;
+        Stored* newer = nullptr;
+        Stored* older = nullptr;
+        int command = 0;
+        bool asynchronous = false;
+        const HashedKey* key = nullptr;
     };
     using Entries = std::unordered_map<HashedKey, Stored, KeyHash>;
     struct CommandBuffers {
@@ -66,16 +69,21 @@ private:
     };
 
     Entries* entriesOf(int command, bool asynchronous);
-    void addDataBuffer(int command, const std::string& key, bool asynchronous, const char* data, int length);
+    void addDataBuffer(int command, const std::string& key, bool asynchronous, const Reply& reply);
     void cleanDataBuffer(int command);
     void cleanAllDataBuffer();
     void forgetEntries(Entries& entries);
     void evictBeyondCapacity();
+    // The order of use.
+    void linkNewest(Stored& stored);
+    void unlink(Stored& stored);
 
     static std::unique_ptr<HttpDataBuffer> s_instance;
 
     std::unordered_map<int, CommandBuffers> m_buffers;
-    UseList m_uses;
+    Stored* m_newest = nullptr;
+    Stored* m_oldest = nullptr;
+    std::size_t m_count = 0;
     std::size_t m_bytes = 0;
     std::size_t m_capacity = kDefaultCapacity;
     std::string m_userId;

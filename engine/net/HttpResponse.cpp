@@ -6,7 +6,7 @@
 
 namespace engine {
 
-HttpResponse::HttpResponse(HttpRequest* request, bool succeeded, int responseCode, std::vector<char> data,
+HttpResponse::HttpResponse(HttpRequest* request, bool succeeded, int responseCode, std::string data,
                            std::string errorText, BodyFault bodyFault, std::size_t bodySize)
     : m_request(request)
     , m_succeeded(succeeded)

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace engine {
 
@@ -18,14 +18,16 @@ public:
     // Why a body was not kept whole; such a response has not succeeded.
     enum class BodyFault { None, TooLarge, FileUnwritable };
 
-    HttpResponse(HttpRequest* request, bool succeeded, int responseCode, std::vector<char> data,
+    HttpResponse(HttpRequest* request, bool succeeded, int responseCode, std::string data,
                  std::string errorText, BodyFault bodyFault = BodyFault::None, std::size_t bodySize = 0);
     ~HttpResponse() override;
 
     HttpRequest* getRequest() const { return m_request; }
     bool isSucceeded() const { return m_succeeded; }
     int getResponseCode() const { return m_responseCode; }
-    const std::vector<char>& getResponseData() const { return m_data; }
+    const std::string& getResponseData() const { return m_data; }
+    // Moves the body out, for a receiver that keeps it; the response is left without one.
+    std::string takeResponseData() { return std::move(m_data); }
     // Empty when the request succeeded.
     const std::string& getErrorText() const { return m_errorText; }
     BodyFault getBodyFault() const { return m_bodyFault; }
@@ -36,7 +38,7 @@ private:
     HttpRequest* m_request;
     bool m_succeeded;
     int m_responseCode;
-    std::vector<char> m_data;
+    std::string m_data;
     std::string m_errorText;
     BodyFault m_bodyFault;
     std::size_t m_bodySize;

@@ -22,7 +22,7 @@ void initialiseCurlOnce()
 
 // Where a transfer's body goes: into memory or into a file, up to the job's cap.
 struct BodySink {
-    std::vector<char>* memory = nullptr;
+    std::string* memory = nullptr;
     std::FILE* file = nullptr;
     std::size_t cap = 0;
     std::size_t received = 0;
@@ -45,7 +45,7 @@ std::size_t takeBody(char* data, std::size_t size, std::size_t count, void* user
             return 0;
         }
     } else {
-        sink->memory->insert(sink->memory->end(), data, data + length);
+        sink->memory->append(data, length);
     }
     sink->received += length;
     return length;
@@ -216,7 +216,7 @@ HttpOutcome HttpWorker::perform(const HttpJob& job)
         if (!outcome.succeeded) outcome.errorText = "HTTP status " + std::to_string(status);
     }
     // What was cut short is no body at all.
-    if (sink.tooLarge) std::vector<char>().swap(outcome.data);
+    if (sink.tooLarge) std::string().swap(outcome.data);
     if (!outcome.succeeded) {
         if (!job.bodyFile.empty()) std::remove(job.bodyFile.c_str());
         // The query carries the player's ids: the log names the address without it.

@@ -32,7 +32,7 @@ struct HttpOutcome {
     std::uint64_t id = 0;
     bool succeeded = false;
     int responseCode = -1;
-    std::vector<char> data;
+    std::string data;
     std::size_t bodySize = 0;
     std::string errorText;
     bool tooLarge = false;

@@ -52,9 +52,8 @@ public:
 
     void onCompleted(HttpClient*, HttpResponse* response)
     {
-        const std::vector<char>& data = response->getResponseData();
         m_into.push_back({response->getRequest()->getTag(), response->isSucceeded(), response->getResponseCode(),
-                          std::string(data.begin(), data.end()), response->getErrorText(),
+                          response->getResponseData(), response->getErrorText(),
                           std::this_thread::get_id(), response->getBodyFault(), response->getBodySize()});
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -27,7 +28,7 @@ protected:
         HttpDataBuffer::bufferResponse(header, bytes.data(), static_cast<int>(bytes.size()));
         return bytes;
     }
-    static const std::string* find(int command, const std::string& key, bool asynchronous = false)
+    static HttpDataBuffer::Reply find(int command, const std::string& key, bool asynchronous = false)
     {
         return HttpDataBuffer::getDataBuffer(command, key.data(), static_cast<int>(key.size()), asynchronous);
     }
@@ -45,6 +46,19 @@ TEST_F(HttpDataBufferTest, AStoredReplyIsFoundByItsCommandAndItsWholeKey)
     EXPECT_EQ(nullptr, find(22, "k"));
     EXPECT_EQ(nullptr, HttpDataBuffer::getDataBuffer(22, nullptr, 3));
     EXPECT_EQ(nullptr, find(-1, key));
+}
+
+TEST_F(HttpDataBufferTest, AKeptReplyIsTheOneHandedInAndOutlivesItsEntryForItsHolder)
+{
+    ResponseHeader header = replyHeader(22);
+    askToCache(header, "page");
+    const HttpDataBuffer::Reply handed = std::make_shared<const std::string>(testsupport::okReply(22, "content"));
+    HttpDataBuffer::bufferResponse(header, handed);
+    const HttpDataBuffer::Reply found = find(22, "page");
+    EXPECT_EQ(handed.get(), found.get());
+    HttpDataBuffer::cleanAllBuffers();
+    EXPECT_EQ(nullptr, find(22, "page"));
+    EXPECT_EQ(testsupport::okReply(22, "content"), *found);
 }
 
 TEST_F(HttpDataBufferTest, FlushInstructionsFollowTheStore)
