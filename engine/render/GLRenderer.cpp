@@ -151,6 +151,11 @@ void GLRenderer::drawLabel(Label& label)
     const float descender = m_face->descender(size);
     const float baseline = (layout.getLineHeight() - (ascender - descender)) / 2.0f - descender;
     const FontProvider& metrics = FontProvider::current();
+    // The part of the laid-out text the label shows: all of it, unless its texture rectangle
+    // was cut (rows of the text's texture count from the top).
+    const Rect shown = label.getTextureRect();
+    const float textureHeight = label.getTexture() ? float(label.getTexture()->getPixelsHigh()) : 0.0f;
+    const Rect window(shown.getMinX(), textureHeight - shown.getMaxY(), shown.size.width, shown.size.height);
     for (const TextLine& line : layout.getLines()) {
         float pen = line.origin.x;
         const float base = line.origin.y + baseline;
@@ -163,10 +168,13 @@ void GLRenderer::drawLabel(Label& label)
                 glyph = m_atlas->find(codepoint, pixelSize);
             }
             if (glyph && glyph->width > 0 && glyph->height > 0) {
-                const Rect target(pen + float(glyph->left) / scale, base + float(glyph->top - glyph->height) / scale,
-                                  float(glyph->width) / scale, float(glyph->height) / scale);
-                addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, target,
-                        Rect(glyph->u0, glyph->v1, glyph->u1 - glyph->u0, glyph->v0 - glyph->v1), color);
+                Rect target(pen + float(glyph->left) / scale, base + float(glyph->top - glyph->height) / scale,
+                            float(glyph->width) / scale, float(glyph->height) / scale);
+                Rect uv(glyph->u0, glyph->v1, glyph->u1 - glyph->u0, glyph->v0 - glyph->v1);
+                if (cutToWindow(target, uv, window)) {
+                    target.origin = target.origin - window.origin;
+                    addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, target, uv, color);
+                }
             }
             pen += metrics.advance(label.getFontName(), size, codepoint);
         }
@@ -309,6 +317,21 @@ void GLRenderer::addColorRect(const AffineTransform& toWorld, const Rect& target
 {
     if (target.size.width <= 0.0f || target.size.height <= 0.0f) return;
     addQuad(m_textures.white(), BlendMode::Normal, toWorld, target, Rect(0, 0, 1, 1), color);
+}
+
+bool GLRenderer::cutToWindow(Rect& target, Rect& uv, const Rect& window)
+{
+    const float left = std::max(target.getMinX(), window.getMinX());
+    const float right = std::min(target.getMaxX(), window.getMaxX());
+    const float bottom = std::max(target.getMinY(), window.getMinY());
+    const float top = std::min(target.getMaxY(), window.getMaxY());
+    if (right <= left || top <= bottom || target.size.width <= 0.0f || target.size.height <= 0.0f) return false;
+    // Texture coordinates follow the cut in proportion (they may run backwards).
+    auto u = [&](float x) { return uv.getMinX() + (x - target.getMinX()) / target.size.width * uv.size.width; };
+    auto v = [&](float y) { return uv.getMinY() + (y - target.getMinY()) / target.size.height * uv.size.height; };
+    uv = Rect(u(left), v(bottom), u(right) - u(left), v(top) - v(bottom));
+    target = Rect(left, bottom, right - left, top - bottom);
+    return true;
 }
 
 void GLRenderer::drawStandIn(Node& node, const std::string& missingImage)

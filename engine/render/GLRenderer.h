@@ -68,6 +68,9 @@ private:
     void addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld, const Piece& piece,
                        bool flipX, bool flipY, BlendMode blend, const Color4B& color);
     void addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color);
+    // Cuts a quad (in node space) to the window, its texture coordinates with it; false when
+    // nothing of it lies inside.
+    static bool cutToWindow(Rect& target, Rect& uv, const Rect& window);
     // The framed box drawn for a node whose picture the package lacks (developer builds).
     void drawStandIn(Node& node, const std::string& missingImage);
     // The texture name of a frame; 0 (nothing drawn) when it has none or it cannot be uploaded.

@@ -13,6 +13,7 @@
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/Utf8.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace rendertest {
@@ -333,6 +334,48 @@ TEST_F(WidgetDrawingTest, AMenuItemShowsTheImageOfItsState)
     item->unselected();
     item->setEnabled(false);
     EXPECT_TRUE(near(kRed, drawFrame().pixel(100, 100)));
+}
+
+} // namespace
+} // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// An edit box shows the end of a long text by cutting its label's texture rectangle: only that
+// part is drawn, in the label's new, narrower box.
+TEST_F(WidgetDrawingTest, ALabelWithACutTextureRectangleShowsOnlyThatPart)
+{
+    engine::Label* whole = engine::Label::create("一二三四五六七八", "Helvetica", 24);
+    whole->setAnchorPoint(Point(0, 0));
+    whole->setPosition(20, 500);
+    scene()->addChild(whole);
+    engine::Label* cut = engine::Label::create("一二三四五六七八", "Helvetica", 24);
+    const Size full = cut->getContentSize();
+    cut->setTextureRect(Rect(std::ceil(full.width / 2), 0, std::floor(full.width / 2), std::ceil(full.height)));
+    cut->setAnchorPoint(Point(0, 0));
+    cut->setPosition(20, 200);
+    scene()->addChild(cut);
+
+    const engine::FramePixels frame = drawFrame();
+    // Row by row, the cut label's pixels are those of the whole label's right half.
+    int compared = 0;
+    int differing = 0;
+    const int offset = int(std::ceil(full.width / 2));
+    for (int y = 0; y < int(full.height); ++y) {
+        for (int x = 0; x < int(full.width) - offset; ++x) {
+            const int wholeLit = frame.pixel(20 + offset + x, 500 + y).r > 128;
+            const int cutLit = frame.pixel(20 + x, 200 + y).r > 128;
+            compared += wholeLit;
+            differing += wholeLit != cutLit;
+        }
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_LT(differing, compared / 20);
+    // Nothing shows past the cut width.
+    for (int x = int(full.width) - offset + 22; x < int(full.width) + 22; ++x) {
+        for (int y = 200; y < 200 + int(full.height); ++y) ASSERT_LT(frame.pixel(x, y).r, 60) << x << ", " << y;
+    }
 }
 
 } // namespace
