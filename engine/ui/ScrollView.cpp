@@ -79,6 +79,7 @@ bool ScrollView::init(const Size& viewSize, Node* container)
 ScrollView::~ScrollView()
 {
     forgetAllTouches();
+    if (m_scrollAction) m_scrollAction->release();
     if (m_container) m_container->release();
 }
 
@@ -88,10 +89,16 @@ void ScrollView::setViewSize(const Size& size)
     Layer::setContentSize(size);
 }
 
+void ScrollView::setContentSize(const Size& size)
+{
+    setViewSize(size);
+}
+
 void ScrollView::setContainer(Node* container)
 {
     if (!container) return;
     container->retain();
+    stopAnimatedScroll();
     removeAllChildren(Cleanup::Yes);
     if (m_container) m_container->release();
     m_container = container;
@@ -121,11 +128,12 @@ void ScrollView::setContentOffsetInDuration(const Point& offset, float duration)
 {
     if (!m_container) return;
     // One animated move at a time: the newer one takes over.
-    m_container->stopAllActions();
+    stopAnimatedScroll();
     m_animatingScroll = true;
-    m_container->runAction(Sequence::create(
+    assignRetained(m_scrollAction, static_cast<Action*>(Sequence::create(
         {MoveTo::create(duration, limitedOffset(offset)),
-         CallFuncN::create(this, callFuncNSelector(&ScrollView::stoppedAnimatedScroll))}));
+         CallFuncN::create(this, callFuncNSelector(&ScrollView::stoppedAnimatedScroll))})));
+    m_container->runAction(m_scrollAction);
     schedule(scheduleSelector(&ScrollView::performedAnimatedScroll));
 }
 
@@ -196,6 +204,7 @@ bool ScrollView::touchBegan(Touch* touch)
     touch->retain();
     m_touches.push_back(touch);
     stopDeceleration();
+    stopAnimatedScroll();
     if (m_touches.size() == 1) {
         m_touchPoint = convertToNodeSpace(touch->getLocation());
         m_touchMoved = false;
@@ -314,7 +323,20 @@ void ScrollView::stoppedAnimatedScroll(Node*)
 {
     unschedule(scheduleSelector(&ScrollView::performedAnimatedScroll));
     m_animatingScroll = false;
+    // The finished move goes with the action manager's reference.
+    assignRetained(m_scrollAction, static_cast<Action*>(nullptr));
     notifyScrolled();
+}
+
+void ScrollView::stopAnimatedScroll()
+{
+    if (!m_scrollAction) return;
+    Action* action = m_scrollAction;
+    m_scrollAction = nullptr;
+    if (m_container) m_container->stopAction(action);
+    action->release();
+    unschedule(scheduleSelector(&ScrollView::performedAnimatedScroll));
+    m_animatingScroll = false;
 }
 
 void ScrollView::relocateContainer(bool animated)

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Action;
 class ScrollView;
 class Touch;
 
@@ -25,7 +26,8 @@ public:
 // container's position is the content offset; its content size is the scrolled area (set it
 // on the container). A drag starts once the finger has travelled 7/160 inch; lifting hands the
 // last movement to a per-frame momentum (x 0.95 a frame) when deceleration is on; content out
-// of range then springs back in 0.15 s. With bounce off, the content never leaves its range.
+// of range then springs back in 0.15 s. With bounce off, the content never leaves its range. A
+// touch on the view stops a running animated offset or spring-back, so the finger takes over.
 // Two fingers pinch the zoom scale (limited to [minimum, maximum] scale, both 1 by default).
 // Registers at priority 0 without swallowing; a hidden view takes no touch. Main thread only.
 class ScrollView : public Layer {
@@ -42,8 +44,10 @@ public:
     bool init(const Size& viewSize, Node* container);
     ~ScrollView() override;
 
-    // View and content. The view size is also the view's own content size.
+    // View and content. The view size is also the view's own content size, and setting the
+    // content size (as a layout's "size" does) sets the view size.
     void setViewSize(const Size& size);
+    void setContentSize(const Size& size) override;
     const Size& getViewSize() const { return m_viewSize; }
     Node* getContainer() const { return m_container; }
     // Null is ignored; otherwise every child of the view goes and the node becomes the container.
@@ -52,7 +56,8 @@ public:
     Rect getViewRect() const;
 
     // Offset. Not animated: the container moves at once and the delegate hears of it. Animated:
-    // a 0.15 s move, reported every frame and once more at its end.
+    // a 0.15 s move, reported every frame and once more at its end; a newer one replaces it, and
+    // other actions on the container (the game's own) go on.
     void setContentOffset(const Point& offset, bool animated = false);
     void setContentOffsetInDuration(const Point& offset, float duration);
     Point getContentOffset() const;
@@ -113,6 +118,8 @@ private:
     void deaccelerateScrolling(float dt);
     void performedAnimatedScroll(float dt);
     void stoppedAnimatedScroll(Node* container);
+    // Stops the animated move under way, if any; the content stays where it got to.
+    void stopAnimatedScroll();
     // Brings the offset back into range, animated or at once.
     void relocateContainer(bool animated);
     // With bounce off, the offset limited to the range; else as given.
@@ -133,6 +140,8 @@ private:
     bool canTakeTouches() const;
 
     Node* m_container = nullptr;
+    // The running animated move on the container (retained); null when none.
+    Action* m_scrollAction = nullptr;
     ScrollViewDelegate* m_delegate = nullptr;
     std::vector<Touch*> m_touches;
     Size m_viewSize;

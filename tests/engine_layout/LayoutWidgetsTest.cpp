@@ -152,6 +152,18 @@ const char* const kWidgets = R"(
   <node kind="ParticleSystem" tag="11" file="UI/spark.plist" autoRemoveOnFinish="true"/>
 </node>)";
 
+TEST_F(LayoutWidgetsTest, AScrollViewTakesItsViewSizeFromTheLayoutSize)
+{
+    write("Layer/List.layout", R"(<node kind="Node"><node kind="ScrollView" tag="3" size="260,180"/></node>)");
+    Node* root = read("Layer/List");
+    ASSERT_NE(root, nullptr);
+    auto* list = dynamic_cast<ScrollView*>(root->getChildByTag(3));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getViewSize(), Size(260, 180));
+    EXPECT_EQ(list->getContentSize(), Size(260, 180));
+    EXPECT_TRUE(m_errors.empty());
+}
+
 TEST_F(LayoutWidgetsTest, EveryStandardKindIsBuiltWithItsPropertiesAndBound)
 {
     write("Layer/Widgets.layout", kWidgets);

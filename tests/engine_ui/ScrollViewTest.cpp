@@ -1,7 +1,10 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/RotateBy.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
@@ -211,6 +214,56 @@ TEST_F(ScrollViewTest, AnAnimatedOffsetReportsEveryFrameAndOnceAtItsEnd)
     const int reports = m_listener.scrolled;
     m_harness.stepFrames(5);
     EXPECT_EQ(m_listener.scrolled, reports);
+}
+
+TEST_F(ScrollViewTest, AFingerTakesOverFromAnAnimatedOffsetOrASpringBack)
+{
+    // An animated offset under way, then a spring-back after a drag past the end.
+    const std::vector<std::function<void()>> moves = {
+        [this] { m_view->setContentOffset(Point(0, -600), true); },
+        [this] {
+            m_view->setContentOffset(Point(0, -10));
+            dragFrom(150, 80);
+            TouchInjector::release(Point(240, 240));
+            m_harness.stepFrame();
+            ASSERT_TRUE(m_view->isAnimatingScroll());
+        },
+    };
+    for (const auto& startMove : moves) {
+        startMove();
+        m_harness.stepFrames(2);
+        dragFrom(150, 20);
+        EXPECT_FALSE(m_view->isAnimatingScroll());
+        const float byFinger = offsetY();
+        const int reports = m_listener.scrolled;
+        m_harness.stepFrames(5);
+        EXPECT_EQ(offsetY(), byFinger);
+        TouchInjector::move(Point(240, 190));
+        EXPECT_EQ(offsetY(), byFinger + 10);
+        EXPECT_EQ(m_listener.scrolled, reports + 1);
+        TouchInjector::release(Point(240, 190));
+        m_harness.stepSeconds(3.0);
+    }
+}
+
+TEST_F(ScrollViewTest, AnAnimatedOffsetLeavesTheGamesOwnActionsOnTheContainerRunning)
+{
+    Node* container = m_view->getContainer();
+    container->runAction(engine::RotateBy::create(1.0f, 90.0f));
+    m_view->setContentOffsetInDuration(Point(0, -600), 0.5f);
+    m_view->setContentOffsetInDuration(Point(0, -100), 0.5f);
+    EXPECT_EQ(container->getNumberOfRunningActions(), 2u);
+    m_harness.stepSeconds(1.0);
+    EXPECT_EQ(offsetY(), -100);
+    EXPECT_FLOAT_EQ(container->getRotation(), 90.0f);
+}
+
+TEST_F(ScrollViewTest, ALayoutSizeIsTheViewSize)
+{
+    m_view->setContentSize(Size(300, 250));
+    EXPECT_EQ(m_view->getViewSize(), Size(300, 250));
+    EXPECT_EQ(m_view->getViewRect(), Rect(40, 100, 300, 250));
+    EXPECT_EQ(m_view->minContainerOffset(), Point(-100, -650));
 }
 
 TEST_F(ScrollViewTest, TouchesItCannotTakeGoOnToHandlersBeneath)
