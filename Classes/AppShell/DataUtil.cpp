@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -74,6 +74,40 @@ bool hasCurrentColumn(int index)
            index < sqlite3_column_count(s.m_statement);
 }
 
+// Runs the statement to its first row: the step's result, and the row's first column in `text`.
+int firstRow(sqlite3* database, const char* sql, std::string& text)
+{
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(statement);
+        const unsigned char* first = result == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+        text = first ? reinterpret_cast<const char*>(first) : "";
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+// Whether a failure lies in the database file; those of the moment or of the device do not.
+bool isFileFault(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_FULL:
+        return false;
+    default:
+        return true;
+    }
+}
+
 std::string writableFilePath(const std::string& name)
 {
     return engine::FileUtils::instance().getWritablePath() + name;
@@ -103,19 +137,22 @@ void DataUtil::closeDB()
 
 bool DataUtil::isDamaged()
 {
-    DataUtilState& s = state();
-    if (!s.m_database) return false;
-    sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(s.m_database, "pragma integrity_check", -1, &statement, nullptr);
-    bool reported = false;
-    if (result == SQLITE_OK) {
-        result = sqlite3_step(statement);
-        const unsigned char* verdict = result == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
-        reported = result == SQLITE_ROW && (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0);
+    sqlite3* database = state().m_database;
+    if (!database) return false;
+    std::string verdict;
+    int result = firstRow(database, "pragma integrity_check", verdict);
+    if (result == SQLITE_ROW && verdict != "ok") return true;
+    // A file that reads but cannot be written (of a later format) keeps nothing either: a header
+    // field is written back unchanged and the write is rolled back.
+    if (result == SQLITE_ROW) result = firstRow(database, "begin immediate", verdict);
+    if (result == SQLITE_DONE) {
+        std::string userVersion;
+        firstRow(database, "pragma user_version", userVersion);
+        const std::string rewrite = "pragma user_version=" + std::to_string(std::atoll(userVersion.c_str()));
+        result = firstRow(database, rewrite.c_str(), verdict);
+        firstRow(database, "rollback", verdict);
     }
-    sqlite3_finalize(statement);
-    const int primary = result & 0xff;
-    return reported || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return isFileFault(result);
 }
 
 bool DataUtil::tableIsExist(const std::string& name)

@@ -41,8 +41,9 @@ public:
     // Database
     static void initDB(const std::string& path);
     static void closeDB();
-    // Whether the open database fails SQLite's integrity check (a file that is no database fails
-    // it; a busy or locked one does not).
+    // Whether the open database fails SQLite's integrity check or cannot be written: a file that
+    // is no database or of a format SQLite cannot read or write fails; one that is busy, locked
+    // or on a full or failing device does not.
     static bool isDamaged();
 
     // Tables

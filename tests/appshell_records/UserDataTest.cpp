@@ -395,6 +395,11 @@ TEST_F(UserDataTest, ADamagedDatabaseIsMovedAsideAndMadeAnewWithItsTables)
     testsupport::FakeClock clock;
     const std::string good = savedDatabaseBytes(databasePath());
     ASSERT_GT(good.size(), 4u * 4096u);
+    // The header's format versions: a file to be read (offset 19) or written (18) only by a later SQLite.
+    std::string unreadable = good;
+    unreadable[19] = 3;
+    std::string unwritable = good;
+    unwritable[18] = 3;
     std::string randomPages = good;
     std::mt19937 random(20);
     for (std::size_t at = 4096; at < randomPages.size(); ++at) randomPages[at] = char(random());
@@ -404,7 +409,9 @@ TEST_F(UserDataTest, ADamagedDatabaseIsMovedAsideAndMadeAnewWithItsTables)
     } cases[] = {{"truncated", good.substr(0, good.size() / 2 + 100)},
                  {"random pages", randomPages},
                  {"no database", std::string(3000, 'x')},
-                 {"cut header", good.substr(0, 50)}};
+                 {"cut header", good.substr(0, 50)},
+                 {"unreadable format", unreadable},
+                 {"unwritable format", unwritable}};
     const std::string kept = databasePath() + ".damaged-20260101-000000";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
