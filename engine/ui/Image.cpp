@@ -89,6 +89,20 @@ void warnJpeg(j_common_ptr info, int level)
     if (level < 0) leaveJpeg(info);
 }
 
+// A progressive JPEG of many tiny scans decodes for minutes from a few kilobytes; no real
+// picture has more than a few dozen.
+constexpr int kMostJpegScans = 100;
+
+void watchJpegScans(j_common_ptr info)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->is_decompressor && decompress->input_scan_number > kMostJpegScans) {
+        std::snprintf(reinterpret_cast<JpegErrors*>(info->err)->message, JMSG_LENGTH_MAX, "more than %d scans",
+                      kMostJpegScans);
+        std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+    }
+}
+
 // No object with a destructor lives in this frame between the jump point and a jump, so the
 // jump out of the decoder is safe; `pixels` belongs to the caller.
 bool decodeJpeg(const unsigned char* bytes, std::size_t length, const std::string& source, int& width, int& height,
@@ -107,6 +121,9 @@ bool decodeJpeg(const unsigned char* bytes, std::size_t length, const std::strin
         return false;
     }
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = watchJpegScans;
+    info.progress = &progress;
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
     jpeg_read_header(&info, TRUE);
     if (!fitsTexture(info.image_width, info.image_height, source)) {

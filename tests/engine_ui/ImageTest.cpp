@@ -133,6 +133,21 @@ TEST_F(ImageTest, ImagesBeyondTheLargestTextureAreRefusedBeforeDecoding)
     EXPECT_NE(m_log.back().find("10 x 65"), std::string::npos) << m_log.back();
 }
 
+// A few kilobytes of many tiny scans would take minutes at the largest size.
+TEST_F(ImageTest, AProgressiveJpegOfTooManyScansIsRefused)
+{
+    const std::string usual = m_dir.file("usual.jpg");
+    const std::string scattered = m_dir.file("scattered.jpg");
+    ASSERT_TRUE(ImageFiles::writeProgressiveJpeg(usual, 16, 16, 5));
+    ASSERT_TRUE(ImageFiles::writeProgressiveJpeg(scattered, 16, 16, 63));
+    Image image;
+    const Bytes fine = bytesOf(usual);
+    ASSERT_TRUE(image.initWithBytes(fine.data(), fine.size(), "usual.jpg"));
+    EXPECT_NEAR(image.getPixels()[0], 200, 8);
+    expectRefused(bytesOf(scattered), "scattered.jpg");
+    EXPECT_NE(m_log.back().find("more than 100 scans"), std::string::npos) << m_log.back();
+}
+
 TEST_F(ImageTest, DamagedFilesGiveNoImageAndKeepTheOldOne)
 {
     const Bytes png = pngOf(16, 16);
