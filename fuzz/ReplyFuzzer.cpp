@@ -3,6 +3,8 @@
 // same bytes then go to the battle decoder as a battle report, and to every decoder of the data
 // holders as a reply's content, as does the content of a reply that parses.
 
+#include "FuzzSupport.h"
+
 #include "Net/HttpConnector.h"
 #include "Net/HttpDataBuffer.h"
 #include "Net/HttpDelegate.h"
@@ -33,7 +35,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -66,10 +67,8 @@ public:
 struct Game {
     Game()
     {
-        char folder[] = "/tmp/reply_fuzzer.XXXXXX";
-        const char* made = ::mkdtemp(folder);
         engine::FileUtils::instance().setResourceRoot(PACKAGE_RES_DIR);
-        engine::FileUtils::instance().setWritablePath(made ? made : "/tmp");
+        engine::FileUtils::instance().setWritablePath(fuzzsupport::scratchFolder("reply_fuzzer"));
         engine::Director::instance().runWithScene(engine::Scene::create());
         engine::Director::instance().mainLoop();
         HttpDataBuffer::create();

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer), runs
-# each over its saved corpus, then fuzzes each for a bounded time (FUZZ_SECONDS, 60 by default)
-# from a scratch copy of the corpus, so the saved one only changes by hand.
+# each over its saved corpus, then fuzzes each from a scratch copy of the corpus, so the saved one
+# only changes by hand. FUZZ_SECONDS (180 by default) is the time of the whole fuzzing, shared
+# evenly between the targets (10 s each at least), so CI's time stays bounded as targets are added.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 source "$root/scripts/env.sh"
 
 build="$root/build/fuzz"
-seconds="${FUZZ_SECONDS:-60}"
+corpora=("$root"/fuzz/corpus/*/)
+seconds=$(( ${FUZZ_SECONDS:-180} / ${#corpora[@]} ))
+[ "$seconds" -ge 10 ] || seconds=10
+targets=()
+for corpus in "${corpora[@]}"; do targets+=("$(basename "$corpus")_fuzzer"); done
+
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF >/dev/null
-for corpus in "$root"/fuzz/corpus/*/; do
+cmake --build "$build" --target "${targets[@]}"
+for corpus in "${corpora[@]}"; do
   target="$(basename "$corpus")_fuzzer"
-  cmake --build "$build" --target "$target"
   echo "== $target: saved corpus"
   "$build/fuzz/$target" -runs=0 "$corpus"
   scratch="$(mktemp -d)"

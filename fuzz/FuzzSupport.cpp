@@ -1,0 +1,65 @@
+#include "FuzzSupport.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzzsupport {
+
+std::string scratchFolder(const char* target)
+{
+    std::string pattern = std::string("/tmp/") + target + ".XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
+    require(made != nullptr);
+    return pattern + "/";
+}
+
+void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    require(file != nullptr);
+    require(size == 0 || std::fwrite(data, 1, size, file) == size);
+    std::fclose(file);
+}
+
+void quietLog()
+{
+    engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
+}
+
+void require(bool holds)
+{
+    if (!holds) std::abort();
+}
+
+void SteppedClock::stepFrame()
+{
+    m_now.microseconds += 1000000 / 30;
+    if (m_now.microseconds >= 1000000) {
+        m_now.microseconds -= 1000000;
+        ++m_now.seconds;
+    }
+}
+
+RunningScene::RunningScene()
+{
+    engine::Clock::setCurrent(&m_clock);
+    m_scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(m_scene);
+    engine::Director::instance().mainLoop();
+}
+
+void RunningScene::play(engine::Node* node, int frames)
+{
+    m_scene->addChild(node);
+    for (int frame = 0; frame < frames; ++frame) {
+        m_clock.stepFrame();
+        engine::Director::instance().mainLoop();
+    }
+    node->removeFromParent();
+}
+
+} // namespace fuzzsupport
