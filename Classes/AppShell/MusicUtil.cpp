@@ -1,9 +1,10 @@
 #include "AppShell/MusicUtil.h"
 
 #include "AppShell/UserData.h"
-#include "Net/FileDownloader.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void MusicUtil::playTune(int number, const std::string& file)
 {
     if (!m_musicOn || m_currentMusic == number) return;
     // The battle tune may name a file from a table: only plain package names are opened.
-    if (!FileDownloader::isSafeRelativeName(file)) {
+    if (!engine::FileUtils::isSafeRelativeName(file)) {
         engine::log("music: refused tune file %s", file.c_str());
         return;
     }

@@ -17,6 +17,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -46,6 +47,8 @@ RegisteredLayout registered()
 
 ScenesManager* ScenesManager::shareManage()
 {
+    // Every call of the navigator comes through here.
+    ENGINE_ASSERT_MAIN_THREAD();
     static ScenesManager* manager = new ScenesManager();
     return manager;
 }

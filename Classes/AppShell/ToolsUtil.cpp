@@ -2,7 +2,7 @@
 
 #include "AppShell/DataInfoFile.h"
 #include "Data/GameDataManager.h"
-#include "Net/FileDownloader.h"
+
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Hide.h"
@@ -12,6 +12,7 @@
 #include "engine/actions/Show.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/LineMeter.h"
@@ -143,7 +144,7 @@ engine::Sprite* ToolsUtil::createSpriteFromPng(int spriteId)
     const char* found = dataInfo().getImageNameAtKey(std::to_string(spriteId));
     std::string name = found ? found : "";
     // Table values may come from a downloaded pack: only plain package names are opened.
-    if (!name.empty() && !FileDownloader::isSafeRelativeName(name)) {
+    if (!name.empty() && !engine::FileUtils::isSafeRelativeName(name)) {
         engine::log("sprite %d: refused image name %s", spriteId, name.c_str());
         name.clear();
     }

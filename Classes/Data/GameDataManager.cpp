@@ -17,6 +17,8 @@
 #include "Data/SessionData.h"
 #include "Data/UserInfo.h"
 
+#include "engine/base/MainThread.h"
+
 namespace {
 
 // A reference-counted holder kept by the hub beyond the frame that made it.
@@ -32,6 +34,8 @@ Holder* createKept()
 
 GameDataManager* GameDataManager::shareManager()
 {
+    // Every read and change of the hub comes through here.
+    ENGINE_ASSERT_MAIN_THREAD();
     static GameDataManager* hub = new GameDataManager();
     return hub;
 }

@@ -105,20 +105,7 @@ std::string FileDownloader::fileNameFromUrl(const std::string& url)
     const std::string path = url.substr(0, end);
     const std::string::size_type slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return isSafeRelativeName(name) && name.find('/') == std::string::npos ? name : std::string();
-}
-
-bool FileDownloader::isSafeRelativeName(const std::string& name)
-{
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
-    std::string::size_type start = 0;
-    while (true) {
-        const std::string::size_type slash = name.find('/', start);
-        const std::string segment = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        if (slash == std::string::npos) return true;
-        start = slash + 1;
-    }
+    return engine::FileUtils::isSafeRelativeName(name) && name.find('/') == std::string::npos ? name : std::string();
 }
 
 void FileDownloader::makeFolderOf(const std::string& fullPath)

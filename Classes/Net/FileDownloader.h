@@ -43,9 +43,6 @@ public:
     // The last path segment of an address without its query and fragment, or empty when that
     // segment is not a plain file name.
     static std::string fileNameFromUrl(const std::string& url);
-    // Whether a relative name stays inside the writable directory: no absolute name, no empty,
-    // "." or ".." segment and no backslash.
-    static bool isSafeRelativeName(const std::string& name);
 
 private:
     static void makeFolderOf(const std::string& fullPath);

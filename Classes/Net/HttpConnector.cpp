@@ -12,6 +12,7 @@
 #include "Data/UserInfo.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -92,13 +93,21 @@ HttpConnector::~HttpConnector()
     connectors.erase(std::remove(connectors.begin(), connectors.end(), this), connectors.end());
 }
 
+void HttpConnector::setHttpDelegate(HttpDelegate* delegate)
+{
+    ENGINE_ASSERT_MAIN_THREAD();
+    m_delegate = delegate;
+}
+
 void HttpConnector::removeHttpDelegate(HttpDelegate* delegate)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (m_delegate == delegate) m_delegate = nullptr;
 }
 
 void HttpConnector::sendHttpPostMessage(HttpMessage* message)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!message) return;
     const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
     HttpDataBuffer::useAccount(player->userId, player->zoneId);
@@ -125,6 +134,7 @@ void HttpConnector::sendHttpPostMessage(HttpMessage* message)
 
 void HttpConnector::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     HttpDelegate* receiver = receiverOf(response->getRequest()->getTag() == kBackgroundTag);
     const bool tooLarge = response->getBodyFault() == engine::HttpResponse::BodyFault::TooLarge;
     if (tooLarge) {
@@ -156,6 +166,7 @@ void HttpConnector::handleReply(const std::shared_ptr<const std::string>& reply,
 void HttpConnector::handleBytes(const char* data, int length, const std::shared_ptr<const std::string>& owner,
                                 bool fromCache, HttpDelegate* delegate)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     Response response;
     if (!data || length <= 0 || !response.ParseFromArray(data, length)) {
         engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "reply of %d bytes is not readable", length);

@@ -33,7 +33,7 @@ public:
 
     // The reply slot, which each send fills with the asking screen. removeHttpDelegate empties it
     // only when it holds the delegate.
-    void setHttpDelegate(HttpDelegate* delegate) { m_delegate = delegate; }
+    void setHttpDelegate(HttpDelegate* delegate);
     void removeHttpDelegate(HttpDelegate* delegate);
     // Kept for the screens that call it on entering the stage; it changes nothing (the slot is
     // not filled by it, and a screen gets no reply it did not ask for), so rely on it for nothing.

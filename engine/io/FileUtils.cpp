@@ -84,6 +84,19 @@ void FileUtils::setWritablePath(const std::string& path)
     m_writablePath = withSeparator(path);
 }
 
+bool FileUtils::isSafeRelativeName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::string::size_type start = 0;
+    while (true) {
+        const std::string::size_type slash = name.find('/', start);
+        const std::string segment = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
 std::string FileUtils::withSeparator(const std::string& path)
 {
     if (path.empty() || path.back() == '/') return path;

@@ -30,6 +30,9 @@ public:
     // The writable directory always ends with a separator; the host or the test sets it.
     void setWritablePath(const std::string& path);
     const std::string& getWritablePath() const { return m_writablePath; }
+    // Whether a relative name stays inside the writable directory: no absolute name, no empty,
+    // "." or ".." segment and no backslash.
+    static bool isSafeRelativeName(const std::string& name);
 
     // The missing-file notice: while on, a file that cannot be found is reported as an error
     // (the notice); while off (as on Android) it is only a debug line.

@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/GLView.h"
@@ -98,6 +99,7 @@ void Director::mainLoop()
 Director::Director()
     : m_lastFrameMicros(Clock::current().now().totalMicroseconds())
 {
+    adoptMainThread();
 }
 
 Director::~Director()

@@ -1,6 +1,5 @@
 #include "Scene/CommonItem/LoadingLayer.h"
 
-#include "AppShell/ScenesManager.h"
 #include "Scene/CommonItem/FlowerNode.h"
 
 #include "engine/actions/CallFunc.h"
@@ -62,5 +61,7 @@ void LoadingLayer::showFlower(float)
 
 void LoadingLayer::deleteLoading(float)
 {
-    ScenesManager::shareManage()->removeSubLayer(this); // may free this at the end of the frame
+    // Leaving the running scene is enough: the navigator drops a listed pop-up that is no longer
+    // on it, so the overlay needs no call back into the navigator that built it.
+    removeFromParent(engine::Cleanup::Yes); // may free this at the end of the frame
 }

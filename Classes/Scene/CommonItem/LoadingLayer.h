@@ -6,7 +6,7 @@
 
 // The loading overlay screens put up while a request is outstanding: a transparent layer over
 // the whole design area that blocks every touch at once, shows the spinner after 0.6 s and
-// removes itself through the navigator after 65 s if nobody dismissed it. The navigator builds
+// leaves the running scene after 65 s if nobody dismissed it. The navigator builds
 // it (tag 999) in showLoading. Main thread only.
 class LoadingLayer : public SubLayer {
 public:
