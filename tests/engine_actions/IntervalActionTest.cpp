@@ -10,6 +10,10 @@
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
+#include "engine/actions/Liquid.h"
+#include "engine/actions/ReverseTime.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RotateBy.h"
@@ -144,6 +148,47 @@ TEST_F(IntervalActionTest, FadesAndTintsUnderAnOvershootingEaseStopAtTheBytesEnd
         }
     }
     EXPECT_TRUE(std::is_sorted(opacities.begin(), opacities.end()));
+}
+
+TEST_F(IntervalActionTest, TheLiquidRippleAndItsReverseRunTheirTimeAndLeaveTheTreeAlone)
+{
+    // The skill screen's grid icon: scale to 1, a reversed ripple of 6 s, scale to 1, forever.
+    ColoredNode* icon = addNode();
+    icon->setScale(1.2f);
+    icon->setPosition(100, 200);
+    icon->addChild(engine::Node::create());
+    engine::Liquid* ripple = engine::Liquid::create(6.0f, engine::Size(2, 3), 2, 5.0f);
+    ASSERT_NE(ripple, nullptr);
+    EXPECT_EQ(ripple->getGridSize(), engine::Size(2, 3));
+    EXPECT_EQ(ripple->getWaves(), 2u);
+    EXPECT_FLOAT_EQ(ripple->getAmplitude(), 5.0f);
+    engine::ActionInterval* backwards = ripple->reverse();
+    EXPECT_FLOAT_EQ(backwards->getDuration(), 6.0f);
+    icon->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(0.1f, 1.0f), backwards, engine::ScaleTo::create(0.1f, 1.0f)})));
+
+    m_engine.stepSeconds(0.1 + 1.5);
+    EXPECT_EQ(icon->getScale(), 1.0f);
+    m_engine.stepSeconds(4.5 + 0.1 + 0.1);
+    EXPECT_EQ(icon->getPosition(), engine::Point(100, 200));
+    EXPECT_EQ(icon->getScale(), 1.0f);
+    EXPECT_EQ(icon->getRotation(), 0.0f);
+    EXPECT_EQ(icon->getChildrenCount(), 1u);
+    EXPECT_EQ(icon->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(engine::Liquid::create(1.0f, engine::Size(0, 3), 2, 5.0f), nullptr);
+}
+
+TEST_F(IntervalActionTest, AReversedActionRunsFromItsEndToItsStart)
+{
+    ColoredNode* node = addNode();
+    engine::Liquid* ripple = engine::Liquid::create(3.0f, engine::Size(2, 3), 2, 5.0f);
+    ripple->retain();
+    node->runAction(engine::ReverseTime::create(ripple));
+    m_engine.stepSeconds(0.75);
+    EXPECT_NEAR(ripple->getPhase(), 0.75f, 1e-4f);
+    m_engine.stepSeconds(2.25);
+    EXPECT_NEAR(ripple->getPhase(), 0.0f, 1e-4f);
+    ripple->release();
 }
 
 TEST_F(IntervalActionTest, ANewActionTakesItsFirstStepInTheNextFrameAndZeroLengthPlacesAtOnce)
