@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/jni/HostClasses.h"
 #include "engine/jni/JavaBridge.h"
 
 #include <jni.h>
@@ -17,8 +18,6 @@ using engine::JavaLocalRef;
 using engine::JavaMethodInfo;
 
 namespace {
-
-const char* const kActivityClass = "com/mq/zirq/ZIRQ";
 
 struct EditTextSlot {
     EditTextCallback callback = nullptr;
@@ -101,7 +100,7 @@ void withText(JNIEnv* env, jbyteArray array, Receiver receiver)
 JavaLocalRef<jobject> hostActivity()
 {
     JavaMethodInfo info;
-    if (!JavaBridge::getStaticMethodInfo(info, kActivityClass, "getJavaActivity", "()Ljava/lang/Object;")) {
+    if (!JavaBridge::getStaticMethodInfo(info, engine::kHostActivityClass, "getJavaActivity", "()Ljava/lang/Object;")) {
         return JavaLocalRef<jobject>();
     }
     JavaLocalRef<jobject> activity(info.env, info.env->CallStaticObjectMethod(info.classId.get(), info.methodId));

@@ -4,6 +4,7 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/ime/IMEDelegate.h"
 #include "engine/ime/IMEDispatcher.h"
+#include "engine/jni/HostClasses.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -26,7 +27,7 @@ Rect toDesign(const Rect& pixels)
 bool InputMethodHost::setKeyboardVisible(bool visible)
 {
     JavaMethodInfo info;
-    if (!JavaBridge::getStaticMethodInfo(info, "com/mq/zirq/engine/EngineInputMethod", "setKeyboardVisible", "(Z)V")) {
+    if (!JavaBridge::getStaticMethodInfo(info, kEngineInputMethodClass, "setKeyboardVisible", "(Z)V")) {
         return false;
     }
     info.env->CallStaticVoidMethod(info.classId.get(), info.methodId, visible ? JNI_TRUE : JNI_FALSE);

@@ -4,6 +4,8 @@
 #include "engine/ui/Utf8.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -16,6 +18,18 @@ std::atomic<JavaVM*>& storedVM()
 {
     static std::atomic<JavaVM*> vm{nullptr};
     return vm;
+}
+
+// The kept classes (global references, never deleted: they live as long as the library).
+struct KeptClasses {
+    std::mutex mutex;
+    std::unordered_map<std::string, jclass> byName;
+};
+
+KeptClasses& keptClasses()
+{
+    static KeptClasses kept;
+    return kept;
 }
 
 // Detaches a thread that the bridge attached, when that thread ends.
@@ -100,8 +114,9 @@ bool lookUp(JavaMethodInfo& info, const char* className, const char* methodName,
     JNIEnv* env = JavaBridge::getEnv();
     if (!env) return false;
     JavaBridge::clearPendingException(env);
-    return findMethod(info, env, JavaLocalRef<jclass>(env, env->FindClass(className)), className, methodName,
-                      signature, isStatic);
+    const jclass kept = JavaBridge::keptClass(className);
+    jclass classId = kept ? static_cast<jclass>(env->NewLocalRef(kept)) : env->FindClass(className);
+    return findMethod(info, env, JavaLocalRef<jclass>(env, classId), className, methodName, signature, isStatic);
 }
 
 } // namespace
@@ -114,6 +129,33 @@ void JavaBridge::setJavaVM(JavaVM* vm)
 JavaVM* JavaBridge::getJavaVM()
 {
     return storedVM().load();
+}
+
+void JavaBridge::keepClasses(JNIEnv* env, const char* const* classNames, std::size_t count)
+{
+    if (!env) return;
+    KeptClasses& kept = keptClasses();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    for (std::size_t index = 0; index < count; ++index) {
+        const char* name = classNames[index];
+        if (!name || kept.byName.count(name)) continue;
+        JavaLocalRef<jclass> found(env, env->FindClass(name));
+        if (!found) {
+            clearQuietly(env);
+            logTagged(LogPriority::Debug, kTag, "class %s not found to keep", name);
+            continue;
+        }
+        kept.byName.emplace(name, static_cast<jclass>(env->NewGlobalRef(found.get())));
+    }
+}
+
+jclass JavaBridge::keptClass(const char* className)
+{
+    if (!className) return nullptr;
+    KeptClasses& kept = keptClasses();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    const auto found = kept.byName.find(className);
+    return found == kept.byName.end() ? nullptr : found->second;
 }
 
 JNIEnv* JavaBridge::getEnv()

@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -20,8 +21,16 @@ public:
     // The calling thread's environment, attaching the thread when needed; null (logged) without a VM.
     static JNIEnv* getEnv();
 
-    // Look-up by class name ("com/mq/zirq/ZIRQ"), method name and signature. A missing class or
-    // method gives false quietly (a debug line) and leaves no Java exception pending.
+    // Classes kept by name: looked up once, where the application's class loader sees them (the
+    // load hook's thread), and held as global references that every later look-up of the name
+    // uses, from any thread. A class that cannot be found is skipped quietly.
+    static void keepClasses(JNIEnv* env, const char* const* classNames, std::size_t count);
+    // The kept class of the name; null when it was not kept.
+    static jclass keptClass(const char* className);
+
+    // Look-up by class name ("com/mq/zirq/ZIRQ"; a kept class first), method name and signature.
+    // A missing class or method gives false quietly (a debug line) and leaves no Java exception
+    // pending.
     static bool getStaticMethodInfo(JavaMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature);
     static bool getMethodInfo(JavaMethodInfo& info, const char* className, const char* methodName,

@@ -1,6 +1,7 @@
 #include "engine/jni/NativeMessageBox.h"
 
 #include "engine/base/Log.h"
+#include "engine/jni/HostClasses.h"
 #include "engine/jni/JavaBridge.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ bool NativeMessageBox::show(const char* message, const char* title)
     const std::string heading = title ? title : "";
     log("message box: %s: %s", heading.c_str(), text.c_str());
     JavaMethodInfo info;
-    if (!JavaBridge::getStaticMethodInfo(info, "com/mq/zirq/engine/EngineMessageBox", "showMessageBox",
+    if (!JavaBridge::getStaticMethodInfo(info, kEngineMessageBoxClass, "showMessageBox",
                                          "(Ljava/lang/String;Ljava/lang/String;)V")) {
         return false;
     }

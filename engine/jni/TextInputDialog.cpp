@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/jni/HostClasses.h"
 #include "engine/jni/JavaBridge.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ bool TextInputDialog::show(const std::string& title, const std::string& text, in
 {
     waiting() = Waiting();
     JavaMethodInfo info;
-    if (!JavaBridge::getStaticMethodInfo(info, "com/mq/zirq/engine/EngineTextInput", "showTextInputDialog",
+    if (!JavaBridge::getStaticMethodInfo(info, kEngineTextInputClass, "showTextInputDialog",
                                          "(Ljava/lang/String;Ljava/lang/String;IIII)V")) {
         return false;
     }
