@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +63,10 @@ bool writeDurably(const std::string& path, const std::string& text)
 
 KeyValueStorage& KeyValueStorage::instance()
 {
-    static KeyValueStorage storage(FileUtils::instance().getWritablePath() + "storage.xml");
-    return storage;
+    static std::unique_ptr<KeyValueStorage> storage;
+    const std::string filePath = FileUtils::instance().getWritablePath() + "storage.xml";
+    if (!storage || storage->m_filePath != filePath) storage = std::make_unique<KeyValueStorage>(filePath);
+    return *storage;
 }
 
 KeyValueStorage::KeyValueStorage(const std::string& filePath)

@@ -11,7 +11,8 @@ namespace engine {
 // and read as empty. Main thread only; the game uses the instance over the writable directory.
 class KeyValueStorage {
 public:
-    // The storage file "storage.xml" in the writable directory of the moment of first use.
+    // The storage file "storage.xml" in the writable directory. Should the directory change
+    // afterwards (the host names its own), the instance moves to the file there, read anew.
     static KeyValueStorage& instance();
 
     // Reads `filePath` now; a missing file is an empty storage.

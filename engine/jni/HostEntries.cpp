@@ -3,12 +3,16 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/touch/KeypadDispatcher.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/TextureCache.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -47,6 +51,25 @@ std::vector<TouchDispatcher::TouchInput> inDesignPoints(const std::vector<HostEn
 void HostEntries::setApplicationFactory(ApplicationFactory factory)
 {
     applicationFactory() = factory;
+}
+
+void HostEntries::setFolders(const std::string& packageFolder, const std::string& writableFolder)
+{
+    FileUtils& files = FileUtils::instance();
+    if (packageFolder.empty()) {
+        log("HostEntries: an empty package folder is refused");
+    } else {
+        files.setResourceRoot(packageFolder);
+    }
+    if (writableFolder.empty()) {
+        log("HostEntries: an empty writable folder is refused");
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(writableFolder, error);
+    if (error) log("HostEntries: the writable folder %s cannot be made: %s", writableFolder.c_str(), error.message().c_str());
+    files.setWritablePath(writableFolder);
+    log("HostEntries: package folder %s, writable folder %s", files.getResourceRoot().c_str(), files.getWritablePath().c_str());
 }
 
 void HostEntries::rendererInit(int width, int height)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Point.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,12 @@ public:
     // application). The game installs it before the host's first renderer initialisation.
     using ApplicationFactory = void (*)();
     static void setApplicationFactory(ApplicationFactory factory);
+
+    // The host's folders, given before the first renderer initialisation so nothing reads or
+    // writes elsewhere: the package (layouts, tables, images: the resource root) and the writable
+    // directory (made when missing), where key-value storage then keeps its file. An empty one
+    // is refused (logged) and the other still taken.
+    static void setFolders(const std::string& packageFolder, const std::string& writableFolder);
 
     // First call of the process (the director has no view yet): sets the shared view's frame
     // size, starts drawing when a drawing context is current (headless otherwise), creates the

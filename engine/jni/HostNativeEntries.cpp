@@ -49,6 +49,13 @@ std::vector<HostEntries::PixelTouch> touchArrays(JNIEnv* env, jintArray ids, jfl
 
 extern "C" {
 
+JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeSetFolders(JNIEnv* env, jclass, jstring packageFolder,
+                                                                             jstring writableFolder)
+{
+    HostEntries::setFolders(engine::JavaBridge::toString(env, packageFolder),
+                            engine::JavaBridge::toString(env, writableFolder));
+}
+
 JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
 {
     HostEntries::rendererInit(width, height);

@@ -8,6 +8,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStorage.h"
 #include "engine/jni/HostEntries.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/TextInputDialog.h"
@@ -25,6 +26,8 @@
 
 #include <jni.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -206,6 +209,35 @@ protected:
     std::vector<std::string> m_log;
     engine::LogSink m_previousSink;
 };
+
+TEST_F(HostEntriesTest, TheHostsFoldersAreThePackageAndTheWritableDirectoryOfEverythingThatFollows)
+{
+    testsupport::TempDir host;
+    std::filesystem::create_directories(host.file("package/Data"));
+    std::ofstream(host.file("package/Data/channel.txt")) << "channel=7";
+    // Something read storage before the host spoke: it follows the host's folder all the same.
+    engine::KeyValueStorage::instance();
+    JavaLocalRef<jstring> package = JavaBridge::newString(m_env, host.file("package"));
+    JavaLocalRef<jstring> writable = JavaBridge::newString(m_env, host.file("saved"));
+    call("nativeSetFolders", "(Ljava/lang/String;Ljava/lang/String;)V", package.get(), writable.get());
+
+    engine::FileUtils& files = engine::FileUtils::instance();
+    EXPECT_EQ(files.getResourceRoot(), host.file("package/"));
+    EXPECT_EQ(files.getWritablePath(), host.file("saved/"));
+    EXPECT_EQ(files.fullPathForFilename("Data/channel.txt"), host.file("package/Data/channel.txt"));
+    engine::KeyValueStorage& storage = engine::KeyValueStorage::instance();
+    EXPECT_EQ(storage.getFilePath(), host.file("saved/storage.xml"));
+    storage.setIntegerForKey("volume", 3);
+    storage.flush();
+    EXPECT_TRUE(std::filesystem::exists(host.file("saved/storage.xml")));
+
+    // An empty folder is refused; the other is still taken.
+    JavaLocalRef<jstring> none = JavaBridge::newString(m_env, "");
+    JavaLocalRef<jstring> elsewhere = JavaBridge::newString(m_env, host.file("other"));
+    call("nativeSetFolders", "(Ljava/lang/String;Ljava/lang/String;)V", none.get(), elsewhere.get());
+    EXPECT_EQ(files.getResourceRoot(), host.file("package/"));
+    EXPECT_EQ(files.getWritablePath(), host.file("other/"));
+}
 
 TEST_F(HostEntriesTest, TheFirstInitialisationCreatesAndLaunchesTheApplication)
 {

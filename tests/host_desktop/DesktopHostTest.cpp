@@ -84,6 +84,10 @@ TEST(DesktopHostTest, StepsTheEngineWithTheScriptedTouchesAndEvents)
     })) << joined(run);
     // The library's own line: the entry point was bound and ran inside the host's process.
     EXPECT_TRUE(run.has("engine: nativeUpdateResPath : " + pack)) << joined(run);
+    // The host named its own folders before anything else.
+    const std::string runFolder = std::filesystem::canonical(folder.path()).string();
+    EXPECT_TRUE(run.has("engine: HostEntries: package folder " + runFolder + "/res/, writable folder " + runFolder + "/"))
+        << joined(run);
     EXPECT_TRUE(run.has("engine: desktop host endpoint: http://127.0.0.1:8080/ZirqApp/service.action")) << joined(run);
 }
 

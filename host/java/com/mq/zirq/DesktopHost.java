@@ -37,6 +37,10 @@ public final class DesktopHost {
     }
 
     private static void render(HostSettings settings, ZIRQ activity) {
+        // The host's folders go first, before anything reads or writes: the package is the res/
+        // of the folder the host runs in, and what the game writes stays in that folder.
+        String runFolder = System.getProperty("user.dir");
+        EngineRenderer.nativeSetFolders(runFolder + "/res", runFolder);
         if (settings.endpoint != null) nativeSetEndpoint(HostSettings.utf8(settings.endpoint));
         // The folder goes first in the search paths before the launch reads any file.
         if (settings.resourcePath != null) {

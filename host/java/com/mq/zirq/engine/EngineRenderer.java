@@ -11,6 +11,9 @@ public final class EngineRenderer {
     private EngineRenderer() {
     }
 
+    // The package folder and the writable folder, before the first initialisation.
+    public static native void nativeSetFolders(String packageFolder, String writableFolder);
+
     public static native void nativeInit(int width, int height);
 
     public static native void nativeRender();
