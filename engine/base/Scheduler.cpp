@@ -85,7 +85,9 @@ void Scheduler::update(float dt)
     const std::size_t count = m_targets.size();
     for (std::size_t index = 0; index < count; ++index) {
         TargetEntry* entry = m_targets[index];
-        if (!entry->removed && !entry->paused) runEntry(*entry, dt);
+        // An entry emptied one timer at a time stays in the order until the index tidies itself,
+        // and its target may be gone: only entries with timers are run.
+        if (!entry->removed && !entry->paused && !entry->timers.empty()) runEntry(*entry, dt);
     }
     m_inPass = false;
     compact();

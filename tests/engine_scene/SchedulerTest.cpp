@@ -299,6 +299,23 @@ TEST_F(SchedulerTest, ARemovedAndFreedNodeLeavesNoTimerBehind)
     EXPECT_EQ(0u, engine::Director::instance().getScheduler().timerCount(doomed));
 }
 
+// The sanitizer reports the use of the freed node when its emptied entry is still run.
+TEST_F(SchedulerTest, ANodeThatUnscheduledItsTimersOneByOneIsNotVisitedOnceFreed)
+{
+    TimedNode* doomed = TimedNode::create();
+    m_scene->addChild(doomed);
+    doomed->scheduleUpdate();
+    doomed->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    m_engine.stepFrame();
+    doomed->unscheduleUpdate();
+    doomed->unschedule(engine::scheduleSelector(&TimedNode::tick));
+    doomed->removeFromParent(engine::Cleanup::No);
+    m_node->m_ticks.clear();
+    m_engine.stepFrames(3);
+    EXPECT_EQ(3u, m_node->m_ticks.size());
+}
+
 // Drops its own timers from inside one and schedules another, paused, in the same call.
 class StartingOver : public engine::Ref {
 public:
