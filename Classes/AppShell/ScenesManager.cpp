@@ -3,8 +3,16 @@
 #include "AppShell/DataInfoFile.h"
 #include "AppShell/HostBridge.h"
 #include "AppShell/MusicUtil.h"
+#include "Data/BattleField.h"
+#include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Battle/BattleBGLayer.h"
+#include "Scene/Battle/BattleHurtEffect.h"
+#include "Scene/Battle/BattleLoadingLayer.h"
+#include "Scene/Battle/BattleScene.h"
+#include "Scene/Battle/BattleStatusBar.h"
+#include "Scene/Battle/BattleUnit.h"
 #include "Scene/CommonItem/FlowerNode.h"
 #include "Scene/CommonItem/LoadingLayer.h"
 #include "Scene/CommonItem/PopupReplyViews.h"
@@ -62,6 +70,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<LoginScene, LoginSceneLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<TipsGuide, AssistTipsLoader>(),
+        registered<BattleUnit, BattleCardNodeLoader>(),
+        registered<BattleStatusBar, BattleStatusBarNodeLoader>(),
+        registered<BattleBGLayer, BattleBGLayerLoader>(),
+        registered<BattleHurtEffect, BattleHurtEffectNodeLoader>(),
+        registered<BattleLoadingLayer, BattleLoadingLayerLoader>(),
     };
     return layouts;
 }
@@ -250,6 +263,48 @@ void ScenesManager::showBackGroundSceneWithNode(Node* node)
         }
     }
     runOrReplaceScene(scene);
+}
+
+bool ScenesManager::showBattleScene(const std::vector<Battle>& reports, engine::Ref* target, engine::CallFuncSelector selector, int)
+{
+    cleanUICache();
+    GameDataManager* hub = GameDataManager::shareManager();
+    hub->releaseBattle();
+    hub->releaseBattleField();
+    int built = 0;
+    for (const Battle& report : reports) {
+        GameBattle* battle = GameBattle::createBattleByProto(report);
+        if (!battle) continue;
+        if (built == 0) {
+            hub->setBattle(battle);
+        } else {
+            hub->getBattleField()->addGameBattle(battle);
+        }
+        ++built;
+    }
+    if (built == 0) return false;
+    hub->getBattleField()->setBattleCount(built);
+    return showBattleScene(target, selector);
+}
+
+bool ScenesManager::showBattleScene(std::string bytes, engine::Ref* target, engine::CallFuncSelector selector, int)
+{
+    cleanUICache();
+    GameBattle* battle = GameBattle::createBattleByProto(std::move(bytes));
+    if (!battle) return false;
+    GameDataManager* hub = GameDataManager::shareManager();
+    // A single report is a fight of its own: battles another fight left queued do not follow it.
+    hub->getBattleField()->deleteQueuedBattles();
+    hub->setBattle(battle);
+    return showBattleScene(target, selector);
+}
+
+bool ScenesManager::showBattleScene(engine::Ref* target, engine::CallFuncSelector selector)
+{
+    BattleScene* scene = BattleScene::create(target, selector);
+    if (!scene) return false;
+    runOrReplaceScene(scene);
+    return true;
 }
 
 void ScenesManager::showDownloadDialog(const char* url, const char* fileName, int type)

@@ -3,7 +3,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
+#include <string>
 #include <vector>
+
+class Battle;
 
 namespace engine {
 class Array;
@@ -79,6 +82,16 @@ public:
     void showWithGameBackground(engine::Node* node);
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
+
+    // Battles. The list form starts a fight afresh: it drops the held battle and the battle field,
+    // builds one battle per report in order (skipping those that do not decode; the first is
+    // played first, the others are queued) and plays them; false, with nothing shown, when none
+    // was built. The bytes form plays one report, with the fight-wide values it decodes and no
+    // battle of an earlier fight queued after it. The last form plays what the hub holds. The
+    // finish call-back runs on the target once the fight has been played; the int is not used.
+    bool showBattleScene(const std::vector<Battle>& reports, engine::Ref* target, engine::CallFuncSelector selector, int unused);
+    bool showBattleScene(std::string bytes, engine::Ref* target, engine::CallFuncSelector selector, int unused);
+    bool showBattleScene(engine::Ref* target, engine::CallFuncSelector selector);
 
     // Host downloads: the host shows its download view; its end comes back to downloadEndEvent.
     void showDownloadDialog(const char* url, const char* fileName, int type);

@@ -8,7 +8,7 @@
 
 BattleField::~BattleField()
 {
-    for (GameBattle* battle : m_battles) delete battle;
+    deleteQueuedBattles();
 }
 
 void BattleField::addGameBattle(GameBattle* battle)
@@ -23,6 +23,12 @@ void BattleField::addGameBattle(GameBattle* battle)
 void BattleField::removeFirstBattle()
 {
     if (!m_battles.empty()) m_battles.pop_front();
+}
+
+void BattleField::deleteQueuedBattles()
+{
+    for (GameBattle* battle : m_battles) delete battle;
+    m_battles.clear();
 }
 
 GameBattle* BattleField::getFirstBattle() const

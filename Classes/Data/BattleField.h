@@ -39,6 +39,8 @@ public:
     // getFirstBattle.
     void removeFirstBattle();
     std::size_t getGameBattleSize() const { return m_battles.size(); }
+    // Deletes every queued battle; the fight-wide values stay.
+    void deleteQueuedBattles();
     // Null when empty.
     GameBattle* getFirstBattle() const;
     // Null out of range.

@@ -1,6 +1,8 @@
 #include "AppShell/DataInfoFile.h"
 #include "Data/GameDataManager.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStorage.h"
 #include "support/EngineHarness.h"
@@ -53,9 +55,9 @@ const TableFamily kFamilies[] = {
     {"image", &DataInfoFile::loadImageInfoData, &DataInfoFile::getImageNameAtKey, &DataInfoFile::releaseImageInfoData,
      &DataInfoFile::getImageInfoDict, "10001", "hero_10001.png"},
     {"action", &DataInfoFile::loadActionInfoData, &DataInfoFile::getActionNameAtKey,
-     &DataInfoFile::releaseActionInfoData, &DataInfoFile::getActionInfoDict, "9001", "battle_bg_9001"},
+     &DataInfoFile::releaseActionInfoData, &DataInfoFile::getActionInfoDict, "1", "BattleBG_01.ccbi"},
     {"sound", &DataInfoFile::loadBattleSoundInfoData, &DataInfoFile::getBattleSoundNameAtKey,
-     &DataInfoFile::releaseBattleSoundInfoData, &DataInfoFile::getBattleSoundInfoDict, "1", "hit_1.wav"},
+     &DataInfoFile::releaseBattleSoundInfoData, &DataInfoFile::getBattleSoundInfoDict, "100001", "hit_1"},
     {"guide", &DataInfoFile::loadPlayerGuideLeve1Tips, &DataInfoFile::getPlayerGuideLevel1TipsAtKey,
      &DataInfoFile::releasePlayerGuideLevel1Tips, &DataInfoFile::getPlayerGuideLevel1TipsDict, "1_1",
      "把伙伴拖到想要的位置上。"},
@@ -140,7 +142,14 @@ TEST_F(DataInfoFileTest, EveryPackageTableReadsAsTextsOnly)
         const std::string name = "Data/" + entry.path().filename().string();
         PListRes table(name.c_str());
         ASSERT_TRUE(table.load()) << name;
-        for (const std::string& key : table.get()->allKeys()) EXPECT_NE(nullptr, table.getValue(key)) << name << " " << key;
+        for (const std::string& key : table.get()->allKeys()) {
+            // The battle's loading tips are the one table of lists: each a list of texts.
+            if (const auto* list = dynamic_cast<const engine::Array*>(table.get()->objectForKey(key))) {
+                for (const engine::Ref* item : *list) EXPECT_NE(nullptr, dynamic_cast<const engine::String*>(item)) << name << " " << key;
+                continue;
+            }
+            EXPECT_NE(nullptr, table.getValue(key)) << name << " " << key;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "BattleReports.h"
+#include "support/BattleReports.h"
 
 #include "Data/BattleField.h"
 #include "Data/GameBattle.h"
