@@ -1,12 +1,12 @@
 #include "Scene/Battle/BattleBGLayer.h"
 
 #include "AppShell/DataInfoFile.h"
-#include "Net/FileDownloader.h"
 #include "AppShell/LayoutLoader.h"
 #include "Data/BattleField.h"
 #include "Data/GameDataManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutPropertyValue.h"
 
 #include <functional>
@@ -96,7 +96,7 @@ BattleBGLayer* BattleBGLayerLoader::load()
         return layer;
     }
     // The table may come from a downloaded pack: only a plain package name is opened.
-    if (!FileDownloader::isSafeRelativeName(name)) {
+    if (!engine::FileUtils::isSafeRelativeName(name)) {
         engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "Battle background refused, sceneId:%d, fileName:%s",
                           sceneId, name.c_str());
         return layer;

@@ -5,13 +5,13 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/GameDataManager.h"
 #include "Data/UserInfo.h"
-#include "Net/FileDownloader.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
 #include "engine/base/String.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/layout/LayoutPropertyValue.h"
 #include "engine/ui/Label.h"
@@ -109,7 +109,7 @@ void BattleLoadingLayer::showTipPicture(const std::string& key)
     const std::string name = found ? found : "";
     if (loaded) tables.releaseImageInfoData();
     // Table values may come from a downloaded pack: only plain package names are opened.
-    if (name.empty() || !FileDownloader::isSafeRelativeName(name) || !m_UnitImage) return;
+    if (name.empty() || !engine::FileUtils::isSafeRelativeName(name) || !m_UnitImage) return;
     const std::string path = ToolsUtil::spriteIdToReadImageName(std::atoi(key.c_str()), name);
     engine::Texture2D* texture = engine::TextureCache::instance().addImage(path);
     if (!texture) return;

@@ -11,7 +11,6 @@
 #include "Data/BattleUnitData.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
-#include "Net/FileDownloader.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleLoadingLayer.h"
 #include "Scene/Battle/BattleStatusBar.h"
@@ -26,6 +25,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Layer.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -273,7 +273,7 @@ void BattleScene::playeBattleSound(const char* name)
 {
     if (!name) return;
     // The sound table may come from a downloaded pack: only plain package names are played.
-    if (!FileDownloader::isSafeRelativeName(name)) {
+    if (!engine::FileUtils::isSafeRelativeName(name)) {
         engine::logTagged(LogPriority::Warn, engine::kGameLogTag, "[BattleScene] refused battle sound %s", name);
         return;
     }
@@ -462,7 +462,7 @@ void BattleScene::showCardPicture(BattleUnit* card, int spriteId, bool isPlayer)
     const char* name = tables().getImageNameAtKey(std::to_string(spriteId));
     engine::Sprite* picture = card->getUnitSprite();
     // Table values may come from a downloaded pack: only plain package names are opened.
-    if (!name || !picture || !FileDownloader::isSafeRelativeName(name)) return;
+    if (!name || !picture || !engine::FileUtils::isSafeRelativeName(name)) return;
     engine::Texture2D* texture = engine::TextureCache::instance().addImage(ToolsUtil::spriteIdToReadImageName(spriteId, name));
     if (!texture) return;
     picture->setTexture(texture);
