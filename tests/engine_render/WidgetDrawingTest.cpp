@@ -78,18 +78,15 @@ TEST_F(WidgetDrawingTest, TheWhiteTextureShowsAWhiteBlockAtAnySize)
     engine::TextureCache::instance().removeUnusedTextures();
     EXPECT_EQ(white, engine::TextureCache::instance().getWhiteTexture());
 
-    // A cursor: 2 x 30 points, and a wider block beside it.
-    engine::Sprite* cursor = engine::Sprite::createWithTexture(white);
-    cursor->setAnchorPoint(Point(0, 0));
-    cursor->setPosition(100, 100);
-    cursor->setScaleX(2.0f);
-    cursor->setScaleY(30.0f);
-    scene()->addChild(cursor);
-    engine::Sprite* block = engine::Sprite::createWithTexture(white);
-    block->setAnchorPoint(Point(0, 0));
-    block->setPosition(200, 100);
-    block->setScale(40.0f);
-    scene()->addChild(block);
+    // A cursor of 2 x 30 points, and a 40-point block beside it.
+    for (const Rect& shown : {Rect(100, 100, 2, 30), Rect(200, 100, 40, 40)}) {
+        engine::Sprite* block = engine::Sprite::createWithTexture(white);
+        block->setAnchorPoint(Point(0, 0));
+        block->setPosition(shown.origin);
+        block->setScaleX(shown.size.width);
+        block->setScaleY(shown.size.height);
+        scene()->addChild(block);
+    }
 
     const engine::FramePixels frame = drawFrame();
     EXPECT_TRUE(near(kWhite, frame.pixel(100, 115)));
