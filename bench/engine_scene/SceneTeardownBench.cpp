@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 // A running scene of `count` nodes, each moving with an action of its own.
@@ -22,8 +25,21 @@ engine::Scene* runAnimatedScene(testsupport::EngineHarness& engine, int count)
     return engine.runScene(scene);
 }
 
+// Writes over a buffer larger than the processor's caches, so what a scene left there is gone.
+void evictCaches()
+{
+    static std::vector<char> buffer(64 << 20);
+    static char round = 0;
+    ++round;
+    for (std::size_t index = 0; index < buffer.size(); index += 64) buffer[index] = round;
+    benchmark::DoNotOptimize(buffer.data());
+}
+
 // Leaving a scene of range(0) animated nodes: the frame that replaces it with an empty one (every
 // node exits, is cleaned up and freed). The target: 10,000 nodes cost at most 11 times 1,000.
+// range(1) = 1 starts each teardown with cold caches, so both sizes meet memory alike and the
+// ratio shows how the work grows; with warm caches the small scene alone fits the second-level
+// cache.
 void BM_LeaveSceneOfAnimatedNodes(benchmark::State& state)
 {
     testsupport::EngineHarness engine;
@@ -32,6 +48,7 @@ void BM_LeaveSceneOfAnimatedNodes(benchmark::State& state)
         state.PauseTiming();
         runAnimatedScene(engine, count);
         engine::Director::instance().replaceScene(engine::Scene::create());
+        if (state.range(1)) evictCaches();
         state.ResumeTiming();
         engine.stepFrame();
     }
@@ -53,5 +70,8 @@ void BM_RemoveOneAnimatedNodeAmong(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LeaveSceneOfAnimatedNodes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveSceneOfAnimatedNodes)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"nodes", "cold"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveOneAnimatedNodeAmong)->Arg(1000)->Arg(10000);
