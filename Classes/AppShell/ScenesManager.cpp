@@ -7,6 +7,7 @@
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnector.h"
+#include "Net/SystemMsgParser.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
 #include "Scene/Battle/BattleLoadingLayer.h"
@@ -21,6 +22,8 @@
 #include "Scene/Login/LoginScene.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
+#include "Scene/MainScene/MainPartnerItem.h"
+#include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 
 #include "engine/base/Array.h"
@@ -69,6 +72,8 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<FlowerNode, FlowerNodeLoader>(),
         registered<LoginScene, LoginSceneLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
+        registered<MainLayer, MainLayerLoader>(),
+        registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
         registered<TipsGuide, AssistTipsLoader>(),
         registered<BattleUnit, BattleCardNodeLoader>(),
         registered<BattleStatusBar, BattleStatusBarNodeLoader>(),
@@ -252,6 +257,15 @@ void ScenesManager::showWithGameBackground(Node* node)
     runOrReplaceScene(scene);
 }
 
+void ScenesManager::showGameMainScene()
+{
+    cleanUICache();
+    removeAllSubLayer();
+    MainLayer* hub = MainLayerLoader::load();
+    if (!hub) return;
+    replaceMainSceneLayer(hub);
+}
+
 void ScenesManager::showBackGroundSceneWithNode(Node* node)
 {
     engine::Scene* scene = engine::Scene::create();
@@ -326,6 +340,8 @@ ScenesManager::ScenesManager()
     m_SubLayers->retain();
     // The reply handling opens the overlay, message, confirm and toast views through the navigator.
     HttpConnector::setReplyViews(&PopupReplyViews::instance());
+    // The background stamina and online-gift replies refresh the hub while it is shown.
+    SystemMsgParser::setMainScreen(&MainScreenHub::instance());
 }
 
 ScenesManager::~ScenesManager()

@@ -80,6 +80,8 @@ public:
     void replaceMainSceneLayerNotSetPosition(engine::Node* node);
     // A new game main scene with the node as content, with the main tune; run or replaced.
     void showWithGameBackground(engine::Node* node);
+    // The hub: the caches purged and the pop-ups closed, a new centre layer becomes the content.
+    void showGameMainScene();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

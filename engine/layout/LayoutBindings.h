@@ -87,6 +87,25 @@ public:
                          }});
         return *this;
     }
+    // A member of a part the class owns and holds through `part` (a Retained<> or unique_ptr<>
+    // data member), bound under the class's name for it.
+    template <class Holder, class P, class M>
+    LayoutBindings& member(const char* name, Holder T::*part, Retained<M> P::*slot)
+    {
+        addMember(Member{name, &typeid(M),
+                         [part, slot](Ref& target, Node* node) {
+                             M* typed = dynamic_cast<M*>(node);
+                             T* owner = dynamic_cast<T*>(&target);
+                             if (owner && (owner->*part).get()) (owner->*part).get()->*slot = typed;
+                             return typed != nullptr;
+                         },
+                         [part, slot](const Ref& target) -> Node* {
+                             const T* owner = dynamic_cast<const T*>(&target);
+                             P* held = owner ? (owner->*part).get() : nullptr;
+                             return held ? (held->*slot).get() : nullptr;
+                         }});
+        return *this;
+    }
     // A menu item's handler takes the sender.
     LayoutBindings& menu(const char* name, void (T::*method)(Ref*))
     {

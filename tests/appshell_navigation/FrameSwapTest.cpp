@@ -43,7 +43,7 @@ TEST_F(FrameSwapTest, TheFirstContentBuildsTheFrameWithTheMainTune)
     EXPECT_EQ(frame, running()->getFirstChild());
     EXPECT_EQ(hub, frame->getContentLayer());
     EXPECT_EQ(frame, hub->getParent());
-    EXPECT_EQ(0, frame->getSelectPage());
+    EXPECT_EQ(GameMainScene::kNoPage, frame->getSelectPage());
     EXPECT_EQ("Audio/main_background.mp3", engine::AudioEngine::instance().getBackgroundMusicFile());
 }
 
@@ -67,6 +67,7 @@ TEST_F(FrameSwapTest, ContentSwapsSetTheSectionCode)
         {false, 31, 31},
         {true, 48, 30},
     };
+    const std::size_t frameChildren = frame->getChildrenCount();
     for (const Step& step : steps) {
         frame->setSelectPage(step.codeBefore);
         Node* old = frame->getContentLayer();
@@ -75,7 +76,8 @@ TEST_F(FrameSwapTest, ContentSwapsSetTheSectionCode)
         EXPECT_EQ(step.codeAfter, frame->getSelectPage());
         EXPECT_EQ(next, frame->getContentLayer());
         EXPECT_EQ(nullptr, old->getParent());
-        EXPECT_EQ(1u, frame->getChildrenCount());
+        // The old content went; the frame's own children stay.
+        EXPECT_EQ(frameChildren, frame->getChildrenCount());
     }
     m_engine.stepFrame();
     EXPECT_EQ(scene, running());
@@ -128,7 +130,7 @@ TEST_F(FrameSwapTest, OutsideTheFrameAContentBuildsANewOneWithTheMainTune)
     GameMainScene* frame = m_manager->getGameMainScene();
     ASSERT_NE(nullptr, frame);
     EXPECT_EQ(next, frame->getContentLayer());
-    EXPECT_EQ(0, frame->getSelectPage());
+    EXPECT_EQ(GameMainScene::kNoPage, frame->getSelectPage());
     EXPECT_EQ("Audio/main_background.mp3", engine::AudioEngine::instance().getBackgroundMusicFile());
 }
 

@@ -19,6 +19,14 @@ WindowsTips* WindowsTips::create()
     return engine::createAutoreleased<WindowsTips>();
 }
 
+void WindowsTips::showMessageBox(const char* text)
+{
+    WindowsTips* box = WindowsTipsNodeLoader::load();
+    if (!box) return;
+    box->setMessage(text ? text : "");
+    ScenesManager::shareManage()->addSubLayer(box);
+}
+
 void WindowsTips::setMessage(std::string text)
 {
     if (m_GiftResult) m_GiftResult->setString(text.c_str());

@@ -33,6 +33,9 @@ public:
     };
 
     static WindowsTips* create();
+    // A box with the text over the running scene, as a pop-up of the navigator; nothing when the
+    // box does not load. A null text shows an empty box.
+    static void showMessageBox(const char* text);
 
     // Content
     virtual void setMessage(std::string text);

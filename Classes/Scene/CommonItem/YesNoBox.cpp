@@ -59,10 +59,7 @@ void YesNoBox::onExecuteHttpReceiveData(ResponseHeader, std::string)
 void YesNoBox::onExecuteHttpError(int, const char* text)
 {
     ScenesManager::shareManage()->dimissLoading();
-    WindowsTips* tips = WindowsTipsNodeLoader::load();
-    if (!tips) return;
-    tips->setMessage(text ? text : "");
-    ScenesManager::shareManage()->addSubLayer(tips);
+    WindowsTips::showMessageBox(text);
 }
 
 void YesNoBox::onEnter()

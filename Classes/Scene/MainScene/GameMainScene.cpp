@@ -1,15 +1,238 @@
 #include "Scene/MainScene/GameMainScene.h"
 
 #include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/RollingTips.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/UI/CUIMultiLabel.h"
+#include "Scene/UI/CUIScrollView.h"
+
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Place.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Array.h"
+#include "engine/base/RandomSource.h"
+#include "engine/layout/LayoutPropertyValue.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/Sprite.h"
+
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+namespace {
+
+constexpr float kCloudHeightRatios[] = {0.75f, 0.5f, 0.4f};
+constexpr float kCloudTravelWidths = 1.2f;
+constexpr int kMenuZOrder = 101;
+constexpr int kBorderZOrder = 100;
+constexpr int kRightUpBorderZOrder = 90;
+constexpr int kHighlightZOrder = 100;
+constexpr int kHomeHighlight = 1;
+
+} // namespace
 
 GameMainScene* GameMainScene::create()
 {
     return engine::createAutoreleased<GameMainScene>();
 }
 
+GameMainScene::~GameMainScene() = default;
+
 void GameMainScene::setContentLayer(engine::Node* layer)
 {
     m_ContentLayer = layer;
+}
+
+void GameMainScene::onMainMenuItemPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_SelectPage == kHubPage) return;
+    m_SelectPage = kHubPage;
+    sendMainSceneRequest(0.0f);
+}
+
+void GameMainScene::sendMainSceneRequest(float)
+{
+    ScenesManager::shareManage()->showLoading("Loading...");
+    HttpConnectManager::shareConnectManager()->sendMainScenePartnerRequest(this);
+}
+
+void GameMainScene::lightOnNavigationItemAt(int index)
+{
+    initItems();
+    if (engine::Sprite* highlight = highlightAt(index)) highlight->setVisible(true);
+}
+
+void GameMainScene::initItems()
+{
+    for (int index = 1; index <= 5; ++index) {
+        if (engine::Sprite* highlight = highlightAt(index)) highlight->setVisible(false);
+    }
+}
+
+void GameMainScene::initTipsRollView()
+{
+    if (m_TipsWindow || !m_TitleRect) return;
+    const engine::Size& size = m_TitleRect->getContentSize();
+    m_TipsWindow = CUIScrollView::create(size, engine::Node::create());
+    m_TipsWindow->setTouchEnabled(false);
+    m_TipsWindow->setPosition(m_TitleRect->getPosition());
+    m_TipsWindow->setDirection(kCUIScrollViewDirectionHorizontal);
+    m_RollingTips = RollingTips::create(static_cast<int>(size.width), GameDataManager::shareManager()->getHeaderData());
+    m_TipsWindow->setZOrder(kTipsZOrder);
+    if (m_RollingTips) m_TipsWindow->addChild(m_RollingTips->getTipsLabel());
+    addChild(m_TipsWindow);
+    if (m_RollingTips) m_RollingTips->rollingTipsBegin();
+}
+
+void GameMainScene::initClouds(const char* picture)
+{
+    engine::Sprite* sample = engine::Sprite::create(picture);
+    if (!sample) return;
+    m_CloudActions = engine::Array::create();
+    for (float ratio : kCloudHeightRatios) {
+        m_CloudActions->addObject(createMovingAction(sample->getContentSize(), ratio));
+    }
+    createMovingCloud(picture, kCloudCount);
+}
+
+void GameMainScene::createMovingCloud(const char* picture, int count)
+{
+    if (!m_CloudActions || m_CloudActions->count() == 0) return;
+    for (int i = 0; i < count; ++i) {
+        engine::Sprite* cloud = engine::Sprite::create(picture);
+        if (!cloud) continue;
+        const auto pick = static_cast<std::size_t>(engine::RandomSource::current().next()) % m_CloudActions->count();
+        // One action runs on one node: every cloud drifts on its own copy of the picked path.
+        cloud->runAction(static_cast<engine::Action*>(m_CloudActions->objectAtIndex(pick))->clone());
+        addChild(cloud, 0);
+    }
+}
+
+engine::Action* GameMainScene::createMovingAction(const engine::Size& cloudSize, float heightRatio)
+{
+    const engine::Size& frame = getContentSize();
+    return engine::RepeatForever::create(engine::Sequence::create({
+        engine::Place::create(engine::Point(-cloudSize.width / 2.0f, frame.height * heightRatio)),
+        engine::MoveBy::create(kCloudSeconds, engine::Point(kCloudTravelWidths * frame.width, 0.0f)),
+    }));
+}
+
+void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager* scenes = ScenesManager::shareManage();
+    scenes->dimissLoading();
+    switch (m_SelectPage) {
+    case kHubPage:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) {
+            m_SelectPage = kNoPage;
+            return;
+        }
+        if (!GameDataManager::shareManager()->decodeMainScenePartnerData(content)) return;
+        lightOnNavigationItemAt(kHomeHighlight);
+        scenes->dimissLoading();
+        scenes->showGameMainScene(); // replaces the content layer; this frame stays
+        break;
+    default:
+        // A reply meant for another screen frees every bar item again.
+        m_SelectPage = kNoPage;
+        break;
+    }
+}
+
+void GameMainScene::onExecuteHttpError(int, const char* text)
+{
+    m_SelectPage = kNoPage;
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips::showMessageBox(text);
+}
+
+void GameMainScene::onEnter()
+{
+    engine::Layer::onEnter();
+    lightOnNavigationItemAt(kHomeHighlight);
+    if (m_FunctionMenu) m_FunctionMenu->setZOrder(kMenuZOrder);
+    for (engine::Sprite* border : {m_WindowsUp.get(), m_WIndowsLeft.get(), m_WindowsRight.get(), m_WindowsDown.get()}) {
+        if (border) border->setZOrder(kBorderZOrder);
+    }
+    if (m_WindowsRightUp) m_WindowsRightUp->setZOrder(kRightUpBorderZOrder);
+    for (int index = 1; index <= 5; ++index) {
+        if (engine::Sprite* highlight = highlightAt(index)) highlight->setZOrder(kHighlightZOrder);
+    }
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
+}
+
+void GameMainScene::onExit()
+{
+    stopAllActions();
+    engine::Layer::onExit();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+}
+
+const engine::LayoutBindingTable& GameMainScene::layoutBindings() const
+{
+    static const auto table = engine::LayoutBindings<GameMainScene>()
+                                  .member("m_TitleRect", &GameMainScene::m_TitleRect)
+                                  .member("m_FunctionMenu", &GameMainScene::m_FunctionMenu)
+                                  .member("m_MainMenuItem", &GameMainScene::m_MainMenuItem)
+                                  .member("m_EquipmentMenuItem", &GameMainScene::m_EquipmentMenuItem)
+                                  .member("m_BackpackMenuItem", &GameMainScene::m_BackpackMenuItem)
+                                  .member("m_Clique", &GameMainScene::m_Clique)
+                                  .member("m_MallMenuItem", &GameMainScene::m_MallMenuItem)
+                                  .member("m_MainBG", &GameMainScene::m_MainBG)
+                                  .member("m_EquipmentBG", &GameMainScene::m_EquipmentBG)
+                                  .member("m_StoreBG", &GameMainScene::m_StoreBG)
+                                  .member("m_CliqueBG", &GameMainScene::m_CliqueBG)
+                                  .member("m_MallBG", &GameMainScene::m_MallBG)
+                                  .member("m_WindowsUp", &GameMainScene::m_WindowsUp)
+                                  .member("m_WIndowsLeft", &GameMainScene::m_WIndowsLeft)
+                                  .member("m_WindowsRight", &GameMainScene::m_WindowsRight)
+                                  .member("m_WindowsDown", &GameMainScene::m_WindowsDown)
+                                  .member("m_WindowsRightUp", &GameMainScene::m_WindowsRightUp)
+                                  .menu("mainMenuItemPressed", &GameMainScene::onMainMenuItemPressed);
+    return table;
+}
+
+bool GameMainScene::assignCustomProperty(engine::Ref*, const char* propertyName, const engine::LayoutPropertyValue& value)
+{
+    const std::string name = propertyName;
+    const auto number = static_cast<float>(value.intValue());
+    if (name == "MainPannelX") {
+        m_MainPannel.origin.x = number;
+    } else if (name == "MainPannelY") {
+        m_MainPannel.origin.y = number;
+    } else if (name == "MainPannelWidth") {
+        m_MainPannel.size.width = number;
+    } else if (name == "MainPannelHeight") {
+        m_MainPannel.size.height = number;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void GameMainScene::onNodeLoaded(engine::Node*, engine::NodeLoader*)
+{
+    initTipsRollView();
+    initClouds(kCloudImage);
+}
+
+engine::Sprite* GameMainScene::highlightAt(int index) const
+{
+    switch (index) {
+    case 1: return m_MainBG;
+    case 2: return m_EquipmentBG;
+    case 3: return m_StoreBG;
+    case 4: return m_CliqueBG;
+    case 5: return m_MallBG;
+    default: return nullptr;
+    }
 }
 
 GameMainSceneLayerLoader* GameMainSceneLayerLoader::loader()

@@ -1,6 +1,529 @@
 #include "Scene/MainScene/MainLayer.h"
 
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "AppShell/StringUtil.h"
+#include "AppShell/ToolsUtil.h"
+#include "Data/ActivityGiftData.h"
+#include "Data/CurrentTask.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeaderData.h"
+#include "Data/MainData.h"
+#include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/MainScene/MainPartnerItem.h"
+#include "Scene/MainScene/MainRoleInfo.h"
+#include "Scene/MainScene/MainScenePartner.h"
+#include "Scene/PlayerGuide/PlayerGuideManager.h"
+#include "Scene/PlayerGuide/PlayerGuideUtil.h"
+#include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
+
+#include "engine/layout/LayoutPropertyValue.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Sprite.h"
+
+#include "GeneralActivityService.pb.h"
+#include "TaskService.pb.h"
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kOnlineGiftCommand = 48;
+// Counts above this show as "N".
+constexpr int kLargestShownCount = 10;
+constexpr int kChatZOrder = 20;
+constexpr int kChatBadgeZOrder = 20;
+constexpr int kLastHintLevel = 19;
+// The strip is narrower than its cells' content by this, and placed off the hero point by it.
+constexpr float kStripExtraWidth = 35.0f;
+constexpr float kStripExtraHeight = 60.0f;
+constexpr float kStripLeftShift = 23.0f;
+constexpr float kStripRaise = 5.0f;
+
+void showCount(engine::Label* label, int count)
+{
+    if (label) label->setString(count > kLargestShownCount ? "N" : ToolsUtil::intToString(count).c_str());
+}
+
+} // namespace
+
 MainLayer* MainLayer::create()
 {
     return engine::createAutoreleased<MainLayer>();
+}
+
+MainLayer::MainLayer() = default;
+
+bool MainLayer::init()
+{
+    if (!engine::Layer::init()) return false;
+    m_ActivityGiftData = GameDataManager::shareManager()->getActivityGiftData();
+    m_RoleInfo = MainRoleInfo::create();
+    m_Partner = std::make_unique<MainScenePartner>();
+    return m_ActivityGiftData && m_RoleInfo;
+}
+
+MainLayer::~MainLayer() = default;
+
+void MainLayer::updateSelfInfo()
+{
+    m_RoleInfo->setSelfInfo();
+}
+
+void MainLayer::setIndexCountTips()
+{
+    const IndexCountList& counts = *GameDataManager::shareManager()->getMainData()->indexCounts;
+    showCount(m_MoreCount, counts.moreCount);
+    showCount(m_ChatCount, counts.chatCount);
+    showCount(m_TaskCount, counts.taskCount);
+    showCount(m_ActivityCount, counts.activityCount);
+    if (m_MoreCountBG) m_MoreCountBG->setVisible(counts.moreCount > 0);
+    if (m_TaskCountBG) m_TaskCountBG->setVisible(counts.taskCount > 0);
+    if (m_ActivityCountBG) m_ActivityCountBG->setVisible(counts.activityCount > 0);
+    if (m_ChatCountBG) {
+        if (counts.chatCount < 1) {
+            m_ChatCountBG->setVisible(false);
+        } else {
+            m_ChatCountBG->setZOrder(kChatBadgeZOrder);
+            m_ChatCountBG->setVisible(true);
+        }
+    }
+}
+
+void MainLayer::handle_response_online_index()
+{
+    if (m_ActivityGiftData->getOnlineGiftListSize() == 1) {
+        removeChildByTag(kOnlineReadyTag);
+        if (m_Online) m_Online->setVisible(true);
+        if (m_LeftTime) m_LeftTime->setVisible(true);
+        if (onlineGift()->completed) {
+            addReadyMark(m_Online, kOnlineReadyTag, 0);
+            const std::string caption = GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey("Ke_Ling_Qu");
+            if (m_LeftTime) m_LeftTime->setString(caption.c_str());
+        } else {
+            downTimeCounterBegin();
+        }
+        refreshRushLevel(RushLevelPlace::Kept);
+    } else {
+        if (m_Online) m_Online->setVisible(false);
+        if (m_LeftTime) m_LeftTime->setVisible(false);
+        refreshRushLevel(RushLevelPlace::OnOnlineButton);
+    }
+}
+
+void MainLayer::downTimeCounterBegin()
+{
+    ActivityGiftItem* gift = onlineGift();
+    if (!gift || !m_LeftTime) return;
+    if (gift->deadLine <= kCountdownStepMs) {
+        m_LeftTime->setVisible(false);
+        return;
+    }
+    std::string text;
+    StringUtil::getDownTimeString(gift->deadLine, text);
+    m_LeftTime->setString(text.c_str());
+    schedule(engine::scheduleSelector(&MainLayer::downTimeCounterEnd), kCountdownSeconds);
+}
+
+void MainLayer::downTimeCounterEnd(float)
+{
+    ActivityGiftItem* gift = onlineGift();
+    if (!gift) {
+        unschedule(engine::scheduleSelector(&MainLayer::downTimeCounterEnd));
+        return;
+    }
+    gift->deadLine -= kCountdownStepMs;
+    if (gift->deadLine > kCountdownStepMs) {
+        std::string text;
+        StringUtil::getDownTimeString(gift->deadLine, text);
+        if (m_LeftTime) m_LeftTime->setString(text.c_str());
+        return;
+    }
+    if (m_LeftTime) m_LeftTime->setVisible(false);
+    removeChildByTag(kOnlineReadyTag);
+    addReadyMark(m_Online, kOnlineReadyTag, 0);
+    unschedule(engine::scheduleSelector(&MainLayer::downTimeCounterEnd));
+}
+
+void MainLayer::requestOnline(float)
+{
+    m_Command = kOnlineGiftCommand;
+    m_StageFlag = false;
+    HttpConnectManager::shareConnectManager()->sendActivityGiftRequestAsyn(
+        GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX, "", false);
+}
+
+void MainLayer::requestPower(float)
+{
+    HttpConnectManager::shareConnectManager()->sendShopGetPowerRequestAsyn();
+}
+
+void MainLayer::onOnlinePressed(engine::Ref*, unsigned int)
+{
+    ActivityGiftItem* gift = onlineGift();
+    if (!gift) return;
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Command = kOnlineGiftCommand;
+    m_StageFlag = false;
+    ScenesManager::shareManage()->showLoading("");
+    HttpConnectManager::shareConnectManager()->sendActivityGiftRequest(
+        GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT, gift->generalActivityCfgId, this);
+}
+
+void MainLayer::checkPlayerGuideInTheFuture()
+{
+    setTouchEnabled(false);
+    scheduleOnce(engine::scheduleSelector(&MainLayer::checkPlayerGuide), 0.0f);
+}
+
+void MainLayer::checkPlayerGuide(float)
+{
+    const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
+    const int type = player.guideType;
+    const int step = player.guideStep;
+    PlayerGuideManager* guide = PlayerGuideManager::shareManage();
+    // The guide types whose second step is a clear mask over one of the hub's controls.
+    auto tipsThenMask = [&](auto&& showMask) {
+        if (step == 0) {
+            guide->newShowTipsGuide(type, step, this);
+        } else if (step == 1) {
+            showMask();
+            PlayerGuideManager::updateGuideData();
+        }
+    };
+    switch (type) {
+    case 0:
+    case 1:
+        if (checkPlayerGuideStep(step + 1)) {
+            PlayerGuideManager::updateGuideData();
+        } else {
+            checkPlayerGuideStep(step);
+        }
+        break;
+    case 2: tipsThenMask([&] { showGuideMask(m_Activity); }); break;
+    case 3: tipsThenMask([&] { guide->newShowActionGuide(200.0f, 200.0f, engine::Point(39.0f, 364.0f), false); }); break;
+    case 4:
+        tipsThenMask([&] {
+            guide->newShowActionGuide(m_SummaryRight.x - m_SummaryLeft.x, m_SummaryRight.y - m_SummaryLeft.y,
+                                      m_SummaryLeft, false);
+        });
+        break;
+    case 6: tipsThenMask([&] { showGuideMask(m_HeroSoulButton); }); break;
+    case 7: tipsThenMask([&] { showGuideMask(m_ArenaButton); }); break;
+    case 10: tipsThenMask([&] { guide->newShowActionGuide(96.0f, 73.0f, engine::Point(96.0f, 0.0f), false); }); break;
+    case 13: tipsThenMask([&] { showGuideMask(m_GodHeadButton); }); break;
+    default: break;
+    }
+    setTouchEnabled(true);
+}
+
+bool MainLayer::checkPlayerGuideStep(int step)
+{
+    const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
+    PlayerGuideManager* guide = PlayerGuideManager::shareManage();
+    if (player.guideType == 1) {
+        if (step != 1 || !m_MoreButton) return false;
+        guide->newShowActionGuide(m_MoreButton, true);
+        return true;
+    }
+    if (player.guideType != 0) return false;
+    switch (step) {
+    case 1: guide->newShowTipsGuide(player.guideType, player.guideStep, this); return true;
+    case 2: guide->newShowActionGuide(160.0f, 50.0f, engine::Point(309.0f, 370.0f), false); return true;
+    case 6: guide->newShowActionGuide(200.0f, 200.0f, engine::Point(39.0f, 364.0f), false); return true;
+    case 11: showGuideMask(m_OnTaskButton); return true;
+    case 19: showGuideMask(m_ArenaButton); return true;
+    case 24:
+    case 37: showGuideMask(m_MoreButton); return true;
+    case 29:
+    case 42:
+        if (m_OnTaskButton) guide->newShowActionGuide(m_OnTaskButton, true);
+        return true;
+    default: return false;
+    }
+}
+
+void MainLayer::checkLevelLess20PlayerGuide()
+{
+    GameDataManager* data = GameDataManager::shareManager();
+    const UserInfo& player = *data->getPlayerInfo();
+    const CurrentTask* task = data->getHeaderData()->currentTask;
+    if (player.guideType >= 0 || player.level > kLastHintLevel || !task || task->state == CurrentTask::kUnset) return;
+    engine::Node* target = nullptr;
+    switch (task->state) {
+    case TaskEnum_TaskStateTypeBuf_UNDERWAY:
+        switch (task->command) {
+        case TaskEnum_SceneTypeBuf_NORMAL_COPY:
+        case TaskEnum_SceneTypeBuf_ELITE_COPY: target = m_ExperienceButton; break;
+        case TaskEnum_SceneTypeBuf_MATCH_MAGICAL_COUNT:
+        case TaskEnum_SceneTypeBuf_MATCH_MAGICAL_WIN_COUNT:
+        case TaskEnum_SceneTypeBuf_ARENA_CHALLENGE_COUNT:
+        case TaskEnum_SceneTypeBuf_ARENA_CONTINUE_WIN: target = m_ArenaButton; break;
+        default: break;
+        }
+        break;
+    case TaskEnum_TaskStateTypeBuf_START_TASK:
+    case TaskEnum_TaskStateTypeBuf_DRAW_AWARD: target = m_OnTaskButton; break;
+    default:
+        if (player.level == 1) target = m_ExperienceButton;
+        break;
+    }
+    if (target) PlayerGuideUtil::addGuideSpriteAnimation(this, target, 1);
+}
+
+bool MainLayer::touchBegan(engine::Touch*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    return true;
+}
+
+engine::Size MainLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
+{
+    return engine::Size(m_Partner->getHeroWidth() + kStripExtraWidth, m_Partner->getHeroHeight());
+}
+
+CUITableViewCell* MainLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
+{
+    HeroPartner* partner = m_Partner->getHeroPartnerAt(m_Partner->getHeroPartnerCount() - 1 - static_cast<int>(idx));
+    if (CUITableViewCell* cell = table->dequeueCell()) {
+        if (auto* item = dynamic_cast<MainPartnerItem*>(cell->getFirstChild())) item->updateItemFor(partner);
+        return cell;
+    }
+    CUITableViewCell* cell = CUITableViewCell::create();
+    if (MainPartnerItem* item = MainPartnerItemNodeLoader::load()) {
+        item->setAnchorPoint(engine::Point(0.0f, 0.0f));
+        item->setPosition(engine::Point(0.0f, -table->getPosition().y));
+        item->updateItemFor(partner);
+        cell->addChild(item);
+    }
+    return cell;
+}
+
+unsigned int MainLayer::numberOfCellsInTableView(CUITableView*)
+{
+    return static_cast<unsigned int>(m_Partner->getHeroPartnerCount());
+}
+
+void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
+                                                                          header)) {
+        return;
+    }
+    if (!m_ActivityGiftData->decodeActivityGiftProtoData(content)) return;
+    switch (m_ActivityGiftData->requestType) {
+    case GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX: handle_response_online_index(); break;
+    case GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT:
+        if (m_ActivityGiftData->getOnlineGiftListSize() > 0) {
+            unschedule(engine::scheduleSelector(&MainLayer::downTimeCounterEnd));
+            removeChildByTag(kOnlineReadyTag);
+            // The level rush button comes back only while the rush lasts.
+            refreshRushLevel(RushLevelPlace::Kept);
+        } else {
+            refreshRushLevel(RushLevelPlace::OnOnlineButton);
+        }
+        break;
+    default: break;
+    }
+}
+
+void MainLayer::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips::showMessageBox(text);
+}
+
+void MainLayer::onEnter()
+{
+    updateSelfInfo();
+    engine::Layer::onEnter();
+    if (m_Online) m_Online->setVisible(false);
+    if (m_LeftTime) m_LeftTime->setVisible(false);
+    if (m_RushLevel) {
+        m_RushLevel->setZOrder(kRushLevelZOrder);
+        m_RushLevel->setVisible(false);
+    }
+    setTouchEnabled(true);
+    checkPlayerGuideInTheFuture();
+    setIndexCountTips();
+    checkLevelLess20PlayerGuide();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
+    scheduleOnce(engine::scheduleSelector(&MainLayer::requestOnline), 0.0f);
+    schedule(engine::scheduleSelector(&MainLayer::requestPower), kPowerPollSeconds);
+}
+
+void MainLayer::onExit()
+{
+    stopAllActions();
+    engine::Layer::onExit();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    unscheduleAllSelectors();
+}
+
+const engine::LayoutBindingTable& MainLayer::layoutBindings() const
+{
+    static const auto table = engine::LayoutBindings<MainLayer>()
+                                  .member("m_ExperienceButton", &MainLayer::m_ExperienceButton)
+                                  .member("m_ArenaButton", &MainLayer::m_ArenaButton)
+                                  .member("m_HeroSoulButton", &MainLayer::m_HeroSoulButton)
+                                  .member("m_MoreButton", &MainLayer::m_MoreButton)
+                                  .member("m_Activity", &MainLayer::m_Activity)
+                                  .member("m_Chat", &MainLayer::m_Chat)
+                                  .member("m_GodHeadButton", &MainLayer::m_GodHeadButton)
+                                  .member("m_OnTaskButton", &MainLayer::m_OnTaskButton)
+                                  .member("m_Online", &MainLayer::m_Online)
+                                  .member("m_RushLevel", &MainLayer::m_RushLevel)
+                                  .member("m_MoreCount", &MainLayer::m_MoreCount)
+                                  .member("m_ChatCount", &MainLayer::m_ChatCount)
+                                  .member("m_TaskCount", &MainLayer::m_TaskCount)
+                                  .member("m_ActivityCount", &MainLayer::m_ActivityCount)
+                                  .member("m_MoreCountBG", &MainLayer::m_MoreCountBG)
+                                  .member("m_ChatCountBG", &MainLayer::m_ChatCountBG)
+                                  .member("m_TaskCountBG", &MainLayer::m_TaskCountBG)
+                                  .member("m_ActivityCountBG", &MainLayer::m_ActivityCountBG)
+                                  .member("m_LeftTime", &MainLayer::m_LeftTime)
+                                  .member("m_Name", &MainLayer::m_RoleInfo, &MainRoleInfo::m_Name)
+                                  .member("m_HeroName", &MainLayer::m_RoleInfo, &MainRoleInfo::m_HeroName)
+                                  .member("m_Profession", &MainLayer::m_RoleInfo, &MainRoleInfo::m_Profession)
+                                  .member("m_Level", &MainLayer::m_RoleInfo, &MainRoleInfo::m_Level)
+                                  .member("m_ExpProgress", &MainLayer::m_RoleInfo, &MainRoleInfo::m_ExpProgress)
+                                  .member("m_BodyProgress", &MainLayer::m_RoleInfo, &MainRoleInfo::m_BodyProgress)
+                                  .member("m_Popularity", &MainLayer::m_RoleInfo, &MainRoleInfo::m_Popularity)
+                                  .member("m_Gold", &MainLayer::m_RoleInfo, &MainRoleInfo::m_Gold)
+                                  .member("m_Ingot", &MainLayer::m_RoleInfo, &MainRoleInfo::m_Ingot)
+                                  .member("m_Power", &MainLayer::m_RoleInfo, &MainRoleInfo::m_Power)
+                                  .member("m_WholePower", &MainLayer::m_RoleInfo, &MainRoleInfo::m_WholePower)
+                                  .member("m_FriendCount", &MainLayer::m_RoleInfo, &MainRoleInfo::m_FriendCount)
+                                  .member("m_ExpSlider", &MainLayer::m_RoleInfo, &MainRoleInfo::m_ExpSlider)
+                                  .member("m_BodySlider", &MainLayer::m_RoleInfo, &MainRoleInfo::m_BodySlider)
+                                  .member("m_ExpTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_ExpTar)
+                                  .member("m_BodyTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_BodyTar)
+                                  .control("onOnlinePressed", &MainLayer::onOnlinePressed);
+    return table;
+}
+
+bool MainLayer::assignCustomProperty(engine::Ref*, const char* propertyName, const engine::LayoutPropertyValue& value)
+{
+    const std::string name = propertyName;
+    const float number = value.floatValue();
+    if (name == "HeroWidth") {
+        m_Partner->setHeroWidth(number);
+    } else if (name == "HeroHeight") {
+        m_Partner->setHeroHeight(number);
+    } else if (name == "HeroPositionX") {
+        m_HeroPosition.x = number;
+    } else if (name == "HeroPositionY") {
+        m_HeroPosition.y = number;
+    } else if (name == "Left_X") {
+        m_SummaryLeft.x = number;
+    } else if (name == "Left_Y") {
+        m_SummaryLeft.y = number;
+    } else if (name == "Right_X") {
+        m_SummaryRight.x = number;
+    } else if (name == "Right_Y") {
+        m_SummaryRight.y = number;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MainLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*)
+{
+    initPartnerStrip();
+    initDecoration();
+}
+
+void MainLayer::refreshRushLevel(RushLevelPlace place)
+{
+    if (!m_RushLevel) return;
+    if (m_ActivityGiftData->isLevelRushOver) {
+        m_RushLevel->setVisible(false);
+        removeChildByTag(kRushLevelReadyTag);
+        return;
+    }
+    m_RushLevel->setVisible(true);
+    if (place == RushLevelPlace::OnOnlineButton && m_Online) {
+        m_RushLevel->setPosition(m_Online->getPosition());
+        m_RushLevel->setAnchorPoint(m_Online->getAnchorPoint());
+    }
+    removeChildByTag(kRushLevelReadyTag);
+    if (m_ActivityGiftData->canTakeLevelRushGift) addReadyMark(m_RushLevel, kRushLevelReadyTag, kRushLevelZOrder);
+}
+
+void MainLayer::addReadyMark(engine::Node* button, int tag, int zOrder)
+{
+    if (!button) return;
+    engine::Node* mark = LayoutLoader::loadLayoutToNode(kReadyAnimation);
+    if (!mark) return;
+    mark->setAnchorPoint(button->getAnchorPoint());
+    mark->setPosition(button->getPosition());
+    mark->setTag(tag);
+    addChild(mark, zOrder);
+}
+
+ActivityGiftItem* MainLayer::onlineGift() const
+{
+    return m_ActivityGiftData->getOnlineGiftAt(0);
+}
+
+void MainLayer::initPartnerStrip()
+{
+    if (m_PartnerStrip) return;
+    const float width = m_Partner->getHeroWidth();
+    const float height = m_Partner->getHeroHeight();
+    m_PartnerStrip = CUITableView::create(this, engine::Size(width + kStripExtraWidth, height + kStripExtraHeight));
+    if (!m_PartnerStrip) return;
+    m_PartnerStrip->setDelegate(this);
+    m_PartnerStrip->setDirection(kCUIScrollViewDirectionHorizontal);
+    m_PartnerStrip->setPageScroll(true);
+    m_PartnerStrip->setHorizontalFillOrder(kCUITableViewFillRightLeft);
+    m_PartnerStrip->setTouchEnabled(true);
+    m_PartnerStrip->setVisible(true);
+    m_PartnerStrip->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    m_PartnerStrip->setPosition(engine::Point(m_HeroPosition.x - width / 2.0f - kStripLeftShift,
+                                              m_HeroPosition.y - height / 3.0f + kStripRaise));
+    m_PartnerStrip->reloadData();
+    addChild(m_PartnerStrip);
+}
+
+void MainLayer::initDecoration()
+{
+    if (m_Chat) m_Chat->setZOrder(kChatZOrder);
+    const int stripZOrder = m_PartnerStrip ? m_PartnerStrip->getZOrder() : 0;
+    const double heightShare = 0.5 + static_cast<double>(ToolsUtil::getCurrentTime() % 3 + 1) / 10.0;
+    const engine::Size& size = getContentSize();
+    if (engine::Sprite* cloud =
+            m_CloudMaker.createCloud(kCloudImage, static_cast<float>(size.height * heightShare), size.width)) {
+        addChild(cloud, stripZOrder + 1);
+    }
+    if (m_ArenaButton) m_ArenaButton->setZOrder(stripZOrder + 2);
+    if (m_ExperienceButton) m_ExperienceButton->setZOrder(stripZOrder + 2);
+}
+
+void MainLayer::showGuideMask(engine::Node* target)
+{
+    if (target) PlayerGuideManager::shareManage()->newShowActionGuide(target, false);
+}
+
+MainLayerLoader* MainLayerLoader::loader()
+{
+    return engine::createAutoreleased<MainLayerLoader>();
+}
+
+MainLayer* MainLayerLoader::load()
+{
+    return LayoutLoader::load<MainLayer>(loader());
 }

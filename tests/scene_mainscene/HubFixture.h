@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/ScreenFixture.h"
+
+#include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/UserInfo.h"
+#include "Scene/MainScene/GameMainScene.h"
+#include "Scene/MainScene/MainLayer.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include "HeroService.pb.h"
+#include "requestheader.pb.h"
+
+#include <string>
+#include <vector>
+
+// The hub shown through the navigator on the loopback game server, as the player reaches it.
+class HubFixture : public testsupport::ScreenFixture {
+protected:
+    // A line-up reply with the partners named, in order.
+    static HeroResponse lineUp(const std::vector<std::string>& names)
+    {
+        HeroResponse reply;
+        reply.mutable_request()->set_requesttype(HeroEnum_HeroRequestType_IndexListHero);
+        reply.set_result(HeroEnum_HeroResulttType_SUCCESS);
+        for (const std::string& name : names) {
+            BattleForceBuf* partner = reply.add_battleforcebuf();
+            partner->set_id("id-" + name);
+            partner->set_name(name);
+            partner->set_status(0);
+        }
+        return reply;
+    }
+    // The hub centre layer of a new frame, entered and stepped one frame.
+    MainLayer* showHub()
+    {
+        ScenesManager::shareManage()->showGameMainScene();
+        m_engine.stepFrame();
+        return hub();
+    }
+    GameMainScene* frame() { return ScenesManager::shareManage()->getGameMainScene(); }
+    MainLayer* hub()
+    {
+        GameMainScene* shown = frame();
+        return shown ? dynamic_cast<MainLayer*>(shown->getContentLayer()) : nullptr;
+    }
+    std::size_t requestsOf(int command)
+    {
+        std::size_t count = 0;
+        for (const testsupport::GameRequest& request : server().requests()) count += request.command() == command ? 1 : 0;
+        return count;
+    }
+    // The newest child of kind T of the running scene (the hub replaced the fixture's own scene).
+    template <class T>
+    static T* shownOverHub()
+    {
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        if (!running) return nullptr;
+        const auto& children = running->getChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (T* node = dynamic_cast<T*>(*child)) return node;
+        }
+        return nullptr;
+    }
+    UserInfo& player() { return *GameDataManager::shareManager()->getPlayerInfo(); }
+};
