@@ -53,6 +53,13 @@ Battle threeASide(int stars, BattleEnum_SkipType skip)
                  {fighter(EnemySite_1), fighter(EnemySite_2), fighter(EnemySite_3)}, stars, skip);
 }
 
+Battle standingBattle()
+{
+    Battle battle = threeASide();
+    for (int step = 0; step < 100; ++step) addGroupStep(battle, {wait(EnemySite_3, 600000)});
+    return battle;
+}
+
 void addRoundEnd(Battle& battle)
 {
     battle.mutable_round()->add_step()->set_roundend(true);
@@ -60,12 +67,6 @@ void addRoundEnd(Battle& battle)
 
 BattleFixture::BattleFixture()
 {
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(PACKAGE_RES_DIR);
-    files.setSearchPaths({});
-    files.setWritablePath(m_writable.path());
-    files.setPopupNotify(false);
-    m_firstScene = m_engine.runScene(engine::Scene::create());
     m_finish = FinishRecorder::create();
     m_finish->retain();
     engine::AudioEngine::instance().setEffectsVolume(1.0f);
@@ -92,12 +93,12 @@ bool BattleFixture::playBytes(const std::string& bytes)
     return shown;
 }
 
-BattleScene* BattleFixture::scene() const
+BattleScene* BattleFixture::battleScene() const
 {
     return dynamic_cast<BattleScene*>(engine::Director::instance().getRunningScene());
 }
 
-bool BattleFixture::stepUntil(const std::function<bool()>& done, double seconds)
+bool BattleFixture::playUntil(const std::function<bool()>& done, double seconds)
 {
     const double until = m_elapsed + seconds;
     while (!done()) {
@@ -111,6 +112,11 @@ void BattleFixture::stepFrame()
 {
     m_engine.stepFrame();
     m_elapsed += testsupport::EngineHarness::kFrameInterval;
+}
+
+void BattleFixture::stepFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) stepFrame();
 }
 
 void BattleFixture::stepSeconds(double seconds)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "support/BattleReports.h"
-#include "support/EngineHarness.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/ScreenFixture.h"
 
 #include "AppShell/ScenesManager.h"
 #include "Data/BattleField.h"
@@ -14,11 +13,8 @@
 #include "Scene/Battle/BattleUnit.h"
 
 #include "engine/base/Array.h"
-#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
@@ -60,12 +56,14 @@ Battle fight(std::initializer_list<CampSite> players, std::initializer_list<Camp
              BattleEnum_SkipType skip = BattleEnum_SkipType_NO_SKIP);
 // Three a side on sites 1-3 and 7-9.
 Battle threeASide(int stars = 3, BattleEnum_SkipType skip = BattleEnum_SkipType_NO_SKIP);
+// Three a side whose 100 steps are each a long wait of the enemy on site 9.
+Battle standingBattle();
 // A round-end marker step.
 void addRoundEnd(Battle& battle);
 
-// The package, a writable folder, the director on a fake clock with a plain scene running, and
-// the log lines. Fights are started through the navigator with a recording finish target.
-class BattleFixture : public ::testing::Test {
+// The screen fixture with the log lines and a recording finish target; fights are started through
+// the navigator and played on the fake clock alone.
+class BattleFixture : public testsupport::ScreenFixture {
 protected:
     BattleFixture();
     ~BattleFixture() override;
@@ -73,25 +71,27 @@ protected:
     // Starts the fight through the list form and steps one frame.
     bool play(const std::vector<Battle>& reports);
     bool playBytes(const std::string& bytes);
-    BattleScene* scene() const;
-    // Steps frames until the condition holds or the seconds pass; whether it held.
-    bool stepUntil(const std::function<bool()>& done, double seconds = 30.0);
+    // The battle scene running, or null.
+    BattleScene* battleScene() const;
+    // Steps frames until the condition holds or the seconds of play pass; whether it held.
+    bool playUntil(const std::function<bool()>& done, double seconds = 30.0);
     // Steps until the first step of the current battle has started.
-    bool stepUntilRunning() { return stepUntil([this] { return scene() && scene()->isRunningBattle(); }); }
+    bool playUntilRunning()
+    {
+        return playUntil([this] { return battleScene() && battleScene()->isRunningBattle(); });
+    }
     double elapsed() const { return m_elapsed; }
     void stepFrame();
+    void stepFrames(int count);
     void stepSeconds(double seconds);
 
-    BattleUnit* card(SiteID site) const { return scene()->getBattleUnitAtSiteID(site); }
-    BattleStatusBar* bar() const { return scene()->getStatusBar(); }
+    BattleUnit* card(SiteID site) const { return battleScene()->getBattleUnitAtSiteID(site); }
+    BattleStatusBar* bar() const { return battleScene()->getStatusBar(); }
     static GameDataManager* hub() { return GameDataManager::shareManager(); }
     static BattleField* field() { return hub()->getBattleField(); }
 
-    testsupport::TempDir m_writable;
     testsupport::LogCapture m_log;
-    testsupport::EngineHarness m_engine;
     FinishRecorder* m_finish = nullptr;
-    engine::Scene* m_firstScene = nullptr;
 
 private:
     double m_elapsed = 0.0;

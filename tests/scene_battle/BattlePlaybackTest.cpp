@@ -15,6 +15,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
 #include <map>
 
 namespace battletest {
@@ -34,18 +35,13 @@ protected:
     // Taps the middle of the field, away from every control.
     static void tapField() { testsupport::TouchInjector::tap(engine::Point(240, 360)); }
     engine::ControlButton* skipButton() const { return bar()->getSkipButton(); }
-    void tapSkipButton() const
-    {
-        testsupport::TouchInjector::tap(skipButton()->convertToWorldSpace(engine::Point(
-            skipButton()->getContentSize().width / 2, skipButton()->getContentSize().height / 2)));
-    }
     std::string percentShown() const
     {
-        BattleLoadingLayer* loading = scene()->getLoadingLayer();
-        auto* label = loading ? dynamic_cast<engine::Label*>(loading->layoutBindings().memberNode(*loading, "m_Percent")) : nullptr;
+        BattleLoadingLayer* loading = battleScene()->getLoadingLayer();
+        auto* label = loading ? member<engine::Label>(loading, "m_Percent") : nullptr;
         return label ? label->getString() : "";
     }
-    bool resultShowing() const { return scene()->getResultAnimation() != nullptr; }
+    bool resultShowing() const { return battleScene()->getResultAnimation() != nullptr; }
 };
 
 TEST_F(BattlePlaybackTest, LoadingEntranceAndStartFollowTheirTimes)
@@ -58,18 +54,18 @@ TEST_F(BattlePlaybackTest, LoadingEntranceAndStartFollowTheirTimes)
     const auto note = [&](const std::string& what, bool now) {
         if (now && !first.count(what)) first[what] = elapsed() - entered;
     };
-    while (!scene()->isRunningBattle() && elapsed() < 10.0) {
+    while (!battleScene()->isRunningBattle() && elapsed() < 10.0) {
         stepFrame();
         note("10%", percentShown() == "10%");
         note("100%", percentShown() == "100%");
-        note("loading gone", !scene()->getLoadingLayer());
-        note("black gone", first.count("loading gone") && testsupport::childrenOf<engine::ColorLayer>(scene()).empty());
+        note("loading gone", !battleScene()->getLoadingLayer());
+        note("black gone", first.count("loading gone") && testsupport::childrenOf<engine::ColorLayer>(battleScene()).empty());
         for (int site : {1, 2, 3, 7, 8, 9}) {
             note("card " + std::to_string(site), card(static_cast<SiteID>(site)) && card(static_cast<SiteID>(site))->isVisible());
         }
-        note("start", scene()->getBattleStartAnimation() != nullptr);
+        note("start", battleScene()->getBattleStartAnimation() != nullptr);
     }
-    ASSERT_TRUE(scene()->isRunningBattle());
+    ASSERT_TRUE(battleScene()->isRunningBattle());
     // The timers start counting in the frame after they are set: a frame or two late at 30 frames a second.
     EXPECT_NEAR(0.17, first["10%"], 2.5 * kFrame);
     EXPECT_NEAR(0.9, first["100%"] - first["10%"], 1.5 * kFrame);
@@ -87,11 +83,11 @@ TEST_F(BattlePlaybackTest, CardsStandOnTheirPlacesFrontToBackHiddenUntilTheirEnt
                           {fighter(EnemySite_1, 1000, 10003, true), fighter(EnemySite_6, 1000, 10003), fighter(EnemySite_2, 1000, 10001)});
     addGroupStep(battle, {wait(PlayerSite_1, 100)});
     ASSERT_TRUE(play({battle}));
-    ASSERT_TRUE(stepUntil([this] { return scene()->getPlayerCards() && scene()->getPlayerCards()->count() > 0; }));
+    ASSERT_TRUE(playUntil([this] { return battleScene()->getPlayerCards() && battleScene()->getPlayerCards()->count() > 0; }));
 
     // A unit on a site outside its camp gets no card.
-    EXPECT_EQ(2u, scene()->getPlayerCards()->count());
-    const BattleBGLayer& bg = *scene()->getBGLayer();
+    EXPECT_EQ(2u, battleScene()->getPlayerCards()->count());
+    const BattleBGLayer& bg = *battleScene()->getBGLayer();
     const struct {
         SiteID site;
         int place;
@@ -102,22 +98,22 @@ TEST_F(BattlePlaybackTest, CardsStandOnTheirPlacesFrontToBackHiddenUntilTheirEnt
     for (const auto& c : cards) {
         BattleUnit* unit = card(c.site);
         ASSERT_NE(nullptr, unit) << c.site;
-        EXPECT_EQ(scene()->getUnitLayer(), unit->getParent());
+        EXPECT_EQ(battleScene()->getUnitLayer(), unit->getParent());
         EXPECT_EQ(5 - c.place, unit->getZOrder()) << c.site;
         EXPECT_EQ((c.player ? bg.m_PlayerPlaces : bg.m_EnemyPlaces)[c.place].origin, unit->getPosition()) << c.site;
-        EXPECT_EQ(unit->getPosition(), scene()->getUnitOrgPosition(c.site));
+        EXPECT_EQ(unit->getPosition(), battleScene()->getUnitOrgPosition(c.site));
         EXPECT_FALSE(unit->isVisible());
         ASSERT_NE(nullptr, unit->getUnitSprite());
         EXPECT_FLOAT_EQ(c.scale, unit->getUnitSprite()->getScale()) << c.site;
         ASSERT_NE(nullptr, unit->getLifeBarBg());
-        EXPECT_EQ(scene()->getUnitBgLayer(), unit->getLifeBarBg()->getParent());
+        EXPECT_EQ(battleScene()->getUnitBgLayer(), unit->getLifeBarBg()->getParent());
         EXPECT_FALSE(unit->getLifeBarBg()->isVisible());
         EXPECT_FALSE(unit->getShadow()->isVisible());
     }
-    EXPECT_EQ(engine::Point(), scene()->getUnitOrgPosition(NoneSite));
-    EXPECT_EQ(engine::Point(), scene()->getUnitOrgPosition(static_cast<SiteID>(13)));
+    EXPECT_EQ(engine::Point(), battleScene()->getUnitOrgPosition(NoneSite));
+    EXPECT_EQ(engine::Point(), battleScene()->getUnitOrgPosition(static_cast<SiteID>(13)));
 
-    ASSERT_TRUE(stepUntilRunning());
+    ASSERT_TRUE(playUntilRunning());
     for (const auto& c : cards) {
         EXPECT_TRUE(card(c.site)->isVisible()) << c.site;
         EXPECT_TRUE(card(c.site)->getLifeBarBg()->isVisible()) << c.site;
@@ -132,13 +128,13 @@ TEST_F(BattlePlaybackTest, StepsPlayInOrderThenTheResultAndTheCallBackRunsOnce)
     addGroupStep(battle, {wait(EnemySite_2, 300)});
     addGroupStep(battle, {wait(PlayerSite_3, 300)});
     ASSERT_TRUE(play({battle}));
-    ASSERT_TRUE(stepUntilRunning());
+    ASSERT_TRUE(playUntilRunning());
     std::vector<std::pair<int, double>> steps{{currentStep(), elapsed()}};
     std::string resultTimeline;
     while (m_finish->m_calls == 0 && elapsed() < 20.0) {
         stepFrame();
         if (currentStep() != steps.back().first) steps.emplace_back(currentStep(), elapsed());
-        if (engine::LayoutAnimationManager* result = animationsOf(scene() ? scene()->getResultAnimation() : nullptr)) {
+        if (engine::LayoutAnimationManager* result = animationsOf(battleScene() ? battleScene()->getResultAnimation() : nullptr)) {
             resultTimeline = result->getRunningSequenceName();
         }
     }
@@ -149,8 +145,8 @@ TEST_F(BattlePlaybackTest, StepsPlayInOrderThenTheResultAndTheCallBackRunsOnce)
     EXPECT_EQ(-1, steps[3].first) << "the battle is released when its last step ends";
     EXPECT_EQ("ShengLi_02", resultTimeline);
     EXPECT_EQ(1, m_finish->m_calls);
-    EXPECT_EQ(scene(), m_finish->m_sceneAtCall) << "the call-back runs over the battle, which it replaces";
-    EXPECT_EQ(nullptr, scene()->getResultAnimation());
+    EXPECT_EQ(battleScene(), m_finish->m_sceneAtCall) << "the call-back runs over the battle, which it replaces";
+    EXPECT_EQ(nullptr, battleScene()->getResultAnimation());
     stepSeconds(3.0);
     EXPECT_EQ(1, m_finish->m_calls);
 }
@@ -161,10 +157,10 @@ TEST_F(BattlePlaybackTest, TheUnitsOfAStepStartInOneFrameAndTheStepWaitsForTheLa
     addGroupStep(battle, {wait(PlayerSite_1, 300), wait(EnemySite_2, 900)});
     addGroupStep(battle, {wait(PlayerSite_2, 300)});
     ASSERT_TRUE(play({battle}));
-    ASSERT_TRUE(stepUntil([this] { return card(PlayerSite_1) && card(PlayerSite_1)->getComboTag() == 1; }));
+    ASSERT_TRUE(playUntil([this] { return card(PlayerSite_1) && card(PlayerSite_1)->getComboTag() == 1; }));
     EXPECT_EQ(1, card(EnemySite_2)->getComboTag());
     const double started = elapsed();
-    ASSERT_TRUE(stepUntil([this] { return currentStep() == 1; }));
+    ASSERT_TRUE(playUntil([this] { return currentStep() == 1; }));
     EXPECT_NEAR(0.9, elapsed() - started, 1.5 * kFrame);
     EXPECT_EQ(1, card(PlayerSite_2)->getComboTag()) << "the next step starts in the frame the last combo ended";
 }
@@ -176,15 +172,13 @@ TEST_F(BattlePlaybackTest, ARoundEndMarkerAddsARoundAndTheNextStepStartsAtOnce)
     addRoundEnd(battle);
     addGroupStep(battle, {wait(PlayerSite_2, 300)});
     ASSERT_TRUE(play({battle}));
-    ASSERT_TRUE(stepUntilRunning());
+    ASSERT_TRUE(playUntilRunning());
     EXPECT_EQ(0, bar()->getRoundCount());
-    ASSERT_TRUE(stepUntil([this] { return bar()->getRoundCount() == 1; }));
+    ASSERT_TRUE(playUntil([this] { return bar()->getRoundCount() == 1; }));
     EXPECT_EQ(2, currentStep());
     EXPECT_EQ(1, card(PlayerSite_2)->getComboTag());
-    auto* round = dynamic_cast<engine::Label*>(bar()->layoutBindings().memberNode(*bar(), "m_CurRound"));
-    auto* maxRound = dynamic_cast<engine::Label*>(bar()->layoutBindings().memberNode(*bar(), "m_MaxRound"));
-    EXPECT_EQ("1", round->getString());
-    EXPECT_EQ("/5", maxRound->getString());
+    EXPECT_EQ("1", member<engine::Label>(bar(), "m_CurRound")->getString());
+    EXPECT_EQ("/5", member<engine::Label>(bar(), "m_MaxRound")->getString());
 }
 
 TEST_F(BattlePlaybackTest, AFightOfThreeBattlesReplacesTheEnemiesKeepsThePlayersAndEndsWithTheLastResult)
@@ -196,13 +190,13 @@ TEST_F(BattlePlaybackTest, AFightOfThreeBattlesReplacesTheEnemiesKeepsThePlayers
         reports.push_back(battle);
     }
     ASSERT_TRUE(play(reports));
-    ASSERT_TRUE(stepUntilRunning());
+    ASSERT_TRUE(playUntilRunning());
     BattleUnit* player = card(PlayerSite_1);
     engine::Retained<BattleUnit> firstEnemy;
     firstEnemy = card(EnemySite_1);
-    ASSERT_TRUE(stepUntil([&] { return card(EnemySite_1) != firstEnemy.get(); }));
+    ASSERT_TRUE(playUntil([&] { return card(EnemySite_1) != firstEnemy.get(); }));
     EXPECT_EQ(nullptr, firstEnemy->getParent());
-    EXPECT_EQ(3u, scene()->getEnemyCards()->count());
+    EXPECT_EQ(3u, battleScene()->getEnemyCards()->count());
     EXPECT_EQ(player, card(PlayerSite_1));
     EXPECT_EQ(900, player->getHP()) << "player cards carry on";
     EXPECT_EQ("DaiJi", animationsOf(player)->getRunningSequenceName());
@@ -212,7 +206,7 @@ TEST_F(BattlePlaybackTest, AFightOfThreeBattlesReplacesTheEnemiesKeepsThePlayers
     std::string resultTimeline;
     while (m_finish->m_calls == 0 && elapsed() < 30.0) {
         stepFrame();
-        if (engine::LayoutAnimationManager* result = animationsOf(scene()->getResultAnimation())) {
+        if (engine::LayoutAnimationManager* result = animationsOf(battleScene()->getResultAnimation())) {
             resultTimeline = result->getRunningSequenceName();
         }
     }
@@ -231,20 +225,20 @@ TEST_F(BattlePlaybackTest, SkippingTheFirstOfThreeBattlesShowsTheResultAtOnceAnd
         reports.push_back(battle);
     }
     ASSERT_TRUE(play(reports));
-    ASSERT_TRUE(stepUntilRunning());
+    ASSERT_TRUE(playUntilRunning());
     BattleUnit* enemy = card(EnemySite_1);
     ASSERT_TRUE(skipButton()->isVisible());
 
     // The button goes before the scene's tap toggle and swallows the touch, so it stays hidden.
-    tapSkipButton();
-    EXPECT_TRUE(scene()->getIsSkipBattle());
+    tap(skipButton());
+    EXPECT_TRUE(battleScene()->getIsSkipBattle());
     EXPECT_FALSE(skipButton()->isVisible());
     EXPECT_TRUE(resultShowing());
-    EXPECT_EQ("ShengLi_01", animationsOf(scene()->getResultAnimation())->getRunningSequenceName());
+    EXPECT_EQ("ShengLi_01", animationsOf(battleScene()->getResultAnimation())->getRunningSequenceName());
     EXPECT_EQ(nullptr, hub()->getBattle());
     EXPECT_EQ(0u, field()->getGameBattleSize());
 
-    ASSERT_TRUE(stepUntil([this] { return m_finish->m_calls == 1; }));
+    ASSERT_TRUE(playUntil([this] { return m_finish->m_calls == 1; }));
     stepSeconds(6.0);
     EXPECT_EQ(enemy, card(EnemySite_1)) << "no other battle arrives";
     EXPECT_EQ(0, card(PlayerSite_2)->getComboTag()) << "the running combo does not advance the steps";
@@ -261,11 +255,11 @@ TEST_F(BattlePlaybackTest, TapsShowAndHideTheSkipButtonAsTheSkipTypeAllows)
         return battle;
     };
     ASSERT_TRUE(play({reportOf(BattleEnum_SkipType_HALF_SKIP)}));
-    ASSERT_TRUE(stepUntilRunning());
+    ASSERT_TRUE(playUntilRunning());
     EXPECT_FALSE(skipButton()->isVisible());
     tapField();
     EXPECT_FALSE(skipButton()->isVisible()) << "no half skip before the first round";
-    ASSERT_TRUE(stepUntil([this] { return bar()->getRoundCount() == 1; }));
+    ASSERT_TRUE(playUntil([this] { return bar()->getRoundCount() == 1; }));
     EXPECT_TRUE(skipButton()->isVisible());
     tapField();
     EXPECT_FALSE(skipButton()->isVisible());
@@ -273,13 +267,13 @@ TEST_F(BattlePlaybackTest, TapsShowAndHideTheSkipButtonAsTheSkipTypeAllows)
     EXPECT_TRUE(skipButton()->isVisible());
 
     ASSERT_TRUE(play({reportOf(BattleEnum_SkipType_NO_SKIP)}));
-    ASSERT_TRUE(stepUntilRunning());
+    ASSERT_TRUE(playUntilRunning());
     tapField();
     EXPECT_FALSE(skipButton()->isVisible());
-    ASSERT_TRUE(stepUntil([this] { return bar()->getRoundCount() == 1; }));
+    ASSERT_TRUE(playUntil([this] { return bar()->getRoundCount() == 1; }));
     tapField();
     EXPECT_FALSE(skipButton()->isVisible());
-    EXPECT_FALSE(scene()->touchBegan(nullptr)) << "taps are not taken";
+    EXPECT_FALSE(battleScene()->touchBegan(nullptr)) << "taps are not taken";
 }
 
 // Battles whose steps start nothing still end, also when they may not be skipped.
@@ -303,7 +297,7 @@ TEST_F(BattlePlaybackTest, StepsThatStartNothingAndBattlesWithoutStepsEndOnTheir
         Battle battle = threeASide(3, BattleEnum_SkipType_NO_SKIP);
         c.steps(battle);
         ASSERT_TRUE(play({battle}));
-        EXPECT_TRUE(stepUntil([&] { return m_finish->m_calls == finished + 1; }, 15.0));
+        EXPECT_TRUE(playUntil([&] { return m_finish->m_calls == finished + 1; }, 15.0));
         finished = m_finish->m_calls;
     }
 }
@@ -320,17 +314,38 @@ TEST_F(BattlePlaybackTest, ASoundEffectPlaysItsFileOnceThroughTheAudioEngine)
     addGroupStep(battle, {action(PlayerSite_1, 100001), action(EnemySite_1, 100002), action(PlayerSite_2, 109999)});
     addGroupStep(battle, {wait(PlayerSite_2, 2000)});
     ASSERT_TRUE(play({battle}));
-    EXPECT_EQ(2u, effectsPlayedWhile([this] { ASSERT_TRUE(stepUntil([] { return currentStep() == 1; })); }))
+    EXPECT_EQ(2u, effectsPlayedWhile([this] { ASSERT_TRUE(playUntil([] { return currentStep() == 1; })); }))
         << "two sounds of the table, none for an id it lacks";
 
     // Names pick files: only plain package names are played.
     EXPECT_EQ(0u, effectsPlayedWhile([this] {
-        scene()->playeBattleSound("../hit_1");
-        scene()->playeBattleSound("/hit_1");
-        scene()->playeBattleSound(nullptr);
+        battleScene()->playeBattleSound("../hit_1");
+        battleScene()->playeBattleSound("/hit_1");
+        battleScene()->playeBattleSound(nullptr);
     }));
     EXPECT_TRUE(m_log.mentioned("refused battle sound ../hit_1"));
-    EXPECT_EQ(1u, effectsPlayedWhile([this] { scene()->playeBattleSound("hit_1"); }));
+    EXPECT_EQ(1u, effectsPlayedWhile([this] { battleScene()->playeBattleSound("hit_1"); }));
+}
+
+TEST_F(BattlePlaybackTest, ASceneReplacedWhileItsStartOrResultAnimationRunsIsFreed)
+{
+    const auto destroyed = [this] {
+        return std::count(m_log.lines().begin(), m_log.lines().end(), std::string("[BattleScene] Destroy"));
+    };
+    const std::function<bool(BattleScene*)> phases[] = {
+        [](BattleScene* s) { return s->getBattleStartAnimation() != nullptr; },
+        [](BattleScene* s) { return s->getResultAnimation() != nullptr; },
+    };
+    for (const auto& phase : phases) {
+        Battle battle = threeASide();
+        addGroupStep(battle, {wait(PlayerSite_1, 100)});
+        ASSERT_TRUE(play({battle}));
+        ASSERT_TRUE(playUntil([&] { return phase(battleScene()); }));
+        const auto before = destroyed();
+        ScenesManager::shareManage()->runOrReplaceScene(engine::Scene::create());
+        stepFrames(2);
+        EXPECT_EQ(before + 1, destroyed());
+    }
 }
 
 } // namespace

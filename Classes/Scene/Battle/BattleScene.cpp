@@ -337,6 +337,13 @@ void BattleScene::onExit()
     if (m_LoadedSoundTable) tables().releaseBattleSoundInfoData();
     m_LoadedSoundTable = false;
     engine::TouchDispatcher::instance().removeDelegate(this);
+    // A timeline that runs holds its call-back's target, this scene: the hold goes with the stage.
+    for (engine::Node* animation : {m_BattleStartAnimation.get(), m_ResultAnimation.get()}) {
+        if (engine::LayoutAnimationManager* animations = animationsOf(animation)) {
+            animations->setCompletedCallback(nullptr, nullptr);
+            animations->stopSequence();
+        }
+    }
     ScenesManager::shareManage()->cleanUICache();
     engine::Scene::onExit();
 }
