@@ -1,8 +1,9 @@
 #include "AppShell/HostBridge.h"
 
+#include "AppShell/HostActivity.h"
+
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
-#include "engine/jni/HostClasses.h"
 #include "engine/jni/JavaBridge.h"
 
 #include <jni.h>
@@ -15,7 +16,6 @@
 
 using engine::JavaBridge;
 using engine::JavaLocalRef;
-using engine::JavaMethodInfo;
 
 namespace {
 
@@ -95,35 +95,12 @@ void withText(JNIEnv* env, jbyteArray array, Receiver receiver)
     if (text.get()) receiver(text.get());
 }
 
-// The activity object that the static getJavaActivity of the activity class returns; empty when
-// the class, the method or the object is missing.
-JavaLocalRef<jobject> hostActivity()
-{
-    JavaMethodInfo info;
-    if (!JavaBridge::getStaticMethodInfo(info, engine::kHostActivityClass, "getJavaActivity", "()Ljava/lang/Object;")) {
-        return JavaLocalRef<jobject>();
-    }
-    JavaLocalRef<jobject> activity(info.env, info.env->CallStaticObjectMethod(info.classId.get(), info.methodId));
-    if (JavaBridge::clearPendingException(info.env)) return JavaLocalRef<jobject>();
-    return activity;
-}
-
-// Calls one method of the activity through `call(env, activity, method)`; a method the activity
-// lacks is skipped quietly, and an exception it throws is logged and cleared.
-template <class Call>
-void callOn(jobject activity, const char* name, const char* signature, Call call)
-{
-    JavaMethodInfo method;
-    if (!JavaBridge::getMethodInfo(method, activity, name, signature)) return;
-    call(method.env, activity, method.methodId);
-    JavaBridge::clearPendingException(method.env);
-}
-
+// Calls one method of the activity; a missing activity or method is skipped quietly.
 template <class Call>
 void callActivity(const char* name, const char* signature, Call call)
 {
-    JavaLocalRef<jobject> activity = hostActivity();
-    if (activity) callOn(activity.get(), name, signature, call);
+    JavaLocalRef<jobject> activity = HostActivity::get();
+    if (activity) HostActivity::call(activity.get(), name, signature, call);
 }
 
 JavaLocalRef<jstring> javaText(JNIEnv* env, const char* text)
@@ -135,7 +112,7 @@ JavaLocalRef<jstring> javaText(JNIEnv* env, const char* text)
 char* phoneValue(jobject activity, const char* name)
 {
     char* value = nullptr;
-    callOn(activity, name, "()[B", [&value](JNIEnv* env, jobject object, jmethodID method) {
+    HostActivity::call(activity, name, "()[B", [&value](JNIEnv* env, jobject object, jmethodID method) {
         JavaLocalRef<jbyteArray> answer(env, static_cast<jbyteArray>(env->CallObjectMethod(object, method)));
         const std::string bytes = JavaBridge::toBytes(env, answer.get());
         if (bytes.empty()) return;
@@ -210,7 +187,7 @@ void gainPhoneInfoByJNI(char** phoneNumber, char** phoneModel, char** macAddress
         if (output) *output = nullptr;
     }
     engine::log("gainPhoneInfo");
-    JavaLocalRef<jobject> activity = hostActivity();
+    JavaLocalRef<jobject> activity = HostActivity::get();
     if (!activity) return;
     // The host is asked in this order; each answer goes to its own output.
     const std::pair<const char*, char**> questions[] = {

@@ -17,6 +17,7 @@
 #include "Scene/CommonItem/FlowerNode.h"
 #include "Scene/CommonItem/LoadingLayer.h"
 #include "Scene/CommonItem/PopupReplyViews.h"
+#include "Scene/CommonItem/WebViewLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Login/LoginScene.h"
@@ -80,6 +81,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<BattleBGLayer, BattleBGLayerLoader>(),
         registered<BattleHurtEffect, BattleHurtEffectNodeLoader>(),
         registered<BattleLoadingLayer, BattleLoadingLayerLoader>(),
+        registered<WebViewLayer, WebViewLayerLoader>(),
     };
     return layouts;
 }
@@ -332,6 +334,16 @@ void ScenesManager::downloadEndEvent(const char* path, int type)
     DataInfoFile* dataInfo = GameDataManager::shareManager()->getDataInfo();
     if (type == kLevelPackDownloadType) dataInfo->updateResProperty(DataInfoFile::kFullLevelResKey, true);
     if (type == kSoundPackDownloadType) dataInfo->updateResProperty(DataInfoFile::kFullSoundKey, true);
+}
+
+void ScenesManager::showWebView(engine::Ref* target, engine::CallFuncSelector selector)
+{
+    WebViewLayer* layer = WebViewLayerLoader::load();
+    if (!layer) return;
+    layer->setBackEvent(target, selector);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    Director::instance().pushScene(scene);
 }
 
 ScenesManager::ScenesManager()

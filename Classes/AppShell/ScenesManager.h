@@ -101,6 +101,10 @@ public:
     // resource flags.
     static void downloadEndEvent(const char* path, int type);
 
+    // The web page screen on a scene of its own, pushed over the running one; its back button pops
+    // it and runs the call-back (both or neither given). Nothing when the screen cannot be read.
+    void showWebView(engine::Ref* target, engine::CallFuncSelector selector);
+
     // Auto-login layer: forgotten when that layer leaves the stage.
     void setAutoLoginLayerNULL() { m_AutoLoginLayer = nullptr; }
     AutoLoginLayer* getAutoLoginLayer() const { return m_AutoLoginLayer; }

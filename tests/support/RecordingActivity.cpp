@@ -35,4 +35,39 @@ std::vector<std::string> RecordingActivity::takeCalls(JNIEnv* env)
     return result;
 }
 
+void RecordingActivity::useActivityOf(JNIEnv* env, const char* className)
+{
+    JavaLocalRef<jclass> type(env, env->FindClass(className));
+    ASSERT_TRUE(type) << className;
+    JavaLocalRef<jobject> activity(env, env->NewObject(type.get(), env->GetMethodID(type.get(), "<init>", "()V")));
+    ASSERT_TRUE(activity) << className;
+    setActivity(env, activity.get());
+}
+
+void RecordingActivity::useNoActivity(JNIEnv* env)
+{
+    setActivity(env, nullptr);
+}
+
+void RecordingActivity::useNewActivityPerCall(JNIEnv* env)
+{
+    JavaLocalRef<jclass> type(env, env->FindClass(kClassName));
+    env->SetStaticBooleanField(type.get(), env->GetStaticFieldID(type.get(), "freshActivityPerCall", "Z"), JNI_TRUE);
+    setActivity(env, nullptr);
+}
+
+bool RecordingActivity::nothingHeld(JNIEnv* env)
+{
+    JavaLocalRef<jclass> type(env, env->FindClass(kClassName));
+    const jboolean held = env->CallStaticBooleanMethod(type.get(), env->GetStaticMethodID(type.get(), "nothingHeld", "()Z"));
+    EXPECT_FALSE(JavaBridge::clearPendingException(env));
+    return held == JNI_TRUE;
+}
+
+void RecordingActivity::setActivity(JNIEnv* env, jobject activity)
+{
+    JavaLocalRef<jclass> type(env, env->FindClass(kClassName));
+    env->SetStaticObjectField(type.get(), env->GetStaticFieldID(type.get(), "activity", "Ljava/lang/Object;"), activity);
+}
+
 } // namespace testsupport

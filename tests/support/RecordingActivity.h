@@ -19,6 +19,18 @@ public:
     static void start(JNIEnv* env);
     // The calls recorded since the last look, in order.
     static std::vector<std::string> takeCalls(JNIEnv* env);
+    // What getJavaActivity hands out from now on: a new object of the named class (an activity of
+    // another host, with only some of the methods), or nothing.
+    static void useActivityOf(JNIEnv* env, const char* className);
+    static void useNoActivity(JNIEnv* env);
+    // A new recording activity for every getJavaActivity, so none stays referenced by the test.
+    static void useNewActivityPerCall(JNIEnv* env);
+    // True when the JVM collected every object that crossed the boundary: the library keeps no
+    // reference to any of them.
+    static bool nothingHeld(JNIEnv* env);
+
+private:
+    static void setActivity(JNIEnv* env, jobject activity);
 };
 
 } // namespace testsupport

@@ -98,6 +98,19 @@ public class ZIRQ {
         calls.add("fixSceenSpace|" + x + "|" + y + "|" + width + "|" + height);
     }
 
+    public void showWebView(int x, int y, int width, int height) {
+        calls.add("showWebView|" + x + "|" + y + "|" + width + "|" + height);
+    }
+
+    public void updateURL(String url) {
+        remember(url);
+        calls.add("updateURL|" + url);
+    }
+
+    public void removeWebView() {
+        calls.add("removeWebView");
+    }
+
     public byte[] getPhoneIMEI() {
         return answer("getPhoneIMEI", imei);
     }
