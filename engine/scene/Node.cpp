@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -110,7 +111,7 @@ void Node::removeFromParent(Cleanup cleanup)
 void Node::reorderChild(Node* child, int zOrder)
 {
     if (!child || child->m_parent != this) return;
-    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+    eraseChild(child);
     child->m_zOrder = zOrder;
     insertChild(child);
 }
@@ -389,10 +390,16 @@ void Node::detachChild(Node* child, Cleanup cleanup)
         if (child->m_parent != this) return;
     }
     if (cleanup == Cleanup::Yes) child->cleanup();
-    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+    eraseChild(child);
     child->m_parent = nullptr;
     // The pool, not this call, drops the tree's reference: the child may be inside its own handler.
     child->autorelease();
+}
+
+void Node::eraseChild(Node* child)
+{
+    const auto found = std::find(m_children.rbegin(), m_children.rend(), child);
+    m_children.erase(std::next(found).base());
 }
 
 void Node::exitStage()

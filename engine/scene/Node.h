@@ -145,6 +145,9 @@ protected:
 private:
     void insertChild(Node* child);
     void detachChild(Node* child, Cleanup cleanup);
+    // Takes a child out of the list, searching from the back: the node leaving is most often the
+    // one added last (a pop-up closing), and erasing near the end moves little.
+    void eraseChild(Node* child);
     // Calls onExit unless it is already running for this node: an override may remove the node,
     // or every child of its parent, before it calls the base.
     void exitStage();
