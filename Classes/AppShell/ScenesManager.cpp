@@ -20,7 +20,10 @@
 #include "Scene/CommonItem/WebViewLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Login/AutoLoginLayer.h"
+#include "Scene/Login/LoginAnnounce.h"
 #include "Scene/Login/LoginScene.h"
+#include "Scene/Login/ZoneListLayer.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
@@ -48,6 +51,8 @@ namespace {
 // Section codes of the game main scene: the command numbers of the hub's services.
 constexpr int kHubSection = 30;
 constexpr int kAfterHubSection = 31;
+// Where the login layers and the zone list are placed: the bottom centre of the window.
+const engine::Point kLoginLayerPlace(240, 0);
 
 template <class T, class Loader>
 RegisteredLayout registered()
@@ -72,6 +77,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<WindowsTips, WindowsTipsNodeLoader>(),
         registered<FlowerNode, FlowerNodeLoader>(),
         registered<LoginScene, LoginSceneLoader>(),
+        registered<LoginAnnounce, LoginAnnounceLoader>(),
+        registered<AutoLoginLayer, AutoLoginLayerLoader>(),
+        registered<ZoneListLayer, ZoneListLayerLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
@@ -321,6 +329,28 @@ bool ScenesManager::showBattleScene(engine::Ref* target, engine::CallFuncSelecto
     if (!scene) return false;
     runOrReplaceScene(scene);
     return true;
+}
+
+void ScenesManager::showLoginScene()
+{
+    if (LoginAnnounce* board = LoginAnnounceLoader::load()) showBackGroundSceneWithNode(board);
+}
+
+void ScenesManager::showAutoLoginLayer()
+{
+    AutoLoginLayer* layer = AutoLoginLayerLoader::load();
+    if (!layer) return;
+    layer->setPosition(kLoginLayerPlace);
+    m_AutoLoginLayer = layer;
+    showBackGroundSceneWithNode(layer);
+}
+
+void ScenesManager::showZoneListLayer()
+{
+    ZoneListLayer* zones = ZoneListLayerLoader::load();
+    if (!zones) return;
+    zones->setPosition(kLoginLayerPlace);
+    addSubLayer(zones);
 }
 
 void ScenesManager::showDownloadDialog(const char* url, const char* fileName, int type)

@@ -95,6 +95,13 @@ public:
     bool showBattleScene(std::string bytes, engine::Ref* target, engine::CallFuncSelector selector, int unused);
     bool showBattleScene(engine::Ref* target, engine::CallFuncSelector selector);
 
+    // Login screens. The announcement board on a new login background, where its file places it.
+    void showLoginScene();
+    // The enter-game layer at (240, 0) on a new login background, remembered while on stage.
+    void showAutoLoginLayer();
+    // The zone list at (240, 0) over the running scene.
+    void showZoneListLayer();
+
     // Host downloads: the host shows its download view; its end comes back to downloadEndEvent.
     void showDownloadDialog(const char* url, const char* fileName, int type);
     // A finished download: the level pack (type 3) and the sound pack (type 4) set their

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/touch/Touch.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/LineMeter.h"
 #include "engine/ui/Sprite.h"
@@ -165,6 +166,14 @@ std::string ToolsUtil::spriteIdToReadImageName(int spriteId, const std::string& 
         if (spriteId >= range.m_first && spriteId <= range.m_last) return range.m_folder + imageName;
     }
     return imageName;
+}
+
+bool ToolsUtil::isTouchInNode(const engine::Touch* touch, const engine::Node* node)
+{
+    if (!touch || !node) return false;
+    const engine::Node* parent = node->getParent();
+    const engine::Point point = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    return node->getBoundingBox().containsPoint(point);
 }
 
 engine::Sprite* ToolsUtil::getSiteSpriteByCareerType(int career)

@@ -7,6 +7,7 @@
 namespace engine {
 class Node;
 class Sprite;
+class Touch;
 }
 
 // Small operations that many screens repeat: slide and pop-up animations, sprites of sprite ids
@@ -27,6 +28,10 @@ public:
     static engine::Sprite* createSpriteFromPng(int spriteId);
     static engine::Sprite* createSpriteFromPath(const std::string& path);
     static std::string spriteIdToReadImageName(int spriteId, const std::string& imageName);
+
+    // Touch areas: whether the touch lies in the node's bounding box, wherever the node sits in
+    // the tree. False for a null touch or node.
+    static bool isTouchInNode(const engine::Touch* touch, const engine::Node* node);
 
     // Careers 0 to 5: the frame sprite (empty for any other career) and the display name (a copy;
     // empty for any other career)

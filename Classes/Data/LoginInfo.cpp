@@ -7,6 +7,12 @@ Zone* Zone::create()
     return engine::createAutoreleased<Zone>();
 }
 
+Zone* Zone::atIndex(const engine::Array* zones, int index)
+{
+    if (!zones || index < 0 || static_cast<std::size_t>(index) >= zones->count()) return nullptr;
+    return static_cast<Zone*>(zones->objectAtIndex(static_cast<std::size_t>(index)));
+}
+
 LoginInfo* LoginInfo::create()
 {
     return engine::createAutoreleased<LoginInfo>();

@@ -16,6 +16,8 @@ class Zone : public engine::Ref {
 public:
     static Zone* create();
     bool init() { return true; }
+    // The zone at the index of a zone list; null outside the list.
+    static Zone* atIndex(const engine::Array* zones, int index);
 
     std::int32_t zoneId = 0;
     std::string zoneName;
