@@ -42,6 +42,15 @@ protected:
 
     // The calls the host received since the last look.
     std::vector<std::string> hostCalls() { return testsupport::RecordingActivity::takeCalls(m_env); }
+    // The same without the phone questions a login request asks.
+    std::vector<std::string> hostViewCalls()
+    {
+        std::vector<std::string> views;
+        for (std::string& call : hostCalls()) {
+            if (call.rfind("getPhone", 0) != 0) views.push_back(std::move(call));
+        }
+        return views;
+    }
     // What the host answers for one phone value ("imei", "model", "mac", "ip", "number"); none
     // answers null.
     void setPhoneValue(const char* field, const std::optional<std::string>& value)
