@@ -2,7 +2,6 @@
 
 #include "support/GameReplies.h"
 
-#include "AppShell/UserData.h"
 #include "Data/PreLoginData.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
@@ -13,8 +12,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteFrame.h"
-#include "engine/ui/Texture2D.h"
 
 #include "HeroService.pb.h"
 #include "requestheader.pb.h"
@@ -29,11 +26,7 @@ protected:
     void SetUp() override
     {
         LoginFixture::SetUp();
-        player()->account = "player";
-        player()->userId = "10086";
-        player()->token = "token-1";
-        player()->oid = "oid-1";
-        player()->sid = "sid-1";
+        loggedIn();
     }
 
     // The layer as the navigator shows it after a login.
@@ -49,15 +42,7 @@ protected:
     }
     static std::string badgeOf(AutoLoginLayer* layer)
     {
-        const engine::SpriteFrame* frame = member<engine::Sprite>(layer, "m_StatusSprite")->displayFrame();
-        const std::string path = frame && frame->getTexture() ? frame->getTexture()->getPath() : "";
-        return path.substr(path.find_last_of('/') + 1);
-    }
-    static std::vector<std::string> storedAccount()
-    {
-        std::string account, token, userId, oid, sid;
-        UserData::loadAccountData(account, token, userId, oid, sid);
-        return {account, token, userId, oid, sid};
+        return pictureOf(member<engine::Sprite>(layer, "m_StatusSprite"));
     }
     static std::vector<std::string> toasts(engine::Node* parent)
     {

@@ -5,6 +5,7 @@
 #include "support/ScreenFixture.h"
 
 #include "AppShell/ScenesManager.h"
+#include "AppShell/UserData.h"
 #include "Data/GameDataManager.h"
 #include "Data/LoginInfo.h"
 #include "Data/UserInfo.h"
@@ -13,6 +14,9 @@
 #include "engine/jni/JavaBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/Texture2D.h"
 
 #include "LoginService.pb.h"
 
@@ -62,6 +66,22 @@ protected:
     }
 
     static UserInfo* player() { return GameDataManager::shareManager()->getPlayerInfo(); }
+    // The player record of a confirmed login.
+    static void loggedIn()
+    {
+        player()->account = "player";
+        player()->userId = "10086";
+        player()->token = "token-1";
+        player()->oid = "oid-1";
+        player()->sid = "sid-1";
+    }
+    // The account record of the local records: account, token, user id, oid, sid.
+    static std::vector<std::string> storedAccount()
+    {
+        std::string account, token, userId, oid, sid;
+        UserData::loadAccountData(account, token, userId, oid, sid);
+        return {account, token, userId, oid, sid};
+    }
     static LoginInfo* loginInfo() { return GameDataManager::shareManager()->loginInfo; }
     static ScenesManager* navigator() { return ScenesManager::shareManage(); }
 
@@ -90,6 +110,15 @@ protected:
         engine::Scene* running = engine::Director::instance().getRunningScene();
         auto* background = running ? dynamic_cast<LoginScene*>(running->getFirstChild()) : nullptr;
         return background ? dynamic_cast<T*>(background->getContentNode()) : nullptr;
+    }
+    // The picture a badge shows ("ZT_XinFu.png"), or "hidden".
+    static std::string pictureOf(const engine::Sprite* badge)
+    {
+        if (!badge || !badge->isVisible()) return "hidden";
+        const engine::SpriteFrame* frame = badge->displayFrame();
+        if (!frame || !frame->getTexture()) return "none";
+        const std::string& path = frame->getTexture()->getPath();
+        return path.substr(path.find_last_of('/') + 1);
     }
     // Whether the loading overlay is up.
     static bool loading() { return navigator()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr; }

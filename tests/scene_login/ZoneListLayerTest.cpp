@@ -4,7 +4,6 @@
 #include "support/GameReplies.h"
 #include "support/TouchInjector.h"
 
-#include "AppShell/UserData.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/LoginUtil.h"
@@ -17,8 +16,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteFrame.h"
-#include "engine/ui/Texture2D.h"
 
 #include "requestheader.pb.h"
 
@@ -38,11 +35,7 @@ protected:
     void SetUp() override
     {
         LoginFixture::SetUp();
-        player()->account = "player";
-        player()->userId = "10086";
-        player()->token = "token-1";
-        player()->oid = "oid-1";
-        player()->sid = "sid-1";
+        loggedIn();
     }
 
     // The zone list as the enter-game layer opens it, with its children lifted.
@@ -51,15 +44,6 @@ protected:
         navigator()->showZoneListLayer();
         m_engine.stepFrame();
         return topPopup<ZoneListLayer>();
-    }
-    // The picture a badge shows ("ZT_XinFu.png"), or "hidden".
-    static std::string pictureOf(const engine::Sprite* badge)
-    {
-        if (!badge || !badge->isVisible()) return "hidden";
-        const engine::SpriteFrame* frame = badge->displayFrame();
-        if (!frame || !frame->getTexture()) return "none";
-        const std::string& path = frame->getTexture()->getPath();
-        return path.substr(path.find_last_of('/') + 1);
     }
     static ZoneListItem* itemOf(CUITableView* table, unsigned int idx)
     {
@@ -73,12 +57,6 @@ protected:
         const engine::Point corner = cell->getPosition();
         return cell->getParent()->convertToWorldSpace(
             engine::Point(corner.x + ZoneListItem::kWidth / 2, corner.y + ZoneListItem::kHeight / 2));
-    }
-    static std::vector<std::string> storedAccount()
-    {
-        std::string account, token, userId, oid, sid;
-        UserData::loadAccountData(account, token, userId, oid, sid);
-        return {account, token, userId, oid, sid};
     }
 
     const std::vector<ZoneEntry> m_allZones = {{1, "一区", {HOT}}, {2, "二区", {RECOMANDED, NEW}},

@@ -27,6 +27,12 @@ void WindowsTips::showMessageBox(const char* text)
     ScenesManager::shareManage()->addSubLayer(box);
 }
 
+void WindowsTips::showFailure(const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (text) showMessageBox(text);
+}
+
 void WindowsTips::setMessage(std::string text)
 {
     if (m_GiftResult) m_GiftResult->setString(text.c_str());

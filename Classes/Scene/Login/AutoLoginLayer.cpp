@@ -91,9 +91,7 @@ void AutoLoginLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void AutoLoginLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    // Without a text (a resource pack is needed) the connection has already asked the player.
-    if (text) showTips(text);
+    WindowsTips::showFailure(text);
 }
 
 void AutoLoginLayer::showTips(const char* text)

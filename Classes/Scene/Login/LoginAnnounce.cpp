@@ -7,7 +7,6 @@
 #include "AppShell/UserData.h"
 #include "Data/AnnounceInfo.h"
 #include "Data/GameDataManager.h"
-#include "Data/LoginInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
@@ -19,8 +18,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-#include "LoginService.pb.h"
-#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {
@@ -112,22 +109,21 @@ void LoginAnnounce::touchEnded(engine::Touch* touch)
 void LoginAnnounce::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Login, header)) return;
-    GameDataManager* data = GameDataManager::shareManager();
-    if (!data->decodeLoginProtoData(std::move(content))) return;
-    const int result = data->loginInfo->result;
-    if (result == LoginEnum_LoginResulttType_SUCCESS || result == LoginEnum_LoginResulttType_LOGIN_LUCK_DRAW) {
+    switch (LoginUtil::readLoginReply(header, std::move(content))) {
+    case LoginUtil::LoginAnswer::Confirmed:
         ScenesManager::shareManage()->showAutoLoginLayer(); // replaces this board's scene
-    } else {
+        break;
+    case LoginUtil::LoginAnswer::Refused:
         LoginUtil::toManualLoginLayer();
+        break;
+    case LoginUtil::LoginAnswer::Ignored:
+        break;
     }
 }
 
 void LoginAnnounce::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    // Without a text (a resource pack is needed) the connection has already asked the player.
-    if (text) WindowsTips::showMessageBox(text);
+    WindowsTips::showFailure(text);
 }
 
 void LoginAnnounce::onEnter()

@@ -3,11 +3,15 @@
 #include "AppShell/FileUtil.h"
 #include "AppShell/HostBridge.h"
 #include "AppShell/UserData.h"
+#include "Data/GameDataManager.h"
+#include "Data/LoginInfo.h"
 #include "Net/HttpConnectManager.h"
 
 #include "LoginService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
 
 #include <cstdlib>
 
@@ -109,6 +113,19 @@ void LoginUtil::accountLogin(std::string account, std::string password, HttpDele
 void LoginUtil::quickLogin(HttpDelegate* delegate)
 {
     HttpConnectManager::shareConnectManager()->sendQuickLoginRequest(delegate);
+}
+
+LoginUtil::LoginAnswer LoginUtil::readLoginReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Login, header)) {
+        return LoginAnswer::Ignored;
+    }
+    GameDataManager* data = GameDataManager::shareManager();
+    if (!data->decodeLoginProtoData(std::move(content))) return LoginAnswer::Ignored;
+    const int result = data->loginInfo->result;
+    return result == LoginEnum_LoginResulttType_SUCCESS || result == LoginEnum_LoginResulttType_LOGIN_LUCK_DRAW
+               ? LoginAnswer::Confirmed
+               : LoginAnswer::Refused;
 }
 
 void LoginUtil::toLoginLayer()

@@ -3,6 +3,7 @@
 #include <string>
 
 class HttpDelegate;
+class ResponseHeader;
 
 // The login steps the screens share: the senders of the login, pre-login and platform services
 // and the device record three of them carry. They only send; the reply or the failure reaches the
@@ -34,6 +35,12 @@ public:
                                 HttpDelegate* delegate);
     static void accountLogin(std::string account, std::string password, HttpDelegate* delegate);
     static void quickLogin(HttpDelegate* delegate);
+
+    // What a reply to a login request (the login service's command) says, once the hub has
+    // decoded it: a reply of another service or one that does not read is ignored; SUCCESS and
+    // LOGIN_LUCK_DRAW confirm the login; any other result refuses it.
+    enum class LoginAnswer { Ignored, Refused, Confirmed };
+    static LoginAnswer readLoginReply(const ResponseHeader& header, std::string content);
 
     // The host's channel login view.
     static void toLoginLayer();

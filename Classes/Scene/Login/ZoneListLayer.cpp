@@ -25,8 +25,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrame.h"
 
-#include "LoginService.pb.h"
-#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {
@@ -133,29 +131,24 @@ void ZoneListLayer::onSubItemsPriorityUpdate(float)
 void ZoneListLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Login, header)) return;
-    GameDataManager* data = GameDataManager::shareManager();
-    if (!data->decodeLoginProtoData(std::move(content))) return;
-    const int result = data->loginInfo->result;
-    if (result != LoginEnum_LoginResulttType_SUCCESS && result != LoginEnum_LoginResulttType_LOGIN_LUCK_DRAW) {
-        LoginUtil::toManualLoginLayer();
-        return;
+    switch (LoginUtil::readLoginReply(header, std::move(content))) {
+    case LoginUtil::LoginAnswer::Confirmed: {
+        const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+        UserData::saveAccountData(player->account, player->token, player->userId, player->oid, player->sid);
+        ScenesManager::shareManage()->showAutoLoginLayer(); // this pop-up goes with the replaced scene
+        break;
     }
-    const UserInfo* player = data->getPlayerInfo();
-    UserData::saveAccountData(player->account, player->token, player->userId, player->oid, player->sid);
-    ScenesManager::shareManage()->showAutoLoginLayer(); // this pop-up goes with the replaced scene
+    case LoginUtil::LoginAnswer::Refused:
+        LoginUtil::toManualLoginLayer();
+        break;
+    case LoginUtil::LoginAnswer::Ignored:
+        break;
+    }
 }
 
 void ZoneListLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    // Without a text (a resource pack is needed) the connection has already asked the player.
-    if (text) showTips(text);
-}
-
-void ZoneListLayer::showTips(const char* text)
-{
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showFailure(text);
 }
 
 void ZoneListLayer::onEnter()

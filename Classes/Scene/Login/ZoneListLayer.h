@@ -72,8 +72,6 @@ public:
     // host's login view. A failure shows its text.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
-    // A message box with the text.
-    void showTips(const char* text);
 
     // Stage: the badge frames live while the pop-up is shown; the reply slot is given back on
     // leaving.
