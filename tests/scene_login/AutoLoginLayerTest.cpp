@@ -190,7 +190,7 @@ TEST_F(AutoLoginLayerTest, EnterWithoutATokenTellsThePlayerAndSendsNothing)
     EXPECT_EQ(0u, server().requestCount());
 }
 
-TEST_F(AutoLoginLayerTest, EnterAsksForTheMainScreensPartnersAndTakesOnlyTheirReply)
+TEST_F(AutoLoginLayerTest, EnterAsksForTheMainScreensPartnersAndTheirReplyOpensTheMainScreen)
 {
     HeroResponse partners;
     partners.mutable_request()->set_requesttype(HeroEnum_HeroRequestType_IndexListHero);
@@ -207,6 +207,7 @@ TEST_F(AutoLoginLayerTest, EnterAsksForTheMainScreensPartnersAndTakesOnlyTheirRe
     EXPECT_EQ(AutoLoginLayer::kPendingEnterGame, layer->getPending());
     ASSERT_TRUE(stepUntilAnswered());
     EXPECT_FALSE(player()->isBindedAccount);
+    EXPECT_EQ(layer, shownOnLoginBackground<AutoLoginLayer>());
     const testsupport::GameRequest* request = lastEnvelope(RequestEnum_Command_Hero);
     ASSERT_NE(nullptr, request);
     EXPECT_TRUE(request->envelope.header().needuerinfo());
@@ -219,6 +220,9 @@ TEST_F(AutoLoginLayerTest, EnterAsksForTheMainScreensPartnersAndTakesOnlyTheirRe
     tap(member<engine::ControlButton>(layer, "m_Enter"));
     ASSERT_TRUE(stepUntilAnswered());
     EXPECT_TRUE(player()->isBindedAccount);
+    m_engine.stepFrame();
+    EXPECT_NE(nullptr, navigator()->getGameMainScene());
+    EXPECT_EQ(nullptr, navigator()->getAutoLoginLayer());
 }
 
 TEST_F(AutoLoginLayerTest, AFailureIsShownAndALeavingLayerForgetsOnlyItself)

@@ -79,9 +79,9 @@ void AutoLoginLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string
         if (connection->checkCommandForHeader(RequestEnum_Command_Login, header)) onZoneListReply(content);
         break;
     case kPendingEnterGame:
-        // The main screen opens from these partners once it is built.
-        if (connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) {
-            GameDataManager::shareManager()->decodeMainScenePartnerData(std::move(content));
+        if (connection->checkCommandForHeader(RequestEnum_Command_Hero, header) &&
+            GameDataManager::shareManager()->decodeMainScenePartnerData(std::move(content))) {
+            ScenesManager::shareManage()->showGameMainScene(); // replaces this layer's scene
         }
         break;
     case kPendingNone:

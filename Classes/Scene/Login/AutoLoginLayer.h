@@ -47,7 +47,8 @@ public:
     bool touchBegan(engine::Touch* touch) override;
 
     // Replies, each taken only from the service it asked: the zone list opens over this layer on
-    // SUCCESS or tells a refusal in a message box; the partners are decoded for the main screen.
+    // SUCCESS or tells a refusal in a message box; the partners, once decoded, open the main
+    // screen (this goes with the replaced scene).
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
     // A message box with the text.
