@@ -143,7 +143,7 @@ TEST_F(BattleEffectsTest, StatusEffectsStayOnTheirSiteUntilSwitchedOffOrTheUnitD
     EXPECT_TRUE(comboDone(unit)) << "a lasting status ends its action at once";
     EXPECT_TRUE(aura->isVisible());
     EXPECT_EQ(unit->getPosition(), aura->getPosition());
-    EXPECT_EQ("ZhongDu", static_cast<engine::LayoutAnimationManager*>(aura->getUserObject())->getRunningSequenceName());
+    EXPECT_EQ("ZhongDu", BattleUnit::animationsOf(aura)->getRunningSequenceName());
 
     // Switching off needs no timeline of the name.
     EXPECT_TRUE(s->playStatusAction(unit, "NoSuchTimeline", unit->getPosition(), PlayerSite_2, 12, false));
@@ -155,7 +155,7 @@ TEST_F(BattleEffectsTest, StatusEffectsStayOnTheirSiteUntilSwitchedOffOrTheUnitD
     runEffect(unit, 57001);
     s->disableLoopStatusEffect();
     EXPECT_FALSE(aura->isVisible());
-    EXPECT_EQ("", static_cast<engine::LayoutAnimationManager*>(aura->getUserObject())->getRunningSequenceName());
+    EXPECT_EQ("", BattleUnit::animationsOf(aura)->getRunningSequenceName());
 
     const std::size_t statuses = s->getEffects().nodeCount(12);
     s->removeStatusEffect(PlayerSite_2);
@@ -163,6 +163,24 @@ TEST_F(BattleEffectsTest, StatusEffectsStayOnTheirSiteUntilSwitchedOffOrTheUnitD
     EXPECT_EQ(nullptr, aura->getParent());
     s->removeStatusEffect(PlayerSite_2);
     EXPECT_EQ(statuses - 1, s->getEffects().nodeCount(12));
+}
+
+TEST_F(BattleEffectsTest, AHurtEffectPlaysAtItsPointThenTheCardGoesHomeAndEndsTheAction)
+{
+    BattleUnit* unit = card(PlayerSite_3);
+    const engine::Point home = unit->getPosition();
+    SingleAction* pause = SingleAction::create();
+    pause->setEffect(BattleUnit::kWaitEffect);
+    pause->setDelayTime(10.0f);
+    engine::Array* list = engine::Array::create();
+    list->addObject(pause);
+    unit->unitRunActions(list);
+    unit->setPosition(home.x + 15, home.y);
+    EXPECT_FALSE(unit->playHurtEffect("NoSuchTimeline", engine::Point(200, 300), {}, 0));
+    ASSERT_TRUE(unit->playHurtEffect("ShouShang", engine::Point(200, 300), {}, 0));
+    stepSeconds(0.45);
+    EXPECT_EQ(home, unit->getPosition());
+    EXPECT_EQ(1, unit->getComboIndex()) << "the hurt counts as one end of the running combo";
 }
 
 } // namespace

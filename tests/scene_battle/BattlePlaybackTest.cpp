@@ -23,11 +23,6 @@ namespace {
 
 constexpr double kFrame = testsupport::EngineHarness::kFrameInterval;
 
-engine::LayoutAnimationManager* animationsOf(engine::Node* node)
-{
-    return node ? dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject()) : nullptr;
-}
-
 class BattlePlaybackTest : public BattleFixture {
 protected:
     // The step the held battle plays, or -1 once it is gone.
@@ -134,7 +129,7 @@ TEST_F(BattlePlaybackTest, StepsPlayInOrderThenTheResultAndTheCallBackRunsOnce)
     while (m_finish->m_calls == 0 && elapsed() < 20.0) {
         stepFrame();
         if (currentStep() != steps.back().first) steps.emplace_back(currentStep(), elapsed());
-        if (engine::LayoutAnimationManager* result = animationsOf(battleScene() ? battleScene()->getResultAnimation() : nullptr)) {
+        if (engine::LayoutAnimationManager* result = BattleUnit::animationsOf(battleScene() ? battleScene()->getResultAnimation() : nullptr)) {
             resultTimeline = result->getRunningSequenceName();
         }
     }
@@ -199,14 +194,14 @@ TEST_F(BattlePlaybackTest, AFightOfThreeBattlesReplacesTheEnemiesKeepsThePlayers
     EXPECT_EQ(3u, battleScene()->getEnemyCards()->count());
     EXPECT_EQ(player, card(PlayerSite_1));
     EXPECT_EQ(900, player->getHP()) << "player cards carry on";
-    EXPECT_EQ("DaiJi", animationsOf(player)->getRunningSequenceName());
+    EXPECT_EQ("DaiJi", BattleUnit::animationsOf(player)->getRunningSequenceName());
     EXPECT_FALSE(resultShowing());
     EXPECT_EQ(1u, field()->getGameBattleSize());
 
     std::string resultTimeline;
     while (m_finish->m_calls == 0 && elapsed() < 30.0) {
         stepFrame();
-        if (engine::LayoutAnimationManager* result = animationsOf(battleScene()->getResultAnimation())) {
+        if (engine::LayoutAnimationManager* result = BattleUnit::animationsOf(battleScene()->getResultAnimation())) {
             resultTimeline = result->getRunningSequenceName();
         }
     }
@@ -234,7 +229,7 @@ TEST_F(BattlePlaybackTest, SkippingTheFirstOfThreeBattlesShowsTheResultAtOnceAnd
     EXPECT_TRUE(battleScene()->getIsSkipBattle());
     EXPECT_FALSE(skipButton()->isVisible());
     EXPECT_TRUE(resultShowing());
-    EXPECT_EQ("ShengLi_01", animationsOf(battleScene()->getResultAnimation())->getRunningSequenceName());
+    EXPECT_EQ("ShengLi_01", BattleUnit::animationsOf(battleScene()->getResultAnimation())->getRunningSequenceName());
     EXPECT_EQ(nullptr, hub()->getBattle());
     EXPECT_EQ(0u, field()->getGameBattleSize());
 

@@ -141,7 +141,7 @@ void BattleEffectPool::stopShowing(engine::Array* pool)
     for (engine::Ref* entry : *pool) {
         auto* node = static_cast<engine::Node*>(entry);
         if (!node->isVisible()) continue;
-        if (auto* animations = dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject())) animations->stopSequence();
+        if (engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(node)) animations->stopSequence();
         node->setVisible(false);
     }
 }

@@ -77,11 +77,6 @@ DataInfoFile& tables()
     return *hub().getDataInfo();
 }
 
-engine::LayoutAnimationManager* animationsOf(engine::Node* node)
-{
-    return node ? dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject()) : nullptr;
-}
-
 BattleUnit* cardAt(const engine::Array* cards, std::size_t index)
 {
     return cards && index < cards->count() ? static_cast<BattleUnit*>(cards->objectAtIndex(index)) : nullptr;
@@ -195,7 +190,7 @@ bool BattleScene::playSingleAction(BattleUnit* card, const char* timeline, const
                                    float forwardTime)
 {
     engine::Node* node = getActionAniAt(key, type);
-    engine::LayoutAnimationManager* animations = animationsOf(node);
+    engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(node);
     float duration = 0.0f;
     const int id = animations ? BattleUnit::getAnimationId(&animations->getSequences(), timeline, duration) : -1;
     if (id < 0 || !card) return false;
@@ -228,7 +223,7 @@ bool BattleScene::playStartToTargetAction(BattleUnit* card, const char* timeline
                                           const engine::Point& to, int key, int type, float forwardTime)
 {
     engine::Node* node = getActionAniAt(key, type);
-    engine::LayoutAnimationManager* animations = animationsOf(node);
+    engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(node);
     float duration = 0.0f;
     const int id = animations ? BattleUnit::getAnimationId(&animations->getSequences(), timeline, duration) : -1;
     if (id < 0 || !card) return false;
@@ -250,7 +245,7 @@ bool BattleScene::playStatusAction(BattleUnit* card, const char* timeline, const
     engine::Node* node = getActionAniAt(key, type);
     if (!node || !card) return false;
     if (on) {
-        engine::LayoutAnimationManager* animations = animationsOf(node);
+        engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(node);
         float duration = 0.0f;
         const int id = animations ? BattleUnit::getAnimationId(&animations->getSequences(), timeline, duration) : -1;
         if (id < 0) return false;
@@ -339,7 +334,7 @@ void BattleScene::onExit()
     engine::TouchDispatcher::instance().removeDelegate(this);
     // A timeline that runs holds its call-back's target, this scene: the hold goes with the stage.
     for (engine::Node* animation : {m_BattleStartAnimation.get(), m_ResultAnimation.get()}) {
-        if (engine::LayoutAnimationManager* animations = animationsOf(animation)) {
+        if (engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(animation)) {
             animations->setCompletedCallback(nullptr, nullptr);
             animations->stopSequence();
         }
@@ -532,7 +527,7 @@ void BattleScene::runEntrance(engine::Array* cards, float nextAfter, engine::Cal
 void BattleScene::playBattleStart()
 {
     m_BattleStartAnimation = LayoutLoader::loadLayoutToNode(kBattleStartFile);
-    engine::LayoutAnimationManager* animations = animationsOf(m_BattleStartAnimation);
+    engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(m_BattleStartAnimation);
     if (!animations || !m_EffectLayer) {
         // Without its animation the battle starts at once.
         battleStartPlayEnd();
@@ -548,7 +543,7 @@ void BattleScene::battleStartPlayEnd()
 {
     engine::log("[BattleBGLayer] battleStartPlayEnd!");
     if (m_BattleStartAnimation) {
-        if (engine::LayoutAnimationManager* animations = animationsOf(m_BattleStartAnimation)) {
+        if (engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(m_BattleStartAnimation)) {
             animations->setCompletedCallback(nullptr, nullptr);
         }
         m_BattleStartAnimation->removeFromParent();
@@ -674,7 +669,7 @@ void BattleScene::playBattleResultAnimation()
     BattleField* field = hub().getBattleField();
     engine::log("[BattleBGLayer] playBattleResultAnimation result : %d", static_cast<int>(field->getBattleResult()));
     m_ResultAnimation = LayoutLoader::loadLayoutToNode(kResultFile);
-    engine::LayoutAnimationManager* animations = animationsOf(m_ResultAnimation);
+    engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(m_ResultAnimation);
     if (!animations) {
         // Without its animation the fight ends at once.
         battleEnd();
@@ -692,7 +687,7 @@ void BattleScene::battleEnd()
     m_FinishCalled = true;
     engine::logTagged(LogPriority::Info, engine::kGameLogTag, "[BattleBGLayer] ==== Battle End ====");
     if (m_ResultAnimation) {
-        if (engine::LayoutAnimationManager* animations = animationsOf(m_ResultAnimation)) {
+        if (engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(m_ResultAnimation)) {
             animations->setCompletedCallback(nullptr, nullptr);
         }
         m_ResultAnimation->removeFromParent();

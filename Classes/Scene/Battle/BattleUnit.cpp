@@ -90,11 +90,6 @@ DataInfoFile& tables()
     return *GameDataManager::shareManager()->getDataInfo();
 }
 
-engine::LayoutAnimationManager* animationsOf(engine::Node* node)
-{
-    return node ? dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject()) : nullptr;
-}
-
 } // namespace
 
 BattleActionEnd* BattleActionEnd::create(int type, int combo)
@@ -133,6 +128,11 @@ std::string BattleUnit::hpChangeText(const SingleAction& action)
     if (delta > 0) text += "+";
     if (delta < 0) text += "-";
     return text + std::to_string(std::llabs(delta));
+}
+
+engine::LayoutAnimationManager* BattleUnit::animationsOf(engine::Node* node)
+{
+    return node ? dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject()) : nullptr;
 }
 
 int BattleUnit::getAnimationId(const std::vector<engine::LayoutSequence>* timelines, const char* name, float& duration)

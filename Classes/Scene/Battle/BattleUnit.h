@@ -21,6 +21,7 @@ class SingleAction;
 namespace engine {
 class Array;
 class BitmapLabel;
+class LayoutAnimationManager;
 class NineSliceSprite;
 class Sprite;
 } // namespace engine
@@ -88,6 +89,8 @@ public:
     static ActionType actionTypeOf(std::int32_t effectId);
     // The floating text of an HP change: the crit or block prefix, the sign, the unclamped size.
     static std::string hpChangeText(const SingleAction& action);
+    // The timelines a layout file's root keeps; null for a node without.
+    static engine::LayoutAnimationManager* animationsOf(engine::Node* node);
     // The id of the named timeline with its duration; -1 when the list or the name is missing.
     static int getAnimationId(const std::vector<engine::LayoutSequence>* timelines, const char* name, float& duration);
     // What an action reports its end after: the duration, less the forward time when that lies
