@@ -68,17 +68,19 @@ TEST_F(GameMainSceneTest, HomeAsksForTheLineUpWithItsLoadingTextAndItsReplyShows
 TEST_F(GameMainSceneTest, AReplyOfAnotherCommandKeepsTheContentAndFreesTheItem)
 {
     const HeroResponse reply = lineUp({"A"});
+    const std::string content = testsupport::contentOf(reply);
     replyWithBytes(RequestEnum_Command_Hero,
-                   testsupport::replyBytes(testsupport::replyHeader(RequestEnum_Command_ShopService), nullptr));
+                   testsupport::replyBytes(testsupport::replyHeader(RequestEnum_Command_ShopService), &content));
     GameMainScene* shown = showFrameWithScreen();
     engine::Node* screen = shown->getContentLayer();
     pressHome(shown);
     ASSERT_TRUE(stepUntil([&] { return shown->getSelectPage() == GameMainScene::kNoPage; }));
     EXPECT_EQ(screen, shown->getContentLayer());
+    EXPECT_EQ(nullptr, shownOverHub<WindowsTips>());
 
     // Pressed again, home asks again.
     replyWith(RequestEnum_Command_Hero, reply);
-    shown->onMainMenuItemPressed(nullptr);
+    pressHome(shown);
     ASSERT_TRUE(stepUntil([this] { return hub() != nullptr; }));
     EXPECT_EQ(2u, requestsOf(RequestEnum_Command_Hero));
 }
