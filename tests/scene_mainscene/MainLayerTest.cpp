@@ -76,9 +76,9 @@ TEST_F(MainLayerTest, TheStripShowsTheLineUpLeftToRightFromTheLayoutsHeroCell)
     ASSERT_NE(nullptr, shown);
     CUITableView* strip = shown->getPartnerStrip();
     ASSERT_NE(nullptr, strip);
-    EXPECT_EQ(engine::Size(290, 460), strip->getViewSize());
-    EXPECT_EQ(engine::Point(300 - 127.5f - 23, 460 - 400 / 3.0f + 5), strip->getPosition());
-    EXPECT_EQ(engine::Size(290, 400), shown->tableCellSizeForIndex(strip, 1));
+    EXPECT_EQ(engine::Size(290, 440), strip->getViewSize());
+    EXPECT_EQ(engine::Point(150 - 127.5f - 23, 300 - 380 / 3.0f + 5), strip->getPosition());
+    EXPECT_EQ(engine::Size(290, 380), shown->tableCellSizeForIndex(strip, 1));
     ASSERT_EQ(3u, shown->numberOfCellsInTableView(strip));
 
     const char* expected[] = {"C", "B", "A"};
