@@ -136,8 +136,7 @@ void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         }
         if (!GameDataManager::shareManager()->decodeMainScenePartnerData(content)) return;
         lightOnNavigationItemAt(kHomeHighlight);
-        scenes->dimissLoading();
-        scenes->showGameMainScene(); // replaces the content layer; this frame stays
+        scenes->showGameMainScene(); // closes the pop-ups and replaces the content; this frame stays
         break;
     default:
         // A reply meant for another screen frees every bar item again.
