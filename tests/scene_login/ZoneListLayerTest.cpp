@@ -13,7 +13,9 @@
 #include "Scene/UI/CUITableViewCell.h"
 
 #include "engine/base/Array.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
@@ -150,6 +152,10 @@ TEST_F(ZoneListLayerTest, TheReturnItemClosesTheList)
     ASSERT_NO_FATAL_FAILURE(haveZones(m_allZones, {}));
     ZoneListLayer* zones = open();
     ASSERT_NE(nullptr, zones);
+    // The table and the menu are served one priority ahead of the pop-up.
+    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
+    EXPECT_EQ(zones->getTouchPriority() - 1, dispatcher.getPriority(zones->getTableView()));
+    EXPECT_EQ(zones->getTouchPriority() - 1, dispatcher.getPriority(member<engine::Menu>(zones, "m_Menu")));
     zones->retain();
     tap(member<engine::MenuItemImage>(zones, "m_ReturnMenuItem"));
     m_engine.stepFrame();
@@ -168,6 +174,21 @@ TEST_F(ZoneListLayerTest, AnEmptyLastPlayedRowSendsNothing)
     EXPECT_FALSE(loading());
     EXPECT_EQ(0u, server().requestCount());
     EXPECT_EQ(zones, topPopup<ZoneListLayer>());
+}
+
+TEST_F(ZoneListLayerTest, WhereTheRowsOverlapOneTouchChoosesTheFirstOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(haveZones(m_allZones, {{3, "三区", {}}, {4, "四区", {}}}));
+    replyWith(RequestEnum_Command_Login, loginReply(LoginEnum_LoginResulttType_FAIL));
+    ZoneListLayer* zones = open();
+    ASSERT_NE(nullptr, zones);
+    auto* second = member<engine::Sprite>(zones, "m_BG1");
+    second->setPosition(member<engine::Sprite>(zones, "m_BG0")->getPosition());
+    tap(second);
+    ASSERT_TRUE(stepUntilAnswered());
+    m_engine.stepFrames(3);
+    EXPECT_EQ(1u, server().requestCount());
+    EXPECT_EQ(3, lastRequest<LoginRequest>(RequestEnum_Command_Login).zoneid());
 }
 
 TEST_F(ZoneListLayerTest, ChoosingAZoneSendsItsIdAndTheConfirmedOneOpensAFreshEnterGameLayer)
