@@ -7,6 +7,7 @@
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnector.h"
+#include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
@@ -14,6 +15,13 @@
 #include "Scene/Battle/BattleScene.h"
 #include "Scene/Battle/BattleStatusBar.h"
 #include "Scene/Battle/BattleUnit.h"
+#include "Scene/Common/CommonGetGoodsTips.h"
+#include "Scene/Common/CommonGetGoodsTipsItem.h"
+#include "Scene/Common/CommonTipViews.h"
+#include "Scene/Common/FunctionLayer.h"
+#include "Scene/Common/MessageTipsScene.h"
+#include "Scene/Common/PowerBuy.h"
+#include "Scene/Common/VipUpgradeTips.h"
 #include "Scene/CommonItem/FlowerNode.h"
 #include "Scene/CommonItem/LoadingLayer.h"
 #include "Scene/CommonItem/PopupReplyViews.h"
@@ -90,6 +98,12 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<BattleHurtEffect, BattleHurtEffectNodeLoader>(),
         registered<BattleLoadingLayer, BattleLoadingLayerLoader>(),
         registered<WebViewLayer, WebViewLayerLoader>(),
+        registered<CommonGetGoodsTips, CommonGetGoodsTipsLoader>(),
+        registered<CommonGetGoodsTipsItem, CommonGetGoodsTipsItemLoader>(),
+        registered<MessageTipsScene, MessageTipsSceneLoader>(),
+        registered<PowerBuy, PowerBuyLoader>(),
+        registered<VipUpgradeTips, VipUpgradeTipsLoader>(),
+        registered<FunctionLayer, FunctionLayerLoader>(),
     };
     return layouts;
 }
@@ -384,6 +398,8 @@ ScenesManager::ScenesManager()
     HttpConnector::setReplyViews(&PopupReplyViews::instance());
     // The background stamina and online-gift replies refresh the hub while it is shown.
     SystemMsgParser::setMainScreen(&MainScreenHub::instance());
+    // The tip player opens the common tip dialogs and effects.
+    HttpHandleEvent::setTipViews(&CommonTipViews::instance());
 }
 
 ScenesManager::~ScenesManager()

@@ -24,6 +24,8 @@ constexpr float kAfterEquipmentEnhance = 1.0f;
 } // namespace
 
 TipViews* HttpHandleEvent::s_views = nullptr;
+ShortageTipViews* HttpHandleEvent::s_shortageViews = nullptr;
+TaskTipViews* HttpHandleEvent::s_taskViews = nullptr;
 
 HttpHandleEvent* HttpHandleEvent::shareManage()
 {
@@ -45,6 +47,16 @@ bool HttpHandleEvent::init()
 void HttpHandleEvent::setTipViews(TipViews* views)
 {
     s_views = views;
+}
+
+void HttpHandleEvent::setShortageTipViews(ShortageTipViews* views)
+{
+    s_shortageViews = views;
+}
+
+void HttpHandleEvent::setTaskTipViews(TaskTipViews* views)
+{
+    s_taskViews = views;
 }
 
 void HttpHandleEvent::preExcuteHttpHeadEvent(const ResponseHeader& header)
@@ -103,12 +115,12 @@ void HttpHandleEvent::handleTipsEvent()
         tip->retain();
         switch (tip->type) {
         case ResponseHeader_AOPTips_TipsType_TASK_COMPLETED:
-            if (s_views) s_views->showTaskCompleteTips(tip);
+            if (s_taskViews) s_taskViews->showTaskCompleteTips(tip);
             break;
         case ResponseHeader_AOPTips_TipsType_NOT_ENOUGH_POWER:
         case ResponseHeader_AOPTips_TipsType_NOT_ENOUGH_COUPON:
         case ResponseHeader_AOPTips_TipsType_NOT_ENOUGH_SHENBI:
-            if (s_views) s_views->showCommonTipsSubLayer(tip);
+            if (s_shortageViews) s_shortageViews->showCommonTipsSubLayer(tip);
             break;
         case ResponseHeader_AOPTips_TipsType_ROLE_UPGRADE:
             if (s_views) s_views->showUpgradeEffect();
@@ -131,7 +143,7 @@ void HttpHandleEvent::handleTipsEvent()
             if (s_views) s_views->showFunctionOpenTips(tip);
             break;
         case ResponseHeader_AOPTips_TipsType_TASK_OBTAIN:
-            if (s_views) s_views->showAnimationByTaskScene();
+            if (s_taskViews) s_taskViews->showAnimationByTaskScene();
             m_interval = kAfterTaskObtain;
             break;
         case ResponseHeader_AOPTips_TipsType_EQUIPMENT_ENHANCE:

@@ -5,6 +5,8 @@
 #include "responseheader.pb.h"
 
 class HeaderData;
+class ShortageTipViews;
+class TaskTipViews;
 class TipViews;
 
 // Plays the reply-header tip queue one tip at a time, with a pause after some kinds, at three
@@ -15,8 +17,10 @@ public:
     static HttpHandleEvent* shareManage();
     bool init() override;
 
-    // The displays the tips open; null shows nothing.
+    // The displays the tips open, by owner; null shows nothing.
     static void setTipViews(TipViews* views);
+    static void setShortageTipViews(ShortageTipViews* views);
+    static void setTaskTipViews(TaskTipViews* views);
 
     // Reply handling: apply a header, then start the tips of a received message.
     void preExcuteHttpHeadEvent(const ResponseHeader& header);
@@ -40,6 +44,8 @@ private:
     bool isPassedOver(int type, bool delay) const;
 
     static TipViews* s_views;
+    static ShortageTipViews* s_shortageViews;
+    static TaskTipViews* s_taskViews;
 
     HeaderData* m_headerData = nullptr;
     bool m_skipDelayed = false;

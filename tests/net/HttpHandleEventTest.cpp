@@ -22,7 +22,7 @@ namespace {
 using Type = ResponseHeader_AOPTips_TipsType;
 
 // Notes each display by the tip's name (or the kind of float).
-class RecordingTipViews : public TipViews {
+class RecordingTipViews : public TipViews, public ShortageTipViews, public TaskTipViews {
 public:
     void showTaskCompleteTips(GameAOPTips* tip) override { shown.push_back("task complete " + tip->name); }
     void showCommonTipsSubLayer(GameAOPTips* tip) override { shown.push_back("shortage " + tip->name); }
@@ -61,8 +61,18 @@ HeaderData* headerData()
 
 class HttpHandleEventTest : public nettest::NetFixture {
 protected:
-    HttpHandleEventTest() { HttpHandleEvent::setTipViews(&m_tips); }
-    ~HttpHandleEventTest() override { HttpHandleEvent::setTipViews(nullptr); }
+    HttpHandleEventTest()
+    {
+        HttpHandleEvent::setTipViews(&m_tips);
+        HttpHandleEvent::setShortageTipViews(&m_tips);
+        HttpHandleEvent::setTaskTipViews(&m_tips);
+    }
+    ~HttpHandleEventTest() override
+    {
+        HttpHandleEvent::setTipViews(nullptr);
+        HttpHandleEvent::setShortageTipViews(nullptr);
+        HttpHandleEvent::setTaskTipViews(nullptr);
+    }
 
     // Queues the tips as a reply header does.
     void queue(const std::vector<TipCase>& tips)

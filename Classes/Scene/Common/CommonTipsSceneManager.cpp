@@ -1,0 +1,29 @@
+#include "Scene/Common/CommonTipsSceneManager.h"
+
+#include "AppShell/ScenesManager.h"
+#include "Scene/Common/FunctionLayer.h"
+#include "Scene/Common/PowerBuy.h"
+#include "Scene/Common/VipUpgradeTips.h"
+
+void CommonTipsSceneManager::showVipUpgradeSubLayer(GameAOPTips* tip)
+{
+    VipUpgradeTips* box = VipUpgradeTipsLoader::load();
+    if (!box) return;
+    box->setTips(tip);
+    ScenesManager::shareManage()->addSubLayer(box);
+}
+
+void CommonTipsSceneManager::showFunctionOpenTips(GameAOPTips*)
+{
+    if (FunctionLayer* box = FunctionLayerLoader::load()) ScenesManager::shareManage()->addSubLayer(box);
+}
+
+void CommonTipsSceneManager::showPowerBuySubLayer()
+{
+    ScenesManager* navigator = ScenesManager::shareManage();
+    navigator->removeSubLayerAtTop();
+    PowerBuy* box = PowerBuyLoader::load();
+    if (!box) return;
+    box->setOpenedFromTips(1);
+    navigator->addSubLayer(box);
+}
