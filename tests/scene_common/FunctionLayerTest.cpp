@@ -9,6 +9,7 @@
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ColorLayer.h"
@@ -219,7 +220,10 @@ TEST_F(FunctionLayerTest, AButtonAsksForTheMainScreenPartnersBehindTheOverlayAnd
     EXPECT_EQ(nullptr, box->getParent());
     ASSERT_TRUE(stepUntil([&] { return navigator()->getGameMainScene() != nullptr; }));
     EXPECT_NE(nullptr, dynamic_cast<MainLayer*>(navigator()->getGameMainScene()->getContentLayer()));
-    EXPECT_EQ(0, openPopUps());
+    for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
+        EXPECT_EQ(nullptr, dynamic_cast<FunctionLayer*>(child));
+    }
+    // The arena's guide starts, and the main screen shows its first tip.
     EXPECT_EQ(7, player()->guideType);
     box->release();
 }

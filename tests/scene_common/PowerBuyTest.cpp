@@ -157,9 +157,10 @@ TEST_F(PowerBuyTest, APressWhileARequestIsOnItsWaySendsNothingMore)
     replyWith(kShop, offerReply(40));
     PowerBuy* box = showFromPanel();
     ASSERT_NE(nullptr, box);
+    // Replies are delivered only between frames: both later presses meet the box busy.
     tap(button(box, "m_BuyTwo"));
     tap(button(box, "m_BuyOne"));
-    buy(box);
+    box->comfirmPressed(0);
     EXPECT_FALSE(loadingShown());
     ASSERT_TRUE(waitUntilIdle(box));
     m_engine.stepFrames(3);
