@@ -76,15 +76,11 @@ protected:
     static engine::Label* label(PowerBuy* box, const char* name) { return member<engine::Label>(box, name); }
     static engine::ControlButton* button(PowerBuy* box, const char* name) { return member<engine::ControlButton>(box, name); }
     static bool marked(PowerBuy* box, const char* name) { return member<engine::Sprite>(box, name)->isVisible(); }
-    std::size_t shopRequests() const
+    std::size_t shopRequests()
     {
         std::size_t count = 0;
-        for (const testsupport::GameRequest& request : m_serverRequests()) count += request.command() == kShop;
+        for (const testsupport::GameRequest& request : server().requests()) count += request.command() == kShop;
         return count;
-    }
-    std::vector<testsupport::GameRequest> m_serverRequests() const
-    {
-        return const_cast<PowerBuyTest*>(this)->server().requests();
     }
     bool waitUntilIdle(PowerBuy* box)
     {

@@ -24,6 +24,7 @@
 #include "responseheader.pb.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
