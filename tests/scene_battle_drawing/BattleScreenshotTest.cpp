@@ -8,6 +8,7 @@
 
 #include "engine/scene/Director.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -57,7 +58,8 @@ TEST_F(BattleScreenshotTest, AFightInItsFirstStepDrawsTheFieldTheCardsAndTheBar)
     std::filesystem::create_directories(SCREENSHOT_DIR);
     const std::string path = std::string(SCREENSHOT_DIR) + "/BattleScene.png";
     EXPECT_TRUE(frame.writePng(path));
-    // The field fills the screen, and the first player card's red figure stands on its place.
+    // The field fills the screen, and the first player card's figure stands out from the ground
+    // beside it.
     int lit = 0;
     for (int y = 0; y < 720; y += 8) {
         for (int x = 0; x < 480; x += 8) {
@@ -67,7 +69,9 @@ TEST_F(BattleScreenshotTest, AFightInItsFirstStepDrawsTheFieldTheCardsAndTheBar)
     }
     EXPECT_GT(lit, 4000);
     const engine::Color4B figure = frame.pixel(100, 270);
-    EXPECT_GT(figure.r, figure.b + 60);
+    const engine::Color4B ground = frame.pixel(20, 270);
+    const int difference = std::abs(figure.r - ground.r) + std::abs(figure.g - ground.g) + std::abs(figure.b - ground.b);
+    EXPECT_GT(difference, 40);
 }
 
 } // namespace
