@@ -6,6 +6,7 @@
 #include "Data/BattleField.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
+#include "Data/PlayerNotices.h"
 #include "Net/HttpConnector.h"
 #include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
@@ -396,6 +397,8 @@ ScenesManager::ScenesManager()
     m_SubLayers->retain();
     // The reply handling opens the overlay, message, confirm and toast views through the navigator.
     HttpConnector::setReplyViews(&PopupReplyViews::instance());
+    // The data holders that tell the player of a refused reply themselves use the same boxes.
+    PlayerNotices::install(&PopupReplyViews::instance());
     // The background stamina and online-gift replies refresh the hub while it is shown.
     SystemMsgParser::setMainScreen(&MainScreenHub::instance());
     // The tip player opens the common tip dialogs and effects.

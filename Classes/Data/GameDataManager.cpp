@@ -9,6 +9,7 @@
 #include "Data/GameBattle.h"
 #include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
+#include "Data/HeroPartnerDataManager.h"
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
 #include "Data/MallData.h"
@@ -90,6 +91,12 @@ HeaderData* GameDataManager::getHeaderData()
     return headerData;
 }
 
+HeroPartnerDataManager* GameDataManager::getHeroPartnerDataManager()
+{
+    if (!heroPartnerDataManager) heroPartnerDataManager = createKept<HeroPartnerDataManager>();
+    return heroPartnerDataManager;
+}
+
 GiftDataManager* GameDataManager::getGiftDataManager()
 {
     if (!giftDataManager) giftDataManager = createKept<GiftDataManager>();
@@ -157,6 +164,7 @@ GameDataManager::GameDataManager()
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
     headerData = createKept<HeaderData>();
+    heroPartnerDataManager = createKept<HeroPartnerDataManager>();
     giftDataManager = createKept<GiftDataManager>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
@@ -171,6 +179,7 @@ GameDataManager::~GameDataManager()
     sessionData->release();
     platformData->release();
     giftDataManager->release();
+    heroPartnerDataManager->release();
     headerData->release();
     preLoginData->release();
     mallData->release();

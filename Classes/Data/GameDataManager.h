@@ -20,6 +20,7 @@ class GameSalesItem;
 class GameShopItem;
 class GiftDataManager;
 class HeaderData;
+class HeroPartnerDataManager;
 class LoginInfo;
 class MainData;
 class MallData;
@@ -57,6 +58,8 @@ public:
     MallData* getMallData();
     PreLoginData* getPreLoginData();
     HeaderData* getHeaderData();
+    // Re-created should its slot ever be empty.
+    HeroPartnerDataManager* getHeroPartnerDataManager();
     // Re-created should its slot ever be empty.
     GiftDataManager* getGiftDataManager();
     PlatformData* getPlatformData();
@@ -171,6 +174,7 @@ private:
     MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;
     HeaderData* headerData = nullptr;
+    HeroPartnerDataManager* heroPartnerDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
     PlatformData* platformData = nullptr;
     SessionData* sessionData = nullptr;

@@ -17,45 +17,6 @@ namespace {
 constexpr const char* kHeroEmpty = "[GameDataManager] decodeGetHeroPartnerList date = NULL";
 constexpr const char* kHeroUnreadable = "[GameDataManager] decodeHeroPartnerDropOut Parse HeroResponse fail";
 
-// A line-up member as the main screen's partner strip shows it; absent fields give the schema's
-// defaults.
-HeroPartner* partnerFromLineUp(const BattleForceBuf& source)
-{
-    HeroPartner* partner = HeroPartner::create();
-    if (!partner) return nullptr;
-    partner->id = source.id();
-    partner->name = source.name();
-    partner->careerName = source.careername();
-    partner->force = source.force();
-    partner->trick = source.trick();
-    partner->spell = source.spell();
-    partner->careerType = source.careertype();
-    partner->level = source.level();
-    partner->exp = source.exp();
-    partner->upgradeExp = source.upgradeexp();
-    partner->life = source.life();
-    partner->normalAttack = source.normalattack();
-    partner->normalDefense = source.normaldefense();
-    partner->trickAttack = source.trickattack();
-    partner->trickDefense = source.trickdefense();
-    partner->spellAttack = source.spellattack();
-    partner->spellDefense = source.spelldefense();
-    partner->crit = source.crit();
-    partner->hit = source.hit();
-    partner->dodge = source.dodge();
-    partner->oppVio = source.oppvio();
-    partner->block = source.block();
-    partner->tenacity = source.tenacity();
-    partner->vigour = source.vigour();
-    if (source.has_fightskill() && source.fightskill().has_skillname()) partner->skillName = source.fightskill().skillname();
-    partner->spriteId = source.spriteid();
-    partner->headSpriteId = source.headspriteid();
-    partner->highLightSpriteId = source.highlightspriteid();
-    partner->firstStrike = source.firststrike();
-    partner->combatPower = source.combatpower();
-    return partner;
-}
-
 void updateIndexCounts(const IndexCountBuf& source, IndexCountList& counts)
 {
     if (source.has_taskcount()) counts.taskCount = source.taskcount();
@@ -79,7 +40,7 @@ bool GameDataManager::decodeMainScenePartnerData(std::string content)
     }
     mainData->cleanMainScenePartner();
     for (const BattleForceBuf& source : reply.battleforcebuf()) {
-        if (HeroPartner* partner = partnerFromLineUp(source)) mainData->partners->addObject(partner);
+        if (HeroPartner* partner = HeroPartner::createFromLineUp(source)) mainData->partners->addObject(partner);
     }
     if (reply.has_indexcount()) updateIndexCounts(reply.indexcount(), *mainData->indexCounts);
     return true;

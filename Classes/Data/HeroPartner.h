@@ -1,16 +1,27 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/Retained.h"
 
 #include <cstdint>
 #include <string>
 
-// One partner (hero) of a player with its attributes, filled from one line-up buffer of a hero
-// reply. Created empty; the main screen's partner list keeps its records. Main thread only.
+class BattleForceBuf;
+
+namespace engine {
+class Array;
+}
+
+// One partner (hero) of a player with its attributes, pictures and worn items, filled from one
+// line-up buffer of a hero reply. Created empty; the main screen's strip and the partner holder
+// keep their records. Main thread only.
 class HeroPartner : public engine::Ref {
 public:
     static HeroPartner* create();
-    bool init() { return true; }
+    bool init();
+    // A partner with the fields the main screen's strip shows: all but the worn items, money,
+    // spirit, quality and source; absent fields give the schema's defaults.
+    static HeroPartner* createFromLineUp(const BattleForceBuf& source);
 
     std::string id;
     std::string name;
@@ -37,6 +48,8 @@ public:
     std::int32_t block = 0;
     std::int32_t tenacity = 0;
     std::int32_t vigour = 0;
+    // EquimentItem records in reply order.
+    engine::Retained<engine::Array> equipmentList;
     // The name of the partner's fight skill.
     std::string skillName;
     // Full-figure picture.
@@ -46,6 +59,12 @@ public:
     std::int32_t highLightSpriteId = 0;
     std::int32_t firstStrike = 0;
     std::int32_t combatPower = 0;
+    std::int32_t money = 0;
+    std::int32_t spirit = 0;
+    // ONE_STAR 0 to FIVE_STAR 4.
+    std::int32_t quality = 0;
+    // INVITE 0, TASK 1, BOX 2, OTHER_PLACE 3.
+    std::int32_t sourceType = 0;
 
 protected:
     HeroPartner() = default;

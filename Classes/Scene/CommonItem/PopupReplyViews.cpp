@@ -38,3 +38,8 @@ void PopupReplyViews::showPopMessage(const char* text)
 {
     PopTipsView::showPopMessage(nullptr, text);
 }
+
+void PopupReplyViews::showMessageBox(const char* text)
+{
+    WindowsTips::showMessageBox(text);
+}

@@ -1,0 +1,6 @@
+#include "Data/HeroPartnerEquipIndex.h"
+
+HeroPartnerEquipIndex* HeroPartnerEquipIndex::create()
+{
+    return engine::createAutoreleased<HeroPartnerEquipIndex>();
+}

@@ -1,0 +1,6 @@
+#include "Data/HeroTrain.h"
+
+HeroTrain* HeroTrain::create()
+{
+    return engine::createAutoreleased<HeroTrain>();
+}
