@@ -19,6 +19,8 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
+# Sound: WAV and MP3 (through libmpg123) decoded by libsndfile.
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -11,6 +11,7 @@ packages=(
   openjdk-17-jdk-headless libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev ccache
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev libpng-dev fonts-wqy-microhei
+  libsndfile1-dev
   locales
 )
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
+#include "engine/audio/AudioMixer.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -22,27 +24,38 @@ void AudioEngine::end()
     s_instance.reset();
 }
 
+AudioEngine::~AudioEngine()
+{
+    AudioMixer::shared().reset();
+}
+
 void AudioEngine::playBackgroundMusic(const std::string& file, Loop loop)
 {
-    m_music.reset();
+    stopBackgroundMusic();
     const SoundClip clip = SoundClip::open(file);
     if (!clip.isValid()) return;
     m_music = std::make_unique<Playback>(file, clip, loop, nowMicros());
+    AudioMixer::shared().playMusic(SoundDecoder::open(clip.getFullPath()), loop == Loop::Forever);
 }
 
 void AudioEngine::stopBackgroundMusic()
 {
     m_music.reset();
+    AudioMixer::shared().stopMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic()
 {
-    if (getBackgroundMusicState() == PlayState::Playing) m_music->pause(nowMicros());
+    if (getBackgroundMusicState() != PlayState::Playing) return;
+    m_music->pause(nowMicros());
+    AudioMixer::shared().setMusicPaused(true);
 }
 
 void AudioEngine::resumeBackgroundMusic()
 {
-    if (getBackgroundMusicState() == PlayState::Paused) m_music->resume(nowMicros());
+    if (getBackgroundMusicState() != PlayState::Paused) return;
+    m_music->resume(nowMicros());
+    AudioMixer::shared().setMusicPaused(false);
 }
 
 AudioEngine::PlayState AudioEngine::getBackgroundMusicState() const
@@ -64,6 +77,7 @@ double AudioEngine::getBackgroundMusicPosition() const
 void AudioEngine::setBackgroundMusicVolume(float volume)
 {
     m_musicVolume = clampVolume(volume);
+    AudioMixer::shared().setMusicVolume(m_musicVolume);
 }
 
 unsigned int AudioEngine::playEffect(const std::string& file)
@@ -73,26 +87,30 @@ unsigned int AudioEngine::playEffect(const std::string& file)
     if (!clip.isValid()) return 0;
     // 0 means "nothing played", so the ids skip it when they wrap.
     if (++m_lastEffectId == 0) ++m_lastEffectId;
-    m_effects.erase(m_lastEffectId);
+    stopEffect(m_lastEffectId);
     m_effects.emplace(m_lastEffectId, Playback(file, clip, Loop::Once, nowMicros()));
+    AudioMixer::shared().playEffect(m_lastEffectId, m_effectSounds.get(clip.getFullPath()));
     return m_lastEffectId;
 }
 
 void AudioEngine::stopEffect(unsigned int id)
 {
-    m_effects.erase(id);
+    if (m_effects.erase(id) > 0) AudioMixer::shared().stopEffect(id);
 }
 
 void AudioEngine::stopAllEffects()
 {
     m_effects.clear();
+    AudioMixer::shared().stopAllEffects();
 }
 
 void AudioEngine::pauseAllEffects()
 {
     const std::int64_t now = nowMicros();
     for (auto& entry : m_effects) {
-        if (entry.second.state(now) == PlayState::Playing) entry.second.pause(now);
+        if (entry.second.state(now) != PlayState::Playing) continue;
+        entry.second.pause(now);
+        AudioMixer::shared().pauseEffect(entry.first);
     }
 }
 
@@ -105,6 +123,7 @@ AudioEngine::PlayState AudioEngine::getEffectState(unsigned int id) const
 void AudioEngine::setEffectsVolume(float volume)
 {
     m_effectsVolume = clampVolume(volume);
+    AudioMixer::shared().setEffectsVolume(m_effectsVolume);
 }
 
 std::int64_t AudioEngine::nowMicros()
@@ -122,7 +141,12 @@ void AudioEngine::dropEndedEffects()
 {
     const std::int64_t now = nowMicros();
     for (auto it = m_effects.begin(); it != m_effects.end();) {
-        it = it->second.state(now) == PlayState::Stopped ? m_effects.erase(it) : std::next(it);
+        if (it->second.state(now) != PlayState::Stopped) {
+            ++it;
+            continue;
+        }
+        AudioMixer::shared().stopEffect(it->first);
+        it = m_effects.erase(it);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/EffectSounds.h"
 #include "engine/audio/SoundClip.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace engine {
 
 // The game's sound: one background tune and any number of one-shot effects, each channel with
 // its volume. The playing state is kept here and follows the engine's clock (a clip that plays
-// once ends when its length has played); the output itself is silent on machines without sound.
+// once ends when its length has played). What plays is made audible by the shared mixer, which
+// the host's sound output pulls; without one, or without a sound device, nothing is heard.
 // Created on first use, ended at shutdown by end(). Main thread only.
 class AudioEngine {
 public:
@@ -48,6 +50,7 @@ public:
     float getEffectsVolume() const { return m_effectsVolume; }
     void setEffectsVolume(float volume);
 
+    ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
@@ -85,6 +88,7 @@ private:
     unsigned int m_lastEffectId = 0;
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
+    EffectSounds m_effectSounds;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/jni/HostEntries.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -108,6 +109,8 @@ void HostEntries::stopDrawing()
 void HostEntries::frame()
 {
     Director::instance().mainLoop();
+    // The tune is decoded ahead here, on the main thread, never where the host pulls the sound.
+    AudioMixer::shared().refill();
 }
 
 double HostEntries::animationInterval()

@@ -34,7 +34,7 @@ public:
     static bool isDrawing();
     // Plugs the renderer out while its context is still current (before the host drops it).
     static void stopDrawing();
-    // One frame of the director's main loop.
+    // One frame of the director's main loop, then the sound decoded ahead for the host's output.
     static void frame();
     // Seconds between frames, as the game last set it: the host's loop waits this long.
     static double animationInterval();

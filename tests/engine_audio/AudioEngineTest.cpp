@@ -1,4 +1,5 @@
 #include "support/FakeClock.h"
+#include "support/SoundFiles.h"
 #include "support/TempDir.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -21,34 +22,6 @@ using Loop = engine::AudioEngine::Loop;
 
 namespace {
 
-void putLittleEndian(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
-}
-
-std::string chunk(const std::string& id, const std::string& body)
-{
-    std::string out = id;
-    putLittleEndian(out, static_cast<std::uint32_t>(body.size()), 4);
-    out += body;
-    if (body.size() % 2) out.push_back('\0');
-    return out;
-}
-
-// A 16-bit mono PCM WAVE file of `seconds` of silence at 8000 Hz; `extra` chunks go before the data.
-std::string waveFile(double seconds, const std::string& extra = "")
-{
-    std::string format;
-    putLittleEndian(format, 1, 2);     // PCM
-    putLittleEndian(format, 1, 2);     // channels
-    putLittleEndian(format, 8000, 4);  // sample rate
-    putLittleEndian(format, 16000, 4); // bytes per second
-    putLittleEndian(format, 2, 2);     // block align
-    putLittleEndian(format, 16, 2);    // bits per sample
-    const std::string data(static_cast<std::size_t>(std::lround(seconds * 16000)), '\0');
-    return chunk("RIFF", "WAVE" + chunk("fmt ", format) + extra + chunk("data", data));
-}
-
 class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,8 +29,8 @@ protected:
         engine::FileUtils::instance().setResourceRoot(m_dir.path());
         write("Audio/main_background.mp3", "ID3 not decoded here");
         write("Audio/login_background.mp3", "ID3 another tune");
-        write("Audio/touch_effect.wav", waveFile(0.5));
-        write("Audio/return_effect.wav", waveFile(2.0));
+        write("Audio/touch_effect.wav", testsupport::silentWaveFile(0.5));
+        write("Audio/return_effect.wav", testsupport::silentWaveFile(2.0));
         m_previousSink = engine::setLogSink([this](engine::LogPriority, const std::string&, const std::string& line) {
             m_log.push_back(line);
         });
@@ -242,10 +215,10 @@ TEST_F(AudioEngineTest, WaveLengthsComeFromTheHeaderAndDamagedHeadersGiveNone)
         double length;
     };
     const std::vector<Case> cases = {
-        {"plain.wav", waveFile(1.25), 1.25},
-        {"tagged.wav", waveFile(0.75, chunk("LIST", "odd")), 0.75},
-        {"cut.wav", waveFile(1.0).substr(0, 30), 0.0},
-        {"no format.wav", chunk("RIFF", "WAVE" + chunk("data", std::string(100, '\0'))), 0.0},
+        {"plain.wav", testsupport::silentWaveFile(1.25), 1.25},
+        {"tagged.wav", testsupport::silentWaveFile(0.75, testsupport::riffChunk("LIST", "odd")), 0.75},
+        {"cut.wav", testsupport::silentWaveFile(1.0).substr(0, 30), 0.0},
+        {"no format.wav", testsupport::riffChunk("RIFF", "WAVE" + testsupport::riffChunk("data", std::string(100, '\0'))), 0.0},
         {"tune.mp3", "ID3\x03", 0.0},
         {"empty.wav", "", 0.0},
     };

@@ -154,4 +154,27 @@ TEST(DesktopHostTest, WithoutADrawingContextItRunsHeadlessAndSaysSo)
     EXPECT_FALSE(std::filesystem::exists(folder.file("shot.png")));
 }
 
+// The game's sound goes to the desktop's sound line; with none to open, or told to be quiet,
+// the host runs on silent.
+TEST(DesktopHostTest, WithoutASoundDeviceOrMutedItRunsSilent)
+{
+    testsupport::TempDir folder;
+    const HostRun run = runHost(folder, "--headless --frames 3 --fps 60");
+    EXPECT_EQ(0, run.exitCode) << joined(run);
+    EXPECT_TRUE(run.has("host: 3 frames stepped")) << joined(run);
+    // A machine with no sound card at all (as CI's) has no line to open.
+    if (!std::filesystem::exists("/dev/snd")) {
+        EXPECT_TRUE(run.has("host: no sound device: running silent")) << joined(run);
+    } else {
+        EXPECT_TRUE(run.has("host: no sound device: running silent") || run.has("host: sound out at 44100 Hz"))
+            << joined(run);
+    }
+
+    testsupport::TempDir mutedFolder;
+    const HostRun muted = runHost(mutedFolder, "--headless --frames 3 --fps 60 --mute");
+    EXPECT_EQ(0, muted.exitCode) << joined(muted);
+    EXPECT_TRUE(muted.inOrder({"host: muted: running silent", "host: 3 frames stepped"})) << joined(muted);
+    EXPECT_FALSE(muted.has("host: sound out at 44100 Hz")) << joined(muted);
+}
+
 } // namespace

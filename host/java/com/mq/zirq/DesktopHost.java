@@ -9,7 +9,8 @@ import java.awt.GraphicsEnvironment;
 // surface is initialised once, then frames are stepped at the animation interval, with the
 // scripted touches and host events of the command line delivered between frames. Unless told
 // to run headless it shows the frames in a window whose mouse makes touches; screenshots are
-// taken from the drawn frames, with or without a window.
+// taken from the drawn frames, with or without a window. The game's sound plays through the
+// desktop's sound line unless muted or there is no sound device.
 public final class DesktopHost {
     private static volatile boolean renderingFailed;
 
@@ -25,6 +26,9 @@ public final class DesktopHost {
         if (settings == null) System.exit(2);
         System.loadLibrary("game");
         ZIRQ activity = new ZIRQ(settings);
+        SoundLine sound = null;
+        if (settings.muted) ZIRQ.record("muted: running silent");
+        else sound = SoundLine.open();
         Thread rendering = new Thread(() -> render(settings, activity), "rendering");
         rendering.setUncaughtExceptionHandler((thread, failure) -> {
             failure.printStackTrace();
@@ -32,6 +36,7 @@ public final class DesktopHost {
         });
         rendering.start();
         rendering.join();
+        if (sound != null) sound.close();
         // The window toolkit's threads would keep the process alive.
         System.exit(renderingFailed ? 1 : 0);
     }

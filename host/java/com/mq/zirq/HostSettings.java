@@ -54,6 +54,8 @@ public final class HostSettings {
     public boolean lengthGiven;
     // No window; frames are drawn only when a screenshot asks for them.
     public boolean headless;
+    // No sound line is opened; the game runs silent.
+    public boolean muted;
     public final List<Screenshot> screenshots = new ArrayList<>();
     public int width = 480;
     public int height = 720;
@@ -77,6 +79,7 @@ public final class HostSettings {
         "  --headless              no window; frames are drawn only for screenshots",
         "  --screenshot FILE[@N]   write frame N (default: the last) as a PNG; repeatable, and",
         "                          works headless",
+        "  --mute                  play no sound (the game runs as with no sound device)",
         "  --size WxH              surface size in pixels (default 480x720)",
         "  --fps F                 frames a second (default: the game's animation interval)",
         "  --tap FRAME:X,Y         press at pixel (X, Y) in frame FRAME, lift in the next",
@@ -100,6 +103,10 @@ public final class HostSettings {
                 }
                 if (option.equals("--headless")) {
                     settings.headless = true;
+                    continue;
+                }
+                if (option.equals("--mute")) {
+                    settings.muted = true;
                     continue;
                 }
                 if (i + 1 >= arguments.length) throw new IllegalArgumentException(option + " needs a value");
