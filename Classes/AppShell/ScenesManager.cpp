@@ -30,6 +30,7 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Login/AutoLoginLayer.h"
+#include "Scene/Login/InviteCodeDialog.h"
 #include "Scene/Login/LoginAnnounce.h"
 #include "Scene/Login/LoginScene.h"
 #include "Scene/Login/ZoneListLayer.h"
@@ -89,6 +90,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<LoginAnnounce, LoginAnnounceLoader>(),
         registered<AutoLoginLayer, AutoLoginLayerLoader>(),
         registered<ZoneListLayer, ZoneListLayerLoader>(),
+        registered<InviteCodeDialog, InviteCodeDialogNodeLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),

@@ -27,6 +27,7 @@ protected:
     {
         LoginFixture::SetUp();
         loggedIn();
+        player()->verified = true;
     }
 
     // The layer as the navigator shows it after a login.

@@ -12,6 +12,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Login/InviteCodeDialog.h"
 #include "Scene/Login/LoginUtil.h"
 #include "Scene/Login/ZoneBadge.h"
 
@@ -48,8 +49,13 @@ bool AutoLoginLayer::init()
 void AutoLoginLayer::onEnterButtonPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
-    if (GameDataManager::shareManager()->getPlayerInfo()->token.empty()) {
+    const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+    if (player->token.empty()) {
         PopTipsView::showPopMessage(this, "尚未登陆");
+        return;
+    }
+    if (!player->verified) {
+        ScenesManager::shareManage()->addSubLayer(InviteCodeDialogNodeLoader::load());
         return;
     }
     m_pending = kPendingEnterGame;

@@ -39,8 +39,8 @@ public:
     static AutoLoginLayer* create();
     bool init() override;
 
-    // Enter: the touch sound; without a token a toast and nothing sent, else the main screen's
-    // partner request.
+    // Enter: the touch sound, then the first that applies: without a token a toast and nothing
+    // sent; an unverified account the invite code dialog; else the main screen's partner request.
     void onEnterButtonPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Touch: a touch inside the layer is claimed; the zone area, else the account area, acts.
