@@ -228,16 +228,12 @@ TEST_F(AutoLoginLayerTest, EnterAsksForTheMainScreensPartnersAndTheirReplyOpensT
 
 TEST_F(AutoLoginLayerTest, AFailureIsShownAndALeavingLayerForgetsOnlyItself)
 {
-    testsupport::ScriptedReply broken;
-    broken.status = 503;
-    server().setReply(broken);
+    serverFails();
     AutoLoginLayer* first = showLayer();
     ASSERT_NE(nullptr, first);
     tap(member<engine::Sprite>(first, "m_ZoneSprite"));
     ASSERT_TRUE(stepUntilAnswered());
-    WindowsTips* box = topPopup<WindowsTips>();
-    ASSERT_NE(nullptr, box);
-    EXPECT_NE(std::string::npos, box->getMessageLabel()->getString().find("(503)"));
+    EXPECT_TRUE(failureShown());
 
     // A new layer replaces the first, which leaves after it was shown.
     AutoLoginLayer* second = showLayer();

@@ -147,16 +147,12 @@ TEST_F(InviteCodeDialogTest, OnlyTheLoginServicesAnswerIsRead)
 
 TEST_F(InviteCodeDialogTest, AFailureShowsItsText)
 {
-    testsupport::ScriptedReply broken;
-    broken.status = 503;
-    server().setReply(broken);
+    serverFails();
     InviteCodeDialog* dialog = openDialog();
     ASSERT_NE(nullptr, dialog);
     submit(dialog, "CODE");
     ASSERT_TRUE(stepUntilAnswered());
-    WindowsTips* box = topPopup<WindowsTips>();
-    ASSERT_NE(nullptr, box);
-    EXPECT_NE(std::string::npos, box->getMessageLabel()->getString().find("(503)"));
+    EXPECT_TRUE(failureShown());
     EXPECT_NE(nullptr, topPopup<InviteCodeDialog>());
 }
 

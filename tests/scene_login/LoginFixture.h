@@ -9,11 +9,13 @@
 #include "Data/GameDataManager.h"
 #include "Data/LoginInfo.h"
 #include "Data/UserInfo.h"
+#include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Login/LoginScene.h"
 
 #include "engine/jni/JavaBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/Texture2D.h"
@@ -119,6 +121,19 @@ protected:
         if (!frame || !frame->getTexture()) return "none";
         const std::string& path = frame->getTexture()->getPath();
         return path.substr(path.find_last_of('/') + 1);
+    }
+    // The server answers every later request with a 503.
+    void serverFails()
+    {
+        testsupport::ScriptedReply broken;
+        broken.status = 503;
+        server().setReply(broken);
+    }
+    // Whether the newest message box tells the server's 503.
+    static bool failureShown()
+    {
+        const WindowsTips* box = topPopup<WindowsTips>();
+        return box && box->getMessageLabel()->getString().find("(503)") != std::string::npos;
     }
     // Whether the loading overlay is up.
     static bool loading() { return navigator()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr; }
