@@ -6,6 +6,7 @@
 #include "Data/AnnounceInfo.h"
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
+#include "Data/CopyDataManager.h"
 #include "Data/GameBattle.h"
 #include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
@@ -91,6 +92,12 @@ HeaderData* GameDataManager::getHeaderData()
     return headerData;
 }
 
+CopyDataManager* GameDataManager::getCopyDataManager()
+{
+    if (!copyDataManager) copyDataManager = createKept<CopyDataManager>();
+    return copyDataManager;
+}
+
 HeroPartnerDataManager* GameDataManager::getHeroPartnerDataManager()
 {
     if (!heroPartnerDataManager) heroPartnerDataManager = createKept<HeroPartnerDataManager>();
@@ -164,6 +171,7 @@ GameDataManager::GameDataManager()
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
     headerData = createKept<HeaderData>();
+    copyDataManager = createKept<CopyDataManager>();
     heroPartnerDataManager = createKept<HeroPartnerDataManager>();
     giftDataManager = createKept<GiftDataManager>();
     platformData = createKept<PlatformData>();
@@ -180,6 +188,7 @@ GameDataManager::~GameDataManager()
     platformData->release();
     giftDataManager->release();
     heroPartnerDataManager->release();
+    copyDataManager->release();
     headerData->release();
     preLoginData->release();
     mallData->release();

@@ -12,6 +12,7 @@ class AnnounceInfo;
 class AnnouncementBuf;
 class BattleField;
 class CareerSelect;
+class CopyDataManager;
 class DataInfoFile;
 class Equipment;
 class EquipmentBuf;
@@ -59,6 +60,7 @@ public:
     PreLoginData* getPreLoginData();
     HeaderData* getHeaderData();
     // Re-created should its slot ever be empty.
+    CopyDataManager* getCopyDataManager();
     HeroPartnerDataManager* getHeroPartnerDataManager();
     // Re-created should its slot ever be empty.
     GiftDataManager* getGiftDataManager();
@@ -174,6 +176,7 @@ private:
     MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;
     HeaderData* headerData = nullptr;
+    CopyDataManager* copyDataManager = nullptr;
     HeroPartnerDataManager* heroPartnerDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
     PlatformData* platformData = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MapService.pb.h"
+
+#include <string>
+
+namespace copytest {
+
+// Builders of dungeon-service replies as the server sends them.
+
+// A reply echoing a request of the type, with the result.
+MapResponse mapReply(MapEnum_MapRequestType type, MapEnum_MapResultType result = MapEnum_MapResultType_Success);
+// A checkpoint of a map index.
+MapCheckPointBuf* addCheckPoint(MapResponse& reply, const std::string& id, bool isOpen = true, bool canOnHook = false);
+// A fight reply echoing the checkpoint and node, with `reports` playable battle reports won with
+// three stars.
+MapResponse fightReply(MapEnum_MapRequestType type, const std::string& rivalId, const std::string& mapNodeId,
+                       int reports = 1);
+
+} // namespace copytest
