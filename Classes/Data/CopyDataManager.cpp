@@ -172,6 +172,14 @@ void addPlayers(CopyTeam* team, const CopyArmyBuf& source)
     }
 }
 
+// Today's team-dungeon entries and their maximum, into the player record.
+void takeEnterTimes(const MapResponse& reply)
+{
+    UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+    if (reply.has_entertimesinday()) player->enterTimesInDay = reply.entertimesinday();
+    if (reply.has_maxentercountinday()) player->maxEnterCountInDay = reply.maxentercountinday();
+}
+
 int fightTypeOf(MapEnum_MapRequestType type)
 {
     switch (type) {
@@ -360,9 +368,7 @@ bool CopyDataManager::decodeGetCopyMapTeamIndex(std::string content)
     cleanCopyMapTeamListData();
     teamAutoBegin = false;
     mapRequestType = MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX;
-    UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
-    if (reply.has_entertimesinday()) player->enterTimesInDay = reply.entertimesinday();
-    if (reply.has_maxentercountinday()) player->maxEnterCountInDay = reply.maxentercountinday();
+    takeEnterTimes(reply);
     return addTeams(reply, content, teamList.records, false);
 }
 
@@ -389,9 +395,7 @@ bool CopyDataManager::decodeTeamBuild(const MapResponse& reply, const std::strin
     cleanCopyMapTeamMemberListData();
     teamAutoBegin = false;
     mapRequestType = MapEnum_MapRequestType_ARMYCOPY_BUILD;
-    UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
-    if (reply.has_entertimesinday()) player->enterTimesInDay = reply.entertimesinday();
-    if (reply.has_maxentercountinday()) player->maxEnterCountInDay = reply.maxentercountinday();
+    takeEnterTimes(reply);
     return addTeams(reply, content, teamMemberList.records, false);
 }
 
