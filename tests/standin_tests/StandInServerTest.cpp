@@ -1,0 +1,202 @@
+#include "Scenario.h"
+#include "StandInServer.h"
+
+#include "support/TempDir.h"
+
+#include "LoginService.pb.h"
+#include "PreLoginService.pb.h"
+#include "request.pb.h"
+#include "response.pb.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Two logins in turn, then a version check carrying player values and a tip.
+const char* const kScenario = R"(
+reply {
+  command: Login
+  content { [type.googleapis.com/LoginResponse] { request { requestType: OpenLogin } result: SUCCESS userId: "7" } }
+}
+reply {
+  command: Login
+  content { [type.googleapis.com/LoginResponse] { request { requestType: GET_ZONE_LIST } result: SUCCESS
+            allZone { zoneId: 3 zoneName: "三区" } } }
+}
+reply {
+  command: PreLoginService
+  header { level: 12 power: 40 aopTips { type: ROLE_UPGRADE } }
+  content { [type.googleapis.com/PreLoginResponse] { request { requestType: CHECK_UPDATE } resultType: SUCCESS } }
+}
+)";
+
+struct Exchange {
+    int httpStatus = -1;
+    bool parsed = false;
+    Response response;
+};
+
+// Posts a request envelope of the command as the game does.
+Exchange post(const standin::StandInServer& server, int command, const std::string& path = "/ZirqApp/service.action")
+{
+    Request request;
+    RequestHeader* header = request.mutable_header();
+    header->set_userid("7");
+    header->set_token("t");
+    header->set_url("service");
+    header->set_command(static_cast<RequestEnum_Command>(command));
+    header->set_client("test");
+    request.mutable_body();
+    const std::string endpoint = server.endpoint();
+    const std::string host = endpoint.substr(0, endpoint.find('/', std::string("http://").size()));
+    httplib::Client client(host);
+    Exchange exchange;
+    const auto result = client.Post(path, request.SerializeAsString(), "application/octet-stream;");
+    if (!result) return exchange;
+    exchange.httpStatus = result->status;
+    exchange.parsed = exchange.response.ParseFromString(result->body);
+    return exchange;
+}
+
+TEST(StandInServerTest, AnswersEachCommandFromTheScenarioInTurnWithTheReplyHeader)
+{
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::parse(kScenario, "inline"), log);
+
+    const Exchange first = post(server, RequestEnum_Command_Login);
+    const Exchange second = post(server, RequestEnum_Command_Login);
+    const Exchange third = post(server, RequestEnum_Command_Login);
+    const Exchange check = post(server, RequestEnum_Command_PreLoginService);
+
+    LoginResponse login;
+    ASSERT_TRUE(first.parsed);
+    EXPECT_EQ("200", first.response.header().status_code());
+    EXPECT_EQ(RequestEnum_Command_Login, first.response.header().command());
+    EXPECT_FALSE(first.response.header().token().empty());
+    ASSERT_TRUE(login.ParseFromString(first.response.serialized_content()));
+    EXPECT_EQ(LoginEnum_LoginRequestType_OpenLogin, login.request().requesttype());
+    EXPECT_EQ("7", login.userid());
+    // The last reply of a command is given again.
+    for (const Exchange* later : {&second, &third}) {
+        ASSERT_TRUE(later->parsed);
+        ASSERT_TRUE(login.ParseFromString(later->response.serialized_content()));
+        EXPECT_EQ(LoginEnum_LoginRequestType_GET_ZONE_LIST, login.request().requesttype());
+        ASSERT_EQ(1, login.allzone_size());
+        EXPECT_EQ("三区", login.allzone(0).zonename());
+    }
+    ASSERT_TRUE(check.parsed);
+    EXPECT_EQ(12, check.response.header().level());
+    EXPECT_EQ(40, check.response.header().power());
+    ASSERT_EQ(1, check.response.header().aoptips_size());
+    EXPECT_EQ(ResponseHeader_AOPTips_TipsType_ROLE_UPGRADE, check.response.header().aoptips(0).type());
+    PreLoginResponse preLogin;
+    EXPECT_TRUE(preLogin.ParseFromString(check.response.serialized_content()));
+
+    EXPECT_EQ("standin: Login (5): answered\n"
+              "standin: Login (5): answered\n"
+              "standin: Login (5): answered\n"
+              "standin: PreLoginService (35): answered\n",
+              log.str());
+}
+
+TEST(StandInServerTest, RequestsItCannotAnswerGetTheErrorStatusOrAnHttpError)
+{
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::parse(kScenario, "inline"), log);
+
+    const Exchange unknown = post(server, RequestEnum_Command_SelectCareer);
+    ASSERT_TRUE(unknown.parsed);
+    EXPECT_EQ(200, unknown.httpStatus);
+    EXPECT_EQ("500", unknown.response.header().status_code());
+    EXPECT_EQ(RequestEnum_Command_SelectCareer, unknown.response.header().command());
+    EXPECT_FALSE(unknown.response.has_serialized_content());
+
+    EXPECT_EQ(404, post(server, RequestEnum_Command_Login, "/other.action").httpStatus);
+    httplib::Client client(server.endpoint().substr(0, server.endpoint().find("/ZirqApp")));
+    const auto garbage = client.Post("/ZirqApp/service.action", "\xff\xff\xff", "application/octet-stream;");
+    ASSERT_TRUE(garbage);
+    EXPECT_EQ(400, garbage->status);
+
+    EXPECT_EQ("standin: SelectCareer (1): not in the scenario, answered 500\n"
+              "standin: POST /other.action: not the service path\n"
+              "standin: a body of 3 bytes that is no request envelope\n",
+              log.str());
+    EXPECT_EQ(3u, server.requests().size());
+}
+
+TEST(StandInServerTest, AScenarioThatDoesNotParseNamesItsFileAndLine)
+{
+    struct Case {
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"reply {\n  command: Login\n  colour: 3\n}\n", "bad.txtpb:3:"},
+        {"\nreply { command: NoSuchCommand }\n", "bad.txtpb:2:"},
+        {"reply {\n  command: Login\n  content { [type.googleapis.com/NoSuchReply] { } }\n}\n", "bad.txtpb:3:"},
+        {"reply {\n  command: Login\n", "bad.txtpb:3:"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.text);
+        try {
+            standin::Scenario::parse(item.text, "bad.txtpb");
+            ADD_FAILURE() << "parsed";
+        } catch (const standin::ScenarioError& error) {
+            EXPECT_EQ(0u, std::string(error.what()).rfind(item.where, 0)) << error.what();
+        }
+    }
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProgramRun runServer(const std::string& arguments)
+{
+    ProgramRun run;
+    FILE* pipe = popen(("'" STANDIN_SERVER "' " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[256];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, read);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(StandInServerTest, TheProgramExitsWithAnErrorOnAScenarioItCannotRead)
+{
+    testsupport::TempDir folder;
+    const std::string bad = folder.file("broken.txtpb");
+    std::ofstream(bad) << "reply {\n  command: Login\n  header { level: \"high\" }\n}\n";
+
+    const ProgramRun broken = runServer("'" + bad + "'");
+    EXPECT_EQ(1, broken.exitCode);
+    EXPECT_EQ(0u, broken.output.rfind("standin: " + bad + ":3:", 0)) << broken.output;
+
+    const ProgramRun missing = runServer("'" + folder.file("absent.txtpb") + "'");
+    EXPECT_EQ(1, missing.exitCode);
+    EXPECT_NE(std::string::npos, missing.output.find("absent.txtpb: cannot be read")) << missing.output;
+
+    EXPECT_EQ(2, runServer("").exitCode);
+}
+
+TEST(StandInServerTest, EveryScenarioOfTheProjectParses)
+{
+    int scenarios = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(STANDIN_SCENARIOS)) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_NO_THROW(standin::Scenario::load(entry.path().string()));
+        ++scenarios;
+    }
+    EXPECT_GT(scenarios, 0);
+}
+
+} // namespace
