@@ -98,6 +98,19 @@ engine::Layer* addedLayer(engine::Retained<engine::Layer>& layer, engine::Node* 
     return layer;
 }
 
+// Takes a played animation off the scene; its call-back is cleared first, so the timeline no
+// longer holds the scene.
+void removeFinishedAnimation(engine::Retained<engine::Node>& animation)
+{
+    if (animation) {
+        if (engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(animation)) {
+            animations->setCompletedCallback(nullptr, nullptr);
+        }
+        animation->removeFromParent();
+    }
+    animation = nullptr;
+}
+
 } // namespace
 
 BattleScene* BattleScene::create(engine::Ref* target, engine::CallFuncSelector selector)
@@ -542,13 +555,7 @@ void BattleScene::playBattleStart()
 void BattleScene::battleStartPlayEnd()
 {
     engine::log("[BattleBGLayer] battleStartPlayEnd!");
-    if (m_BattleStartAnimation) {
-        if (engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(m_BattleStartAnimation)) {
-            animations->setCompletedCallback(nullptr, nullptr);
-        }
-        m_BattleStartAnimation->removeFromParent();
-    }
-    m_BattleStartAnimation = nullptr;
+    removeFinishedAnimation(m_BattleStartAnimation);
     m_IsRunning = true;
     if (m_IsSkipBattle) return;
     for (engine::Array* cards : {m_PlayerCards.get(), m_EnemyCards.get()}) {
@@ -686,13 +693,7 @@ void BattleScene::battleEnd()
     if (m_FinishCalled) return;
     m_FinishCalled = true;
     engine::logTagged(LogPriority::Info, engine::kGameLogTag, "[BattleBGLayer] ==== Battle End ====");
-    if (m_ResultAnimation) {
-        if (engine::LayoutAnimationManager* animations = BattleUnit::animationsOf(m_ResultAnimation)) {
-            animations->setCompletedCallback(nullptr, nullptr);
-        }
-        m_ResultAnimation->removeFromParent();
-    }
-    m_ResultAnimation = nullptr;
+    removeFinishedAnimation(m_ResultAnimation);
     MusicUtil::shareManager()->playMainBackgroundMusic();
     engine::log("[BattleBGLayer] pre to launch finish event");
     if (m_FinishTarget && m_FinishSelector) {
