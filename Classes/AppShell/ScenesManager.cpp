@@ -30,6 +30,7 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Login/AutoLoginLayer.h"
+#include "Scene/Login/CareerSelectScene.h"
 #include "Scene/Login/InviteCodeDialog.h"
 #include "Scene/Login/LoginAnnounce.h"
 #include "Scene/Login/LoginScene.h"
@@ -91,6 +92,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<AutoLoginLayer, AutoLoginLayerLoader>(),
         registered<ZoneListLayer, ZoneListLayerLoader>(),
         registered<InviteCodeDialog, InviteCodeDialogNodeLoader>(),
+        registered<CareerSelectScene, CareerSelectLayerLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
@@ -360,6 +362,20 @@ void ScenesManager::showAutoLoginLayer()
     layer->setPosition(kLoginLayerPlace);
     m_AutoLoginLayer = layer;
     showBackGroundSceneWithNode(layer);
+}
+
+void ScenesManager::showCareerSelectScene()
+{
+    CareerSelectScene* screen = CareerSelectLayerLoader::load();
+    if (!screen) return;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(screen);
+    Director& director = Director::instance();
+    if (director.getRunningScene()) {
+        director.replaceScene(scene, engine::SceneTransition::tiledFade(1.0f));
+    } else {
+        director.runWithScene(scene);
+    }
 }
 
 void ScenesManager::showZoneListLayer()

@@ -101,6 +101,8 @@ public:
     void showAutoLoginLayer();
     // The zone list at (240, 0) over the running scene.
     void showZoneListLayer();
+    // Role creation on a scene of its own; a replaced scene goes with a 1 s tiled fade.
+    void showCareerSelectScene();
 
     // Host downloads: the host shows its download view; its end comes back to downloadEndEvent.
     void showDownloadDialog(const char* url, const char* fileName, int type);

@@ -58,6 +58,10 @@ void AutoLoginLayer::onEnterButtonPressed(engine::Ref*, unsigned int)
         ScenesManager::shareManage()->addSubLayer(InviteCodeDialogNodeLoader::load());
         return;
     }
+    if (player->careerType == -1) {
+        ScenesManager::shareManage()->showCareerSelectScene();
+        return;
+    }
     m_pending = kPendingEnterGame;
     ScenesManager::shareManage()->showLoading("...");
     HttpConnectManager::shareConnectManager()->sendMainScenePartnerRequest(this);

@@ -40,7 +40,8 @@ public:
     bool init() override;
 
     // Enter: the touch sound, then the first that applies: without a token a toast and nothing
-    // sent; an unverified account the invite code dialog; else the main screen's partner request.
+    // sent; an unverified account the invite code dialog; no role yet role creation; else the
+    // main screen's partner request.
     void onEnterButtonPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Touch: a touch inside the layer is claimed; the zone area, else the account area, acts.
