@@ -275,9 +275,15 @@ TEST_F(PowerBuyTest, TheBuyStaminaGuideWalksFromTheBubbleToTheEnd)
     setGuide(4, 4);
     PowerBuy* box = showFromTips();
     ASSERT_NE(nullptr, box);
-    EXPECT_NE(nullptr, lastShown<TipsGuide>());
+    TipsGuide* bubble = lastShown<TipsGuide>();
+    ASSERT_NE(nullptr, bubble);
     EXPECT_EQ(4, player()->guideStep);
     EXPECT_TRUE(box->isTouchEnabled());
+    // A tap on the bubble advances the step and has the box check again: step 5's pointer.
+    tap(bubble);
+    m_engine.stepFrame();
+    EXPECT_NE(nullptr, guidePointer());
+    EXPECT_EQ(6, player()->guideStep);
     navigator()->removeAllSubLayer();
     m_engine.stepFrame();
 
