@@ -95,21 +95,21 @@ TEST(DesktopHostTest, WithoutASoundDeviceOrMutedItRunsSilent)
 {
     testsupport::TempDir folder;
     const HostRun run = runHost(folder, "--headless --frames 3 --fps 60");
-    EXPECT_EQ(0, run.exitCode) << joined(run);
-    EXPECT_TRUE(run.has("host: 3 frames stepped")) << joined(run);
+    EXPECT_EQ(0, run.exitCode) << run.joined();
+    EXPECT_TRUE(run.has("host: 3 frames stepped")) << run.joined();
     // A machine with no sound card at all (as CI's) has no line to open.
     if (!std::filesystem::exists("/dev/snd")) {
-        EXPECT_TRUE(run.has("host: no sound device: running silent")) << joined(run);
+        EXPECT_TRUE(run.has("host: no sound device: running silent")) << run.joined();
     } else {
         EXPECT_TRUE(run.has("host: no sound device: running silent") || run.has("host: sound out at 44100 Hz"))
-            << joined(run);
+            << run.joined();
     }
 
     testsupport::TempDir mutedFolder;
     const HostRun muted = runHost(mutedFolder, "--headless --frames 3 --fps 60 --mute");
-    EXPECT_EQ(0, muted.exitCode) << joined(muted);
-    EXPECT_TRUE(muted.inOrder({"host: muted: running silent", "host: 3 frames stepped"})) << joined(muted);
-    EXPECT_FALSE(muted.has("host: sound out at 44100 Hz")) << joined(muted);
+    EXPECT_EQ(0, muted.exitCode) << muted.joined();
+    EXPECT_TRUE(muted.inOrder({"host: muted: running silent", "host: 3 frames stepped"})) << muted.joined();
+    EXPECT_FALSE(muted.has("host: sound out at 44100 Hz")) << muted.joined();
 }
 
 } // namespace
