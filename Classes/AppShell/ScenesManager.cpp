@@ -10,6 +10,13 @@
 #include "Net/HttpConnector.h"
 #include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
+#include "Scene/Copy/CopyDrama.h"
+#include "Scene/Copy/CopyEnterMessage.h"
+#include "Scene/Copy/CopyItem.h"
+#include "Scene/Copy/CopyNormalScene.h"
+#include "Scene/Copy/CopyResult.h"
+#include "Scene/Copy/CopyResultHeroMessagePart.h"
+#include "Scene/Copy/CopyScene.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
 #include "Scene/Battle/BattleLoadingLayer.h"
@@ -103,6 +110,13 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<BattleHurtEffect, BattleHurtEffectNodeLoader>(),
         registered<BattleLoadingLayer, BattleLoadingLayerLoader>(),
         registered<WebViewLayer, WebViewLayerLoader>(),
+        registered<CopyScene, CopySceneLoader>(),
+        registered<CopyNormalScene, CopyNormalSceneLoader>(),
+        registered<CopyItem, CopyItemLoader>(),
+        registered<CopyEnterMessage, CopyEnterMessageLoader>(),
+        registered<CopyResult, CopyResultNodeLoader>(),
+        registered<CopyResultHeroMessagePart, CopyResultHeroMessagePartLoader>(),
+        registered<CopyDrama, CopyDramaLoader>(),
         registered<CommonGetGoodsTips, CommonGetGoodsTipsLoader>(),
         registered<CommonGetGoodsTipsItem, CommonGetGoodsTipsItemLoader>(),
         registered<MessageTipsScene, MessageTipsSceneLoader>(),

@@ -28,6 +28,12 @@ void YesNoBox::setQuestion(std::string text)
     if (!text.empty() && m_Question) m_Question->setString(text.c_str());
 }
 
+void YesNoBox::setAskingObject(engine::Ref* target, engine::CallFuncSelector operation)
+{
+    m_AskingObject = target;
+    m_AskingOperation = operation;
+}
+
 void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -37,6 +43,9 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
         break;
     case kLevelPackDownload:
         downloadResourcePack("level_res_download_url", "image.zip", kLevelPackDownloadType);
+        break;
+    case kCopyResetEliteCount:
+        if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     default:
         // The other codes act on the screen that asked; a code with no screen runs nothing.

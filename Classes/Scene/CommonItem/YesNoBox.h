@@ -5,6 +5,7 @@
 #include "Net/HttpDelegate.h"
 
 #include "engine/base/Retained.h"
+#include "engine/base/Selectors.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
@@ -73,6 +74,8 @@ public:
     virtual void setQuestion(std::string text);
     void setRequestCmd(YesNoBoxEnum code) { m_RequestCmd = code; }
     YesNoBoxEnum getRequestCmd() const { return m_RequestCmd; }
+    // The asking screen and its operation that confirm runs for a code acting on that screen.
+    void setAskingObject(engine::Ref* target, engine::CallFuncSelector operation);
 
     // Buttons: the touch sound, the code's operation (confirm only), then the box closes (this is
     // freed at the end of the frame).
@@ -105,6 +108,8 @@ private:
     static void downloadResourcePack(const char* addressKey, const char* fileName, int type);
 
     YesNoBoxEnum m_RequestCmd = kNoAction;
+    engine::Retained<engine::Ref> m_AskingObject;
+    engine::CallFuncSelector m_AskingOperation = nullptr;
     engine::Retained<engine::Label> m_Question;
     engine::Retained<engine::ControlButton> m_Confirm;
     engine::Retained<engine::ControlButton> m_Cancel;

@@ -1,0 +1,21 @@
+#pragma once
+
+class CopyGetGoods;
+
+#include <initializer_list>
+
+namespace engine {
+class Array;
+class Node;
+} // namespace engine
+
+// The reward goods slots and star rows the dungeon pop-ups and map nodes share: three arrays of pictures,
+// frames and count labels in slot order. Main thread only.
+
+// Every picture, frame and count label hidden.
+void hideGoodsSlots(engine::Array* pictures, engine::Array* frames, engine::Array* counts);
+// The goods in its slot: picture, frame and count shown, each while its array reaches the slot.
+void showGoodsInSlot(const CopyGetGoods& goods, int slot, engine::Array* pictures, engine::Array* frames,
+                     engine::Array* counts);
+// A new array of the nodes the layout bound, in the given order, skipping the missing ones.
+engine::Array* presentNodes(std::initializer_list<engine::Node*> nodes);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Net/HttpDelegate.h"
+#include "Scene/PlayerGuide/PlayerGuideDelegate.h"
+#include "Scene/UI/CUIScrollViewDelegate.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Point.h"
+#include "engine/base/Retained.h"
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/scene/Layer.h"
+
+#include <string>
+
+class CopyDataManager;
+class CopyItem;
+class CopyMapNormal;
+class CopySceneBLL;
+class CUIScrollView;
+
+namespace engine {
+class Menu;
+class NineSliceSprite;
+} // namespace engine
+
+// The normal dungeon map: the checkpoints of the held normal map as a scrolling grid, three to a
+// row, index 0 at the top left. A tap opens the enter dialog or sends the fight, whose reply goes
+// on to the drama or the battle. The hub's child; runs the guide steps that point at its nodes.
+// Main thread only.
+class CopyNormalScene : public engine::Layer,
+                        public engine::LayoutBound,
+                        public engine::LayoutMemberAssigner,
+                        public CUIScrollViewDelegate,
+                        public HttpDelegate,
+                        public PlayerGuideDelegate {
+public:
+    static constexpr const char* kLayoutPath = "Layer/FuBen_13";
+    static constexpr const char* kLayoutClass = "CopyNormalScene";
+    static constexpr float kCellSide = 160.0f;
+
+    static CopyNormalScene* create();
+    bool init() override;
+
+    // The nodes in checkpoint order, and the list that holds them (null until built).
+    engine::Array* getCopyItems() const { return m_CopyItems; }
+    CUIScrollView* getNodeScrollView() const { return m_NodeScrollView; }
+
+    // Touches: a tap on an open node, unless the list moved more than 10 points.
+    bool touchBegan(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void scrollViewDidScroll(CUIScrollView* view) override;
+    void scrollViewDidZoom(CUIScrollView* view) override;
+
+    // Replies: the fight goes to the drama before it or to the battle (either replaces the scene).
+    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+    void onExecuteHttpError(int code, const char* text) override;
+
+    // Guide: touches off and the check on the next frame.
+    void checkPlayerGuideInTheFuture() override;
+
+    // Stage
+    void onEnter() override;
+    void onExit() override;
+
+    // Layout binding: the grid's four size properties are accepted and unused.
+    const engine::LayoutBindingTable& layoutBindings() const override;
+    bool assignCustomProperty(engine::Ref* target, const char* name, const engine::LayoutPropertyValue& value) override;
+
+protected:
+    CopyNormalScene() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    void buildGrid();
+    void addNode(int index, int row, int column);
+    void decorate(CopyMapNormal* record, CopyItem* node, int index);
+    bool isOpen(CopyMapNormal* record);
+    void handleFightReply(const std::string& content);
+    void checkPlayerGuide(float dt);
+    bool checkPlayerGuideStep(int step);
+
+    engine::Retained<engine::NineSliceSprite> m_ContentBG;
+    engine::Retained<engine::Menu> m_OnReturnMapListMenu;
+    int m_PendingRequestType = 0;
+    CopyDataManager* m_CopyData = nullptr;
+    engine::Retained<CopySceneBLL> m_SceneLogic;
+    engine::Retained<engine::Array> m_CopyItems;
+    engine::Retained<engine::Layer> m_NodeLayer;
+    CUIScrollView* m_NodeScrollView = nullptr;
+    engine::Point m_TouchBeganOffset;
+    bool m_TaskTargetPending = false;
+    bool m_GuideHandShown = false;
+};
+
+class CopyNormalSceneLoader : public engine::CustomNodeLoader<CopyNormalScene, engine::LayerLoader> {
+public:
+    static CopyNormalSceneLoader* loader();
+    // The map; null when the file does not read as one.
+    static CopyNormalScene* load();
+};

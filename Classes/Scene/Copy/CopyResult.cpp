@@ -1,0 +1,420 @@
+#include "Scene/Copy/CopyResult.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "AppShell/ToolsUtil.h"
+#include "Data/CopyDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/RecordList.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Net/HttpHandleEvent.h"
+#include "Scene/CommonItem/ChangeValueLabel.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/Copy/CopyDrama.h"
+#include "Scene/Copy/CopyGoodsSlots.h"
+#include "Scene/Copy/CopyResultHeroMessagePart.h"
+#include "Scene/Copy/CopySceneManager.h"
+#include "Scene/PlayerGuide/PlayerGuideManager.h"
+
+#include "engine/layout/LayoutPropertyValue.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Sprite.h"
+
+#include "MapService.pb.h"
+#include "responseheader.pb.h"
+
+#include <string>
+
+namespace {
+
+// Fight again is offered from this level on.
+constexpr int kHighestLevelWithoutFightAgain = 10;
+constexpr int kTeamFight = 2;
+// The tip bubble's hole over the sure button.
+constexpr float kTipHoleWidth = 105.0f;
+constexpr float kTipHoleHeight = 51.0f;
+const engine::Point kTipHoleCorner(189.5f, 34.5f);
+
+UserInfo& player()
+{
+    return *GameDataManager::shareManager()->getPlayerInfo();
+}
+
+void setFrameOf(engine::Sprite* sprite, const char* path)
+{
+    if (!sprite) return;
+    if (engine::Sprite* made = ToolsUtil::createSpriteFromPath(path)) sprite->setDisplayFrame(made->displayFrame());
+}
+
+const char* victoryTitleFor(int starLevel)
+{
+    if (starLevel <= 1) return "Texture/NEW/ZT_XianSheng.png";
+    if (starLevel == 2) return "Texture/NEW/ZT_ShengLi.png";
+    return "Texture/NEW/ZT_WanSheng.png";
+}
+
+} // namespace
+
+CopyResult::CopyResult()
+    : m_CopyData(GameDataManager::shareManager()->getCopyDataManager())
+{
+}
+
+CopyResult* CopyResult::create()
+{
+    return engine::createAutoreleased<CopyResult>();
+}
+
+void CopyResult::setMessage(CopyFightResult* result, const std::array<engine::Point, kHeroRows>& positions,
+                            engine::Array* rows)
+{
+    showCounting(result->couponAdd, m_CouponPic, m_CouponAdd);
+    showCounting(result->spritAdd, m_GodGasPic, m_GodGasAdd);
+    for (int i = 0; i < kHeroRows && i < recordCount(result->heroList); ++i) {
+        if (CopyResultHeroMessagePart* row = createHeroMessagePart(positions[static_cast<std::size_t>(i)], i)) {
+            rows->addObject(row);
+            addChild(row);
+        }
+    }
+    for (int slot = 0; slot < recordCount(result->goodsList); ++slot) {
+        setGoodsForIndex(result, slot, m_GoodsPictures, m_GoodsFrames, m_GoodsCounts);
+    }
+    if (result->resultType == BattleEnum_BattleResultType_LOSS || result->resultType == BattleEnum_BattleResultType_TIE) {
+        setFrameOf(m_BattleStatue, "Texture/NEW/ZT_ZhanBai.png");
+        setFrameOf(m_BattleStatueBG, "Texture/NEW/TP_back_ZhanBai.png");
+    } else {
+        // A report without a verdict counts as won, as the server words its wins.
+        m_CopyData->growthCompleteProgress();
+        setFrameOf(m_BattleStatue, victoryTitleFor(result->starLevel));
+    }
+    for (int star = 0; star < result->starLevel; ++star) showStar(m_StarSprites, star);
+}
+
+void CopyResult::showCounting(int amount, engine::Sprite* icon, engine::Label* place)
+{
+    if (place) place->setVisible(false);
+    if (amount < 1) {
+        if (icon) icon->setVisible(false);
+        return;
+    }
+    if (!place) return;
+    ChangeValueLabel* counter = ChangeValueLabel::create(place->getFontName().c_str(), place->getFontSize());
+    if (counter) counter->showValueChageAction(this, place->getPosition(), 0, amount);
+}
+
+CopyResultHeroMessagePart* CopyResult::createHeroMessagePart(const engine::Point& position, int index)
+{
+    CopyResultHeroMessagePart* row = CopyResultHeroMessagePartLoader::load();
+    if (!row) return nullptr;
+    row->setPosition(position);
+    row->updateHeroMessagePart(index);
+    return row;
+}
+
+void CopyResult::setGoodsForIndex(CopyFightResult* result, int slot, engine::Array* pictures, engine::Array* frames,
+                                  engine::Array* counts)
+{
+    const CopyGetGoods* goods = result ? recordAt<CopyGetGoods>(result->goodsList, slot) : nullptr;
+    if (goods) showGoodsInSlot(*goods, slot, pictures, frames, counts);
+}
+
+void CopyResult::showStar(engine::Array* stars, int index)
+{
+    if (engine::Sprite* star = stars ? recordAt<engine::Sprite>(stars, index) : nullptr) star->setVisible(true);
+}
+
+void CopyResult::hideStar(engine::Array* stars)
+{
+    hideGoodsSlots(stars, nullptr, nullptr);
+}
+
+void CopyResult::onSureButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (!m_FightResult) return;
+    HttpConnectManager* connection = HttpConnectManager::shareConnectManager();
+    switch (m_FightResult->fightType) {
+    case 0:
+        ScenesManager::shareManage()->showLoading("......");
+        m_PendingAction = kSure;
+        connection->sendCopyMapNormalIndexRequest(this, MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX,
+                                                  m_FightResult->mapNodeId, "", 0);
+        break;
+    case 1:
+        ScenesManager::shareManage()->showLoading("......");
+        m_PendingAction = kSure;
+        connection->sendCopyMapNormalRequest(this, MapEnum_MapRequestType_ELITECOPY_MAP_LIST);
+        break;
+    default: break;
+    }
+}
+
+void CopyResult::onBattleAgainButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (!m_FightResult || m_FightResult->fightType > 1) return;
+    m_PendingAction = kFightAgain;
+    ScenesManager::shareManage()->showLoading("......");
+    // An elite fight names its node as the map id, and the server echoes it there.
+    const bool elite = m_FightResult->fightType == 1;
+    HttpConnectManager::shareConnectManager()->sendCopyMapNormalIndexRequest(
+        this, elite ? MapEnum_MapRequestType_ELITECOPY_FIGHT : MapEnum_MapRequestType_NORMALCOPY_FIGHT,
+        m_FightResult->rivalId, elite ? m_FightResult->mapId : m_FightResult->mapNodeId, 0);
+}
+
+void CopyResult::onSeeAgainButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_PendingAction = kReplay;
+    playBattles(); // replaces the scene, and this pop-up with it
+}
+
+void CopyResult::playBattles()
+{
+    if (!m_FightResult) return;
+    if (ScenesManager::shareManage()->showBattleScene(
+            m_FightResult->battles, CopySceneManager::shareManager(),
+            engine::callFuncSelector(&CopySceneManager::showCopyResultScene), 0)) {
+        MusicUtil::shareManager()->setBattle();
+    }
+}
+
+void CopyResult::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MapService, header)) return;
+    ScenesManager::shareManage()->dimissLoading();
+    if (!m_FightResult) return;
+    if (m_PendingAction == kSure) {
+        onSureReply(content);
+        return;
+    }
+    if (m_PendingAction != kFightAgain || m_FightResult->fightType > 1) return;
+    if (!m_CopyData->decodeGetCopyMapFight(content)) {
+        PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+        return;
+    }
+    m_FightResult = m_CopyData->getCopyMapResultIndexAt(0);
+    if (!m_FightResult) {
+        ScenesManager::shareManage()->showGameMainScene();
+        return;
+    }
+    playBattles(); // replaces the scene, and this pop-up with it
+}
+
+void CopyResult::onSureReply(const std::string& content)
+{
+    if (m_FightResult->fightType == 1) {
+        if (!m_CopyData->decodeGetCopyMapEliteList(content)) {
+            PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+            return;
+        }
+        CopySceneManager::shareManager()->showCopyScene(); // closes this pop-up
+        return;
+    }
+    if (m_FightResult->fightType != 0) return;
+    if (!m_CopyData->decodeGetCopyMapNormalIndex(content)) {
+        PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+        return;
+    }
+    if (m_FightResult->dramaAfterList->count() == 0 || m_FightResult->resultType != BattleEnum_BattleResultType_WIN) {
+        CopySceneManager::shareManager()->showCopyScene(); // closes this pop-up
+        return;
+    }
+    m_PendingAction = kDramaAfter;
+    CopyDrama* drama = CopyDramaLoader::load();
+    if (!drama) {
+        ScenesManager::shareManage()->showGameMainScene();
+        return;
+    }
+    drama->setDramaStatus(1);
+    drama->setAnchorPoint(engine::Point(0, 0));
+    drama->setPosition(engine::Point(0, 0));
+    CopySceneManager::shareManager()->showCopyDramaScene(drama); // replaces the scene, and this pop-up
+}
+
+void CopyResult::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    PopTipsView::showPopMessage(this, text);
+}
+
+void CopyResult::checkPlayerGuideInTheFuture()
+{
+    setTouchEnabled(false);
+    scheduleOnce(engine::scheduleSelector(&CopyResult::checkPlayerGuide), 0.0f);
+}
+
+void CopyResult::checkPlayerGuide(float)
+{
+    const UserInfo& guided = player();
+    if (guided.guideType == 0) {
+        if (checkPlayerGuideStep(guided.guideStep + 1)) {
+            PlayerGuideManager::updateGuideData();
+        } else {
+            checkPlayerGuideStep(guided.guideStep);
+        }
+    } else if (guided.guideType == 10) {
+        if (guided.guideStep == 9) {
+            PlayerGuideManager::shareManage()->newShowTipsGuide(10, 9, this);
+        } else if (guided.guideStep == 10) {
+            PlayerGuideManager::shareManage()->newShowActionGuide(m_OnSureButton, false);
+            PlayerGuideManager::updateGuideData();
+        }
+    }
+    setTouchEnabled(true);
+}
+
+bool CopyResult::checkPlayerGuideStep(int step)
+{
+    const UserInfo& guided = player();
+    PlayerGuideManager* guide = PlayerGuideManager::shareManage();
+    const auto tip = [&](bool positionOnly) {
+        guide->newShowTipsGuide(kTipHoleWidth, kTipHoleHeight, kTipHoleCorner, guided.guideType, guided.guideStep, this,
+                                true, positionOnly);
+    };
+    switch (step) {
+    case 4:
+    case 15: tip(false); return true;
+    case 33: guide->newShowActionGuide(m_OnSureButton, true); return true;
+    case 46:
+        if (guided.guideStep == 46) guide->newShowActionGuide(m_OnSureButton, true);
+        return false;
+    case 50:
+        if (guided.guideStep == 50) tip(true);
+        return false;
+    case 54:
+        guide->newShowActionGuide(m_OnSureButton, true);
+        guide->endPlayerGuide();
+        return false;
+    default: return false;
+    }
+}
+
+void CopyResult::onEnter()
+{
+    MusicUtil::shareManager()->playMainBackgroundMusic();
+    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
+    tables->loadImageInfoData();
+    if (m_CopyData->getCopyMapResultSize() < 1) {
+        // Nothing to show: the pop-up stays empty and its buttons do nothing.
+        SubLayer::onEnter();
+        return;
+    }
+    m_FightResult = m_CopyData->getCopyMapResultIndexAt(0);
+    m_HeroRows = engine::Array::create();
+    if (m_FightResult && m_HeroRows) setMessage(m_FightResult, m_RowPositions, m_HeroRows);
+    const bool teamFight = m_FightResult && m_FightResult->fightType == kTeamFight;
+    if (m_OnBattleAgainButton && (teamFight || player().level <= kHighestLevelWithoutFightAgain)) {
+        m_OnBattleAgainButton->setVisible(false);
+    }
+    checkPlayerGuideInTheFuture();
+    SubLayer::onEnter();
+    HttpHandleEvent::shareManage()->handleTipsEventOnBattleResult();
+}
+
+void CopyResult::onExit()
+{
+    GameDataManager::shareManager()->getDataInfo()->releaseImageInfoData();
+    unschedule(engine::scheduleSelector(&CopyResult::checkPlayerGuide));
+    m_GoodsPictures = nullptr;
+    m_GoodsFrames = nullptr;
+    m_GoodsCounts = nullptr;
+    m_HeroRows = nullptr;
+    m_StarSprites = nullptr;
+    if (m_PendingAction != kReplay && m_PendingAction != kDramaAfter) m_CopyData->releaseCopyMapResultData();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    SubLayer::onExit();
+}
+
+void CopyResult::onSubItemsPriorityUpdate(float)
+{
+    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
+    for (engine::ControlButton* button : {m_OnSureButton.get(), m_OnBattleAgainButton.get(), m_OnSeeAgainButton.get()}) {
+        if (button) dispatcher.setPriority(getTouchPriority() - 1, button);
+    }
+}
+
+const engine::LayoutBindingTable& CopyResult::layoutBindings() const
+{
+    static const auto table = engine::LayoutBindings<CopyResult>()
+                                  .member("m_GetGoods1", &CopyResult::m_GetGoods1)
+                                  .member("m_GetGoods2", &CopyResult::m_GetGoods2)
+                                  .member("m_GetGoods3", &CopyResult::m_GetGoods3)
+                                  .member("m_GetGoods4", &CopyResult::m_GetGoods4)
+                                  .member("m_GetGoods5", &CopyResult::m_GetGoods5)
+                                  .member("m_GetGoodsBG1", &CopyResult::m_GetGoodsBG1)
+                                  .member("m_GetGoodsBG2", &CopyResult::m_GetGoodsBG2)
+                                  .member("m_GetGoodsBG3", &CopyResult::m_GetGoodsBG3)
+                                  .member("m_GetGoodsBG4", &CopyResult::m_GetGoodsBG4)
+                                  .member("m_GetGoodsBG5", &CopyResult::m_GetGoodsBG5)
+                                  .member("m_GetGoodsCount1", &CopyResult::m_GetGoodsCount1)
+                                  .member("m_GetGoodsCount2", &CopyResult::m_GetGoodsCount2)
+                                  .member("m_GetGoodsCount3", &CopyResult::m_GetGoodsCount3)
+                                  .member("m_GetGoodsCount4", &CopyResult::m_GetGoodsCount4)
+                                  .member("m_GetGoodsCount5", &CopyResult::m_GetGoodsCount5)
+                                  .member("m_CouponPic", &CopyResult::m_CouponPic)
+                                  .member("m_CouponAdd", &CopyResult::m_CouponAdd)
+                                  .member("m_GodGasPic", &CopyResult::m_GodGasPic)
+                                  .member("m_GodGasAdd", &CopyResult::m_GodGasAdd)
+                                  .member("m_FirstStar", &CopyResult::m_FirstStar)
+                                  .member("m_SecondStar", &CopyResult::m_SecondStar)
+                                  .member("m_ThirdStar", &CopyResult::m_ThirdStar)
+                                  .member("m_BattleStatue", &CopyResult::m_BattleStatue)
+                                  .member("m_BattleStatueBG", &CopyResult::m_BattleStatueBG)
+                                  .member("m_BattleResult", &CopyResult::m_BattleResult)
+                                  .member("m_GetGoodsTar", &CopyResult::m_GetGoodsTar)
+                                  .member("m_OnSureButton", &CopyResult::m_OnSureButton)
+                                  .member("m_OnBattleAgainButton", &CopyResult::m_OnBattleAgainButton)
+                                  .member("m_OnSeeAgainButton", &CopyResult::m_OnSeeAgainButton)
+                                  .control("onSureButton", &CopyResult::onSureButton)
+                                  .control("onBattleAgainButton", &CopyResult::onBattleAgainButton)
+                                  .control("onSeeAgainButton", &CopyResult::onSeeAgainButton);
+    return table;
+}
+
+bool CopyResult::assignCustomProperty(engine::Ref*, const char* name, const engine::LayoutPropertyValue& value)
+{
+    const std::string property = name;
+    const float number = value.floatValue();
+    if (property == "m_FirstLowY") {
+        for (int i = 0; i < 3; ++i) m_RowPositions[static_cast<std::size_t>(i)].y = number;
+    } else if (property == "m_SecondLowY") {
+        for (int i = 3; i < kHeroRows; ++i) m_RowPositions[static_cast<std::size_t>(i)].y = number;
+    } else if (property == "m_FirstX") {
+        m_RowPositions[0].x = m_RowPositions[3].x = number;
+    } else if (property == "m_SecondX") {
+        m_RowPositions[1].x = m_RowPositions[4].x = number;
+    } else if (property == "m_ThirdX") {
+        m_RowPositions[2].x = m_RowPositions[5].x = number;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CopyResult::onNodeLoaded(engine::Node*, engine::NodeLoader*)
+{
+    m_GoodsPictures = presentNodes({m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4, m_GetGoods5});
+    m_GoodsFrames = presentNodes({m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4, m_GetGoodsBG5});
+    m_GoodsCounts =
+        presentNodes({m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4, m_GetGoodsCount5});
+    m_StarSprites = presentNodes({m_FirstStar, m_SecondStar, m_ThirdStar});
+    hideGoodsSlots(m_GoodsPictures, m_GoodsFrames, m_GoodsCounts);
+    hideStar(m_StarSprites);
+}
+
+CopyResultNodeLoader* CopyResultNodeLoader::loader()
+{
+    return engine::createAutoreleased<CopyResultNodeLoader>();
+}
+
+CopyResult* CopyResultNodeLoader::load()
+{
+    return LayoutLoader::load<CopyResult>(loader());
+}

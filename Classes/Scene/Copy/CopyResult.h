@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Scene/CommonItem/SubLayer.h"
+#include "Scene/PlayerGuide/PlayerGuideDelegate.h"
+
+#include "Net/HttpDelegate.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Point.h"
+#include "engine/base/Retained.h"
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutNodeLoadedListener.h"
+
+#include <array>
+#include <string>
+
+class CopyDataManager;
+class CopyFightResult;
+class CopyResultHeroMessagePart;
+
+namespace engine {
+class ControlButton;
+class Label;
+class NineSliceSprite;
+class Sprite;
+} // namespace engine
+
+// The pop-up that ends every dungeon battle: the verdict and stars, the coupons and spirit
+// counting up, a row per hero (six at most) and up to five goods, with sure, fight again and
+// replay. Shown by CopySceneManager over the battle scene; reads the holder's one fight result.
+// Main thread only.
+class CopyResult : public SubLayer,
+                   public engine::LayoutBound,
+                   public engine::LayoutMemberAssigner,
+                   public engine::LayoutNodeLoadedListener,
+                   public HttpDelegate,
+                   public PlayerGuideDelegate {
+public:
+    static constexpr const char* kLayoutPath = "Layer/ZhanDouJieSu_PVE";
+    static constexpr const char* kLayoutClass = "CopyResult";
+    static constexpr int kHeroRows = 6;
+    static constexpr int kGoodsSlots = 5;
+
+    // What the screen asked for last.
+    enum PendingAction : int { kFightAgain = 0, kSure = 1, kReplay = 2, kDramaAfter = 3 };
+
+    static CopyResult* create();
+
+    // Content
+    void setMessage(CopyFightResult* result, const std::array<engine::Point, kHeroRows>& positions, engine::Array* rows);
+    CopyResultHeroMessagePart* createHeroMessagePart(const engine::Point& position, int index);
+    void setGoodsForIndex(CopyFightResult* result, int slot, engine::Array* pictures, engine::Array* frames,
+                          engine::Array* counts);
+    void showStar(engine::Array* stars, int index);
+    void hideStar(engine::Array* stars);
+    engine::Array* getHeroRows() const { return m_HeroRows; }
+
+    // Handlers: each plays the touch sound. Replay replaces the scene (and this pop-up).
+    void onSureButton(engine::Ref* sender, unsigned int controlEvent);
+    void onBattleAgainButton(engine::Ref* sender, unsigned int controlEvent);
+    void onSeeAgainButton(engine::Ref* sender, unsigned int controlEvent);
+
+    // Replies: the command is checked before the loading overlay goes.
+    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+    void onExecuteHttpError(int code, const char* text) override;
+
+    void checkPlayerGuideInTheFuture() override;
+
+    // Stage: the held tips play on entering; leaving lets the fight result go unless a replay or
+    // the dialogue after the fight follows.
+    void onEnter() override;
+    void onExit() override;
+    void onSubItemsPriorityUpdate(float dt) override;
+
+    const engine::LayoutBindingTable& layoutBindings() const override;
+    bool assignCustomProperty(engine::Ref* target, const char* name, const engine::LayoutPropertyValue& value) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+protected:
+    CopyResult();
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    void showCounting(int amount, engine::Sprite* icon, engine::Label* place);
+    void playBattles();
+    void onSureReply(const std::string& content);
+    void checkPlayerGuide(float dt);
+    bool checkPlayerGuideStep(int step);
+
+    engine::Retained<engine::Sprite> m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4, m_GetGoods5;
+    engine::Retained<engine::Sprite> m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4, m_GetGoodsBG5;
+    engine::Retained<engine::Label> m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4,
+        m_GetGoodsCount5;
+    engine::Retained<engine::Sprite> m_CouponPic;
+    engine::Retained<engine::Label> m_CouponAdd;
+    engine::Retained<engine::Sprite> m_GodGasPic;
+    engine::Retained<engine::Label> m_GodGasAdd;
+    engine::Retained<engine::Sprite> m_FirstStar, m_SecondStar, m_ThirdStar;
+    engine::Retained<engine::Sprite> m_BattleStatue;
+    engine::Retained<engine::Sprite> m_BattleStatueBG;
+    engine::Retained<engine::Sprite> m_BattleResult;
+    engine::Retained<engine::NineSliceSprite> m_GetGoodsTar;
+    engine::Retained<engine::ControlButton> m_OnSureButton;
+    engine::Retained<engine::ControlButton> m_OnBattleAgainButton;
+    engine::Retained<engine::ControlButton> m_OnSeeAgainButton;
+
+    std::array<engine::Point, kHeroRows> m_RowPositions;
+    engine::Retained<engine::Array> m_GoodsPictures;
+    engine::Retained<engine::Array> m_GoodsFrames;
+    engine::Retained<engine::Array> m_GoodsCounts;
+    engine::Retained<engine::Array> m_StarSprites;
+    engine::Retained<engine::Array> m_HeroRows;
+    CopyFightResult* m_FightResult = nullptr;
+    // Leaving before any press lets the fight result go, as sure does.
+    PendingAction m_PendingAction = kSure;
+    CopyDataManager* m_CopyData = nullptr;
+};
+
+class CopyResultNodeLoader : public engine::CustomNodeLoader<CopyResult, engine::LayerLoader> {
+public:
+    static CopyResultNodeLoader* loader();
+    // The result; null when the file does not read as one.
+    static CopyResult* load();
+};

@@ -1,0 +1,155 @@
+#include "Scene/Copy/CopyScene.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "Business/CopyBLL/CopySceneBLL.h"
+#include "Data/CopyDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/Copy/CopyNormalScene.h"
+#include "Scene/MainScene/GameMainScene.h"
+
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/NineSliceSprite.h"
+
+#include "MapService.pb.h"
+#include "responseheader.pb.h"
+
+namespace {
+
+// The hub stands over the game main scene's other content.
+constexpr int kHubZOrder = 99;
+
+} // namespace
+
+CopySceneProObj* CopySceneProObj::create()
+{
+    return engine::createAutoreleased<CopySceneProObj>();
+}
+
+CopyScene* CopyScene::create()
+{
+    return engine::createAutoreleased<CopyScene>();
+}
+
+bool CopyScene::init()
+{
+    if (!engine::Layer::init()) return false;
+    m_ProObj = CopySceneProObj::create();
+    m_SceneLogic = CopySceneBLL::create();
+    m_CopyData = GameDataManager::shareManager()->getCopyDataManager();
+    return m_ProObj && m_SceneLogic;
+}
+
+void CopyScene::onCommonPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_TabMode == kNormalTab) {
+        selectTab(m_ProObj->m_OnCommonPressed);
+        return;
+    }
+    ScenesManager::shareManage()->showLoading("Loading......");
+    // Set before the request: a failed request leaves the tab of the request chosen.
+    m_TabMode = kNormalTab;
+    HttpConnectManager::shareConnectManager()->sendCopyMapNormalRequest(this,
+                                                                        MapEnum_MapRequestType_NORMALCOPY_LAST_MAP_INDEX);
+}
+
+void CopyScene::onPracticePressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+}
+
+void CopyScene::onReturnItemPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (GameMainScene* mainScene = ScenesManager::shareManage()->getGameMainScene()) {
+        mainScene->onMainMenuItemPressed(this);
+    }
+}
+
+void CopyScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (m_TabMode != kNormalTab) return;
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MapService, header)) return;
+    if (!m_CopyData->decodeGetCopyMapNormalIndex(content)) {
+        PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+        return;
+    }
+    showNormalMap();
+}
+
+void CopyScene::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    PopTipsView::showPopMessage(this, text);
+}
+
+void CopyScene::onEnter()
+{
+    engine::Layer::onEnter();
+    if (m_CopyData->mapRequestType == MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX) {
+        showNormalMap();
+    } else {
+        m_TabMode = kEliteTab;
+        selectTab(m_ProObj->m_OnElitePressed);
+    }
+    setZOrder(kHubZOrder);
+}
+
+void CopyScene::onExit()
+{
+    // A tab reply that arrives after the hub has gone must not reach it.
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    engine::Layer::onExit();
+}
+
+void CopyScene::showNormalMap()
+{
+    if (m_NormalMap) removeChild(m_NormalMap, engine::Cleanup::Yes);
+    m_NormalMap = CopyNormalSceneLoader::load();
+    if (m_NormalMap) addChild(m_NormalMap);
+    m_TabMode = kNormalTab;
+    selectTab(m_ProObj->m_OnCommonPressed);
+}
+
+void CopyScene::selectTab(engine::MenuItemImage* tab)
+{
+    if (m_ProObj->m_OnCommonPressed) m_ProObj->m_OnCommonPressed->unselected();
+    if (m_ProObj->m_OnElitePressed) m_ProObj->m_OnElitePressed->unselected();
+    if (tab) tab->selected();
+}
+
+const engine::LayoutBindingTable& CopyScene::layoutBindings() const
+{
+    static const auto table = engine::LayoutBindings<CopyScene>()
+                                  .member("m_ContentBG", &CopyScene::m_ProObj, &CopySceneProObj::m_ContentBG)
+                                  .member("m_TReturnItem", &CopyScene::m_ProObj, &CopySceneProObj::m_TReturnItem)
+                                  .member("m_OnElitePressed", &CopyScene::m_ProObj, &CopySceneProObj::m_OnElitePressed)
+                                  .member("m_OnCommonPressed", &CopyScene::m_ProObj, &CopySceneProObj::m_OnCommonPressed)
+                                  .member("m_OnPracticePressed", &CopyScene::m_ProObj,
+                                          &CopySceneProObj::m_OnPracticePressed)
+                                  .menu("onReturnItemPressed", &CopyScene::onReturnItemPressed)
+                                  .menu("onCommonPressed", &CopyScene::onCommonPressed)
+                                  .menu("onPracticePressed", &CopyScene::onPracticePressed);
+    return table;
+}
+
+bool CopyScene::assignCustomProperty(engine::Ref*, const char*, const engine::LayoutPropertyValue&)
+{
+    return true;
+}
+
+CopySceneLoader* CopySceneLoader::loader()
+{
+    return engine::createAutoreleased<CopySceneLoader>();
+}
+
+CopyScene* CopySceneLoader::load()
+{
+    return LayoutLoader::load<CopyScene>(loader());
+}

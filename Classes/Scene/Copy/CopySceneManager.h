@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Node;
+}
+
+// The dungeon navigator: one show operation per dungeon screen, each building the screen from its
+// layout file and handing it to the application navigator. Created on first use and kept for the
+// process; it holds no state. Main thread only.
+class CopySceneManager : public engine::Ref {
+public:
+    static CopySceneManager* shareManager();
+
+    // The dungeon hub as the game main scene's content, after the image caches are emptied.
+    void showCopyScene();
+    // The dialogue node in a scene of its own that replaces the running one; nothing for null.
+    void showCopyDramaScene(engine::Node* node);
+    // The fight result over the battle scene, keeping the caches: the end call-back of every
+    // dungeon battle.
+    void showCopyResultScene();
+
+private:
+    CopySceneManager() = default;
+};
