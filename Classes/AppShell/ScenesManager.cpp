@@ -36,11 +36,16 @@
 #include "Scene/CommonItem/WebViewLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
 #include "Scene/Login/InviteCodeDialog.h"
 #include "Scene/Login/LoginAnnounce.h"
+#include "Scene/Login/LoginMainLayer.h"
 #include "Scene/Login/LoginScene.h"
+#include "Scene/Login/ManulLoginLayer.h"
+#include "Scene/Login/PasswordChangeLayer.h"
+#include "Scene/Login/RegisterLayer.h"
 #include "Scene/Login/ZoneListLayer.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
@@ -71,6 +76,8 @@ constexpr int kHubSection = 30;
 constexpr int kAfterHubSection = 31;
 // Where the login layers and the zone list are placed: the bottom centre of the window.
 const engine::Point kLoginLayerPlace(240, 0);
+// The password change form stands higher: it has four boxes.
+const engine::Point kPasswordChangePlace(240, 60);
 
 template <class T, class Loader>
 RegisteredLayout registered()
@@ -100,6 +107,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<ZoneListLayer, ZoneListLayerLoader>(),
         registered<InviteCodeDialog, InviteCodeDialogNodeLoader>(),
         registered<CareerSelectScene, CareerSelectLayerLoader>(),
+        registered<LoginMainLayer, LoginMainLayerLoader>(),
+        registered<ManulLoginLayer, ManulLoginLayerLoader>(),
+        registered<RegisterLayer, RegisterLayerLoader>(),
+        registered<PasswordChangeLayer, PasswordChangeLayerLoader>(),
+        registered<AccountChangeLayer, AccountChangeLayerLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
@@ -398,6 +410,45 @@ void ScenesManager::showZoneListLayer()
     if (!zones) return;
     zones->setPosition(kLoginLayerPlace);
     addSubLayer(zones);
+}
+
+namespace {
+
+// Loads a login screen with its loader and shows it at its place on a new login background.
+template <class Loader>
+void showOnLoginBackground(ScenesManager* navigator, const engine::Point& place)
+{
+    engine::Node* layer = Loader::load();
+    if (!layer) return;
+    layer->setPosition(place);
+    navigator->showBackGroundSceneWithNode(layer);
+}
+
+} // namespace
+
+void ScenesManager::showLoginMainLayer()
+{
+    showOnLoginBackground<LoginMainLayerLoader>(this, kLoginLayerPlace);
+}
+
+void ScenesManager::showManualLoginLayer()
+{
+    showOnLoginBackground<ManulLoginLayerLoader>(this, kLoginLayerPlace);
+}
+
+void ScenesManager::showRegisterLayer()
+{
+    showOnLoginBackground<RegisterLayerLoader>(this, kLoginLayerPlace);
+}
+
+void ScenesManager::showPasswordChangeLayer()
+{
+    showOnLoginBackground<PasswordChangeLayerLoader>(this, kPasswordChangePlace);
+}
+
+void ScenesManager::showAccountChangeLayer()
+{
+    showOnLoginBackground<AccountChangeLayerLoader>(this, kLoginLayerPlace);
 }
 
 void ScenesManager::showDownloadDialog(const char* url, const char* fileName, int type)

@@ -103,6 +103,13 @@ public:
     void showZoneListLayer();
     // Role creation on a scene of its own; a replaced scene goes with a 1 s tiled fade.
     void showCareerSelectScene();
+    // The game's own account screens, each on a new login background at (240, 0), the password
+    // change at (240, 60); nothing when the file does not load.
+    void showLoginMainLayer();
+    void showManualLoginLayer();
+    void showRegisterLayer();
+    void showPasswordChangeLayer();
+    void showAccountChangeLayer();
 
     // Host downloads: the host shows its download view; its end comes back to downloadEndEvent.
     void showDownloadDialog(const char* url, const char* fileName, int type);
