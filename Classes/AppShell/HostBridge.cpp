@@ -3,6 +3,7 @@
 #include "AppShell/HostActivity.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/JavaBridge.h"
 
@@ -204,8 +205,9 @@ void gainPhoneInfoByJNI(char** phoneNumber, char** phoneModel, char** macAddress
     }
 }
 
-// The native entry points the host calls on the rendering thread. The calling object or class
-// is not used.
+// The native entry points the host calls. The login, payment and download ends may come on any
+// of the host's threads and reach the game through the main-thread queue; the others come on the
+// rendering thread. The calling object or class is not used.
 
 extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_event_MainEventHandler_nativeLogin(JNIEnv* env, jobject,
                                                                                      jbyteArray account,
@@ -221,9 +223,14 @@ extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_event_MainEventHandler_native
     ByteArrayCopy openIdText(env, openId, openIdLength);
     ByteArrayCopy sessionIdText(env, sessionId, sessionIdLength);
     if (!accountText.get() || !openIdText.get() || !sessionIdText.get()) return;
-    // A copy: the receiver may register other handlers.
-    const auto loginEndEvent = hostEventHandlers().loginEndEvent;
-    if (loginEndEvent) loginEndEvent(accountText.get(), openIdText.get(), sessionIdText.get());
+    // The navigator is main-thread only: the event waits for the next frame, with copies of the
+    // values. The handler is looked up then, a copy, since the receiver may register others.
+    engine::MainThreadQueue::instance().post(
+        [account = std::string(accountText.get()), openId = std::string(openIdText.get()),
+         sessionId = std::string(sessionIdText.get())] {
+            const auto loginEndEvent = hostEventHandlers().loginEndEvent;
+            if (loginEndEvent) loginEndEvent(account.c_str(), openId.c_str(), sessionId.c_str());
+        });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_event_MainEventHandler_nativePaySuccess(JNIEnv* env, jobject,
@@ -234,8 +241,10 @@ extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_event_MainEventHandler_native
     if (length < 1) return;
     ByteArrayCopy userIdText(env, userId, length);
     if (!userIdText.get()) return;
-    const auto payEndEvent = hostEventHandlers().payEndEvent;
-    if (payEndEvent) payEndEvent(userIdText.get(), static_cast<int>(amount));
+    engine::MainThreadQueue::instance().post([userId = std::string(userIdText.get()), amount = static_cast<int>(amount)] {
+        const auto payEndEvent = hostEventHandlers().payEndEvent;
+        if (payEndEvent) payEndEvent(userId.c_str(), amount);
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_ZIRQ_nativeSetEditTextDialogResult(JNIEnv* env, jobject,
@@ -250,9 +259,13 @@ extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_event_MainEventHandler_native
                                                                                                 jbyteArray path,
                                                                                                 jint type)
 {
-    const DownloadEndCallback callback = downloadEndSlot();
-    if (!callback) return;
-    withText(env, path, [callback, type](const char* localPath) { callback(localPath, static_cast<int>(type)); });
+    // The slot is read and called on the main thread, in the next frame.
+    withText(env, path, [type](const char* localPath) {
+        engine::MainThreadQueue::instance().post([localPath = std::string(localPath), type = static_cast<int>(type)] {
+            const DownloadEndCallback callback = downloadEndSlot();
+            if (callback) callback(localPath.c_str(), type);
+        });
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_event_MainEventHandler_nativeUpdateResPath(JNIEnv* env, jobject,

@@ -5,12 +5,14 @@
 // The library's side of the host boundary: the call-outs that ask the host's activity for
 // something, the two callback slots through which the host's answers come back, and the hand-off
 // of the channel login and payment to the navigator. The five native entry points live in
-// HostBridge.cpp. Main (rendering) thread only.
+// HostBridge.cpp; the host events reach the game through the main-thread queue. Main (rendering)
+// thread only.
 
 // Callback slots: each call-out that registers one replaces the earlier registration.
 using EditTextCallback = void (*)(const char* text, void* context);
 using DownloadEndCallback = void (*)(const char* path, int type);
-// The download types the host knows: the two resource packs.
+// The download types the host knows: the application package and the two resource packs.
+constexpr int kPackageDownloadType = 2;
 constexpr int kLevelPackDownloadType = 3;
 constexpr int kSoundPackDownloadType = 4;
 

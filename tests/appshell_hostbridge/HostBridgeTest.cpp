@@ -4,6 +4,7 @@
 
 #include "AppShell/HostBridge.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/JavaBridge.h"
 
@@ -129,8 +130,10 @@ protected:
         return nothingHeld == JNI_TRUE;
     }
 
+    // What reached the game once the main loop ran the queued host events.
     std::vector<std::string> takeEvents()
     {
+        engine::MainThreadQueue::instance().runPending();
         std::vector<std::string> events;
         events.swap(m_received.events);
         return events;
@@ -170,6 +173,8 @@ TEST_F(HostBridgeTest, APaymentReachesTheNavigatorUnlessTheUserIdIsEmpty)
     callStatic(kEvents, "nativePaySuccess", "([BI)V", userId.get(), 600);
     callStatic(kEvents, "nativePaySuccess", "([BI)V", empty.get(), 600);
     callStatic(kEvents, "nativePaySuccess", "([BI)V", static_cast<jbyteArray>(nullptr), 600);
+    // Nothing runs inside the host's call: the event waits for the main loop.
+    EXPECT_TRUE(m_received.events.empty());
     EXPECT_EQ(std::vector<std::string>{"pay|10086|600"}, takeEvents());
 
     // Before the navigator registers, events are dropped.

@@ -1,6 +1,7 @@
 #include "support/JavaVm.h"
 
 #include "AppShell/HostBridge.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/jni/JavaBridge.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +80,10 @@ protected:
         ASSERT_FALSE(JavaBridge::clearPendingException(m_env));
     }
 
+    // What reached the game once the main loop ran the queued host events.
     std::vector<std::string> takeEvents()
     {
+        engine::MainThreadQueue::instance().runPending();
         std::vector<std::string> events;
         events.swap(m_events);
         return events;
