@@ -7,7 +7,9 @@
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
 #include "Data/PlayerNotices.h"
+#include "Data/UserInfo.h"
 #include "Net/HttpConnector.h"
+#include "Net/HttpDataBuffer.h"
 #include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
 #include "Scene/Copy/CopyDrama.h"
@@ -39,12 +41,15 @@
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
+#include "Scene/Login/ChannelLogo.h"
 #include "Scene/Login/InviteCodeDialog.h"
 #include "Scene/Login/LoginAnnounce.h"
+#include "Scene/Login/LoginController.h"
 #include "Scene/Login/LoginMainLayer.h"
 #include "Scene/Login/LoginScene.h"
 #include "Scene/Login/ManulLoginLayer.h"
 #include "Scene/Login/PasswordChangeLayer.h"
+#include "Scene/Login/PreLoginSplash.h"
 #include "Scene/Login/RegisterLayer.h"
 #include "Scene/Login/ZoneListLayer.h"
 #include "Scene/MainScene/GameMainScene.h"
@@ -112,6 +117,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<RegisterLayer, RegisterLayerLoader>(),
         registered<PasswordChangeLayer, PasswordChangeLayerLoader>(),
         registered<AccountChangeLayer, AccountChangeLayerLoader>(),
+        registered<PreLoginSplash, LoginSplashLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
@@ -462,6 +468,68 @@ void ScenesManager::downloadEndEvent(const char* path, int type)
     DataInfoFile* dataInfo = GameDataManager::shareManager()->getDataInfo();
     if (type == kLevelPackDownloadType) dataInfo->updateResProperty(DataInfoFile::kFullLevelResKey, true);
     if (type == kSoundPackDownloadType) dataInfo->updateResProperty(DataInfoFile::kFullSoundKey, true);
+    shareManage()->showLoginSplash();
+}
+
+void ScenesManager::showOnNewScene(Node* node)
+{
+    if (!node) return;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(node);
+    runOrReplaceScene(scene);
+}
+
+void ScenesManager::showVantorLogo()
+{
+    showOnNewScene(VantorLogo::create());
+}
+
+void ScenesManager::showRWLogo()
+{
+    showOnNewScene(RWLogo::create());
+}
+
+void ScenesManager::showFalmoLogo()
+{
+    showOnNewScene(FalmoLogo::create());
+}
+
+void ScenesManager::showLoginSplash()
+{
+    showOnNewScene(LoginSplashLoader::load());
+}
+
+void ScenesManager::loginEndEvent(const char* account, const char* openId, const char* sessionId)
+{
+    engine::log("loginEndEvent: the channel login ended");
+    UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+    player->channelAccount = account ? account : "";
+    player->channelOid = openId ? openId : "";
+    player->channelSid = sessionId ? sessionId : "";
+    const bool fullLogin = player->outsideChargeScreen || player->channelOid != player->oid;
+    LoginController* controller = addLoginController();
+    if (!controller) return;
+    if (fullLogin) {
+        controller->loginInTheFuture();
+    } else {
+        controller->sendRefreshSessionRequestInTheFuture();
+    }
+}
+
+void ScenesManager::payEndEvent(const char*, int)
+{
+    engine::log("payEndEvent: the channel payment ended");
+    HttpDataBuffer::cleanAllBuffers();
+    if (LoginController* controller = addLoginController()) controller->sendChargeSceneRequestInTheFuture();
+}
+
+LoginController* ScenesManager::addLoginController()
+{
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    LoginController* controller = LoginController::create();
+    if (controller) scene->addChild(controller);
+    return controller;
 }
 
 void ScenesManager::showWebView(engine::Ref* target, engine::CallFuncSelector selector)

@@ -16,6 +16,7 @@ class Scene;
 } // namespace engine
 
 class AutoLoginLayer;
+class LoginController;
 class GameMainScene;
 
 // A layout file the game reads with a class of its own: the class name the file records, the
@@ -111,10 +112,26 @@ public:
     void showPasswordChangeLayer();
     void showAccountChangeLayer();
 
+    // Start-up screens, each on a new scene that is run or replaces the running one at once: a
+    // channel's logo (the Vantor one comes first after launch) and the maker-logo splash, which
+    // runs the version check and the login road from the start. Nothing when one cannot be made.
+    void showVantorLogo();
+    void showRWLogo();
+    void showFalmoLogo();
+    void showLoginSplash();
+
+    // The host's channel login ended: the values are stored; over a running scene a controller
+    // logs in to the game server, or refreshes the session when the recharge screen is open for
+    // the account last logged in. Nothing is logged of the values.
+    void loginEndEvent(const char* account, const char* openId, const char* sessionId);
+    // A channel payment ended: no reply cached before it is served again, and over a running
+    // scene the charge list is asked again 1.0 s later.
+    void payEndEvent(const char* userId, int amount);
+
     // Host downloads: the host shows its download view; its end comes back to downloadEndEvent.
     void showDownloadDialog(const char* url, const char* fileName, int type);
     // A finished download: the level pack (type 3) and the sound pack (type 4) set their
-    // resource flags.
+    // resource flags; whatever the type, the maker-logo splash starts the road again.
     static void downloadEndEvent(const char* path, int type);
 
     // The web page screen on a scene of its own, pushed over the running one; its back button pops
@@ -132,6 +149,10 @@ private:
     void dropStaleSubLayers();
     engine::Node* findSubLayerByTag(int tag) const;
     void retryRemoveSubLayer(engine::Node* node);
+    // A new scene holding the node, run or replacing the running one; nothing for a null node.
+    void showOnNewScene(engine::Node* node);
+    // A new controller on the running scene; null when no scene runs.
+    LoginController* addLoginController();
 
     engine::Array* m_SubLayers = nullptr;
     AutoLoginLayer* m_AutoLoginLayer = nullptr;

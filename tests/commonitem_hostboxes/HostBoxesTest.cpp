@@ -7,8 +7,11 @@
 #include "Data/GameDataManager.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Login/PreLoginSplash.h"
 
 #include "engine/io/KeyValueStorage.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/ui/ControlButton.h"
 
@@ -33,7 +36,8 @@ protected:
     }
 
     std::vector<std::string> hostCalls() { return testsupport::RecordingActivity::takeCalls(m_env); }
-    // The host reports a finished download through its event class.
+    // The host reports a finished download through its event class; the game takes it in the
+    // next frame, and the frame after the maker-logo splash runs.
     void downloadEnds(const std::string& path, int type)
     {
         JavaLocalRef<jclass> events(m_env, m_env->FindClass("com/mq/zirq/event/MainEventHandler"));
@@ -41,6 +45,17 @@ protected:
         m_env->CallStaticVoidMethod(events.get(), m_env->GetStaticMethodID(events.get(), "nativeDownloadEndEvent", "([BI)V"),
                                     bytes.get(), type);
         ASSERT_FALSE(JavaBridge::clearPendingException(m_env));
+        m_engine.stepFrames(2);
+    }
+    // A maker-logo splash runs that was not seen before (each one seen is marked).
+    static bool splashRestarted()
+    {
+        constexpr int kSeen = 7;
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        auto* splash = running ? dynamic_cast<PreLoginSplash*>(running->getFirstChild()) : nullptr;
+        if (!splash || splash->getTag() == kSeen) return false;
+        splash->setTag(kSeen);
+        return true;
     }
     DataInfoFile* dataInfo() { return GameDataManager::shareManager()->getDataInfo(); }
 
@@ -90,7 +105,7 @@ TEST_F(HostBoxesTest, ConfirmingAResourcePackHandsItsStoredAddressToTheHost)
     EXPECT_TRUE(hostCalls().empty());
 }
 
-TEST_F(HostBoxesTest, AFinishedPackDownloadSetsItsResourceFlag)
+TEST_F(HostBoxesTest, AFinishedDownloadSetsItsPacksResourceFlagAndRestartsTheSplash)
 {
     dataInfo()->initResProperty();
     dataInfo()->updateResProperty("res_30_level", false);
@@ -101,12 +116,16 @@ TEST_F(HostBoxesTest, AFinishedPackDownloadSetsItsResourceFlag)
     downloadEnds("/sdcard/apk.zip", 2);
     EXPECT_FALSE(dataInfo()->isFullRes());
     EXPECT_FALSE(dataInfo()->isFullSound());
+    EXPECT_TRUE(splashRestarted());
+    // An empty path still counts as the end of the download.
     downloadEnds("", 3);
     EXPECT_TRUE(dataInfo()->isFullRes());
     EXPECT_FALSE(dataInfo()->isFullSound());
+    EXPECT_TRUE(splashRestarted());
     downloadEnds("/sdcard/sound.zip", 4);
     EXPECT_TRUE(dataInfo()->isFullSound());
     EXPECT_TRUE(engine::KeyValueStorage::instance().getBoolForKey("res_sound"));
+    EXPECT_TRUE(splashRestarted());
 }
 
 } // namespace

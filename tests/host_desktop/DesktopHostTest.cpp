@@ -1,6 +1,12 @@
 #include "HostProcess.h"
 
+#include "support/GameReplies.h"
+#include "support/GameServer.h"
 #include "support/TempDir.h"
+
+#include "LoginService.pb.h"
+#include "PreLoginService.pb.h"
+#include "requestheader.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +116,106 @@ TEST(DesktopHostTest, WithoutASoundDeviceOrMutedItRunsSilent)
     EXPECT_EQ(0, muted.exitCode) << muted.joined();
     EXPECT_TRUE(muted.inOrder({"host: muted: running silent", "host: 3 frames stepped"})) << muted.joined();
     EXPECT_FALSE(muted.has("host: sound out at 44100 Hz")) << muted.joined();
+}
+
+// The loopback game server as the start-up road meets it: the version is current, one
+// announcement is listed, and the channel login is confirmed.
+class StartUpServer {
+public:
+    StartUpServer()
+    {
+        m_server.setResponder([](const testsupport::GameRequest& request) {
+            testsupport::ScriptedReply reply;
+            if (request.command() == RequestEnum_Command_PreLoginService) {
+                PreLoginRequest asked;
+                asked.ParseFromString(request.content());
+                PreLoginResponse answer;
+                answer.mutable_request()->set_requesttype(asked.requesttype());
+                answer.set_resulttype(PreLoginEnum_PreLoginResultType_SUCCESS);
+                if (asked.requesttype() == PreLoginEnum_PreLoginRequestType_CHECK_UPDATE) {
+                    answer.mutable_versioncontrol()->set_upgradetype(PreLoginEnum_UpgradeType_NONEED);
+                } else {
+                    AnnouncementBuf* entry = answer.add_announcementbuf();
+                    entry->set_id("a1");
+                    entry->set_content("开服公告");
+                }
+                reply.body = testsupport::okReply(request.command(), answer.SerializeAsString());
+            } else if (request.command() == RequestEnum_Command_Login) {
+                LoginResponse answer;
+                answer.mutable_request()->set_requesttype(LoginEnum_LoginRequestType_OpenLogin);
+                answer.set_result(LoginEnum_LoginResulttType_SUCCESS);
+                answer.set_token("token-1");
+                answer.set_userid("10086");
+                reply.body = testsupport::okReply(request.command(), answer.SerializeAsString());
+            }
+            return reply;
+        });
+    }
+
+    std::string arguments(const std::string& more) const
+    {
+        // The board's text sits at (240, 370) in design points: (240, 350) from the top-left.
+        return "--headless --seconds 9 --tap 170:240,350 --endpoint " + m_server.endpoint() + " " + more;
+    }
+    // The requests of the command, in order.
+    std::vector<testsupport::GameRequest> requestsOf(int command) const
+    {
+        std::vector<testsupport::GameRequest> found;
+        for (const testsupport::GameRequest& request : m_server.requests()) {
+            if (request.command() == command) found.push_back(request);
+        }
+        return found;
+    }
+
+private:
+    testsupport::GameServer m_server;
+};
+
+TEST(DesktopHostTest, StartsWithTheLogoThenTheSplashChecksTheVersionAndShowsTheBoardWhoseTapAsksTheChannel)
+{
+    StartUpServer server;
+    testsupport::TempDir folder;
+    const HostRun run = runHost(folder, server.arguments(""));
+    EXPECT_EQ(0, run.exitCode) << run.joined();
+    EXPECT_TRUE(run.inOrder({
+        "host: fixSceenSpace(0, 0, 480, 720)",
+        "Talrik: loadLayoutToNode: Animation/MorquellLOGO.ccbi as LoginSplash",
+        "Talrik: loadLayoutToNode: Layer/LoginScene_08.ccbi as LoginAnnounce",
+        "host: touch down (240.0, 350.0) in frame 170",
+        "host: showLoginView()",
+    })) << run.joined();
+    const std::vector<testsupport::GameRequest> preLogin = server.requestsOf(RequestEnum_Command_PreLoginService);
+    ASSERT_EQ(2u, preLogin.size()) << run.joined();
+    PreLoginRequest check, announcements;
+    ASSERT_TRUE(check.ParseFromString(preLogin[0].content()));
+    ASSERT_TRUE(announcements.ParseFromString(preLogin[1].content()));
+    EXPECT_EQ(PreLoginEnum_PreLoginRequestType_CHECK_UPDATE, check.requesttype());
+    EXPECT_TRUE(check.has_phonebuf());
+    EXPECT_EQ(PreLoginEnum_PreLoginRequestType_GetAnnouncement, announcements.requesttype());
+    EXPECT_TRUE(server.requestsOf(RequestEnum_Command_Login).empty());
+}
+
+TEST(DesktopHostTest, TheChannelLoginItReportsIsSentToTheServerAndOpensTheEnterGameLayer)
+{
+    StartUpServer server;
+    testsupport::TempDir folder;
+    const HostRun run = runHost(folder, server.arguments("--login player,oid-7,sid-9"));
+    EXPECT_EQ(0, run.exitCode) << run.joined();
+    EXPECT_TRUE(run.inOrder({
+        "host: showLoginView()",
+        "host: nativeLogin (channel login reported)",
+        "Talrik: loadLayoutToNode: Layer/LoginScene_04.ccbi as AutoLoginLayer",
+    })) << run.joined();
+    const std::vector<testsupport::GameRequest> logins = server.requestsOf(RequestEnum_Command_Login);
+    ASSERT_FALSE(logins.empty()) << run.joined();
+    LoginRequest login;
+    ASSERT_TRUE(login.ParseFromString(logins[0].content()));
+    EXPECT_EQ(LoginEnum_LoginRequestType_OpenLogin, login.requesttype());
+    EXPECT_EQ("player", login.loginaccount());
+    EXPECT_EQ(" ", login.userid());
+    EXPECT_EQ(" ", login.token());
+    EXPECT_EQ("oid-7", login.oid());
+    EXPECT_EQ("sid-9", login.sid());
 }
 
 } // namespace

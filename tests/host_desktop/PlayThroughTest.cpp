@@ -23,9 +23,8 @@ struct Stop {
     const char* layoutRoot;
 };
 
-// The road as far as the game goes. Start-up, the first screen of the road, is not in the game
-// yet: the host comes up against the stand-in server, no application is installed, nothing is
-// shown and nothing is sent.
+// The road as far as the game goes. At start-up the channel's logo (built in code, no layout
+// file) shows for two seconds and nothing is sent yet.
 const std::vector<Stop> kRoad = {
     {"startup", 2, {}, nullptr},
 };

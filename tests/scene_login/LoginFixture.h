@@ -12,6 +12,7 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Login/LoginScene.h"
 
+#include "engine/base/MainThreadQueue.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -26,8 +27,10 @@
 
 #include <jni.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // What the login screen tests share: the recording host activity, the player record and login
@@ -139,6 +142,17 @@ protected:
     static bool loading() { return navigator()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr; }
     // Steps until the reply of the request under way was handled: its overlay is gone.
     bool stepUntilAnswered() { return stepUntil([] { return !loading(); }); }
+    // The same with the clock stopped, for tests that time what follows the reply: only the
+    // work the HTTP worker hands to the main thread runs, so the overlay cannot time out first.
+    static bool answeredWithTheClockStopped()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (loading() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::MainThreadQueue::instance().runPending();
+        }
+        return !loading();
+    }
     // The newest pop-up of the running scene of kind T.
     template <class T>
     static T* topPopup()

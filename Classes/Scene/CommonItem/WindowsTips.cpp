@@ -3,6 +3,7 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Scene/CommonItem/UpdateOfferTarget.h"
 #include "Scene/Login/LoginUtil.h"
 
 #include "engine/touch/TouchDispatcher.h"
@@ -65,6 +66,10 @@ void WindowsTips::onSurePressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
     if (m_Type == kTypeChannelLogin) LoginUtil::toManualLoginLayer();
+    if (m_Type == kTypeUpdateDownload) {
+        // A forced update has no way past it: the box closes only as the download starts.
+        if (auto* splash = dynamic_cast<UpdateOfferTarget*>(m_Target.get())) splash->download();
+    }
     ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
 }
 

@@ -27,6 +27,8 @@ public:
 
     // Follow-up types of the confirm button.
     enum : int {
+        // The application update: the target downloads the package.
+        kTypeUpdateDownload = 1,
         kTypeNone = 2,
         // Back to the host's channel login view (the server no longer knows the session).
         kTypeChannelLogin = 4,
@@ -48,6 +50,8 @@ public:
     virtual void setBtnBackGround(const char* path);
     void setType(int type) { m_Type = type; }
     int getType() const { return m_Type; }
+    // The screen the follow-up action acts on, retained while the box lives.
+    void setTarget(engine::Ref* target) { m_Target = target; }
 
     // Confirm: the touch sound, the follow-up action, then the box closes (this is freed at the
     // end of the frame).
@@ -74,6 +78,7 @@ protected:
 
 private:
     int m_Type = kTypeNone;
+    engine::Retained<engine::Ref> m_Target;
     engine::Retained<engine::NineSliceSprite> m_BG;
     engine::Retained<engine::Label> m_GiftResult;
     engine::Retained<engine::Label> m_Title;

@@ -8,6 +8,7 @@
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/UpdateOfferTarget.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
 #include "engine/base/Log.h"
@@ -45,6 +46,7 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
         downloadResourcePack("level_res_download_url", "image.zip", kLevelPackDownloadType);
         break;
     case kCopyResetEliteCount:
+    case kPreLoginUpdate:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     default:
@@ -57,6 +59,10 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
 void YesNoBox::onCancelPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
+    // A declined optional update lets the login road go on.
+    if (m_RequestCmd == kPreLoginUpdate) {
+        if (auto* offer = dynamic_cast<UpdateOfferTarget*>(m_AskingObject.get())) offer->getAnnouncement();
+    }
     ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
 }
 
