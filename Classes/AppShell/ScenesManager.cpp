@@ -52,6 +52,7 @@
 #include "Scene/Login/PreLoginSplash.h"
 #include "Scene/Login/RegisterLayer.h"
 #include "Scene/Login/ZoneListLayer.h"
+#include "Scene/LoginLottery/LoginLotteryScene.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
@@ -118,6 +119,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<PasswordChangeLayer, PasswordChangeLayerLoader>(),
         registered<AccountChangeLayer, AccountChangeLayerLoader>(),
         registered<PreLoginSplash, LoginSplashLoader>(),
+        registered<LoginLotteryScene, LoginLotterySceneLoader>(),
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
@@ -408,6 +410,14 @@ void ScenesManager::showCareerSelectScene()
     } else {
         director.runWithScene(scene);
     }
+}
+
+void ScenesManager::showLoginLotteryLayer()
+{
+    cleanUICache();
+    LoginLotteryScene* lottery = LoginLotterySceneLoader::load();
+    if (!lottery) return;
+    showBackGroundSceneWithNode(lottery);
 }
 
 void ScenesManager::showZoneListLayer()

@@ -111,6 +111,9 @@ public:
     void showRegisterLayer();
     void showPasswordChangeLayer();
     void showAccountChangeLayer();
+    // The login lottery on a new login background where its file places it; the image caches
+    // are emptied first.
+    void showLoginLotteryLayer();
 
     // Start-up screens, each on a new scene that is run or replaces the running one at once: a
     // channel's logo (the Vantor one comes first after launch) and the maker-logo splash, which

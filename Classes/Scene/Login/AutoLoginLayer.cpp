@@ -6,6 +6,7 @@
 #include "AppShell/ToolsUtil.h"
 #include "AppShell/UserData.h"
 #include "Data/GameDataManager.h"
+#include "Data/GiftDataManager.h"
 #include "Data/LoginInfo.h"
 #include "Data/PreLoginData.h"
 #include "Net/HttpConnectManager.h"
@@ -62,6 +63,17 @@ void AutoLoginLayer::onEnterButtonPressed(engine::Ref*, unsigned int)
         ScenesManager::shareManage()->showCareerSelectScene();
         return;
     }
+    if (GameDataManager::shareManager()->loginInfo->isLuckDraw) {
+        m_pending = kPendingLottery;
+        ScenesManager::shareManage()->showLoading("...");
+        HttpConnectManager::shareConnectManager()->sendLoginLuckRequest(this);
+        return;
+    }
+    sendMainRequest(0.0f);
+}
+
+void AutoLoginLayer::sendMainRequest(float)
+{
     m_pending = kPendingEnterGame;
     ScenesManager::shareManage()->showLoading("...");
     HttpConnectManager::shareConnectManager()->sendMainScenePartnerRequest(this);
@@ -92,6 +104,15 @@ void AutoLoginLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string
         if (connection->checkCommandForHeader(RequestEnum_Command_Hero, header) &&
             GameDataManager::shareManager()->decodeMainScenePartnerData(std::move(content))) {
             ScenesManager::shareManage()->showGameMainScene(); // replaces this layer's scene
+        }
+        break;
+    case kPendingLottery:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Gift, header)) break;
+        if (GameDataManager::shareManager()->getGiftDataManager()->decodeGiftListProtoData(std::move(content))) {
+            ScenesManager::shareManage()->showLoginLotteryLayer(); // replaces this layer's scene
+        } else {
+            // Without a lottery list the player enters the game.
+            scheduleOnce(engine::scheduleSelector(&AutoLoginLayer::sendMainRequest), 0.0f);
         }
         break;
     case kPendingNone:

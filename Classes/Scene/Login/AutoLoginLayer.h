@@ -34,22 +34,26 @@ public:
         kPendingNone = 0,
         kPendingZoneList = 1,
         kPendingEnterGame = 2,
+        kPendingLottery = 3,
     };
 
     static AutoLoginLayer* create();
     bool init() override;
 
     // Enter: the touch sound, then the first that applies: without a token a toast and nothing
-    // sent; an unverified account the invite code dialog; no role yet role creation; else the
-    // main screen's partner request.
+    // sent; an unverified account the invite code dialog; no role yet role creation; a login
+    // answered with the lottery the lottery list; else the main screen's partner request.
     void onEnterButtonPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The main screen's partner request.
+    void sendMainRequest(float dt);
 
     // Touch: a touch inside the layer is claimed; the zone area, else the account area, acts.
     bool touchBegan(engine::Touch* touch) override;
 
     // Replies, each taken only from the service it asked: the zone list opens over this layer on
     // SUCCESS or tells a refusal in a message box; the partners, once decoded, open the main
-    // screen (this goes with the replaced scene).
+    // screen (this goes with the replaced scene); a lottery list that reads opens the lottery, one
+    // that does not lets the player enter the game the next frame.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
     // A message box with the text.
