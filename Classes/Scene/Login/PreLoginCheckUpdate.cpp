@@ -42,8 +42,11 @@ void PreLoginCheckUpdate::onExecuteHttpReceiveData(ResponseHeader header, std::s
 {
     // The overlay goes with the scene that follows, or removes itself.
     if (m_Flag == kFlagTokenLogin) {
-        if (LoginUtil::readLoginReply(header, std::move(content)) == LoginUtil::LoginAnswer::Confirmed) {
+        const LoginUtil::LoginAnswer answer = LoginUtil::readLoginReply(header, std::move(content));
+        if (answer == LoginUtil::LoginAnswer::Confirmed) {
             ScenesManager::shareManage()->showAutoLoginLayer();
+        } else if (answer == LoginUtil::LoginAnswer::Refused) {
+            ScenesManager::shareManage()->showManualLoginLayer();
         }
         return;
     }

@@ -6,7 +6,7 @@
 
 // The other pre-login road: 2.5 s after entering it fetches the login announcements; a listed
 // board follows, else the account stored here logs in again with its token and the enter-game
-// layer follows. No retries; a transport failure shows its text. Main thread only.
+// layer follows (the manual login form when the server refuses the token). No retries; a transport failure shows its text. Main thread only.
 class PreLoginCheckUpdate : public engine::Layer, public HttpDelegate {
 public:
     enum Flag : int { kFlagAnnouncement = 0, kFlagTokenLogin = 1 };
