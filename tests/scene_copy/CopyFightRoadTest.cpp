@@ -70,13 +70,7 @@ protected:
     template <class T>
     static T* onRunningScene()
     {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        if (!running) return nullptr;
-        const auto& children = running->getChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (T* node = dynamic_cast<T*>(*child)) return node;
-        }
-        return nullptr;
+        return newestOnRunningScene<T>();
     }
 
     static CopyItem* nodeAt(CopyNormalScene* map, int index)

@@ -57,13 +57,7 @@ protected:
     template <class T>
     static T* shownOverHub()
     {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        if (!running) return nullptr;
-        const auto& children = running->getChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (T* node = dynamic_cast<T*>(*child)) return node;
-        }
-        return nullptr;
+        return newestOnRunningScene<T>();
     }
     UserInfo& player() { return *GameDataManager::shareManager()->getPlayerInfo(); }
 };

@@ -7,7 +7,9 @@
 
 #include "engine/base/Point.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,19 @@ protected:
     T* lastShown() const
     {
         const auto& children = sceneChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (T* node = dynamic_cast<T*>(*child)) return node;
+        }
+        return nullptr;
+    }
+    // The newest child of kind T of whichever scene runs now (a screen may have replaced the
+    // fixture's own), or null.
+    template <class T>
+    static T* newestOnRunningScene()
+    {
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        if (!running) return nullptr;
+        const auto& children = running->getChildren();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             if (T* node = dynamic_cast<T*>(*child)) return node;
         }
