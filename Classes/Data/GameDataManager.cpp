@@ -17,6 +17,7 @@
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
+#include "Data/TaskDataManager.h"
 #include "Data/UserInfo.h"
 
 #include "engine/base/MainThread.h"
@@ -90,6 +91,12 @@ PreLoginData* GameDataManager::getPreLoginData()
 HeaderData* GameDataManager::getHeaderData()
 {
     return headerData;
+}
+
+TaskDataManager* GameDataManager::getTaskDataManager()
+{
+    if (!taskDataManager) taskDataManager = createKept<TaskDataManager>();
+    return taskDataManager;
 }
 
 CopyDataManager* GameDataManager::getCopyDataManager()
@@ -171,6 +178,7 @@ GameDataManager::GameDataManager()
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
     headerData = createKept<HeaderData>();
+    taskDataManager = createKept<TaskDataManager>();
     copyDataManager = createKept<CopyDataManager>();
     heroPartnerDataManager = createKept<HeroPartnerDataManager>();
     giftDataManager = createKept<GiftDataManager>();
@@ -189,6 +197,7 @@ GameDataManager::~GameDataManager()
     giftDataManager->release();
     heroPartnerDataManager->release();
     copyDataManager->release();
+    taskDataManager->release();
     headerData->release();
     preLoginData->release();
     mallData->release();

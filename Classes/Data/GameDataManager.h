@@ -31,6 +31,7 @@ class RoleBuf;
 class SalesItem;
 class SessionData;
 class ShopItem;
+class TaskDataManager;
 class Zone;
 class ZoneCfgBuf;
 enum ChargeEnum_ChargeResultTypeBuf : int;
@@ -59,6 +60,8 @@ public:
     MallData* getMallData();
     PreLoginData* getPreLoginData();
     HeaderData* getHeaderData();
+    // Re-created should its slot ever be empty.
+    TaskDataManager* getTaskDataManager();
     // Re-created should its slot ever be empty.
     CopyDataManager* getCopyDataManager();
     HeroPartnerDataManager* getHeroPartnerDataManager();
@@ -176,6 +179,7 @@ private:
     MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;
     HeaderData* headerData = nullptr;
+    TaskDataManager* taskDataManager = nullptr;
     CopyDataManager* copyDataManager = nullptr;
     HeroPartnerDataManager* heroPartnerDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
