@@ -155,6 +155,35 @@ bool DataUtil::isDamaged()
     return isFileFault(result);
 }
 
+bool DataUtil::hasForeignShape(const std::vector<TableShape>& tables)
+{
+    sqlite3* database = state().m_database;
+    if (!database) return false;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, "select type, name, sql from sqlite_master", -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return true;
+    }
+    const auto column = [statement](int index) {
+        const unsigned char* text = sqlite3_column_text(statement, index);
+        return std::string(text ? reinterpret_cast<const char*>(text) : "");
+    };
+    bool foreign = false;
+    int result = SQLITE_ROW;
+    while (!foreign && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const std::string type = column(0), name = column(1), sql = column(2);
+        const auto named = [&name](const char* other) { return sqlite3_stricmp(name.c_str(), other) == 0; };
+        // Autoincrement keeps its counters here; rows of ours could not be added without it.
+        foreign = type == "trigger" || (named("sqlite_sequence") && sql != "CREATE TABLE sqlite_sequence(name,seq)");
+        for (const TableShape& table : tables) {
+            // Table names match whatever their case.
+            if (named(table.name)) foreign = foreign || type != "table" || sql != std::string("CREATE TABLE ") + table.definition;
+        }
+    }
+    sqlite3_finalize(statement);
+    return foreign || (result != SQLITE_ROW && result != SQLITE_DONE);
+}
+
 bool DataUtil::tableIsExist(const std::string& name)
 {
     return getDataCount("select * from sqlite_master where type='table' and name=?", {name}) != 0;

@@ -45,6 +45,13 @@ public:
     // is no database or of a format SQLite cannot read or write fails; one that is busy, locked
     // or on a full or failing device does not.
     static bool isDamaged();
+    // Whether the open database holds, under one of the given names, anything but that table as
+    // `definition` made it, or holds a trigger: its rows could then not be read or written as ours.
+    struct TableShape {
+        const char* name;
+        const char* definition;
+    };
+    static bool hasForeignShape(const std::vector<TableShape>& tables);
 
     // Tables
     static bool tableIsExist(const std::string& name);

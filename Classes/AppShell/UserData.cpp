@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -64,23 +65,33 @@ std::string timeStamp()
     return text;
 }
 
+// Our four tables as every client made them.
+const std::vector<DataUtil::TableShape>& tableShapes()
+{
+    static const std::vector<DataUtil::TableShape> shapes = {{kLoginTable, kLoginDefinition},
+                                                             {kSettingTable, kSettingDefinition},
+                                                             {kVersionTable, kVersionDefinition},
+                                                             {kGuideTable, kGuideDefinition}};
+    return shapes;
+}
+
 // Moves a damaged database (and its journal) aside, kept for a look, and makes the tables anew,
 // so one bad file does not make every later read and write fail.
-void replaceDamaged(const std::string& path)
+void replaceDamaged(const std::string& path, const char* fault)
 {
     DataUtil::closeDB();
     const std::string kept = path + ".damaged-" + timeStamp();
     std::error_code failure;
     std::filesystem::rename(path, kept, failure);
     if (failure) {
-        engine::log("UserData: %s fails its integrity check and cannot be moved aside (%s)", UserData::kDatabaseName,
+        engine::log("UserData: %s %s and cannot be moved aside (%s)", UserData::kDatabaseName, fault,
                     failure.message().c_str());
         DataUtil::initDB(path);
         return;
     }
     std::error_code noJournal;
     std::filesystem::rename(path + "-journal", kept + "-journal", noJournal);
-    engine::log("UserData: %s fails its integrity check; kept as %s and made anew", UserData::kDatabaseName,
+    engine::log("UserData: %s %s; kept as %s and made anew", UserData::kDatabaseName, fault,
                 std::filesystem::path(kept).filename().c_str());
     DataUtil::initDB(path);
     DataUtil::createTable(kLoginTable, kLoginDefinition);
@@ -97,7 +108,8 @@ public:
     {
         const std::string path = engine::FileUtils::instance().getWritablePath() + UserData::kDatabaseName;
         DataUtil::initDB(path);
-        if (DataUtil::isDamaged()) replaceDamaged(path);
+        if (DataUtil::isDamaged()) replaceDamaged(path, "fails its integrity check");
+        else if (DataUtil::hasForeignShape(tableShapes())) replaceDamaged(path, "holds tables of another shape");
     }
     ~DatabaseSession() { DataUtil::closeDB(); }
     DatabaseSession(const DatabaseSession&) = delete;

@@ -447,6 +447,42 @@ TEST_F(UserDataTest, ADamagedDatabaseIsMovedAsideAndMadeAnewWithItsTables)
     }
 }
 
+TEST_F(UserDataTest, ADatabaseWithTablesOfAnotherShapeIsMovedAsideAndMadeAnew)
+{
+    testsupport::FakeClock clock;
+    // Each passes the integrity check, yet the game could neither read its rows by position nor save them.
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"garbled column name",
+         "create table Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oi\xff\xfe text, Sid text);"
+         "insert into Login values(1, 'old', 't', '1', 'o', 's')"},
+        {"a missing column", "create table Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Sid text)"},
+        {"a view in a table's place", "create view Login as select 1 as ID"},
+        {"the name in another case", "create table login(x)"},
+        {"a trigger", "create table Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oid text, Sid text);"
+                      "create trigger refuse before insert on Login begin select raise(abort, 'no'); end"},
+    };
+    const std::string kept = databasePath() + ".damaged-20260101-000000";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(kept);
+        std::filesystem::remove(databasePath());
+        database().exec(c.sql);
+        m_log.clear();
+
+        EXPECT_EQ((Row{"", "", "", "", ""}), loadAccount());
+        EXPECT_TRUE(std::filesystem::exists(kept));
+        ASSERT_EQ(1u, m_log.size());
+        EXPECT_NE(std::string::npos, m_log[0].find("zriq.db holds tables of another shape; kept as zriq.db.damaged-20260101-000000"))
+            << m_log[0];
+        UserData::saveAccountData("again", "t2", "2", "o2", "s2");
+        EXPECT_EQ((Row{"again", "t2", "2", "o2", "s2"}), loadAccount());
+        EXPECT_EQ(1u, m_log.size());
+    }
+}
+
 TEST_F(UserDataTest, AfterAnyByteFlipOfTheFileTheNextSavesAreKept)
 {
     const std::string good = savedDatabaseBytes(databasePath());
