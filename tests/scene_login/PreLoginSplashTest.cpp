@@ -112,13 +112,17 @@ protected:
         engine::Scene* running = engine::Director::instance().getRunningScene();
         return running ? dynamic_cast<PreLoginSplash*>(running->getFirstChild()) : nullptr;
     }
-    // The next step leaves after the delay (not before) and its reply is handled.
+    // The next step leaves after the delay (not before) and its reply is handled. A request has
+    // left while its overlay is up or once the server has it: on a loaded machine the reply can be
+    // handled within the frames that follow its sending.
     void expectStepAfter(double seconds)
     {
+        const std::size_t before = asked().size();
+        const auto left = [&] { return loading() || asked().size() > before; };
         m_engine.stepSeconds(seconds - 0.1);
-        EXPECT_FALSE(loading()) << "a request left before " << seconds << " s";
+        EXPECT_FALSE(left()) << "a request left before " << seconds << " s";
         m_engine.stepSeconds(0.2);
-        EXPECT_TRUE(loading()) << "no request left " << seconds << " s later";
+        EXPECT_TRUE(left()) << "no request left " << seconds << " s later";
         EXPECT_TRUE(answeredWithTheClockStopped());
     }
     // Nothing leaves in the span.
