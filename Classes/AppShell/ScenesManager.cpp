@@ -14,11 +14,14 @@
 #include "Net/SystemMsgParser.h"
 #include "Scene/Copy/CopyDrama.h"
 #include "Scene/Copy/CopyEnterMessage.h"
+#include "Scene/Copy/CopyFirstMap.h"
 #include "Scene/Copy/CopyItem.h"
 #include "Scene/Copy/CopyNormalScene.h"
 #include "Scene/Copy/CopyResult.h"
 #include "Scene/Copy/CopyResultHeroMessagePart.h"
 #include "Scene/Copy/CopyScene.h"
+#include "Scene/Copy/CopySecondMap.h"
+#include "Scene/Copy/CopyThirdMap.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
 #include "Scene/Battle/BattleLoadingLayer.h"
@@ -137,6 +140,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CopyResult, CopyResultNodeLoader>(),
         registered<CopyResultHeroMessagePart, CopyResultHeroMessagePartLoader>(),
         registered<CopyDrama, CopyDramaLoader>(),
+        registered<CopyFirstMap, CopyFirstMapLoader>(),
+        registered<CopySecondMap, CopySecondMapLoader>(),
+        registered<CopyThirdMap, CopyThirdMapLoader>(),
         registered<CommonGetGoodsTips, CommonGetGoodsTipsLoader>(),
         registered<CommonGetGoodsTipsItem, CommonGetGoodsTipsItemLoader>(),
         registered<MessageTipsScene, MessageTipsSceneLoader>(),

@@ -129,6 +129,13 @@ void CopyNormalScene::touchEnded(engine::Touch* touch)
     }
 }
 
+void CopyNormalScene::onReturnMapListMenu(engine::Ref*)
+{
+    ScenesManager::shareManage()->showLoading("Loading......");
+    m_PendingRequestType = MapEnum_MapRequestType_NORMALCOPY_MAP_LIST;
+    HttpConnectManager::shareConnectManager()->sendCopyMapNormalRequest(this, MapEnum_MapRequestType_NORMALCOPY_MAP_LIST);
+}
+
 void CopyNormalScene::scrollViewDidScroll(CUIScrollView*) {}
 
 void CopyNormalScene::scrollViewDidZoom(CUIScrollView*) {}
@@ -137,7 +144,15 @@ void CopyNormalScene::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 {
     ScenesManager::shareManage()->dimissLoading();
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MapService, header)) return;
-    if (m_PendingRequestType == MapEnum_MapRequestType_NORMALCOPY_FIGHT) handleFightReply(content);
+    if (m_PendingRequestType == MapEnum_MapRequestType_NORMALCOPY_FIGHT) {
+        handleFightReply(content);
+    } else if (m_PendingRequestType == MapEnum_MapRequestType_NORMALCOPY_MAP_LIST) {
+        if (m_CopyData->decodeGetCopyMapNormalList(content)) {
+            CopySceneManager::shareManager()->showCopyFirstMap(); // replaces the hub and this map
+        } else {
+            PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+        }
+    }
 }
 
 void CopyNormalScene::handleFightReply(const std::string& content)
@@ -373,7 +388,8 @@ const engine::LayoutBindingTable& CopyNormalScene::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<CopyNormalScene>()
                                   .member("m_ContentBG", &CopyNormalScene::m_ContentBG)
-                                  .member("m_OnReturnMapListMenu", &CopyNormalScene::m_OnReturnMapListMenu);
+                                  .member("m_OnReturnMapListMenu", &CopyNormalScene::m_OnReturnMapListMenu)
+                                  .menu("onReturnMapListMenu", &CopyNormalScene::onReturnMapListMenu);
     return table;
 }
 

@@ -48,6 +48,9 @@ public:
     engine::Array* getCopyItems() const { return m_CopyItems; }
     CUIScrollView* getNodeScrollView() const { return m_NodeScrollView; }
 
+    // The world map's pass list, whose reply opens its first page.
+    void onReturnMapListMenu(engine::Ref* sender);
+
     // Touches: a tap on an open node, unless the list moved more than 10 points.
     bool touchBegan(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;

@@ -1,8 +1,11 @@
 #include "Scene/Copy/CopySceneManager.h"
 
 #include "AppShell/ScenesManager.h"
+#include "Scene/Copy/CopyFirstMap.h"
 #include "Scene/Copy/CopyResult.h"
 #include "Scene/Copy/CopyScene.h"
+#include "Scene/Copy/CopySecondMap.h"
+#include "Scene/Copy/CopyThirdMap.h"
 
 #include "engine/scene/Scene.h"
 
@@ -14,9 +17,22 @@ CopySceneManager* CopySceneManager::shareManager()
 
 void CopySceneManager::showCopyScene()
 {
-    ScenesManager* navigator = ScenesManager::shareManage();
-    navigator->cleanUICache();
-    if (CopyScene* hub = CopySceneLoader::load()) navigator->replaceMainSceneLayer(hub);
+    showAsContent([]() -> engine::Node* { return CopySceneLoader::load(); });
+}
+
+void CopySceneManager::showCopyFirstMap()
+{
+    showAsContent([]() -> engine::Node* { return CopyFirstMapLoader::load(); });
+}
+
+void CopySceneManager::showCopySecondMap()
+{
+    showAsContent([]() -> engine::Node* { return CopySecondMapLoader::load(); });
+}
+
+void CopySceneManager::showCopyThirdMap()
+{
+    showAsContent([]() -> engine::Node* { return CopyThirdMapLoader::load(); });
 }
 
 void CopySceneManager::showCopyDramaScene(engine::Node* node)
@@ -37,4 +53,11 @@ void CopySceneManager::showCopyResultScene()
     if (!result) return;
     result->setPosition(engine::Point(0, 0));
     ScenesManager::shareManage()->addSubLayer(result);
+}
+
+void CopySceneManager::showAsContent(engine::Node* (*build)())
+{
+    ScenesManager* navigator = ScenesManager::shareManage();
+    navigator->cleanUICache();
+    if (engine::Node* screen = build()) navigator->replaceMainSceneLayer(screen);
 }

@@ -15,6 +15,10 @@ public:
 
     // The dungeon hub as the game main scene's content, after the image caches are emptied.
     void showCopyScene();
+    // The world-map pages as the content, after the image caches are emptied.
+    void showCopyFirstMap();
+    void showCopySecondMap();
+    void showCopyThirdMap();
     // The dialogue node in a scene of its own that replaces the running one; nothing for null.
     void showCopyDramaScene(engine::Node* node);
     // The fight result over the battle scene, keeping the caches: the end call-back of every
@@ -23,4 +27,7 @@ public:
 
 private:
     CopySceneManager() = default;
+    // The screen `build` makes, built after the image caches are emptied, as the game main
+    // scene's content; nothing when it makes none.
+    void showAsContent(engine::Node* (*build)());
 };
