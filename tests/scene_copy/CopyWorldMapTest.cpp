@@ -36,16 +36,12 @@
 namespace {
 
 using copytest::addCheckPoint;
+using copytest::copyData;
 using copytest::mapReply;
 using testsupport::contentOf;
 using testsupport::TouchInjector;
 
 constexpr int kMapService = RequestEnum_Command_MapService;
-
-CopyDataManager& copyData()
-{
-    return *GameDataManager::shareManager()->getCopyDataManager();
-}
 
 class CopyWorldMapTest : public testsupport::ScreenFixture {
 protected:

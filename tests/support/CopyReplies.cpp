@@ -2,7 +2,15 @@
 
 #include "support/BattleReports.h"
 
+#include "Data/CopyDataManager.h"
+#include "Data/GameDataManager.h"
+
 namespace copytest {
+
+CopyDataManager& copyData()
+{
+    return *GameDataManager::shareManager()->getCopyDataManager();
+}
 
 MapResponse mapReply(MapEnum_MapRequestType type, MapEnum_MapResultType result)
 {

@@ -4,7 +4,12 @@
 
 #include <string>
 
+class CopyDataManager;
+
 namespace copytest {
+
+// The game-data hub's dungeon data holder.
+CopyDataManager& copyData();
 
 // Builders of dungeon-service replies as the server sends them.
 
