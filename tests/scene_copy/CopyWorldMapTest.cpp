@@ -16,6 +16,7 @@
 #include "support/ChildrenOf.h"
 #include "support/CopyReplies.h"
 #include "support/GameReplies.h"
+#include "support/LogCapture.h"
 #include "support/ScreenFixture.h"
 #include "support/TouchInjector.h"
 
@@ -263,9 +264,12 @@ TEST_F(CopyWorldMapTest, OnlyTheSecondPageLeavesTheOverlayUpForAReplyOfAnotherCo
         }
         ASSERT_NE(nullptr, shown);
         const std::size_t before = server().requestCount();
+        testsupport::LogCapture log;
         tap(passButton(shown, 1));
         ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-        m_engine.stepFrames(5);
+        // The command check reports the reply it turns away.
+        ASSERT_TRUE(stepUntil([&] { return log.mentioned("header.command=11"); }));
+        m_engine.stepFrame();
         EXPECT_EQ(pageNumber == 2, loadingShown());
         ScenesManager::shareManage()->dimissLoading();
     }
