@@ -102,8 +102,9 @@ void CopyDrama::onEnter()
     DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
     tables->loadImageInfoData();
     if (m_DataHolder->getCopyMapResultSize() < 1 || !m_DataHolder->getCopyMapResultIndexAt(0)) {
-        // Nothing to play: the dialogue stays empty.
         engine::Layer::onEnter();
+        // Nothing to play: the main hub replaces this dialogue's scene.
+        ScenesManager::shareManage()->showGameMainScene();
         return;
     }
     m_ShownEntries = engine::Array::create();

@@ -56,6 +56,7 @@ public:
     bool touchBegan(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
 
+    // Entering shows the first line, or the main hub when no fight result is held.
     void onEnter() override;
     void onExit() override;
 

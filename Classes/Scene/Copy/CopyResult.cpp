@@ -302,8 +302,10 @@ void CopyResult::onEnter()
     DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
     tables->loadImageInfoData();
     if (m_CopyData->getCopyMapResultSize() < 1) {
-        // Nothing to show: the pop-up stays empty and its buttons do nothing.
         SubLayer::onEnter();
+        // Nothing to show: the main hub instead, one frame later, once the navigator lists this
+        // pop-up among those the hub closes.
+        scheduleOnce(engine::scheduleSelector(&CopyResult::showMainHubInstead), 0.0f);
         return;
     }
     m_FightResult = m_CopyData->getCopyMapResultIndexAt(0);
@@ -318,10 +320,16 @@ void CopyResult::onEnter()
     HttpHandleEvent::shareManage()->handleTipsEventOnBattleResult();
 }
 
+void CopyResult::showMainHubInstead(float)
+{
+    ScenesManager::shareManage()->showGameMainScene(); // closes this pop-up
+}
+
 void CopyResult::onExit()
 {
     GameDataManager::shareManager()->getDataInfo()->releaseImageInfoData();
     unschedule(engine::scheduleSelector(&CopyResult::checkPlayerGuide));
+    unschedule(engine::scheduleSelector(&CopyResult::showMainHubInstead));
     m_GoodsPictures = nullptr;
     m_GoodsFrames = nullptr;
     m_GoodsCounts = nullptr;

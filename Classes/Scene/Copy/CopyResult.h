@@ -69,8 +69,8 @@ public:
 
     void checkPlayerGuideInTheFuture() override;
 
-    // Stage: the held tips play on entering; leaving lets the fight result go unless a replay or
-    // the dialogue after the fight follows.
+    // Stage: the held tips play on entering, or the main hub shows when no fight result is held;
+    // leaving lets the fight result go unless a replay or the dialogue after the fight follows.
     void onEnter() override;
     void onExit() override;
     void onSubItemsPriorityUpdate(float dt) override;
@@ -90,6 +90,7 @@ private:
     void onSureReply(const std::string& content);
     void checkPlayerGuide(float dt);
     bool checkPlayerGuideStep(int step);
+    void showMainHubInstead(float dt);
 
     engine::Retained<engine::Sprite> m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4, m_GetGoods5;
     engine::Retained<engine::Sprite> m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4, m_GetGoodsBG5;

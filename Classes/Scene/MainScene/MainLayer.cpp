@@ -7,6 +7,7 @@
 #include "AppShell/StringUtil.h"
 #include "AppShell/ToolsUtil.h"
 #include "Data/ActivityGiftData.h"
+#include "Data/CopyDataManager.h"
 #include "Data/CurrentTask.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
@@ -15,6 +16,7 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Copy/CopySceneManager.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainRoleInfo.h"
 #include "Scene/MainScene/MainScenePartner.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "GeneralActivityService.pb.h"
+#include "MapService.pb.h"
 #include "TaskService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
@@ -38,6 +41,7 @@
 
 namespace {
 
+constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
 constexpr int kOnlineGiftCommand = 48;
 // Counts above this show as "N".
 constexpr int kLargestShownCount = 10;
@@ -180,6 +184,19 @@ void MainLayer::onOnlinePressed(engine::Ref*, unsigned int)
         GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT, gift->generalActivityCfgId, this);
 }
 
+void MainLayer::onExperienceButtonPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    CopyDataManager* copyData = GameDataManager::shareManager()->getCopyDataManager();
+    copyData->setCheckPointId("", 0, 0);
+    copyData->setEliteMapNodeId("");
+    copyData->enteredByExperience = true;
+    m_Command = kDungeonCommand;
+    ScenesManager::shareManage()->showLoading("Loading...");
+    HttpConnectManager::shareConnectManager()->sendCopyMapNormalRequest(this,
+                                                                        MapEnum_MapRequestType_NORMALCOPY_LAST_MAP_INDEX);
+}
+
 void MainLayer::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -317,6 +334,10 @@ unsigned int MainLayer::numberOfCellsInTableView(CUITableView*)
 void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
+    if (m_Command == kDungeonCommand) {
+        onDungeonReply(header, content);
+        return;
+    }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
                                                                           header)) {
@@ -337,6 +358,13 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
         break;
     default: break;
     }
+}
+
+void MainLayer::onDungeonReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(kDungeonCommand, header)) return;
+    if (!GameDataManager::shareManager()->getCopyDataManager()->decodeGetCopyMapNormalIndex(content)) return;
+    CopySceneManager::shareManager()->showCopyScene(); // replaces this layer
 }
 
 void MainLayer::onExecuteHttpError(int, const char* text)
@@ -410,7 +438,8 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .member("m_BodySlider", &MainLayer::m_RoleInfo, &MainRoleInfo::m_BodySlider)
                                   .member("m_ExpTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_ExpTar)
                                   .member("m_BodyTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_BodyTar)
-                                  .control("onOnlinePressed", &MainLayer::onOnlinePressed);
+                                  .control("onOnlinePressed", &MainLayer::onOnlinePressed)
+                                  .control("onExperienceButtonPressed", &MainLayer::onExperienceButtonPressed);
     return table;
 }
 

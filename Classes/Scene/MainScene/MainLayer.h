@@ -74,6 +74,8 @@ public:
     void requestPower(float dt);
     // Takes the online gift (the button only shows with exactly one gift).
     void onOnlinePressed(engine::Ref* sender, unsigned int controlEvent);
+    // The dungeon map: asks for the last normal map with no checkpoint to jump to.
+    void onExperienceButtonPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Guide: the check one frame later with touch off meanwhile, and the hand of low levels.
     void checkPlayerGuideInTheFuture() override;
@@ -91,7 +93,7 @@ public:
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     CUITableView* getPartnerStrip() const { return m_PartnerStrip; }
 
-    // Replies of the online-gift take; failures show the message box.
+    // Replies of the dungeon map and the online-gift take; failures show the message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -123,8 +125,11 @@ private:
     void initPartnerStrip();
     void initDecoration();
     void showGuideMask(engine::Node* target);
+    // The last normal map opens the dungeon hub; a refused one changes nothing.
+    void onDungeonReply(const ResponseHeader& header, const std::string& content);
 
-    // The command the layer waits for; 48 with the stage flag false is the online-gift take.
+    // The command the layer waits for: 20 the dungeon map, 48 with the stage flag false the
+    // online-gift take.
     int m_Command = 0;
     bool m_StageFlag = false;
     ActivityGiftData* m_ActivityGiftData = nullptr;
