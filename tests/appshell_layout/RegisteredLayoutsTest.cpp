@@ -7,6 +7,7 @@
 #include "Net/HttpDelegate.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Node.h"
 
@@ -43,6 +44,10 @@ TEST_F(RegisteredLayoutsTest, EveryRegisteredClassReadsItsFileCleanlyBindsEveryM
         m_warnings.clear();
         engine::Node* root = LayoutLoader::loadLayoutToNode(layout.className, layout.layoutPath, layout.makeLoader());
         ASSERT_NE(nullptr, root);
+        // A screen with nothing to show leaves on entering (a fight result without a fight opens
+        // the main hub instead): it stays readable here until its turn ends.
+        engine::Retained<engine::Node> kept;
+        kept = root;
         EXPECT_EQ(std::vector<std::string>{}, m_warnings);
 
         if (auto* bound = dynamic_cast<engine::LayoutBound*>(root)) {
@@ -52,10 +57,11 @@ TEST_F(RegisteredLayoutsTest, EveryRegisteredClassReadsItsFileCleanlyBindsEveryM
             }
         }
 
-        // A screen that asked the server and then leaves the stage takes itself out of the slot.
-        show(root);
+        // A screen that asked the server and then leaves the stage, on its own or removed, takes
+        // itself out of the slot.
         auto* delegate = dynamic_cast<HttpDelegate*>(root);
         if (delegate) connector->setHttpDelegate(delegate);
+        show(root);
         root->removeFromParent();
         m_engine.stepFrame();
         EXPECT_EQ(nullptr, connector->getHttpDelegate());
