@@ -51,7 +51,8 @@ void rise(engine::Node* node, engine::FiniteTimeAction* after = nullptr)
 {
     if (!node) return;
     const engine::Point to(node->getPosition().x, node->getPosition().y + kRise);
-    node->runAction(engine::Sequence::create({engine::MoveTo::create(kSlide, to), after}));
+    engine::FiniteTimeAction* move = engine::MoveTo::create(kSlide, to);
+    node->runAction(after ? engine::Sequence::create({move, after}) : move);
 }
 
 // The action table can come from a downloaded pack: only a plain package name is opened.
