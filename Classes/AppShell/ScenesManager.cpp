@@ -41,6 +41,10 @@
 #include "Scene/CommonItem/WebViewLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/GodHead/GodHeadDetailSubLayer.h"
+#include "Scene/GodHead/GodHeadExchangeLayer.h"
+#include "Scene/GodHead/GodHeadExchangeListItem.h"
+#include "Scene/GodHead/GodHeadScene.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -149,6 +153,10 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<PowerBuy, PowerBuyLoader>(),
         registered<VipUpgradeTips, VipUpgradeTipsLoader>(),
         registered<FunctionLayer, FunctionLayerLoader>(),
+        registered<GodHeadScene, GodHeadLayerLoader>(),
+        registered<GodHeadDetailSubLayer, GodHeadDetailSubLayerLoader>(),
+        registered<GodHeadExchangeLayer, GodHeadExchangeLayerLoader>(),
+        registered<GodHeadExchangeListItem, GodHeadExchangeListItemNodeLoader>(),
     };
     return layouts;
 }

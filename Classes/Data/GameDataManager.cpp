@@ -9,6 +9,7 @@
 #include "Data/CopyDataManager.h"
 #include "Data/GameBattle.h"
 #include "Data/GiftDataManager.h"
+#include "Data/GodHeadData.h"
 #include "Data/HeaderData.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/LoginInfo.h"
@@ -86,6 +87,16 @@ MallData* GameDataManager::getMallData()
 PreLoginData* GameDataManager::getPreLoginData()
 {
     return preLoginData;
+}
+
+GodHeadData* GameDataManager::getGodHeadData()
+{
+    return godHeadData;
+}
+
+GodHeadData* GameDataManager::getGodHeadInfo()
+{
+    return godHeadData;
 }
 
 HeaderData* GameDataManager::getHeaderData()
@@ -177,6 +188,7 @@ GameDataManager::GameDataManager()
     careerSelect = new CareerSelect();
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
+    godHeadData = new GodHeadData();
     headerData = createKept<HeaderData>();
     taskDataManager = createKept<TaskDataManager>();
     copyDataManager = createKept<CopyDataManager>();
@@ -199,6 +211,7 @@ GameDataManager::~GameDataManager()
     copyDataManager->release();
     taskDataManager->release();
     headerData->release();
+    delete godHeadData;
     preLoginData->release();
     mallData->release();
     delete careerSelect;

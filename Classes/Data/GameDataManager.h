@@ -20,6 +20,7 @@ class GameBattle;
 class GameSalesItem;
 class GameShopItem;
 class GiftDataManager;
+class GodHeadData;
 class HeaderData;
 class HeroPartnerDataManager;
 class LoginInfo;
@@ -59,6 +60,9 @@ public:
     MainData* getMainData();
     MallData* getMallData();
     PreLoginData* getPreLoginData();
+    // One holder under two names.
+    GodHeadData* getGodHeadData();
+    GodHeadData* getGodHeadInfo();
     HeaderData* getHeaderData();
     // Re-created should its slot ever be empty.
     TaskDataManager* getTaskDataManager();
@@ -178,6 +182,7 @@ private:
     BattleField* battleField = nullptr;
     MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;
+    GodHeadData* godHeadData = nullptr;
     HeaderData* headerData = nullptr;
     TaskDataManager* taskDataManager = nullptr;
     CopyDataManager* copyDataManager = nullptr;
