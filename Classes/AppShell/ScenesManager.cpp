@@ -61,6 +61,7 @@
 #include "Scene/Login/ZoneListLayer.h"
 #include "Scene/LoginLottery/LoginLotteryScene.h"
 #include "Scene/MainScene/GameMainScene.h"
+#include "Scene/MainScene/MainDetails.h"
 #include "Scene/MainScene/MainLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainScreenHub.h"
@@ -130,6 +131,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<GameMainScene, GameMainSceneLayerLoader>(),
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
+        registered<MainDetails, MainDetailsLoader>(),
         registered<TipsGuide, AssistTipsLoader>(),
         registered<BattleUnit, BattleCardNodeLoader>(),
         registered<BattleStatusBar, BattleStatusBarNodeLoader>(),
@@ -341,6 +343,12 @@ void ScenesManager::showGameMainScene()
     MainLayer* hub = MainLayerLoader::load();
     if (!hub) return;
     replaceMainSceneLayer(hub);
+}
+
+void ScenesManager::showMainDetails()
+{
+    removeAllSubLayer();
+    if (MainDetails* panel = MainDetailsLoader::load()) replaceMainSceneLayer(panel);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -83,6 +83,9 @@ public:
     void showWithGameBackground(engine::Node* node);
     // The hub: the caches purged and the pop-ups closed, a new centre layer becomes the content.
     void showGameMainScene();
+    // Hub screens in the centre layer's place, with the pop-ups closed: the player's detail panel.
+    // Nothing when the file does not load.
+    void showMainDetails();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -81,11 +81,16 @@ bool StringUtil::getTimeString(std::int64_t ms, std::string& out)
 
 bool StringUtil::getDownTimeString(std::int64_t ms, std::string& out)
 {
+    return getDownTimeString(ms, out, ":");
+}
+
+bool StringUtil::getDownTimeString(std::int64_t ms, std::string& out, const char* separator)
+{
     // A countdown that has run out shows zero rather than negative parts.
     const std::int64_t seconds = std::max<std::int64_t>(ms / 1000, 0);
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = seconds / 60 - hours * 60;
-    out = twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds % 60);
+    out = twoDigits(hours) + separator + twoDigits(minutes) + separator + twoDigits(seconds % 60);
     return true;
 }
 

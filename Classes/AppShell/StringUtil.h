@@ -13,6 +13,8 @@ public:
     // Time texts; each returns true and replaces out.
     static bool getTimeString(std::int64_t ms, std::string& out);
     static bool getDownTimeString(std::int64_t ms, std::string& out);
+    // The countdown with another text between hours, minutes and seconds.
+    static bool getDownTimeString(std::int64_t ms, std::string& out, const char* separator);
     static bool getChatTimeString(std::int64_t ms, std::string& out);
 
     // Input checks

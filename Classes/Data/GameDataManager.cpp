@@ -7,6 +7,7 @@
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
 #include "Data/CopyDataManager.h"
+#include "Data/EmBattleDataManager.h"
 #include "Data/GameBattle.h"
 #include "Data/GiftDataManager.h"
 #include "Data/GodHeadData.h"
@@ -128,6 +129,12 @@ GiftDataManager* GameDataManager::getGiftDataManager()
     return giftDataManager;
 }
 
+EmBattleDataManager* GameDataManager::getEmBattleDataManager()
+{
+    if (!emBattleDataManager) emBattleDataManager = createKept<EmBattleDataManager>();
+    return emBattleDataManager;
+}
+
 PlatformData* GameDataManager::getPlatformData()
 {
     return platformData;
@@ -194,6 +201,7 @@ GameDataManager::GameDataManager()
     copyDataManager = createKept<CopyDataManager>();
     heroPartnerDataManager = createKept<HeroPartnerDataManager>();
     giftDataManager = createKept<GiftDataManager>();
+    emBattleDataManager = createKept<EmBattleDataManager>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
     activityGiftData = createKept<ActivityGiftData>();
@@ -206,6 +214,7 @@ GameDataManager::~GameDataManager()
     activityGiftData->release();
     sessionData->release();
     platformData->release();
+    emBattleDataManager->release();
     giftDataManager->release();
     heroPartnerDataManager->release();
     copyDataManager->release();

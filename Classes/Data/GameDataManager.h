@@ -13,6 +13,7 @@ class AnnouncementBuf;
 class BattleField;
 class CareerSelect;
 class CopyDataManager;
+class EmBattleDataManager;
 class DataInfoFile;
 class Equipment;
 class EquipmentBuf;
@@ -71,6 +72,8 @@ public:
     HeroPartnerDataManager* getHeroPartnerDataManager();
     // Re-created should its slot ever be empty.
     GiftDataManager* getGiftDataManager();
+    // Re-created should its slot ever be empty.
+    EmBattleDataManager* getEmBattleDataManager();
     PlatformData* getPlatformData();
     SessionData* getSessionData();
     ActivityGiftData* getActivityGiftData();
@@ -188,6 +191,7 @@ private:
     CopyDataManager* copyDataManager = nullptr;
     HeroPartnerDataManager* heroPartnerDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
+    EmBattleDataManager* emBattleDataManager = nullptr;
     PlatformData* platformData = nullptr;
     SessionData* sessionData = nullptr;
     ActivityGiftData* activityGiftData = nullptr;

@@ -3,6 +3,7 @@
 #include "Data/ActivityGiftData.h"
 #include "Data/AnnounceInfo.h"
 #include "Data/CareerSelect.h"
+#include "Data/EmBattleDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
@@ -62,6 +63,8 @@ TEST_F(GameDataManagerTest, OneHubWithTheSameHoldersOnEveryCall)
     EXPECT_EQ(hub->getMallData(), hub->getMallData());
     EXPECT_EQ(hub->getGiftDataManager(), hub->getGiftDataManager());
     EXPECT_EQ(hub->getActivityGiftData(), hub->getActivityGiftData());
+    ASSERT_NE(nullptr, hub->getEmBattleDataManager());
+    EXPECT_EQ(hub->getEmBattleDataManager(), hub->getEmBattleDataManager());
 }
 
 TEST_F(GameDataManagerTest, HoldersSurviveTheFrameThatCreatedThem)
@@ -72,7 +75,7 @@ TEST_F(GameDataManagerTest, HoldersSurviveTheFrameThatCreatedThem)
                                     hub->getPreLoginData(), hub->getPlatformData(), hub->getSessionData(),
                                     hub->getPreLoginData()->versionControl, hub->getMallData(),
                                     hub->getGiftDataManager(), hub->getActivityGiftData(),
-                                    hub->getActivityGiftData()->worshipGift};
+                                    hub->getActivityGiftData()->worshipGift, hub->getEmBattleDataManager()};
     for (const engine::Ref* holder : holders) EXPECT_EQ(1u, holder->getReferenceCount());
     hub->getHeaderData()->cleanHeaderData();
 }

@@ -1,8 +1,10 @@
 #include "Scene/CommonItem/WindowsTips.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
 #include "Scene/CommonItem/UpdateOfferTarget.h"
 #include "Scene/Login/LoginUtil.h"
 
@@ -26,6 +28,16 @@ void WindowsTips::showMessageBox(const char* text)
     if (!box) return;
     box->setMessage(text ? text : "");
     ScenesManager::shareManage()->addSubLayer(box);
+}
+
+void WindowsTips::showErrorBox(const char* text)
+{
+    if (text && *text) {
+        showMessageBox(text);
+        return;
+    }
+    const std::string timeOut = GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey("NetWork_TimeOut");
+    showMessageBox(timeOut.c_str());
 }
 
 void WindowsTips::showFailure(const char* text)

@@ -17,6 +17,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Copy/CopySceneManager.h"
+#include "Scene/MainScene/BadgeCount.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainRoleInfo.h"
 #include "Scene/MainScene/MainScenePartner.h"
@@ -26,6 +27,7 @@
 #include "Scene/UI/CUITableViewCell.h"
 
 #include "engine/layout/LayoutPropertyValue.h"
+#include "engine/touch/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -43,8 +45,7 @@ namespace {
 
 constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
 constexpr int kOnlineGiftCommand = 48;
-// Counts above this show as "N".
-constexpr int kLargestShownCount = 10;
+constexpr RequestEnum_Command kHeroCommand = RequestEnum_Command_Hero;
 constexpr int kChatZOrder = 20;
 constexpr int kChatBadgeZOrder = 20;
 constexpr int kLastHintLevel = 19;
@@ -53,11 +54,6 @@ constexpr float kStripExtraWidth = 35.0f;
 constexpr float kStripExtraHeight = 60.0f;
 constexpr float kStripLeftShift = 23.0f;
 constexpr float kStripRaise = 5.0f;
-
-void showCount(engine::Label* label, int count)
-{
-    if (label) label->setString(count > kLargestShownCount ? "N" : ToolsUtil::intToString(count).c_str());
-}
 
 } // namespace
 
@@ -87,10 +83,10 @@ void MainLayer::updateSelfInfo()
 void MainLayer::setIndexCountTips()
 {
     const IndexCountList& counts = *GameDataManager::shareManager()->getMainData()->indexCounts;
-    showCount(m_MoreCount, counts.moreCount);
-    showCount(m_ChatCount, counts.chatCount);
-    showCount(m_TaskCount, counts.taskCount);
-    showCount(m_ActivityCount, counts.activityCount);
+    showBadgeCount(m_MoreCount, counts.moreCount);
+    showBadgeCount(m_ChatCount, counts.chatCount);
+    showBadgeCount(m_TaskCount, counts.taskCount);
+    showBadgeCount(m_ActivityCount, counts.activityCount);
     if (m_MoreCountBG) m_MoreCountBG->setVisible(counts.moreCount > 0);
     if (m_TaskCountBG) m_TaskCountBG->setVisible(counts.taskCount > 0);
     if (m_ActivityCountBG) m_ActivityCountBG->setVisible(counts.activityCount > 0);
@@ -197,6 +193,14 @@ void MainLayer::onExperienceButtonPressed(engine::Ref*, unsigned int)
                                                                         MapEnum_MapRequestType_NORMALCOPY_LAST_MAP_INDEX);
 }
 
+void MainLayer::mainDetails(float)
+{
+    m_DetailMode = kPlayerDetail;
+    m_Command = kHeroCommand;
+    ScenesManager::shareManage()->showLoading("");
+    HttpConnectManager::shareConnectManager()->sendMainDetailsRequest(this);
+}
+
 void MainLayer::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -298,9 +302,12 @@ void MainLayer::checkLevelLess20PlayerGuide()
     if (target) PlayerGuideUtil::addGuideSpriteAnimation(this, target, 1);
 }
 
-bool MainLayer::touchBegan(engine::Touch*)
+bool MainLayer::touchBegan(engine::Touch* touch)
 {
     MusicUtil::shareManager()->playTouchEffect();
+    const engine::Rect summary(m_SummaryLeft.x, m_SummaryLeft.y, m_SummaryRight.x - m_SummaryLeft.x,
+                               m_SummaryRight.y - m_SummaryLeft.y);
+    if (summary.containsPoint(touch->getLocation())) mainDetails(0.0f);
     return true;
 }
 
@@ -338,6 +345,10 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
         onDungeonReply(header, content);
         return;
     }
+    if (m_Command == kHeroCommand && m_DetailMode == kPlayerDetail) {
+        onPlayerDetailReply(header, content);
+        return;
+    }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
                                                                           header)) {
@@ -365,6 +376,13 @@ void MainLayer::onDungeonReply(const ResponseHeader& header, const std::string& 
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(kDungeonCommand, header)) return;
     if (!GameDataManager::shareManager()->getCopyDataManager()->decodeGetCopyMapNormalIndex(content)) return;
     CopySceneManager::shareManager()->showCopyScene(); // replaces this layer
+}
+
+void MainLayer::onPlayerDetailReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
+    if (!GameDataManager::shareManager()->decodeMainDetailsData(content)) return;
+    ScenesManager::shareManage()->showMainDetails(); // replaces this layer
 }
 
 void MainLayer::onExecuteHttpError(int, const char* text)

@@ -76,6 +76,8 @@ public:
     void onOnlinePressed(engine::Ref* sender, unsigned int controlEvent);
     // The dungeon map: asks for the last normal map with no checkpoint to jump to.
     void onExperienceButtonPressed(engine::Ref* sender, unsigned int controlEvent);
+    // Asks for the player details, which the detail panel shows in this layer's place.
+    void mainDetails(float dt);
 
     // Guide: the check one frame later with touch off meanwhile, and the hand of low levels.
     void checkPlayerGuideInTheFuture() override;
@@ -84,7 +86,8 @@ public:
     bool checkPlayerGuideStep(int step);
     void checkLevelLess20PlayerGuide();
 
-    // Touches: every one that begins plays the touch sound; none is swallowed.
+    // Touches: every one that begins plays the touch sound; none is swallowed. One that begins on
+    // the player summary asks for the details.
     bool touchBegan(engine::Touch* touch) override;
 
     // Partner strip: cell i shows the partner at count - 1 - i (the strip fills right to left).
@@ -93,7 +96,8 @@ public:
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     CUITableView* getPartnerStrip() const { return m_PartnerStrip; }
 
-    // Replies of the dungeon map and the online-gift take; failures show the message box.
+    // Replies of the dungeon map, the online-gift take and the player details; failures show the
+    // message box. The details reply replaces this layer (this may be freed at the end of the frame).
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -127,10 +131,16 @@ private:
     void showGuideMask(engine::Node* target);
     // The last normal map opens the dungeon hub; a refused one changes nothing.
     void onDungeonReply(const ResponseHeader& header, const std::string& content);
+    // The player details open the detail panel; details that do not read change nothing.
+    void onPlayerDetailReply(const ResponseHeader& header, const std::string& content);
 
-    // The command the layer waits for: 20 the dungeon map, 48 with the stage flag false the
-    // online-gift take.
+    // Which hero reply the layer waits for with command 11.
+    enum DetailMode : int { kNoDetail = 0, kPlayerDetail = 1 };
+
+    // The command the layer waits for: 11 the player details, 20 the dungeon map, 48 with the
+    // stage flag false the online-gift take.
     int m_Command = 0;
+    DetailMode m_DetailMode = kNoDetail;
     bool m_StageFlag = false;
     ActivityGiftData* m_ActivityGiftData = nullptr;
     engine::Retained<MainRoleInfo> m_RoleInfo;

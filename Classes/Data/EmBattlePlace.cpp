@@ -1,0 +1,6 @@
+#include "Data/EmBattlePlace.h"
+
+EmBattlePlace* EmBattlePlace::create()
+{
+    return engine::createAutoreleased<EmBattlePlace>();
+}

@@ -1,0 +1,16 @@
+#include "Scene/MainScene/BadgeCount.h"
+
+#include "AppShell/ToolsUtil.h"
+
+#include "engine/ui/Label.h"
+
+namespace {
+
+constexpr int kLargestShownCount = 10;
+
+} // namespace
+
+void showBadgeCount(engine::Label* label, int count)
+{
+    if (label) label->setString(count > kLargestShownCount ? "N" : ToolsUtil::intToString(count).c_str());
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class Label;
+}
+
+// The text of a count badge on the hub and the more menu: the number up to 10, "N" above.
+// Nothing for a null label. Main thread only.
+void showBadgeCount(engine::Label* label, int count);
