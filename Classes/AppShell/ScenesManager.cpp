@@ -15,6 +15,8 @@
 #include "Scene/Copy/CopyDrama.h"
 #include "Scene/Copy/CopyEnterMessage.h"
 #include "Scene/Copy/CopyFirstMap.h"
+#include "Scene/Copy/CopyMode.h"
+#include "Scene/Copy/CopyModeResult.h"
 #include "Scene/Copy/CopyItem.h"
 #include "Scene/Copy/CopyNormalScene.h"
 #include "Scene/Copy/CopyResult.h"
@@ -149,6 +151,8 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CopyFirstMap, CopyFirstMapLoader>(),
         registered<CopySecondMap, CopySecondMapLoader>(),
         registered<CopyThirdMap, CopyThirdMapLoader>(),
+        registered<CopyMode, CopyModeLoader>(),
+        registered<CopyModeResult, CopyModeResultLoader>(),
         registered<CommonGetGoodsTips, CommonGetGoodsTipsLoader>(),
         registered<CommonGetGoodsTipsItem, CommonGetGoodsTipsItemLoader>(),
         registered<MessageTipsScene, MessageTipsSceneLoader>(),

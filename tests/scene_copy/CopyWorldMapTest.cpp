@@ -4,7 +4,6 @@
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/UserInfo.h"
-#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopyFirstMap.h"
 #include "Scene/Copy/CopyNormalScene.h"
 #include "Scene/Copy/CopyScene.h"
@@ -18,6 +17,7 @@
 #include "support/GameReplies.h"
 #include "support/LogCapture.h"
 #include "support/ScreenFixture.h"
+#include "support/Toasts.h"
 #include "support/TouchInjector.h"
 
 #include "engine/scene/Director.h"
@@ -95,15 +95,6 @@ protected:
     static engine::MenuItemImage* passButton(engine::Ref* page, int k)
     {
         return member<engine::MenuItemImage>(page, ("m_OnCopyMenu" + std::to_string(k)).c_str());
-    }
-
-    static std::vector<std::string> toasts(engine::Node* parent)
-    {
-        std::vector<std::string> texts;
-        for (PopTipsView* toast : testsupport::childrenOf<PopTipsView>(parent)) {
-            texts.push_back(toast->getTextLabel()->getString());
-        }
-        return texts;
     }
 
     static bool loadingShown()
@@ -238,7 +229,7 @@ TEST_F(CopyWorldMapTest, ALockedOrMissingPassToastsAndSendsNothing)
         ASSERT_NE(nullptr, first);
         const std::size_t before = server().requestCount();
         first->onCopyFourthPassMenu(nullptr);
-        EXPECT_EQ(std::vector<std::string>{c.toast}, toasts(first));
+        EXPECT_EQ(std::vector<std::string>{c.toast}, testsupport::toastsOver(first));
         m_engine.stepFrames(2);
         EXPECT_EQ(before, server().requestCount());
     }
@@ -284,9 +275,9 @@ TEST_F(CopyWorldMapTest, ATransportErrorDismissesTheOverlayAndToastsItsText)
     replyWithBytes(kMapService, "");
     first->onReturnMapIndexMenu(nullptr);
     EXPECT_TRUE(loadingShown());
-    ASSERT_TRUE(stepUntil([&] { return !toasts(first).empty(); }));
+    ASSERT_TRUE(stepUntil([&] { return !testsupport::toastsOver(first).empty(); }));
     EXPECT_FALSE(loadingShown());
-    EXPECT_EQ(std::vector<std::string>{"返回数据为空"}, toasts(first));
+    EXPECT_EQ(std::vector<std::string>{"返回数据为空"}, testsupport::toastsOver(first));
     EXPECT_EQ(MapEnum_MapRequestType_NORMALCOPY_LAST_MAP_INDEX, lastRequest<MapRequest>(kMapService).requesttype());
 }
 

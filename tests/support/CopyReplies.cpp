@@ -42,4 +42,34 @@ MapResponse fightReply(MapEnum_MapRequestType type, const std::string& rivalId, 
     return reply;
 }
 
+MapResponse raidResultReply(MapEnum_MapRequestType type, int fights, int heroes, bool withTotal)
+{
+    MapResponse reply = mapReply(type);
+    UserOnHookResultBuf* hook = reply.mutable_onhookresultbuf();
+    for (int i = 0; i < fights; ++i) {
+        BattleResult* fight = hook->add_result();
+        fight->mutable_attributegain()->set_expadd(10 * (i + 1));
+        fight->mutable_attributegain()->set_couponadd(i + 1);
+        GoodsBuf* goods = fight->add_normalawards();
+        goods->set_name("Herb");
+        goods->set_count(i + 1);
+    }
+    BattleResult* total = hook->mutable_total();
+    total->mutable_attributegain()->set_expadd(60);
+    for (int j = 0; j < heroes; ++j) {
+        BattleHeroDataBuf* hero = total->add_herodata();
+        hero->set_userid("hero" + std::to_string(j));
+        hero->set_name("Hero" + std::to_string(j));
+    }
+    if (!withTotal) hook->clear_total();
+    return reply;
+}
+
+MapResponse raidRunningReply(MapEnum_MapRequestType type, std::int64_t endTime)
+{
+    MapResponse reply = mapReply(type, MapEnum_MapResultType_ON_HOOKING);
+    reply.mutable_onhookresultbuf()->set_endtime(endTime);
+    return reply;
+}
+
 } // namespace copytest

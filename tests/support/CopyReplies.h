@@ -2,6 +2,7 @@
 
 #include "MapService.pb.h"
 
+#include <cstdint>
 #include <string>
 
 class CopyDataManager;
@@ -21,5 +22,11 @@ MapCheckPointBuf* addCheckPoint(MapResponse& reply, const std::string& id, bool 
 // three stars.
 MapResponse fightReply(MapEnum_MapRequestType type, const std::string& rivalId, const std::string& mapNodeId,
                        int reports = 1);
+
+// An auto-raid's results: `fights` raided battles (fight i gives 10 x i experience, i coupons and
+// i herbs) and, when asked, the total, which carries the `heroes` heroes of every entry.
+MapResponse raidResultReply(MapEnum_MapRequestType type, int fights, int heroes, bool withTotal = true);
+// An auto-raid still running, `endTime` milliseconds from its end.
+MapResponse raidRunningReply(MapEnum_MapRequestType type, std::int64_t endTime);
 
 } // namespace copytest

@@ -45,6 +45,8 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kLevelPackDownload:
         downloadResourcePack("level_res_download_url", "image.zip", kLevelPackDownloadType);
         break;
+    case kCopyResultOver:
+    case kCopyEliteOver:
     case kCopyResetEliteCount:
     case kPreLoginUpdate:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();

@@ -107,6 +107,9 @@ void CopyEnterMessage::turnRaidsIntoReset()
     button->setPosition(position);
     button->setAnchorPoint(anchor);
     button->setPreferredSize(size);
+    // A new button: the raids handler of the layout goes with the old one.
+    button->removeTargetWithActionForControlEvents(this, engine::controlSelector(&CopyEnterMessage::onRaidsPressed),
+                                                   engine::kControlEventTouchUpInside);
     // The reset asks for its price as soon as a touch goes down on it.
     button->addTargetWithActionForControlEvents(this, engine::controlSelector(&CopyEnterMessage::onRaidsPressed),
                                                 engine::kControlEventTouchDown);
@@ -137,9 +140,12 @@ void CopyEnterMessage::onEnterPressed(engine::Ref*, unsigned int)
 
 void CopyEnterMessage::onRaidsPressed(engine::Ref*, unsigned int)
 {
-    if (!isEliteMap()) return;
     MusicUtil::shareManager()->playTouchEffect();
-    send(kResetPrice, MapEnum_MapRequestType_ELITECOPY_TO_RESET, m_CurrentCheckPointId, m_CurrentNodeId);
+    if (isEliteMap()) {
+        send(kResetPrice, MapEnum_MapRequestType_ELITECOPY_TO_RESET, m_CurrentCheckPointId, m_CurrentNodeId);
+    } else {
+        send(kRaidState, MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, "", "");
+    }
 }
 
 void CopyEnterMessage::onClosePressed(engine::Ref*)
@@ -178,6 +184,19 @@ void CopyEnterMessage::playFight()
     }
 }
 
+void CopyEnterMessage::showRaidScreen()
+{
+    m_CopyData->setNodeMapId(m_CurrentNodeId);
+    m_CopyData->setMapId(m_CurrentCheckPointId);
+    if (m_CurrentRecord) m_CopyData->setNeedPower(m_CurrentRecord->power);
+    // Either replaces the map's content and closes every pop-up, this dialog with them.
+    if (m_CopyData->getCopyMapResultSize() > 0 || m_CopyData->getEndTime() > 0) {
+        CopySceneManager::shareManager()->showCopyModeResultScene();
+    } else {
+        CopySceneManager::shareManager()->showCopyModeScene();
+    }
+}
+
 void CopyEnterMessage::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
@@ -188,6 +207,10 @@ void CopyEnterMessage::onExecuteHttpReceiveData(ResponseHeader header, std::stri
     case kEliteFight:
         accepted = m_CopyData->decodeGetCopyMapFight(content);
         if (accepted) playFight();
+        break;
+    case kRaidState:
+        accepted = m_CopyData->decodeGetCopyMapOnHook(content);
+        if (accepted) showRaidScreen();
         break;
     case kResetPrice: {
         std::string price;

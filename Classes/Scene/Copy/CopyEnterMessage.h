@@ -86,6 +86,8 @@ private:
     // The raids button, kept in place and size, reads the reset text and fires on touch-down.
     void turnRaidsIntoReset();
     void playFight();
+    // The raid's progress when it runs or has results, else its setup, for this checkpoint.
+    void showRaidScreen();
 
     engine::Retained<engine::Sprite> m_GetGoods1;
     engine::Retained<engine::Sprite> m_GetGoods2;

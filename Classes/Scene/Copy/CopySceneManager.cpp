@@ -2,6 +2,8 @@
 
 #include "AppShell/ScenesManager.h"
 #include "Scene/Copy/CopyFirstMap.h"
+#include "Scene/Copy/CopyMode.h"
+#include "Scene/Copy/CopyModeResult.h"
 #include "Scene/Copy/CopyResult.h"
 #include "Scene/Copy/CopyScene.h"
 #include "Scene/Copy/CopySecondMap.h"
@@ -33,6 +35,24 @@ void CopySceneManager::showCopySecondMap()
 void CopySceneManager::showCopyThirdMap()
 {
     showAsContent([]() -> engine::Node* { return CopyThirdMapLoader::load(); });
+}
+
+void CopySceneManager::showCopyModeScene()
+{
+    showAsContent([]() -> engine::Node* { return CopyModeLoader::load(); });
+}
+
+void CopySceneManager::showCopyModeScene(engine::Node* screen)
+{
+    if (!screen) return;
+    ScenesManager* navigator = ScenesManager::shareManage();
+    navigator->cleanUICache();
+    navigator->replaceMainSceneLayer(screen);
+}
+
+void CopySceneManager::showCopyModeResultScene()
+{
+    showAsContent([]() -> engine::Node* { return CopyModeResultLoader::load(); });
 }
 
 void CopySceneManager::showCopyDramaScene(engine::Node* node)

@@ -19,6 +19,12 @@ public:
     void showCopyFirstMap();
     void showCopySecondMap();
     void showCopyThirdMap();
+    // The auto-raid setup of the checkpoint the holder names, or the caller's own raid screen
+    // (nothing for null), as the content after the image caches are emptied.
+    void showCopyModeScene();
+    void showCopyModeScene(engine::Node* screen);
+    // The auto-raid progress of a normal checkpoint, likewise.
+    void showCopyModeResultScene();
     // The dialogue node in a scene of its own that replaces the running one; nothing for null.
     void showCopyDramaScene(engine::Node* node);
     // The fight result over the battle scene, keeping the caches: the end call-back of every

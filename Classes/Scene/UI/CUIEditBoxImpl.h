@@ -18,6 +18,7 @@ using CUIKeyboardReturnType = std::int32_t;
 
 constexpr CUIEditBoxInputMode kEditBoxInputModeAny = 0;
 constexpr CUIEditBoxInputMode kEditBoxInputModeEmailAddr = 1;
+constexpr CUIEditBoxInputMode kEditBoxInputModePhoneNumber = 3;
 constexpr CUIEditBoxInputMode kEditBoxInputModeSingleLine = 6;
 constexpr CUIEditBoxInputFlag kEditBoxInputFlagPassword = 0;
 // What a box asks for until the form sets otherwise.
