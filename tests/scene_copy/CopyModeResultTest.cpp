@@ -47,22 +47,8 @@ protected:
         GameDataManager::shareManager()->getPlayerInfo()->vipLevel = vipLevel;
         CopySceneManager::shareManager()->showCopyModeResultScene();
         CopyModeResult* screen = nullptr;
-        stepUntil([&] { return (screen = shown<CopyModeResult>()) != nullptr && screen->isRunning(); });
+        stepUntil([&] { return (screen = mainSceneContent<CopyModeResult>()) != nullptr && screen->isRunning(); });
         return screen;
-    }
-
-    // The game main scene's content of kind T, or null.
-    template <class T>
-    static T* shown()
-    {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        if (!running) return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            for (engine::Node* inner : child->getChildren()) {
-                if (auto* typed = dynamic_cast<T*>(inner)) return typed;
-            }
-        }
-        return nullptr;
     }
 
     static std::string text(engine::Ref* screen, const char* name)
@@ -249,13 +235,13 @@ TEST_F(CopyModeResultTest, BeginOpensTheSetupAndReturnTheCheckPointsMap)
     replyWith(kMapService, index);
     auto* returnMenu = member<engine::Menu>(screen, "m_OnReturnMenu");
     tap(returnMenu->getChildren().front());
-    ASSERT_TRUE(stepUntil([&] { return shown<CopyScene>() != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return mainSceneContent<CopyScene>() != nullptr; }));
     EXPECT_EQ("node-7", lastRequest<MapRequest>(kMapService).mapnodeid());
 
     screen = showProgress(raidResultReply(MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, 1, 1), 1);
     ASSERT_NE(nullptr, screen);
     tap(member<engine::ControlButton>(screen, "m_OnBeginButton"));
-    EXPECT_TRUE(stepUntil([&] { return shown<CopyMode>() != nullptr; }));
+    EXPECT_TRUE(stepUntil([&] { return mainSceneContent<CopyMode>() != nullptr; }));
 }
 
 TEST_F(CopyModeResultTest, ATransportErrorToastsItsText)

@@ -41,19 +41,6 @@ protected:
         return show(m_logic->initCopyEnterMessage(0));
     }
 
-    template <class T>
-    static T* shown()
-    {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        if (!running) return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            for (engine::Node* inner : child->getChildren()) {
-                if (auto* typed = dynamic_cast<T*>(inner)) return typed;
-            }
-        }
-        return nullptr;
-    }
-
     engine::Retained<CopySceneBLL> m_logic;
 };
 
@@ -80,8 +67,8 @@ TEST_F(CopyRaidRoadTest, RaidsAskTheRaidStateAndOpenTheProgressOrTheSetupForTheC
         tap(member<engine::ControlButton>(dialog, "m_OnRaidsPressed"));
         // The screen replaces the map's content and closes every pop-up, the dialog with them.
         ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<CopyEnterMessage>() == nullptr; }));
-        EXPECT_EQ(c.progress, shown<CopyModeResult>() != nullptr);
-        EXPECT_EQ(!c.progress, shown<CopyMode>() != nullptr);
+        EXPECT_EQ(c.progress, mainSceneContent<CopyModeResult>() != nullptr);
+        EXPECT_EQ(!c.progress, mainSceneContent<CopyMode>() != nullptr);
         const MapRequest sent = lastRequest<MapRequest>(kMapService);
         EXPECT_EQ(MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, sent.requesttype());
         EXPECT_TRUE(sent.has_mapnodeid());

@@ -65,22 +65,8 @@ protected:
     T* page()
     {
         T* found = nullptr;
-        stepUntil([&] { return (found = shownContent<T>()) != nullptr && found->isRunning(); });
+        stepUntil([&] { return (found = mainSceneContent<T>()) != nullptr && found->isRunning(); });
         return found;
-    }
-
-    // The game main scene's content of kind T, or null.
-    template <class T>
-    static T* shownContent()
-    {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        if (!running) return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            for (engine::Node* inner : child->getChildren()) {
-                if (auto* typed = dynamic_cast<T*>(inner)) return typed;
-            }
-        }
-        return nullptr;
     }
 
     static std::vector<bool> locksShown(engine::Ref* page, int count)
@@ -140,11 +126,11 @@ TEST_F(CopyWorldMapTest, ASwipeOfMoreThanThirtyPointsSwitchesOnTheNextFrameAndKe
     swipe(engine::Point(100, 100), -60);
     m_engine.stepFrames(3);
     EXPECT_FALSE(first->isSwitchingPage()) << "30 points and a swipe towards no page switch nothing";
-    EXPECT_EQ(first, shownContent<CopyFirstMap>());
+    EXPECT_EQ(first, mainSceneContent<CopyFirstMap>());
 
     swipe(engine::Point(300, 100), 31);
     EXPECT_TRUE(first->isSwitchingPage());
-    EXPECT_EQ(first, shownContent<CopyFirstMap>()) << "the switch waits for the next frame";
+    EXPECT_EQ(first, mainSceneContent<CopyFirstMap>()) << "the switch waits for the next frame";
     CopySecondMap* second = page<CopySecondMap>();
     ASSERT_NE(nullptr, second);
     EXPECT_EQ(8, copyData().getCopyMapSize());
@@ -169,7 +155,7 @@ TEST_F(CopyWorldMapTest, TheArrowsLeadToTheNeighbouringPages)
     EXPECT_FALSE(third->isSwitchingPage()) << "page 3 has no page to its right";
     third->onLeftMenu(nullptr);
     ASSERT_NE(nullptr, page<CopySecondMap>());
-    shownContent<CopySecondMap>()->onLeftMenu(nullptr);
+    mainSceneContent<CopySecondMap>()->onLeftMenu(nullptr);
     EXPECT_NE(nullptr, page<CopyFirstMap>());
 }
 
@@ -206,7 +192,7 @@ TEST_F(CopyWorldMapTest, APassTapAsksForItsCheckPointsAndOpensTheHub)
     EXPECT_EQ("pass7", sent.mapnodeid());
 
     CopyScene* hub = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (hub = shownContent<CopyScene>()) != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return (hub = mainSceneContent<CopyScene>()) != nullptr; }));
     EXPECT_FALSE(loadingShown());
     ASSERT_NE(nullptr, dynamic_cast<CopyNormalScene*>(hub->getNormalMap()));
     EXPECT_EQ(1, copyData().getCopyMapSize()) << "the page's leaving kept the checkpoints just decoded";
@@ -334,7 +320,7 @@ TEST_F(CopyWorldMapTest, TheNormalMapsReturnAsksForThePassesAndOpensTheFirstPage
     ASSERT_TRUE(copyData().decodeGetCopyMapNormalIndex(contentOf(index)));
     CopySceneManager::shareManager()->showCopyScene();
     CopyScene* hub = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (hub = shownContent<CopyScene>()) != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return (hub = mainSceneContent<CopyScene>()) != nullptr; }));
     auto* map = dynamic_cast<CopyNormalScene*>(hub->getNormalMap());
     ASSERT_NE(nullptr, map);
 

@@ -56,21 +56,8 @@ protected:
         copyData().setNodeMapId("node-3");
         CopySceneManager::shareManager()->showCopyModeScene();
         CopyMode* screen = nullptr;
-        stepUntil([&] { return (screen = shown<CopyMode>()) != nullptr && screen->isRunning(); });
+        stepUntil([&] { return (screen = mainSceneContent<CopyMode>()) != nullptr && screen->isRunning(); });
         return screen;
-    }
-
-    template <class T>
-    static T* shown()
-    {
-        engine::Scene* running = engine::Director::instance().getRunningScene();
-        if (!running) return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            for (engine::Node* inner : child->getChildren()) {
-                if (auto* typed = dynamic_cast<T*>(inner)) return typed;
-            }
-        }
-        return nullptr;
     }
 
 public:
@@ -202,7 +189,7 @@ TEST_F(CopyModeTest, AnAcceptedBeginGrowsTheTargetsProgressThenPollsAndHandsOver
         // One accepted reply answers the begin and the poll.
         replyWith(kMapService, copytest::raidRunningReply(MapEnum_MapRequestType_NORMALCOPY_ONHOOK, 90000));
         EXPECT_EQ(c.count, countSentByBegin(screen));
-        ASSERT_TRUE(stepUntil([&] { return shown<CopyModeResult>() != nullptr; }));
+        ASSERT_TRUE(stepUntil([&] { return mainSceneContent<CopyModeResult>() != nullptr; }));
         EXPECT_EQ(MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, lastRequest<MapRequest>(kMapService).requesttype());
         EXPECT_EQ(c.cleared ? std::string() : c.target, copyData().getCheckPointId());
         if (!c.cleared) {
@@ -225,7 +212,7 @@ TEST_F(CopyModeTest, ARefusedBeginOrATransportErrorToastsAndTheScreenStays)
     EXPECT_EQ(4, countSentByBegin(screen));
     ASSERT_TRUE(stepUntil([&] { return testsupport::toastsOver(screen).size() == 2; }));
     EXPECT_EQ("返回数据为空", testsupport::toastsOver(screen).back());
-    EXPECT_EQ(screen, shown<CopyMode>());
+    EXPECT_EQ(screen, mainSceneContent<CopyMode>());
     EXPECT_EQ(4, screen->getRaidCount());
 }
 

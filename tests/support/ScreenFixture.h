@@ -99,6 +99,19 @@ protected:
         }
         return nullptr;
     }
+    // The content of kind T of the game main scene (a grandchild of the running scene), or null.
+    template <class T>
+    static T* mainSceneContent()
+    {
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        if (!running) return nullptr;
+        for (engine::Node* child : running->getChildren()) {
+            for (engine::Node* inner : child->getChildren()) {
+                if (T* node = dynamic_cast<T*>(inner)) return node;
+            }
+        }
+        return nullptr;
+    }
     // A member of a bound screen by its layout name, through the class's binding table; null when
     // the table lists no such member or it holds no T.
     template <class T>
