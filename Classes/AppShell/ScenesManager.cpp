@@ -68,6 +68,15 @@
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
+#include "Scene/Task/TaskAwardItem.h"
+#include "Scene/Task/TaskCompleteTips.h"
+#include "Scene/Task/TaskDailyDescPart.h"
+#include "Scene/Task/TaskDailyItem.h"
+#include "Scene/Task/TaskDesc.h"
+#include "Scene/Task/TaskItem.h"
+#include "Scene/Task/TaskScene.h"
+#include "Scene/Task/TaskSceneManager.h"
+#include "Scene/Task/TaskTypeItem.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -163,6 +172,14 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<GodHeadDetailSubLayer, GodHeadDetailSubLayerLoader>(),
         registered<GodHeadExchangeLayer, GodHeadExchangeLayerLoader>(),
         registered<GodHeadExchangeListItem, GodHeadExchangeListItemNodeLoader>(),
+        registered<TaskScene, TaskSceneLoader>(),
+        registered<TaskTypeItem, TaskTypeItemLoader>(),
+        registered<TaskItem, TaskItemLoader>(),
+        registered<TaskDesc, TaskDescLoader>(),
+        registered<TaskDailyItem, TaskDailyItemLoader>(),
+        registered<TaskDailyDescPart, TaskDailyDescPartLoader>(),
+        registered<TaskCompleteTips, TaskCompleteTipsLoader>(),
+        registered<TaskAwardItem, TaskAwardItemLoader>(),
     };
     return layouts;
 }
@@ -590,10 +607,14 @@ ScenesManager::ScenesManager()
     SystemMsgParser::setMainScreen(&MainScreenHub::instance());
     // The tip player opens the common tip dialogs and effects.
     HttpHandleEvent::setTipViews(&CommonTipViews::instance());
+    // The task tips open the completion pop-up and the task screen's award animation.
+    HttpHandleEvent::setTaskTipViews(TaskSceneManager::shareManager());
 }
 
 ScenesManager::~ScenesManager()
 {
+    HttpHandleEvent::setTaskTipViews(nullptr);
+    TaskSceneManager::deleteTaskSceneManager();
     m_SubLayers->release();
 }
 

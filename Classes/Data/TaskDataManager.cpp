@@ -240,13 +240,15 @@ bool TaskDataManager::decodeTaskGetAwardData(std::string content)
 bool TaskDataManager::decodeTaskGetTaskdData(std::string content)
 {
     TaskResponse reply;
-    return readAccepted(content, reply, "decodeTaskGetTaskdData", {TaskEnum_TaskResultTypeBuf_SUCCESS});
+    return readAccepted(content, reply, "decodeTaskGetTaskdData",
+                        {TaskEnum_TaskResultTypeBuf_SUCCESS, TaskEnum_TaskResultTypeBuf_HAD_GET});
 }
 
 bool TaskDataManager::decodeTaskCompleteTask(std::string content)
 {
     TaskResponse reply;
-    return readAccepted(content, reply, "decodeTaskCompleteTask", {TaskEnum_TaskResultTypeBuf_SUCCESS});
+    return readAccepted(content, reply, "decodeTaskCompleteTask",
+                        {TaskEnum_TaskResultTypeBuf_SUCCESS, TaskEnum_TaskResultTypeBuf_HAD_GET});
 }
 
 bool TaskDataManager::decodeTaskRefreshTask(std::string content)

@@ -34,7 +34,7 @@ public:
     // The one task of a SUCCESS description reply; any other number of tasks fails silently.
     bool decodeTaskDescData(std::string content);
     // Checks of a taken award, a taken task and a task completed at once: SUCCESS or HAD_GET
-    // for the award, SUCCESS for the others; nothing is kept.
+    // (the server already did it); nothing is kept.
     bool decodeTaskGetAwardData(std::string content);
     bool decodeTaskGetTaskdData(std::string content);
     bool decodeTaskCompleteTask(std::string content);

@@ -66,9 +66,9 @@ std::vector<DecoderCase> decoderCases()
         {"award", [&](const std::string& c) { return data.decodeTaskGetAwardData(c); },
          {TaskEnum_TaskResultTypeBuf_SUCCESS, TaskEnum_TaskResultTypeBuf_HAD_GET}},
         {"take", [&](const std::string& c) { return data.decodeTaskGetTaskdData(c); },
-         {TaskEnum_TaskResultTypeBuf_SUCCESS}},
+         {TaskEnum_TaskResultTypeBuf_SUCCESS, TaskEnum_TaskResultTypeBuf_HAD_GET}},
         {"complete now", [&](const std::string& c) { return data.decodeTaskCompleteTask(c); },
-         {TaskEnum_TaskResultTypeBuf_SUCCESS}},
+         {TaskEnum_TaskResultTypeBuf_SUCCESS, TaskEnum_TaskResultTypeBuf_HAD_GET}},
     };
 }
 

@@ -49,6 +49,8 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kCopyEliteOver:
     case kCopyResetEliteCount:
     case kPreLoginUpdate:
+    case kTaskDailyComplete:
+    case kTaskDailyRefresh:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     default:

@@ -12,6 +12,7 @@
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/MainData.h"
+#include "Data/TaskDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
@@ -23,6 +24,7 @@
 #include "Scene/MainScene/MainScenePartner.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/PlayerGuide/PlayerGuideUtil.h"
+#include "Scene/Task/TaskSceneManager.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -46,6 +48,7 @@ namespace {
 constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
 constexpr int kOnlineGiftCommand = 48;
 constexpr RequestEnum_Command kHeroCommand = RequestEnum_Command_Hero;
+constexpr RequestEnum_Command kTaskCommand = RequestEnum_Command_TaskService;
 constexpr int kChatZOrder = 20;
 constexpr int kChatBadgeZOrder = 20;
 constexpr int kLastHintLevel = 19;
@@ -201,6 +204,15 @@ void MainLayer::mainDetails(float)
     HttpConnectManager::shareConnectManager()->sendMainDetailsRequest(this);
 }
 
+void MainLayer::onTaskButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Command = kTaskCommand;
+    ScenesManager::shareManage()->showLoading("");
+    HttpConnectManager::shareConnectManager()->sendTaskRequest(this, TaskEnum_TaskRequestType_TASK,
+                                                               TaskEnum_TaskTypeBuf_INDEX_ALL, "", 1);
+}
+
 void MainLayer::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -349,6 +361,10 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
         onPlayerDetailReply(header, content);
         return;
     }
+    if (m_Command == kTaskCommand) {
+        onTaskReply(header, content);
+        return;
+    }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
                                                                           header)) {
@@ -383,6 +399,17 @@ void MainLayer::onPlayerDetailReply(const ResponseHeader& header, const std::str
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
     if (!GameDataManager::shareManager()->decodeMainDetailsData(content)) return;
     ScenesManager::shareManage()->showMainDetails(); // replaces this layer
+}
+
+void MainLayer::onTaskReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_TaskService, header)) {
+        return;
+    }
+    TaskDataManager* tasks = GameDataManager::shareManager()->getTaskDataManager();
+    if (tasks->decodeTaskTypeListData(content) && tasks->decodeTaskItemListData(content)) {
+        TaskSceneManager::shareManager()->showTaskScene(); // replaces this layer
+    }
 }
 
 void MainLayer::onExecuteHttpError(int, const char* text)
@@ -457,7 +484,8 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .member("m_ExpTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_ExpTar)
                                   .member("m_BodyTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_BodyTar)
                                   .control("onOnlinePressed", &MainLayer::onOnlinePressed)
-                                  .control("onExperienceButtonPressed", &MainLayer::onExperienceButtonPressed);
+                                  .control("onExperienceButtonPressed", &MainLayer::onExperienceButtonPressed)
+                                  .control("onTaskButton", &MainLayer::onTaskButton);
     return table;
 }
 

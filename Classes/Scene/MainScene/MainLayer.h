@@ -78,6 +78,8 @@ public:
     void onExperienceButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     // Asks for the player details, which the detail panel shows in this layer's place.
     void mainDetails(float dt);
+    // Asks for the task types and the first page of all tasks; their reply opens the task screen.
+    void onTaskButton(engine::Ref* sender, unsigned int controlEvent);
 
     // Guide: the check one frame later with touch off meanwhile, and the hand of low levels.
     void checkPlayerGuideInTheFuture() override;
@@ -96,8 +98,9 @@ public:
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     CUITableView* getPartnerStrip() const { return m_PartnerStrip; }
 
-    // Replies of the dungeon map, the online-gift take and the player details; failures show the
-    // message box. The details reply replaces this layer (this may be freed at the end of the frame).
+    // Replies of the dungeon map, the task button, the online-gift take and the player details;
+    // failures show the message box. The details and task replies replace this layer (this may be
+    // freed at the end of the frame).
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -133,6 +136,8 @@ private:
     void onDungeonReply(const ResponseHeader& header, const std::string& content);
     // The player details open the detail panel; details that do not read change nothing.
     void onPlayerDetailReply(const ResponseHeader& header, const std::string& content);
+    // The task types and the first page of all tasks open the task screen; a refusal changes nothing.
+    void onTaskReply(const ResponseHeader& header, const std::string& content);
 
     // Which hero reply the layer waits for with command 11.
     enum DetailMode : int { kNoDetail = 0, kPlayerDetail = 1 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+} // namespace engine
+
+// The pieces the task rows and pop-ups share: ordered groups of their bound stars, award
+// pictures and amounts, the completed stamp and the level text. Keeps no state; main thread only.
+class TaskViewUtil {
+public:
+    // Bound members in order; one the file left unbound stays null and is skipped.
+    using Group = std::vector<engine::Node*>;
+
+    static constexpr int kCompletedStampTag = 10;
+    static constexpr const char* kCompletedStampImage = "Texture/NEW/ZT_YiWanCheng.png";
+
+    TaskViewUtil() = delete;
+
+    static void hideAll(const Group& group);
+    // Each does nothing for a slot at or past the group's end.
+    static void show(const Group& group, int slot);
+    // The member takes the frame of the picture of the sprite id.
+    static void showPicture(const Group& group, int slot, int spriteId);
+    static void showText(const Group& group, int slot, const std::string& text);
+    // Hides every star, then shows the first `star` of them (at most the group's size).
+    static void showStars(const Group& stars, int star);
+
+    // The row's completed stamp, tilted, where `place` stands; an earlier stamp goes first.
+    static void addCompletedStamp(engine::Node* row, const engine::Node* place);
+    static void removeCompletedStamp(engine::Node* row);
+
+    // "You need level" text of the text table around the level.
+    static std::string levelTooLowText(int minLevel);
+};
