@@ -16,7 +16,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -51,14 +50,7 @@ void TaskDailyItem::updateTaskItemMessage(int rowIndex)
     const TaskItemData* task = taskDataManager->getTaskItemDataAt(index);
     if (m_TaskName) m_TaskName->setString(task->name.c_str());
     TaskViewUtil::showStars(stars, task->star);
-    TaskViewUtil::hideAll(attributes);
-    TaskViewUtil::hideAll(attributeAdds);
-    for (int i = 0; i < static_cast<int>(task->awards->count()); ++i) {
-        const auto* award = static_cast<TaskGoodsData*>(task->awards->objectAtIndex(static_cast<std::size_t>(i)));
-        if (award->goodsType != StoreEnum_GoodsTypeBuf_ATTRIBUTE) continue;
-        TaskViewUtil::showPicture(attributes, i, award->spriteId);
-        TaskViewUtil::showText(attributeAdds, i, "+" + ToolsUtil::intToString(award->count));
-    }
+    TaskViewUtil::showAttributeAwards(task->awards, attributes, attributeAdds);
     TaskViewUtil::removeCompletedStamp(this);
     const bool underway = task->state == TaskEnum_TaskStateTypeBuf_UNDERWAY;
     const bool drawn = task->state == TaskEnum_TaskStateTypeBuf_DRAW_AWARD;
@@ -190,15 +182,8 @@ void TaskDailyItem::onExecuteHttpError(int, const char* text)
 void TaskDailyItem::onEnter()
 {
     engine::Layer::onEnter();
-    // A row added again under an open pop-up registers after it: at the first pop-up's
-    // priority it would be served first and take touches through the pop-up, so it stays one
-    // behind while pop-ups are open.
-    const int priority = ScenesManager::shareManage()->getSubLayerCount() > 0 ? kButtonPriority + 1 : kButtonPriority;
-    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
-    for (engine::ControlButton* button : {m_OnAlreadyTakeButton.get(), m_OnTakeTaskButton.get(), m_OnGetAwardButton.get(),
-                                          m_OnNowOverButton.get(), m_OnRefreshButton.get()}) {
-        if (button) dispatcher.setPriority(priority, button);
-    }
+    TaskViewUtil::liftRowButtons(
+        {m_OnAlreadyTakeButton, m_OnTakeTaskButton, m_OnGetAwardButton, m_OnNowOverButton, m_OnRefreshButton});
 }
 
 void TaskDailyItem::onExit()

@@ -31,8 +31,6 @@ class TaskDailyItem : public engine::Layer,
 public:
     static constexpr const char* kLayoutPath = "Part/RiChangRenWuPart.ccbi";
     static constexpr const char* kLayoutClass = "TaskDailyItem";
-    // Ahead of the controls of the screen and of its list.
-    static constexpr int kButtonPriority = -129;
 
     // The request in flight.
     enum PendingRequest : int {

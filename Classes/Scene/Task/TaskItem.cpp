@@ -19,7 +19,6 @@
 #include "Scene/Task/TaskScene.h"
 #include "Scene/Task/TaskSceneManager.h"
 
-#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -66,14 +65,7 @@ void TaskItem::updateTaskItemMessage(int index)
     const TaskItemData* task = taskDataManager->getTaskItemDataAt(index);
     if (m_GiftContent) m_GiftContent->setString(task->name.c_str());
     TaskViewUtil::showStars(stars, task->star);
-    TaskViewUtil::hideAll(attributes);
-    TaskViewUtil::hideAll(attributeAdds);
-    for (int i = 0; i < static_cast<int>(task->awards->count()); ++i) {
-        const auto* award = static_cast<TaskGoodsData*>(task->awards->objectAtIndex(static_cast<std::size_t>(i)));
-        if (award->goodsType != StoreEnum_GoodsTypeBuf_ATTRIBUTE) continue;
-        TaskViewUtil::showPicture(attributes, i, award->spriteId);
-        TaskViewUtil::showText(attributeAdds, i, "+" + ToolsUtil::intToString(award->count));
-    }
+    TaskViewUtil::showAttributeAwards(task->awards, attributes, attributeAdds);
     taskCommand = task->taskCommand;
     if (taskCommand == TaskEnum_SceneTypeBuf_NORMAL_COPY) {
         copyId = task->normalCopyId;
@@ -275,14 +267,7 @@ void TaskItem::showTips(const std::string& text)
 void TaskItem::onEnter()
 {
     engine::Node::onEnter();
-    // A row added again under an open pop-up registers after it: at the first pop-up's
-    // priority it would be served first and take touches through the pop-up, so it stays one
-    // behind while pop-ups are open.
-    const int priority = ScenesManager::shareManage()->getSubLayerCount() > 0 ? kButtonPriority + 1 : kButtonPriority;
-    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
-    for (engine::ControlButton* button : {m_OnGetTaskButton.get(), m_OnGoToDoButton.get(), m_OnNotLevelButton.get()}) {
-        if (button) dispatcher.setPriority(priority, button);
-    }
+    TaskViewUtil::liftRowButtons({m_OnGetTaskButton, m_OnGoToDoButton, m_OnNotLevelButton});
 }
 
 void TaskItem::onExit()

@@ -35,8 +35,6 @@ public:
     static constexpr const char* kLayoutPath = "Part/YouXiRenWuPart_02.ccbi";
     static constexpr const char* kLayoutClass = "TaskItem";
     static constexpr int kGuideHandTag = 99;
-    // Ahead of the controls of the screen and of its list.
-    static constexpr int kButtonPriority = -129;
 
     // The awaited reply.
     enum RequestKind : int { kNormalMap = 0, kEliteMapList = 1, kTakeTask = 2, kTakeAward = 3 };

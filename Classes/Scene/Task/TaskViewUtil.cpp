@@ -1,10 +1,15 @@
 #include "Scene/Task/TaskViewUtil.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Data/GameDataManager.h"
+#include "Data/TaskItemData.h"
 
+#include "engine/base/Array.h"
 #include "engine/scene/Node.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -52,6 +57,28 @@ void TaskViewUtil::showStars(const Group& stars, int star)
 {
     hideAll(stars);
     for (int i = 0; i < star; ++i) show(stars, i);
+}
+
+void TaskViewUtil::showAttributeAwards(const engine::Array* awards, const Group& pictures, const Group& amounts)
+{
+    hideAll(pictures);
+    hideAll(amounts);
+    for (std::size_t i = 0; i < awards->count(); ++i) {
+        const auto* award = dynamic_cast<TaskGoodsData*>(awards->objectAtIndex(i));
+        if (!award || award->goodsType != StoreEnum_GoodsTypeBuf_ATTRIBUTE) continue;
+        showPicture(pictures, static_cast<int>(i), award->spriteId);
+        showText(amounts, static_cast<int>(i), "+" + ToolsUtil::intToString(award->count));
+    }
+}
+
+void TaskViewUtil::liftRowButtons(std::initializer_list<engine::Node*> buttons)
+{
+    const int priority =
+        ScenesManager::shareManage()->getSubLayerCount() > 0 ? kRowButtonPriority + 1 : kRowButtonPriority;
+    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
+    for (engine::Node* button : buttons) {
+        if (auto* control = dynamic_cast<engine::ControlButton*>(button)) dispatcher.setPriority(priority, control);
+    }
 }
 
 void TaskViewUtil::addCompletedStamp(engine::Node* row, const engine::Node* place)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Array;
 class Node;
 } // namespace engine
 
@@ -16,6 +18,8 @@ public:
 
     static constexpr int kCompletedStampTag = 10;
     static constexpr const char* kCompletedStampImage = "Texture/NEW/ZT_YiWanCheng.png";
+    // Ahead of the controls of the screen and of its list.
+    static constexpr int kRowButtonPriority = -129;
 
     TaskViewUtil() = delete;
 
@@ -27,6 +31,13 @@ public:
     static void showText(const Group& group, int slot, const std::string& text);
     // Hides every star, then shows the first `star` of them (at most the group's size).
     static void showStars(const Group& stars, int star);
+    // The awards of the attribute goods type, each in the slot of its place in the list: its
+    // picture and "+" its count. The other slots stay hidden.
+    static void showAttributeAwards(const engine::Array* awards, const Group& pictures, const Group& amounts);
+    // A row's buttons go ahead of its list. A row added again under an open pop-up registers
+    // after it: at the first pop-up's priority it would be served first and take touches
+    // through the pop-up, so it stays one behind while pop-ups are open.
+    static void liftRowButtons(std::initializer_list<engine::Node*> buttons);
 
     // The row's completed stamp, tilted, where `place` stands; an earlier stamp goes first.
     static void addCompletedStamp(engine::Node* row, const engine::Node* place);
