@@ -31,8 +31,10 @@ void CopyItem::hideStar()
 
 void CopyItem::showStar(int n)
 {
-    if (!m_Stars || n > static_cast<int>(m_Stars->count())) return;
-    for (int i = 0; i < n; ++i) static_cast<engine::Node*>(m_Stars->objectAtIndex(i))->setVisible(true);
+    // A level beyond the stars lights none, but the backgrounds show all the same.
+    if (m_Stars && n <= static_cast<int>(m_Stars->count())) {
+        for (int i = 0; i < n; ++i) static_cast<engine::Node*>(m_Stars->objectAtIndex(i))->setVisible(true);
+    }
     setAllVisible(m_StarBackgrounds, true);
 }
 

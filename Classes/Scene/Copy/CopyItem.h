@@ -25,7 +25,7 @@ public:
 
     // Every star and star background hidden.
     void hideStar();
-    // Stars 1 to n shown with all three backgrounds, for n of at most three.
+    // Stars 1 to n shown, for n of at most three, and all three backgrounds whatever n.
     void showStar(int n);
 
     // Stage: the star lists go with the node.
