@@ -3,30 +3,61 @@
 #include "Scenario.h"
 #include "StandInServer.h"
 
+#include "engine/base/Log.h"
 #include "support/TempDir.h"
+
+#include "requestheader.pb.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr int PreLoginService = RequestEnum_Command_PreLoginService;
+constexpr int Login = RequestEnum_Command_Login;
+constexpr int SelectCareer = RequestEnum_Command_SelectCareer;
+constexpr int Hero = RequestEnum_Command_Hero;
+constexpr int GeneralActivityService = RequestEnum_Command_GeneralActivityService;
+
+// A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
+struct Tap {
+    int frame;
+    int x;
+    int y;
+};
+
 // One stop of the road: the frame its screen is shot in, the commands the game sends on the way
-// there and the layout root that screen shows (none while the game shows nothing).
+// there, the layout root that screen shows (none while the game shows nothing) and the tap that
+// leaves it (none where the game goes on by itself).
 struct Stop {
     const char* name;
     int frame;
     std::vector<int> commands;
     const char* layoutRoot;
+    std::optional<Tap> leave;
 };
 
-// The road as far as the game goes. At start-up the channel's logo (built in code, no layout
-// file) shows for two seconds and nothing is sent yet.
+// The road of a new player, as far as the game goes. Each screen is shot well after its reply
+// came and left a good while later, so a loaded machine's slower frames still see the screen.
 const std::vector<Stop> kRoad = {
-    {"startup", 2, {}, nullptr},
+    // The channel's logo is built in code, without a layout file; nothing is sent yet.
+    {"channel_logo", 60, {}, nullptr, std::nullopt},
+    {"splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
+    // The version check, then the announcements on the board; its tap goes to the channel login,
+    // which the host reports at once.
+    {"board", 400, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce", Tap{420, 240, 608}},
+    {"login", 650, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{700, 350, 475}},
+    {"zone_list", 950, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1000, 230, 340}},
+    {"zone_chosen", 1150, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1200, 240, 580}},
+    {"role_creation", 1350, {}, "Scene/CareerSelectScene.ccbi as CareerSelectScene", Tap{1400, 240, 660}},
+    // The role is made, the line-up fetched, and the hub asks for its online gift.
+    {"hub", 1700, {SelectCareer, Hero, GeneralActivityService}, "Scene/GameMainScene.ccbi as GameMainScene",
+     std::nullopt},
 };
 
 // The host plays the road headless, drawing off-screen, against the stand-in server answering as
@@ -38,13 +69,15 @@ TEST(PlayThroughTest, TheDesktopHostPlaysTheRoadAgainstTheStandInServer)
     std::filesystem::create_directories(PLAYTHROUGH_SHOTS);
 
     std::ostringstream arguments;
-    arguments << "--headless --fps 60 --frames " << kRoad.back().frame << " --endpoint " << server.endpoint();
+    arguments << "--headless --fps 60 --frames " << kRoad.back().frame << " --endpoint " << server.endpoint()
+              << " --login player,open-id,session-id";
     std::vector<int> commands;
     std::vector<std::string> shown;
     for (const Stop& stop : kRoad) {
         arguments << " --screenshot '" << PLAYTHROUGH_SHOTS << "/" << stop.name << ".png@" << stop.frame << "'";
         commands.insert(commands.end(), stop.commands.begin(), stop.commands.end());
-        if (stop.layoutRoot) shown.push_back(std::string("engine: loadLayoutToNode: ") + stop.layoutRoot);
+        if (stop.leave) arguments << " --tap " << stop.leave->frame << ":" << stop.leave->x << "," << stop.leave->y;
+        if (stop.layoutRoot) shown.push_back(std::string(engine::kGameLogTag) + ": loadLayoutToNode: " + stop.layoutRoot);
     }
     testsupport::TempDir folder;
     const hosttest::HostRun run = hosttest::runHost(folder, arguments.str());
