@@ -198,9 +198,10 @@ TEST_F(ToolsUtilNodeTest, CareersHaveAFrameAndACopiedName)
         EXPECT_EQ(nullptr, ToolsUtil::getSiteSpriteByCareerType(career)->getTexture());
         EXPECT_EQ("", ToolsUtil::getCareerNameByCareerType(career));
     }
+    // Without the pack's picture the package's own frame shows.
     std::filesystem::remove(m_pack.file("Texture/NEW/frame_part_TM.png"));
     engine::TextureCache::instance().removeAllTextures();
-    EXPECT_EQ(nullptr, ToolsUtil::getSiteSpriteByCareerType(5)->getTexture());
+    EXPECT_FLOAT_EQ(36, sizeOf(ToolsUtil::getSiteSpriteByCareerType(5)).width);
 
     // The name stays valid after the table goes, and a table a screen holds stays loaded.
     const std::string name = ToolsUtil::getCareerNameByCareerType(1);

@@ -112,16 +112,17 @@ protected:
         engine::Scene* running = engine::Director::instance().getRunningScene();
         return running ? dynamic_cast<PreLoginSplash*>(running->getFirstChild()) : nullptr;
     }
-    // The next step leaves after the delay (not before) and its reply is handled. A request has
-    // left while its overlay is up or once the server has it: on a loaded machine the reply can be
-    // handled within the frames that follow its sending.
+    // The next step leaves after the delay (not before) and its reply is handled. Past the delay
+    // the clock moves a frame at a time and stops once the request is under way, so each reply is
+    // handled at the time its request left and the next delay counts from there, however long the
+    // server takes. A request is under way while its overlay is up or once the server has it.
     void expectStepAfter(double seconds)
     {
         const std::size_t before = asked().size();
         const auto left = [&] { return loading() || asked().size() > before; };
         m_engine.stepSeconds(seconds - 0.1);
         EXPECT_FALSE(left()) << "a request left before " << seconds << " s";
-        m_engine.stepSeconds(0.2);
+        for (int frame = 0; frame < 6 && !left(); ++frame) m_engine.stepFrame(); // 0.2 s
         EXPECT_TRUE(left()) << "no request left " << seconds << " s later";
         EXPECT_TRUE(answeredWithTheClockStopped());
     }
