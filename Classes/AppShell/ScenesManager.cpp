@@ -13,9 +13,12 @@
 #include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
 #include "Scene/Copy/CopyDrama.h"
+#include "Scene/Copy/CopyEliteIndexPart.h"
+#include "Scene/Copy/CopyEliteScene.h"
 #include "Scene/Copy/CopyEnterMessage.h"
 #include "Scene/Copy/CopyFirstMap.h"
 #include "Scene/Copy/CopyMode.h"
+#include "Scene/Copy/CopyModeForElite.h"
 #include "Scene/Copy/CopyModeResult.h"
 #include "Scene/Copy/CopyItem.h"
 #include "Scene/Copy/CopyNormalScene.h"
@@ -162,6 +165,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CopyThirdMap, CopyThirdMapLoader>(),
         registered<CopyMode, CopyModeLoader>(),
         registered<CopyModeResult, CopyModeResultLoader>(),
+        registered<CopyEliteScene, CopyEliteSceneLoader>(),
+        registered<CopyEliteIndexPart, CopyEliteIndexPartLoader>(),
+        registered<CopyModeForElite, CopyModeForEliteLoader>(),
         registered<CommonGetGoodsTips, CommonGetGoodsTipsLoader>(),
         registered<CommonGetGoodsTipsItem, CommonGetGoodsTipsItemLoader>(),
         registered<MessageTipsScene, MessageTipsSceneLoader>(),

@@ -195,14 +195,17 @@ void CopyModeProgress::onExecuteHttpError(int, const char* text)
 
 CUITableViewCell* CopyModeProgress::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren();
-    } else {
-        cell = CUITableViewCell::create();
-        if (!cell) return nullptr;
-    }
+    CUITableViewCell* cell = emptyCell(table);
+    if (!cell) return nullptr;
     if (engine::Node* node = createResultNode(static_cast<int>(idx))) cell->addChild(node);
+    return cell;
+}
+
+CUITableViewCell* CopyModeProgress::emptyCell(CUITableView* table)
+{
+    CUITableViewCell* cell = table->dequeueCell();
+    if (!cell) return CUITableViewCell::create();
+    cell->removeAllChildren();
     return cell;
 }
 

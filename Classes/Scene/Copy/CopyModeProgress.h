@@ -114,6 +114,8 @@ protected:
     void addResultTable(const engine::Size& viewSize, const engine::Point& position);
     void removeResultTable();
     bool revealsByTime() const;
+    // A cell the table no longer shows, emptied, or a new one.
+    static CUITableViewCell* emptyCell(CUITableView* table);
     void toast(const char* text);
 
     engine::Retained<engine::ControlButton> m_OnBeginButton;

@@ -39,13 +39,8 @@ namespace {
 constexpr float kPictureHeight = 110.0f;
 // A touch that moved the list further than this is a scroll, not a tap.
 constexpr float kTapSlack = 10.0f;
-// The band of the window in which the nodes can be tapped.
-constexpr float kLowestTapY = 83.0f;
-constexpr float kHighestTapY = 563.0f;
 constexpr int kOnHookingZOrder = 200;
 constexpr int kReturnMenuZOrder = 99;
-// Rows above the ninth node scroll the list down when a guide hand is put below them.
-constexpr int kNodesOnFirstScreen = 8;
 constexpr int kColumns = 3;
 const engine::Color3B kClosedTint(49, 49, 49);
 
@@ -106,7 +101,7 @@ void CopyNormalScene::touchEnded(engine::Touch* touch)
         return;
     }
     const engine::Point location = touch->getLocation();
-    if (location.y < kLowestTapY || location.y > kHighestTapY) return;
+    if (location.y < gridLook().lowestTapY || location.y > gridLook().highestTapY) return;
     const int count = std::min(m_CopyData->getCopyMapSize(), static_cast<int>(m_CopyItems->count()));
     for (int i = 0; i < count; ++i) {
         CopyItem* node = static_cast<CopyItem*>(m_CopyItems->objectAtIndex(i));
@@ -116,17 +111,28 @@ void CopyNormalScene::touchEnded(engine::Touch* touch)
         if (!area.containsPoint(local)) continue;
         MusicUtil::shareManager()->playTouchEffect();
         CopyMapNormal* record = m_CopyData->getCopyMapIndexAt(i);
-        if (!isOpen(record)) return;
-        if (record->canOnHook) {
-            ScenesManager::shareManage()->addSubLayer(m_SceneLogic->initCopyEnterMessage(i));
-            return;
-        }
-        m_PendingRequestType = MapEnum_MapRequestType_NORMALCOPY_FIGHT;
-        ScenesManager::shareManage()->showLoading("Loading......");
-        HttpConnectManager::shareConnectManager()->sendCopyMapNormalIndexRequest(
-            this, MapEnum_MapRequestType_NORMALCOPY_FIGHT, record->id, record->nodeId, 0);
+        if (isOpen(record)) onOpenCheckPointTapped(i, record);
         return;
     }
+}
+
+const CopyNormalScene::GridLook& CopyNormalScene::gridLook() const
+{
+    // Rows above the ninth node scroll the list down when a guide hand is put below them.
+    static const GridLook look{"Texture/NEW/back_FB_JuQing_AN.PNG", nullptr, 83.0f, 563.0f, 8};
+    return look;
+}
+
+void CopyNormalScene::onOpenCheckPointTapped(int index, CopyMapNormal* record)
+{
+    if (record->canOnHook) {
+        ScenesManager::shareManage()->addSubLayer(m_SceneLogic->initCopyEnterMessage(index));
+        return;
+    }
+    m_PendingRequestType = MapEnum_MapRequestType_NORMALCOPY_FIGHT;
+    ScenesManager::shareManage()->showLoading("Loading......");
+    HttpConnectManager::shareConnectManager()->sendCopyMapNormalIndexRequest(
+        this, MapEnum_MapRequestType_NORMALCOPY_FIGHT, record->id, record->nodeId, 0);
 }
 
 void CopyNormalScene::onReturnMapListMenu(engine::Ref*)
@@ -200,8 +206,13 @@ void CopyNormalScene::checkPlayerGuideInTheFuture()
 void CopyNormalScene::checkPlayerGuide(float)
 {
     HttpHandleEvent::shareManage()->handleTipsEventOnBattleReturn();
+    showGuideSteps();
+    setTouchEnabled(true);
+}
+
+void CopyNormalScene::showGuideSteps()
+{
     const UserInfo& guided = player();
-    PlayerGuideManager* guide = PlayerGuideManager::shareManage();
     switch (guided.guideType) {
     case 0:
     case 1:
@@ -211,20 +222,25 @@ void CopyNormalScene::checkPlayerGuide(float)
             checkPlayerGuideStep(guided.guideStep);
         }
         break;
-    case 10:
-        if (guided.guideStep == 8) {
-            guide->newShowActionGuide(kCellSide, kCellSide, engine::Point(12, 720 / 2), false);
-            PlayerGuideManager::updateGuideData();
-        } else if (guided.guideStep == 11) {
-            guide->newShowActionGuide(96, 73, engine::Point(96, 0), false);
-            PlayerGuideManager::updateGuideData();
-        } else if (guided.guideStep == 7) {
-            guide->newShowTipsGuide(10, 7, this);
-        }
-        break;
+    case 10: showChapterGuide(); break;
     default: break;
     }
-    setTouchEnabled(true);
+}
+
+void CopyNormalScene::showChapterGuide()
+{
+    const UserInfo& guided = player();
+    if (guided.guideType != 10) return;
+    PlayerGuideManager* guide = PlayerGuideManager::shareManage();
+    if (guided.guideStep == 8) {
+        guide->newShowActionGuide(kCellSide, kCellSide, engine::Point(12, 720 / 2), false);
+        PlayerGuideManager::updateGuideData();
+    } else if (guided.guideStep == 11) {
+        guide->newShowActionGuide(96, 73, engine::Point(96, 0), false);
+        PlayerGuideManager::updateGuideData();
+    } else if (guided.guideStep == 7) {
+        guide->newShowTipsGuide(10, 7, this);
+    }
 }
 
 bool CopyNormalScene::checkPlayerGuideStep(int step)
@@ -266,6 +282,15 @@ void CopyNormalScene::onExit()
     m_CopyItems->removeAllObjects();
     HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
     engine::Layer::onExit();
+}
+
+void CopyNormalScene::dropGrid()
+{
+    m_CopyItems->removeAllObjects();
+    if (m_NodeScrollView) m_NodeScrollView->removeFromParent(engine::Cleanup::Yes);
+    if (m_NodeLayer) m_NodeLayer->removeFromParent(engine::Cleanup::Yes);
+    m_NodeScrollView = nullptr;
+    m_NodeLayer = nullptr;
 }
 
 void CopyNormalScene::buildGrid()
@@ -339,12 +364,16 @@ void CopyNormalScene::decorate(CopyMapNormal* record, CopyItem* node, int index)
             node->addChild(raiding, kOnHookingZOrder);
         }
     }
+    const GridLook& look = gridLook();
     if (!record->isOpen) {
-        engine::Sprite* closed = ToolsUtil::createSpriteFromPath("Texture/NEW/back_FB_JuQing_AN.PNG");
+        engine::Sprite* closed = ToolsUtil::createSpriteFromPath(look.closedBackground);
         if (closed && node->m_CopyBG) node->m_CopyBG->setDisplayFrame(closed->displayFrame());
         if (node->m_HeroImage) node->m_HeroImage->setColor(kClosedTint);
         if (node->m_CopyNameBG) node->m_CopyNameBG->setColor(kClosedTint);
         if (node->m_CopyName) node->m_CopyName->setString("???");
+    } else if (look.openBackground && m_CopyData->mapRequestType == MapEnum_MapRequestType_ELITECOPY_MAP_INDEX) {
+        engine::Sprite* open = ToolsUtil::createSpriteFromPath(look.openBackground);
+        if (open && node->m_CopyBG) node->m_CopyBG->setDisplayFrame(open->displayFrame());
     }
     const bool isTarget = m_CopyData->getCheckPointId() == record->id;
     if (isTarget && m_CopyData->getCompleteProgress() >= m_CopyData->getAttackNumber() &&
@@ -357,8 +386,8 @@ void CopyNormalScene::decorate(CopyMapNormal* record, CopyItem* node, int index)
     if (player().guideType != 0 && pointsHere && node->m_CopyBG) {
         PlayerGuideUtil::addGuideSpriteAnimation(node, node->m_CopyBG, 1);
         m_GuideHandShown = true;
-        if (index > kNodesOnFirstScreen && m_NodeScrollView) {
-            const float rowsDown = std::ceil(static_cast<float>(index - kNodesOnFirstScreen) / kColumns);
+        if (index > look.nodesOnFirstScreen && m_NodeScrollView) {
+            const float rowsDown = std::ceil(static_cast<float>(index - look.nodesOnFirstScreen) / kColumns);
             engine::Point offset = m_NodeScrollView->getContentOffset();
             offset.y += rowsDown * kCellSide;
             m_NodeScrollView->setContentOffset(offset, false);

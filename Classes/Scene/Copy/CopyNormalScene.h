@@ -77,8 +77,36 @@ protected:
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
-private:
+    // Where the normal and the elite map differ in their grid.
+    struct GridLook {
+        // The background of a closed checkpoint, and of an open one where the map changes it.
+        const char* closedBackground;
+        const char* openBackground;
+        // The band of the window in which nodes can be tapped.
+        float lowestTapY;
+        float highestTapY;
+        // The guide hand scrolls the list for nodes past this index.
+        int nodesOnFirstScreen;
+    };
+    virtual const GridLook& gridLook() const;
+    // A tap on an open checkpoint: the enter dialog, or the fight at once.
+    virtual void onOpenCheckPointTapped(int index, CopyMapNormal* record);
+    // The guide steps of the player's guide type that point at this map.
+    virtual void showGuideSteps();
+    // Guide type 10's steps over a map, the same on both maps.
+    void showChapterGuide();
+
     void buildGrid();
+    // Empties the grid, which the next buildGrid makes anew.
+    void dropGrid();
+
+    int m_PendingRequestType = 0;
+    CopyDataManager* m_CopyData = nullptr;
+    engine::Retained<CopySceneBLL> m_SceneLogic;
+    bool m_TaskTargetPending = false;
+    engine::Retained<engine::NineSliceSprite> m_ContentBG;
+
+private:
     void addNode(int index, int row, int column);
     void decorate(CopyMapNormal* record, CopyItem* node, int index);
     bool isOpen(CopyMapNormal* record);
@@ -86,16 +114,11 @@ private:
     void checkPlayerGuide(float dt);
     bool checkPlayerGuideStep(int step);
 
-    engine::Retained<engine::NineSliceSprite> m_ContentBG;
     engine::Retained<engine::Menu> m_OnReturnMapListMenu;
-    int m_PendingRequestType = 0;
-    CopyDataManager* m_CopyData = nullptr;
-    engine::Retained<CopySceneBLL> m_SceneLogic;
     engine::Retained<engine::Array> m_CopyItems;
     engine::Retained<engine::Layer> m_NodeLayer;
     CUIScrollView* m_NodeScrollView = nullptr;
     engine::Point m_TouchBeganOffset;
-    bool m_TaskTargetPending = false;
     bool m_GuideHandShown = false;
 };
 

@@ -9,6 +9,7 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/Copy/CopyEliteScene.h"
 #include "Scene/Copy/CopyNormalScene.h"
 #include "Scene/MainScene/GameMainScene.h"
 
@@ -58,6 +59,18 @@ void CopyScene::onCommonPressed(engine::Ref*)
                                                                         MapEnum_MapRequestType_NORMALCOPY_LAST_MAP_INDEX);
 }
 
+void CopyScene::onElitePressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_TabMode == kEliteTab) {
+        selectTab(m_ProObj->m_OnElitePressed);
+        return;
+    }
+    ScenesManager::shareManage()->showLoading("Loading......");
+    m_TabMode = kEliteTab;
+    HttpConnectManager::shareConnectManager()->sendCopyMapNormalRequest(this, MapEnum_MapRequestType_ELITECOPY_MAP_LIST);
+}
+
 void CopyScene::onPracticePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -74,13 +87,20 @@ void CopyScene::onReturnItemPressed(engine::Ref*)
 void CopyScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (m_TabMode != kNormalTab) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MapService, header)) return;
-    if (!m_CopyData->decodeGetCopyMapNormalIndex(content)) {
-        PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
-        return;
+    if (m_TabMode == kNormalTab) {
+        if (!m_CopyData->decodeGetCopyMapNormalIndex(content)) {
+            PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+            return;
+        }
+        showNormalMap();
+    } else if (m_TabMode == kEliteTab) {
+        if (!m_CopyData->decodeGetCopyMapEliteList(content)) {
+            PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+            return;
+        }
+        showEliteMap();
     }
-    showNormalMap();
 }
 
 void CopyScene::onExecuteHttpError(int, const char* text)
@@ -95,8 +115,7 @@ void CopyScene::onEnter()
     if (m_CopyData->mapRequestType == MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX) {
         showNormalMap();
     } else {
-        m_TabMode = kEliteTab;
-        selectTab(m_ProObj->m_OnElitePressed);
+        showEliteMap();
     }
     setZOrder(kHubZOrder);
 }
@@ -110,11 +129,28 @@ void CopyScene::onExit()
 
 void CopyScene::showNormalMap()
 {
-    if (m_NormalMap) removeChild(m_NormalMap, engine::Cleanup::Yes);
+    removeMaps();
     m_NormalMap = CopyNormalSceneLoader::load();
     if (m_NormalMap) addChild(m_NormalMap);
     m_TabMode = kNormalTab;
     selectTab(m_ProObj->m_OnCommonPressed);
+}
+
+void CopyScene::showEliteMap()
+{
+    removeMaps();
+    m_EliteMap = CopyEliteSceneLoader::load();
+    if (m_EliteMap) addChild(m_EliteMap);
+    m_TabMode = kEliteTab;
+    selectTab(m_ProObj->m_OnElitePressed);
+}
+
+void CopyScene::removeMaps()
+{
+    if (m_NormalMap) removeChild(m_NormalMap, engine::Cleanup::Yes);
+    if (m_EliteMap) removeChild(m_EliteMap, engine::Cleanup::Yes);
+    m_NormalMap = nullptr;
+    m_EliteMap = nullptr;
 }
 
 void CopyScene::selectTab(engine::MenuItemImage* tab)
@@ -135,6 +171,7 @@ const engine::LayoutBindingTable& CopyScene::layoutBindings() const
                                           &CopySceneProObj::m_OnPracticePressed)
                                   .menu("onReturnItemPressed", &CopyScene::onReturnItemPressed)
                                   .menu("onCommonPressed", &CopyScene::onCommonPressed)
+                                  .menu("onElitePressed", &CopyScene::onElitePressed)
                                   .menu("onPracticePressed", &CopyScene::onPracticePressed);
     return table;
 }

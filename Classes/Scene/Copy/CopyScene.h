@@ -54,10 +54,13 @@ public:
 
     TabMode getTabMode() const { return m_TabMode; }
     engine::Node* getNormalMap() const { return m_NormalMap; }
+    engine::Node* getEliteMap() const { return m_EliteMap; }
 
     // Handlers: each plays the touch sound.
     // The normal map of the player's last map, unless it is shown.
     void onCommonPressed(engine::Ref* sender);
+    // The elite maps, unless they are shown.
+    void onElitePressed(engine::Ref* sender);
     void onPracticePressed(engine::Ref* sender);
     // The hub's home action: the main screen unless it is shown.
     void onReturnItemPressed(engine::Ref* sender);
@@ -81,12 +84,16 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // Each takes the place of the map shown.
     void showNormalMap();
+    void showEliteMap();
+    void removeMaps();
     void selectTab(engine::MenuItemImage* tab);
 
     engine::Retained<CopySceneProObj> m_ProObj;
     engine::Retained<CopySceneBLL> m_SceneLogic;
     engine::Retained<engine::Node> m_NormalMap;
+    engine::Retained<engine::Node> m_EliteMap;
     CopyDataManager* m_CopyData = nullptr;
     TabMode m_TabMode = kNormalTab;
 };
