@@ -6,6 +6,8 @@
 #include "Data/BattleField.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
+#include "Data/HeroPartner.h"
+#include "Data/HeroPartnerDataManager.h"
 #include "Data/PlayerNotices.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnector.h"
@@ -50,6 +52,8 @@
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
 #include "Scene/GodHead/GodHeadExchangeListItem.h"
 #include "Scene/GodHead/GodHeadScene.h"
+#include "Scene/HeroPartner/HeroPartnerScene.h"
+#include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -186,6 +190,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<TaskDailyDescPart, TaskDailyDescPartLoader>(),
         registered<TaskCompleteTips, TaskCompleteTipsLoader>(),
         registered<TaskAwardItem, TaskAwardItemLoader>(),
+        registered<HeroPartnerScene, HeroPartnerSceneLoader>(),
     };
     return layouts;
 }
@@ -376,6 +381,28 @@ void ScenesManager::showMainDetails()
 {
     removeAllSubLayer();
     if (MainDetails* panel = MainDetailsLoader::load()) replaceMainSceneLayer(panel);
+}
+
+void ScenesManager::showPartnerScene(int index)
+{
+    cleanUICache();
+    HeroPartnerScene* screen = HeroPartnerSceneLoader::load();
+    if (!screen) return;
+    screen->setSelectHero(index);
+    HeroPartnerSceneManager::shareManager()->setHeroPartnerScene(screen);
+    replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showPartnerScene(const std::string& heroId)
+{
+    HeroPartnerDataManager* partners = GameDataManager::shareManager()->getHeroPartnerDataManager();
+    for (int i = 0; i < partners->getHeroPartnerListSize(); ++i) {
+        if (partners->getHeroPartnerAt(i)->id == heroId) {
+            showPartnerScene(i);
+            return;
+        }
+    }
+    cleanUICache();
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -86,6 +86,11 @@ public:
     // Hub screens in the centre layer's place, with the pop-ups closed: the player's detail panel.
     // Nothing when the file does not load.
     void showMainDetails();
+    // The partner screen with partner `index` selected (or the partner whose id is `heroId`: then
+    // nothing opens when none has it), after the image caches are purged; the partner list must
+    // be decoded already. It replaces the content and is registered with its scene manager.
+    void showPartnerScene(int index);
+    void showPartnerScene(const std::string& heroId);
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

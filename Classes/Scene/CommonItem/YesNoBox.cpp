@@ -45,6 +45,7 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kLevelPackDownload:
         downloadResourcePack("level_res_download_url", "image.zip", kLevelPackDownloadType);
         break;
+    case kHeroPartnerExit:
     case kCopyResultOver:
     case kCopyEliteOver:
     case kCopyResetEliteCount:

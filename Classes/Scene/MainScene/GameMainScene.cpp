@@ -4,6 +4,7 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "Data/GameDataManager.h"
+#include "Data/HeroPartnerDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/RollingTips.h"
@@ -61,6 +62,15 @@ void GameMainScene::sendMainSceneRequest(float)
 {
     ScenesManager::shareManage()->showLoading("Loading...");
     HttpConnectManager::shareConnectManager()->sendMainScenePartnerRequest(this);
+}
+
+void GameMainScene::sendHeroPatnerRequest(float)
+{
+    ScenesManager* scenes = ScenesManager::shareManage();
+    scenes->removeAllSubLayer();
+    m_SelectPage = kPartnerPage;
+    scenes->showLoading("Loading...");
+    HttpConnectManager::shareConnectManager()->sendHeroPartnerListRequest(this);
 }
 
 void GameMainScene::lightOnNavigationItemAt(int index)
@@ -137,6 +147,14 @@ void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         if (!GameDataManager::shareManager()->decodeMainScenePartnerData(content)) return;
         lightOnNavigationItemAt(kHomeHighlight);
         scenes->showGameMainScene(); // closes the pop-ups and replaces the content; this frame stays
+        break;
+    case kPartnerPage:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) {
+            m_SelectPage = kNoPage;
+            return;
+        }
+        if (!GameDataManager::shareManager()->getHeroPartnerDataManager()->decodeGetHeroPartnerList(content)) return;
+        scenes->showPartnerScene(0); // replaces the content; this frame stays
         break;
     default:
         // A reply meant for another screen frees every bar item again.

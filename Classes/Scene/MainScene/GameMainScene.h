@@ -41,6 +41,7 @@ public:
     static constexpr const char* kLayoutClass = "GameMainScene";
     static constexpr int kHubPage = 30;
     static constexpr int kNoPage = 31;
+    static constexpr int kPartnerPage = 11;
     static constexpr int kCloudCount = 20;
     static constexpr float kCloudSeconds = 150.0f;
     static constexpr int kTipsZOrder = 101;
@@ -60,6 +61,9 @@ public:
     // The home item is also the back-to-hub call of the feature screens, with a null sender.
     void onMainMenuItemPressed(engine::Ref* sender);
     void sendMainSceneRequest(float dt);
+    // The partner page, which no bar item shows: every pop-up closes and the partner list is
+    // asked; its reply opens the partner screen on the first partner.
+    void sendHeroPatnerRequest(float dt);
 
     // Highlights 1 (home) to 5 (mall): all hidden, then the one numbered shown.
     void lightOnNavigationItemAt(int index);

@@ -11,6 +11,8 @@
 #include "Data/CurrentTask.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
+#include "Data/HeroPartner.h"
+#include "Data/HeroPartnerDataManager.h"
 #include "Data/MainData.h"
 #include "Data/TaskDataManager.h"
 #include "Data/UserInfo.h"
@@ -41,6 +43,7 @@
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -49,6 +52,13 @@ constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
 constexpr int kOnlineGiftCommand = 48;
 constexpr RequestEnum_Command kHeroCommand = RequestEnum_Command_Hero;
 constexpr RequestEnum_Command kTaskCommand = RequestEnum_Command_TaskService;
+// The partner card area, and how far a tap may move.
+const engine::Rect kPartnerCardArea(0.0f, 300.0f, 250.0f, 300.0f);
+constexpr float kTapSlack = 10.0f;
+// Every page of the partner strip is this wide.
+constexpr int kPartnerPageWidth = 290;
+// Counts above this show as "N".
+constexpr int kLargestShownCount = 10;
 constexpr int kChatZOrder = 20;
 constexpr int kChatBadgeZOrder = 20;
 constexpr int kLastHintLevel = 19;
@@ -317,10 +327,22 @@ void MainLayer::checkLevelLess20PlayerGuide()
 bool MainLayer::touchBegan(engine::Touch* touch)
 {
     MusicUtil::shareManager()->playTouchEffect();
+    m_TouchBegan = touch->getLocation();
     const engine::Rect summary(m_SummaryLeft.x, m_SummaryLeft.y, m_SummaryRight.x - m_SummaryLeft.x,
                                m_SummaryRight.y - m_SummaryLeft.y);
     if (summary.containsPoint(touch->getLocation())) mainDetails(0.0f);
     return true;
+}
+
+void MainLayer::touchEnded(engine::Touch* touch)
+{
+    const engine::Point end = touch->getLocation();
+    if (std::fabs(end.x - m_TouchBegan.x) >= kTapSlack || std::fabs(end.y - m_TouchBegan.y) >= kTapSlack) return;
+    if (!kPartnerCardArea.containsPoint(end)) return;
+    m_DetailMode = kPartnerCards;
+    m_Command = kHeroCommand;
+    ScenesManager::shareManage()->showLoading("Loading...");
+    HttpConnectManager::shareConnectManager()->sendHeroPartnerListRequest(this);
 }
 
 engine::Size MainLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
@@ -363,6 +385,10 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
     }
     if (m_Command == kTaskCommand) {
         onTaskReply(header, content);
+        return;
+    }
+    if (m_Command == kHeroCommand && m_DetailMode == kPartnerCards) {
+        openTappedPartner(header, content);
         return;
     }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
@@ -409,6 +435,17 @@ void MainLayer::onTaskReply(const ResponseHeader& header, const std::string& con
     TaskDataManager* tasks = GameDataManager::shareManager()->getTaskDataManager();
     if (tasks->decodeTaskTypeListData(content) && tasks->decodeTaskItemListData(content)) {
         TaskSceneManager::shareManager()->showTaskScene(); // replaces this layer
+    }
+}
+
+void MainLayer::openTappedPartner(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(kHeroCommand, header)) return;
+    if (!GameDataManager::shareManager()->getHeroPartnerDataManager()->decodeGetHeroPartnerList(content)) return;
+    // The partner of the strip's page, by its offset.
+    const int page = m_PartnerStrip ? static_cast<int>(std::fabs(m_PartnerStrip->getContentOffset().x)) / kPartnerPageWidth : 0;
+    if (HeroPartner* partner = m_Partner->getHeroPartnerAt(page)) {
+        ScenesManager::shareManage()->showPartnerScene(partner->id); // replaces this layer
     }
 }
 

@@ -89,8 +89,10 @@ public:
     void checkLevelLess20PlayerGuide();
 
     // Touches: every one that begins plays the touch sound; none is swallowed. One that begins on
-    // the player summary asks for the details.
+    // the player summary asks for the details; a tap on the partner cards asks for the partner
+    // list, whose reply opens the partner screen on the card shown.
     bool touchBegan(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
 
     // Partner strip: cell i shows the partner at count - 1 - i (the strip fills right to left).
     engine::Size tableCellSizeForIndex(CUITableView* table, unsigned int idx) override;
@@ -129,6 +131,7 @@ private:
     // The ready mark over a button: a new one with the button's anchor and place.
     void addReadyMark(engine::Node* button, int tag, int zOrder);
     ActivityGiftItem* onlineGift() const;
+    void openTappedPartner(const ResponseHeader& header, const std::string& content);
     void initPartnerStrip();
     void initDecoration();
     void showGuideMask(engine::Node* target);
@@ -140,7 +143,7 @@ private:
     void onTaskReply(const ResponseHeader& header, const std::string& content);
 
     // Which hero reply the layer waits for with command 11.
-    enum DetailMode : int { kNoDetail = 0, kPlayerDetail = 1 };
+    enum DetailMode : int { kNoDetail = 0, kPlayerDetail = 1, kPartnerCards = 2 };
 
     // The command the layer waits for: 11 the player details, 20 the dungeon map, 48 with the
     // stage flag false the online-gift take.
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<MainScenePartner> m_Partner;
     CUITableView* m_PartnerStrip = nullptr;
     engine::Point m_HeroPosition;
+    engine::Point m_TouchBegan;
     // The player summary's touch area, from (Left_X, Left_Y) to (Right_X, Right_Y).
     engine::Point m_SummaryLeft;
     engine::Point m_SummaryRight;

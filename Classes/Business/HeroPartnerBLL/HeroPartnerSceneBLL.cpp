@@ -1,0 +1,209 @@
+#include "Business/HeroPartnerBLL/HeroPartnerSceneBLL.h"
+
+#include "AppShell/ScenesManager.h"
+#include "AppShell/ToolsUtil.h"
+#include "Business/HeroPartnerBLL/HeroPartnerSceneProObj.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeroPartner.h"
+#include "Data/HeroPartnerDataManager.h"
+#include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Scene/HeroPartner/HeroPartnerHead.h"
+#include "Scene/HeroPartner/HeroPartnerSceneManager.h"
+#include "Scene/UI/CUITableView.h"
+
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Sprite.h"
+
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The head strip: 420 points wide, 15 points taller than its placeholder, 30 points to its right.
+constexpr float kHeadStripWidth = 420.0f;
+constexpr float kHeadStripExtraHeight = 15.0f;
+constexpr float kHeadStripShiftX = 30.0f;
+// Where a partner's figure stands in its picture page.
+const engine::Point kHeroImageCentre(125.0f, 125.0f);
+constexpr float kExperienceBarHeight = 16.0f;
+// Below this share of the next level the bar is not shown at all.
+constexpr float kHiddenExperienceRatio = 0.01f;
+
+void setNumber(engine::Label* label, long long value)
+{
+    if (label) label->setString(std::to_string(value).c_str());
+}
+
+void setText(engine::Label* label, const std::string& text)
+{
+    if (label) label->setString(text.c_str());
+}
+
+} // namespace
+
+HeroPartnerSceneBLL* HeroPartnerSceneBLL::create()
+{
+    return engine::createAutoreleased<HeroPartnerSceneBLL>();
+}
+
+bool HeroPartnerSceneBLL::init()
+{
+    m_PartnerData = GameDataManager::shareManager()->getHeroPartnerDataManager();
+    return m_PartnerData != nullptr;
+}
+
+void HeroPartnerSceneBLL::copyEquipPlaceFrame(HeroPartnerSceneProObj* holder)
+{
+    if (!holder) return;
+    for (int place = 1; place <= HeroPartnerSceneProObj::kPlaceCount; ++place) {
+        engine::Sprite* shown = holder->equipPlace(place);
+        holder->emptyPlace[place - 1] = shown ? engine::Sprite::createWithSpriteFrame(shown->displayFrame()) : nullptr;
+    }
+}
+
+void HeroPartnerSceneBLL::cleanEquitment(HeroPartnerSceneProObj* holder)
+{
+    if (!holder) return;
+    for (int place = 1; place <= HeroPartnerSceneProObj::kPlaceCount; ++place) {
+        engine::Sprite* shown = holder->equipPlace(place);
+        engine::Sprite* empty = holder->emptyPlace[place - 1];
+        if (shown && empty) shown->setDisplayFrame(empty->displayFrame());
+    }
+}
+
+void HeroPartnerSceneBLL::setEquitmentPlace(HeroPartnerSceneProObj* holder, int equipType, engine::SpriteFrame* frame)
+{
+    if (!holder) return;
+    if (engine::Sprite* place = holder->equipPlace(placeOfEquipType(equipType))) place->setDisplayFrame(frame);
+}
+
+int HeroPartnerSceneBLL::placeOfEquipType(int equipType)
+{
+    // HAND 0, HEAD 1, BODY 2, FOOT 3, WAIST 4, ADORN 5, SPELL_WEAPON 6.
+    static constexpr int kPlaces[] = {3, 2, 4, 6, 5, 1, 3};
+    if (equipType < 0 || equipType >= static_cast<int>(std::size(kPlaces))) return 0;
+    return kPlaces[equipType];
+}
+
+void HeroPartnerSceneBLL::updateMessage(HeroPartnerSceneProObj* holder, int index)
+{
+    if (!holder) return;
+    HeroPartner* partner = m_PartnerData->getHeroPartnerAt(index);
+    if (!partner) return;
+    setText(holder->m_RoleName, partner->name);
+    setNumber(holder->m_RoleLevel, partner->level);
+    setText(holder->m_RoleExperience, std::to_string(partner->exp) + "/" + std::to_string(partner->upgradeExp));
+    setText(holder->m_RoleJob, partner->careerName);
+    setNumber(holder->m_RoleLife, partner->life);
+    setText(holder->m_RoleTactics, partner->skillName);
+    setNumber(holder->m_RolePower, partner->force);
+    setNumber(holder->m_RoleSkill, partner->trick);
+    setNumber(holder->m_RoleMagic, partner->spell);
+
+    if (holder->m_HeroExperience) {
+        // A partner without a next level (0 needed) shows no progress rather than a NaN scale.
+        float ratio = partner->upgradeExp > 0
+                          ? static_cast<float>(partner->exp) / static_cast<float>(partner->upgradeExp)
+                          : 0.0f;
+        if (ratio > 1.0f) ratio = 1.0f;
+        if (ratio < 0.0f) ratio = 0.0f;
+        const float fullWidth =
+            holder->m_RoleUpExperienceTar ? holder->m_RoleUpExperienceTar->getContentSize().width : 0.0f;
+        holder->m_HeroExperience->setContentSize(engine::Size(fullWidth, kExperienceBarHeight));
+        holder->m_HeroExperience->setScaleX(ratio);
+        holder->m_HeroExperience->setVisible(ratio >= kHiddenExperienceRatio);
+    }
+
+    const bool ownRole = GameDataManager::shareManager()->getPlayerInfo()->userId == partner->id;
+    if (holder->m_OnExitPressed) holder->m_OnExitPressed->setVisible(!ownRole);
+    if (holder->m_OnNotOpenButton) holder->m_OnNotOpenButton->setVisible(!ownRole);
+}
+
+engine::Sprite* HeroPartnerSceneBLL::createHeroImage(float height, int index)
+{
+    HeroPartner* partner = m_PartnerData->getHeroPartnerAt(index);
+    if (!partner) return engine::Sprite::create();
+    engine::Sprite* figure = ToolsUtil::createSpriteFromPng(partner->spriteId);
+    figure->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    // A picture without height (a missing file) keeps its own size.
+    const float pictureHeight = figure->getContentSize().height;
+    if (pictureHeight > 0.0f && height > 0.0f) figure->setScale(height / pictureHeight);
+    figure->setPosition(kHeroImageCentre);
+    return figure;
+}
+
+void HeroPartnerSceneBLL::updateHeroHeadMessage(HeroPartnerHead* head, int index)
+{
+    if (!head) return;
+    HeroPartner* partner = m_PartnerData->getHeroPartnerAt(index);
+    if (!partner) return;
+    const bool selected = index == HeroPartnerSceneManager::shareManager()->getSelectHero();
+    head->updateHeroHeadMessage(selected ? partner->highLightSpriteId : partner->headSpriteId);
+}
+
+CUITableView* HeroPartnerSceneBLL::createHeroListTableView(CUITableView*& table, CUITableViewDataSource* source,
+                                                           CUITableViewDelegate* delegate,
+                                                           HeroPartnerSceneProObj* holder)
+{
+    table = nullptr;
+    if (!holder || !holder->m_ShowHeadTar) return nullptr;
+    const float height = holder->m_ShowHeadTar->getContentSize().height;
+    const engine::Point place = holder->m_ShowHeadTar->getPosition();
+    table = CUITableView::create(source, engine::Size(kHeadStripWidth, height));
+    if (!table) return nullptr;
+    table->setViewSize(engine::Size(kHeadStripWidth, height + kHeadStripExtraHeight));
+    table->setDelegate(delegate);
+    table->setDirection(kCUIScrollViewDirectionHorizontal);
+    table->setTouchEnabled(true);
+    table->reloadData();
+    table->setAnchorPoint(engine::Point(0, 0));
+    table->setPosition(engine::Point(place.x + kHeadStripShiftX, place.y));
+    return table;
+}
+
+CUITableView* HeroPartnerSceneBLL::createHeroImageTableView(CUITableView*& table, CUITableViewDataSource* source,
+                                                            CUITableViewDelegate* delegate,
+                                                            HeroPartnerSceneProObj* holder)
+{
+    table = nullptr;
+    if (!holder || !holder->m_HeroImageBG) return nullptr;
+    const engine::Size page = holder->m_HeroImageBG->getContentSize();
+    table = CUITableView::create(source, page);
+    if (!table) return nullptr;
+    table->setViewSize(page);
+    table->setDelegate(delegate);
+    table->setDirection(kCUIScrollViewDirectionHorizontal);
+    table->setTouchEnabled(true);
+    table->reloadData();
+    table->setAnchorPoint(engine::Point(0, 0));
+    table->setPosition(holder->m_HeroImageBG->getPosition());
+    // The screen snaps the pictures itself when the finger lifts.
+    table->setDeaccelerateScrolling(false);
+    return table;
+}
+
+void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, ResponseHeader header, std::string content)
+{
+    ScenesManager* navigator = ScenesManager::shareManage();
+    navigator->dimissLoading();
+    HttpConnectManager* connection = HttpConnectManager::shareConnectManager();
+    switch (type) {
+    case HERO_SELECT_EXIT:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
+        if (!m_PartnerData->decodeHeroPartnerDropOut(content)) return;
+        m_PartnerData->removeHeroPartnerAt(HeroPartnerSceneManager::shareManager()->getSelectHero());
+        navigator->showPartnerScene(0); // replaces the partner screen
+        break;
+    case HERO_SELECT_RELOAD:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
+        navigator->showPartnerScene(0); // replaces the partner screen
+        break;
+    default: break;
+    }
+}

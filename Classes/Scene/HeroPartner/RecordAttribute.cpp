@@ -1,0 +1,11 @@
+#include "Scene/HeroPartner/RecordAttribute.h"
+
+#include <utility>
+
+void RecordAttribute::setAttribute(EquipmentEnum_RequestType type, EquipmentEnum_EquipmentTypeBuf equipType,
+                                   std::string heroId)
+{
+    m_RequestType = type;
+    m_EquipType = equipType;
+    m_HeroId = std::move(heroId);
+}
