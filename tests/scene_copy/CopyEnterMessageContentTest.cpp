@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,12 +34,7 @@ protected:
             goods->set_count(i + 1);
             goods->set_spriteid(1);
         }
-        const std::string content = testsupport::contentOf(index);
-        if (held == MapEnum_MapRequestType_ELITECOPY_MAP_INDEX) {
-            EXPECT_TRUE(copyData().decodeGetCopyMapEliteIndex(content));
-        } else {
-            EXPECT_TRUE(copyData().decodeGetCopyMapNormalIndex(content));
-        }
+        holdIndex(index);
         m_logic = CopySceneBLL::create();
         CopyEnterMessage* dialog = show(m_logic->initCopyEnterMessage(0));
         m_engine.stepFrame();
@@ -56,13 +52,11 @@ TEST_F(CopyEnterMessageContentTest, TheCheckPointsNeedsAndGainsFillTheLabels)
 {
     CopyEnterMessage* dialog = showDialog(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX, 0, 0);
     ASSERT_NE(nullptr, dialog);
-    EXPECT_EQ("Point cp0", textOf(dialog, "m_Name"));
-    EXPECT_EQ("30", textOf(dialog, "m_Level"));
-    EXPECT_EQ("1200", textOf(dialog, "m_CombPower"));
-    EXPECT_EQ("6", textOf(dialog, "m_Power"));
-    EXPECT_EQ("70", textOf(dialog, "m_ExpAdd"));
-    EXPECT_EQ("8", textOf(dialog, "m_CouponAdd"));
-    EXPECT_EQ("9", textOf(dialog, "m_PracticeAdd"));
+    const std::pair<const char*, std::string> labels[] = {
+        {"m_Name", "Point cp0"}, {"m_Level", "30"},   {"m_CombPower", "1200"}, {"m_Power", "6"},
+        {"m_ExpAdd", "70"},      {"m_CouponAdd", "8"}, {"m_PracticeAdd", "9"},
+    };
+    for (const auto& [name, text] : labels) EXPECT_EQ(text, textOf(dialog, name)) << name;
 }
 
 TEST_F(CopyEnterMessageContentTest, GoodsFillTheFourSlotsFirstClearAwardsFirst)

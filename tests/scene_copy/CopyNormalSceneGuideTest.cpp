@@ -53,7 +53,7 @@ TEST_F(CopyNormalSceneGuideTest, TheGuideStepsOfTheNormalMap)
         SCOPED_TRACE(testing::Message() << "type " << c.type << " step " << c.step);
         MapResponse index = copytest::mapReply(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX);
         for (int i = 0; i < 9; ++i) copytest::addCheckPoint(index, "cp" + std::to_string(i), true, true);
-        ASSERT_TRUE(copyData().decodeGetCopyMapNormalIndex(testsupport::contentOf(index)));
+        holdIndex(index);
         player().guideType = c.type;
         player().guideStep = c.step;
         // The hub as the game main scene's content; the map's check runs on the frame after it enters.

@@ -47,12 +47,7 @@ protected:
             point->set_starlevel(points[i].starLevel);
             point->set_minlevel(30);
         }
-        const std::string content = testsupport::contentOf(index);
-        if (type == MapEnum_MapRequestType_ELITECOPY_MAP_INDEX) {
-            ASSERT_TRUE(copyData().decodeGetCopyMapEliteIndex(content));
-        } else {
-            ASSERT_TRUE(copyData().decodeGetCopyMapNormalIndex(content));
-        }
+        holdIndex(index);
     }
     static CopyItem* nodeAt(CopyNormalScene* map, int index)
     {

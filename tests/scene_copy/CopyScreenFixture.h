@@ -47,6 +47,16 @@ protected:
         line->set_dramadesc(text);
     }
     static void hold(const MapResponse& fight) { ASSERT_TRUE(copyData().decodeGetCopyMapFight(testsupport::contentOf(fight))); }
+    // The checkpoints of a map index as the holder keeps them: a normal map's or an elite map's.
+    static void holdIndex(const MapResponse& index)
+    {
+        const std::string content = testsupport::contentOf(index);
+        if (index.request().requesttype() == MapEnum_MapRequestType_ELITECOPY_MAP_INDEX) {
+            ASSERT_TRUE(copyData().decodeGetCopyMapEliteIndex(content));
+        } else {
+            ASSERT_TRUE(copyData().decodeGetCopyMapNormalIndex(content));
+        }
+    }
 
     // A reply of the map service that is not for the dungeon screens, and a server failure.
     static std::string foreignReply()

@@ -64,7 +64,7 @@ protected:
         copytest::addCheckPoint(index, "cp0");
         copytest::addCheckPoint(index, "cp1", true, true);
         copytest::addCheckPoint(index, "cp2");
-        ASSERT_TRUE(copyData().decodeGetCopyMapNormalIndex(testsupport::contentOf(index)));
+        holdIndex(index);
     }
     static CopyItem* nodeAt(CopyNormalScene* map, int index)
     {
