@@ -16,6 +16,7 @@
 #include "support/GameReplies.h"
 #include "support/ScreenFixture.h"
 #include "support/Toasts.h"
+#include "support/TouchInjector.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -289,6 +290,61 @@ TEST_F(CopyEliteTest, TheEliteTabAsksForTheEliteMapsAndAHeaderErrorToastsOverThe
     ASSERT_TRUE(stepUntil([&] { return !testsupport::toastsOver(map).empty(); }));
     EXPECT_EQ(std::vector<std::string>{"返回数据为空"}, testsupport::toastsOver(map));
     EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
+}
+
+} // namespace
+
+namespace {
+
+// The checkpoints of elite map A: seven open ones that cannot be raided.
+MapResponse sevenCheckPoints()
+{
+    MapResponse reply = mapReply(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX);
+    reply.mutable_request()->set_mapnodeid("A");
+    for (int i = 0; i < 7; ++i) addCheckPoint(reply, "e" + std::to_string(i));
+    return reply;
+}
+
+TEST_F(CopyEliteTest, OnlyTapsBetweenHeights125And495AreExamined)
+{
+    replyWith(kMapService, sevenCheckPoints());
+    CopyEliteScene* map = showEliteMap(eliteMaps({true}), "A");
+    ASSERT_NE(nullptr, map);
+    ASSERT_TRUE(stepUntil([&] { return map->getCopyItems()->count() == 7; }));
+    m_engine.stepFrame();
+    // The list scrolled so that the lowest row's node straddles the band's lower edge.
+    engine::Node* lowest = static_cast<CopyItem*>(map->getCopyItems()->objectAtIndex(6))->m_CopyBG;
+    engine::Point offset = map->getNodeScrollView()->getContentOffset();
+    offset.y += 124.5f - centreOf(lowest).y;
+    map->getNodeScrollView()->setContentOffset(offset, false);
+    const engine::Point centre = centreOf(lowest);
+    for (const auto& [y, opens] : std::vector<std::pair<float, bool>>{{124.0f, false}, {125.0f, true}}) {
+        SCOPED_TRACE(y);
+        testsupport::TouchInjector::tap(engine::Point(centre.x, y));
+        m_engine.stepFrame();
+        CopyEnterMessage* dialog = newestOnRunningScene<CopyEnterMessage>();
+        EXPECT_EQ(opens, dialog != nullptr);
+        if (dialog) dialog->onClosePressed(nullptr);
+        m_engine.stepFrame();
+    }
+}
+
+TEST_F(CopyEliteTest, TheGuideHandOnANodePastTheSixthScrollsTheListByItsRows)
+{
+    std::vector<float> offsets;
+    for (const char* target : {"e5", "e6"}) {
+        SCOPED_TRACE(target);
+        m_engine.runScene(engine::Scene::create());
+        copyData().setCheckPointId(target, 0, 3);
+        replyWith(kMapService, sevenCheckPoints());
+        CopyEliteScene* map = showEliteMap(eliteMaps({true}), "A");
+        ASSERT_NE(nullptr, map);
+        ASSERT_TRUE(stepUntil([&] { return map->getCopyItems()->count() == 7; }));
+        offsets.push_back(map->getNodeScrollView()->getContentOffset().y);
+    }
+    ASSERT_EQ(2u, offsets.size());
+    EXPECT_EQ(-110.0f, offsets[0]) << "the list starts at its top";
+    EXPECT_EQ(offsets[0] + 160.0f, offsets[1]);
 }
 
 } // namespace
