@@ -329,6 +329,19 @@ TEST_F(CopyEliteTest, OnlyTapsBetweenHeights125And495AreExamined)
     }
 }
 
+TEST_F(CopyEliteTest, AHeaderOutsideAnEliteMapSendsNothing)
+{
+    ASSERT_TRUE(copyData().decodeGetCopyMapEliteList(contentOf(eliteMaps({true, true, true}))));
+    CopyEliteIndexPart* header = show(CopyEliteIndexPartLoader::load());
+    ASSERT_NE(nullptr, header);
+    markRequests();
+    EXPECT_EQ("Chapter C", chapterName(header));
+    header->onLeftMenu(nullptr);
+    EXPECT_EQ(1, header->getChapterIndex());
+    EXPECT_FALSE(sent(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX));
+    EXPECT_EQ("", copyData().getEliteMapNodeId());
+}
+
 TEST_F(CopyEliteTest, TheGuideHandOnANodePastTheSixthScrollsTheListByItsRows)
 {
     std::vector<float> offsets;

@@ -102,6 +102,13 @@ TEST_F(CopyWorldMapTest, EachPageLocksThePassesThatAreNotOpenOrNotHeld)
     CopyFirstMap* first = page<CopyFirstMap>();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ((std::vector<bool>{false, false, false, true, true, true}), locksShown(first, 6));
+    // The pressed picture, larger than the button's, stays centred on it.
+    engine::MenuItemImage* button = passButton(first, 1);
+    engine::Node* pressed = button->getSelectedImage();
+    ASSERT_NE(nullptr, pressed);
+    EXPECT_EQ(engine::Point(0.5f, 0.5f), pressed->getAnchorPoint());
+    EXPECT_EQ(engine::Point(button->getContentSize().width / 2, button->getContentSize().height / 2),
+              pressed->getPosition());
 
     CopySceneManager::shareManager()->showCopySecondMap();
     CopySecondMap* second = page<CopySecondMap>();
