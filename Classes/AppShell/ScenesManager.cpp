@@ -52,8 +52,11 @@
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
 #include "Scene/GodHead/GodHeadExchangeListItem.h"
 #include "Scene/GodHead/GodHeadScene.h"
+#include "Scene/HeroPartner/HeroPartnerExit.h"
+#include "Scene/HeroPartner/HeroPartnerMessage.h"
 #include "Scene/HeroPartner/HeroPartnerScene.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
+#include "Scene/HeroPartner/HeroPartnerTrain.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -191,6 +194,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<TaskCompleteTips, TaskCompleteTipsLoader>(),
         registered<TaskAwardItem, TaskAwardItemLoader>(),
         registered<HeroPartnerScene, HeroPartnerSceneLoader>(),
+        registered<HeroPartnerMessage, HeroPartnerMessageLoader>(),
+        registered<HeroPartnerExit, HeroPartnerExitLoader>(),
+        registered<HeroPartnerTrain, HeroPartnerTrainLoader>(),
     };
     return layouts;
 }
@@ -403,6 +409,16 @@ void ScenesManager::showPartnerScene(const std::string& heroId)
         }
     }
     cleanUICache();
+}
+
+void ScenesManager::showPartnerMessageScene(Node* node)
+{
+    if (node) replaceMainSceneLayer(node);
+}
+
+void ScenesManager::showPartnerTrainScene(Node* node)
+{
+    if (node) replaceMainSceneLayer(node);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

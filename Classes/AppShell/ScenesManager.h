@@ -91,6 +91,10 @@ public:
     // be decoded already. It replaces the content and is registered with its scene manager.
     void showPartnerScene(int index);
     void showPartnerScene(const std::string& heroId);
+    // A partner attribute page or training screen the partner screen's logic built, as the
+    // content; null is ignored.
+    void showPartnerMessageScene(engine::Node* node);
+    void showPartnerTrainScene(engine::Node* node);
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -9,7 +9,9 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Scene/HeroPartner/HeroPartnerHead.h"
+#include "Scene/HeroPartner/HeroPartnerMessage.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
+#include "Scene/HeroPartner/HeroPartnerTrain.h"
 #include "Scene/UI/CUITableView.h"
 
 #include "engine/ui/ControlButton.h"
@@ -204,6 +206,25 @@ void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, Respon
         if (!connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
         navigator->showPartnerScene(0); // replaces the partner screen
         break;
+    case HERO_SELECT_MESSAGE: {
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
+        if (!m_PartnerData->decodeGetHeroPartnerList(content)) return;
+        HeroPartnerMessage* page = HeroPartnerMessageLoader::load();
+        if (!page) return;
+        page->setSelectHero(HeroPartnerSceneManager::shareManager()->getSelectHero());
+        navigator->showPartnerMessageScene(page); // replaces the partner screen
+        break;
+    }
+    case HERO_SELECT_TRAIN: {
+        if (!connection->checkCommandForHeader(RequestEnum_Command_HeroTrain, header)) return;
+        HeroPartnerTrain* training = HeroPartnerTrainLoader::load();
+        if (!training) return;
+        training->setSelectHero(HeroPartnerSceneManager::shareManager()->getSelectHero());
+        // The training screen reads the index reply itself, as its first request's.
+        training->onExecuteHttpReceiveData(header, content);
+        navigator->showPartnerTrainScene(training); // replaces the partner screen
+        break;
+    }
     default: break;
     }
 }

@@ -15,8 +15,10 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/HeroPartner/HeroPartnerExit.h"
 #include "Scene/HeroPartner/HeroPartnerHead.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
+#include "Scene/HeroPartner/PartnerHeadStrip.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
@@ -40,11 +42,10 @@ namespace {
 // Partner-feature screens stand over the main scene's other content, their return menu higher.
 constexpr int kScreenZOrder = 99;
 constexpr int kReturnZOrder = 200;
-// Heads are 104 points wide; the strip's window shows four, the selected one fourth at most.
-constexpr float kHeadWidth = 104.0f;
+constexpr float kHeadWidth = PartnerHeadStrip::kHeadWidth;
 constexpr float kHeadHeight = 78.0f;
+// The selected head lies right of the window past the fourth place.
 constexpr float kFourthHeadOffset = 312.0f;
-constexpr int kLastHeadWithoutScroll = 3;
 // A swipe counts beyond 30 points; a tap stays within 10.
 constexpr float kSwipeDistance = 30.0f;
 constexpr float kTapSlack = 10.0f;
@@ -126,6 +127,14 @@ void HeroPartnerScene::onReturnMenu(engine::Ref*)
     if (GameMainScene* mainScene = ScenesManager::shareManage()->getGameMainScene()) {
         mainScene->onMainMenuItemPressed(nullptr);
     }
+}
+
+void HeroPartnerScene::onExitPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_RequestType = HERO_SELECT_EXIT;
+    if (HeroPartnerExit* dialog = HeroPartnerExitLoader::load()) ScenesManager::shareManage()->addSubLayer(dialog);
+    engine::log("[PartnerScene] onExitPressed~");
 }
 
 void HeroPartnerScene::onCulturePressed(engine::Ref*, unsigned int)
@@ -294,9 +303,10 @@ engine::Size HeroPartnerScene::tableCellSizeForIndex(CUITableView* table, unsign
 CUITableViewCell* HeroPartnerScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    CUITableViewCell* cell = table->dequeueCell();
+    CUITableViewCell* cell = nullptr;
     if (table == m_ImageTable) {
         GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
+        cell = table->dequeueCell();
         if (cell) {
             cell->removeAllChildren(engine::Cleanup::Yes);
         } else {
@@ -305,17 +315,7 @@ CUITableViewCell* HeroPartnerScene::tableCellAtIndex(CUITableView* table, unsign
         cell->addChild(m_Logic->createHeroImage(m_HeroHeight, index));
         return cell;
     }
-    HeroPartnerHead* head = cell ? dynamic_cast<HeroPartnerHead*>(cell->getFirstChild()) : nullptr;
-    if (!head) {
-        if (cell) {
-            cell->removeAllChildren(engine::Cleanup::Yes);
-        } else {
-            cell = CUITableViewCell::create();
-        }
-        head = HeroPartnerHead::create();
-        cell->addChild(head);
-    }
-    m_Logic->updateHeroHeadMessage(head, index);
+    m_Logic->updateHeroHeadMessage(PartnerHeadStrip::headCell(table, cell), index);
     return cell;
 }
 
@@ -363,10 +363,7 @@ void HeroPartnerScene::onEnter()
     if (!m_ImageTable && m_Logic->createHeroImageTableView(m_ImageTable, this, this, m_ProObj)) addChild(m_ImageTable);
     m_Logic->updateMessage(m_ProObj, m_SelectHero);
     showPictureOf(m_SelectHero);
-    if (m_HeadTable) {
-        const float offset = m_SelectHero <= kLastHeadWithoutScroll ? 0.0f : kFourthHeadOffset - kHeadWidth * m_SelectHero;
-        m_HeadTable->setContentOffset(engine::Point(offset, 0), false);
-    }
+    if (m_HeadTable) m_HeadTable->setContentOffset(PartnerHeadStrip::openingOffset(m_SelectHero), false);
     if (m_ProObj->m_OnHeroMessageButton) {
         m_ProObj->m_OnHeroMessageButton->addTargetWithActionForControlEvents(
             this, engine::controlSelector(&HeroPartnerScene::onHeroMessageButton), engine::kControlEventTouchDown);
@@ -428,6 +425,7 @@ const engine::LayoutBindingTable& HeroPartnerScene::layoutBindings() const
                                   .member("m_OnHeroMessageButton", &S::m_ProObj, &P::m_OnHeroMessageButton)
                                   .member("m_OnNotOpenButton", &S::m_ProObj, &P::m_OnNotOpenButton)
                                   .menu("onReturnItemPressed", &S::onReturnMenu)
+                                  .control("onExitPressed", &S::onExitPressed)
                                   .control("onCulturePressed", &S::onCulturePressed);
     return table;
 }

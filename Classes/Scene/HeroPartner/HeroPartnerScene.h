@@ -61,6 +61,8 @@ public:
 
     // Handlers. The return item goes home; the others play the touch sound first.
     void onReturnMenu(engine::Ref* sender);
+    // The dismissal dialog over the screen; it sends the dismissal itself.
+    void onExitPressed(engine::Ref* sender, unsigned int controlEvent);
     void onCulturePressed(engine::Ref* sender, unsigned int controlEvent);
     void onHeroMessageButton(engine::Ref* sender, unsigned int controlEvent);
     // The confirm box's dismissal: the own role cannot leave (a toast says so).
