@@ -29,6 +29,7 @@
 #include "Scene/Copy/CopyScene.h"
 #include "Scene/Copy/CopySecondMap.h"
 #include "Scene/Copy/CopyThirdMap.h"
+#include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
 #include "Scene/Battle/BattleLoadingLayer.h"
@@ -75,6 +76,7 @@
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainDetails.h"
 #include "Scene/MainScene/MainLayer.h"
+#include "Scene/MainScene/MainMoreLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
@@ -153,6 +155,8 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<MainLayer, MainLayerLoader>(),
         registered<MainPartnerItem, MainPartnerItemNodeLoader>(),
         registered<MainDetails, MainDetailsLoader>(),
+        registered<MainMoreLayer, MainMoreLayerLoader>(),
+        registered<EmBattleScene, EmBattleSceneLoader>(),
         registered<TipsGuide, AssistTipsLoader>(),
         registered<BattleUnit, BattleCardNodeLoader>(),
         registered<BattleStatusBar, BattleStatusBarNodeLoader>(),
@@ -387,6 +391,19 @@ void ScenesManager::showMainDetails()
 {
     removeAllSubLayer();
     if (MainDetails* panel = MainDetailsLoader::load()) replaceMainSceneLayer(panel);
+}
+
+void ScenesManager::showMainMoreLayer()
+{
+    cleanUICache();
+    removeAllSubLayer();
+    if (MainMoreLayer* menu = MainMoreLayerLoader::load()) replaceMainSceneLayer(menu);
+}
+
+void ScenesManager::showEmBattleScene()
+{
+    cleanUICache();
+    if (EmBattleScene* formation = EmBattleSceneLoader::load()) replaceMainSceneLayer(formation);
 }
 
 void ScenesManager::showPartnerScene(int index)

@@ -83,9 +83,12 @@ public:
     void showWithGameBackground(engine::Node* node);
     // The hub: the caches purged and the pop-ups closed, a new centre layer becomes the content.
     void showGameMainScene();
-    // Hub screens in the centre layer's place, with the pop-ups closed: the player's detail panel.
-    // Nothing when the file does not load.
+    // Hub screens in the centre layer's place, with the pop-ups closed; nothing when the file does
+    // not load. The player's detail panel; the more menu and the formation screen, with the image
+    // caches purged first.
     void showMainDetails();
+    void showMainMoreLayer();
+    void showEmBattleScene();
     // The partner screen with partner `index` selected (or the partner whose id is `heroId`: then
     // nothing opens when none has it), after the image caches are purged; the partner list must
     // be decoded already. It replaces the content and is registered with its scene manager.

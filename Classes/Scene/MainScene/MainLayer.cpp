@@ -206,6 +206,12 @@ void MainLayer::onExperienceButtonPressed(engine::Ref*, unsigned int)
                                                                         MapEnum_MapRequestType_NORMALCOPY_LAST_MAP_INDEX);
 }
 
+void MainLayer::onMorePressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showMainMoreLayer(); // replaces this layer
+}
+
 void MainLayer::mainDetails(float)
 {
     m_DetailMode = kPlayerDetail;
@@ -521,6 +527,7 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .member("m_ExpTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_ExpTar)
                                   .member("m_BodyTar", &MainLayer::m_RoleInfo, &MainRoleInfo::m_BodyTar)
                                   .control("onOnlinePressed", &MainLayer::onOnlinePressed)
+                                  .control("onMorePressed", &MainLayer::onMorePressed)
                                   .control("onExperienceButtonPressed", &MainLayer::onExperienceButtonPressed)
                                   .control("onTaskButton", &MainLayer::onTaskButton);
     return table;

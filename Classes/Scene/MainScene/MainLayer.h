@@ -74,6 +74,8 @@ public:
     void requestPower(float dt);
     // Takes the online gift (the button only shows with exactly one gift).
     void onOnlinePressed(engine::Ref* sender, unsigned int controlEvent);
+    // The more menu takes this layer's place (this may be freed at the end of the frame).
+    void onMorePressed(engine::Ref* sender, unsigned int controlEvent);
     // The dungeon map: asks for the last normal map with no checkpoint to jump to.
     void onExperienceButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     // Asks for the player details, which the detail panel shows in this layer's place.

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Net/HttpDelegate.h"
+#include "Scene/PlayerGuide/PlayerGuideDelegate.h"
+
+#include "engine/base/Retained.h"
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/scene/Layer.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class ControlButton;
+class Label;
+class Menu;
+class MenuItemImage;
+class NineSliceSprite;
+class Sprite;
+} // namespace engine
+
+// The hub's slide-in "more" menu, shown in the hub centre layer's place: the player's name,
+// level, head and VIP badge, the count badges, and the buttons of the features the hub has no
+// room for, which slide in from both sides and out again on close. Guide types 0 and 1. Main
+// thread only.
+class MainMoreLayer : public engine::Layer, public engine::LayoutBound, public HttpDelegate, public PlayerGuideDelegate {
+public:
+    static constexpr const char* kLayoutPath = "Part/ZhuYePart.ccbi";
+    static constexpr const char* kLayoutClass = "MainMoreLayer";
+    // The hub comes back this long after the close press, while the last buttons still slide.
+    static constexpr float kCloseSeconds = 0.4f;
+
+    static MainMoreLayer* create();
+    bool init() override;
+
+    // The slides in and out, and the count badges from the hub's index counts.
+    void playEnterAction();
+    void playExitAction();
+    void setIndexCountTips();
+    // The end of closing: the hub takes this menu's place (this may be freed at the end of the
+    // frame).
+    void waitingActionOver(float dt);
+
+    // Handlers. The formation button asks for the line-up and opens the formation screen on the
+    // reply; close slides out and goes back to the hub.
+    void onEmBattleButtonPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onClosePressed(engine::Ref* sender);
+
+    // Replies of the command last sent; a good formation reply replaces this menu (this may be
+    // freed at the end of the frame). Failures show the message box.
+    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+    void onExecuteHttpError(int code, const char* text) override;
+
+    // Guide: touches off until the check on the next frame; the check advances the step when the
+    // next step is the menu's, else shows the current one again.
+    void checkPlayerGuideInTheFuture() override;
+    void checkPlayerGuide(float dt);
+    bool checkPlayerGuideStep(int step);
+
+    // Touches: every one is taken and none swallowed.
+    bool touchBegan(engine::Touch* touch) override;
+
+    // Stage
+    void onEnter() override;
+    void onExit() override;
+
+    // Layout binding
+    const engine::LayoutBindingTable& layoutBindings() const override;
+
+protected:
+    MainMoreLayer() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    // A node that slides in from one side after a delay, and out to it again.
+    struct Slide {
+        engine::Node* node;
+        float delay;
+        int side;
+    };
+
+    void showPlayer();
+    // The sliding nodes the layout bound, in the order of their delays.
+    std::vector<Slide> buttonSlides() const;
+
+    // The command of the request last sent by a button; the reply is read by it.
+    int m_Command = 0;
+
+    engine::Retained<engine::ControlButton> m_Set;
+    engine::Retained<engine::ControlButton> m_Ann;
+    engine::Retained<engine::ControlButton> m_Msg;
+    engine::Retained<engine::ControlButton> m_Rank;
+    engine::Retained<engine::ControlButton> m_Gift;
+    engine::Retained<engine::ControlButton> m_EmBattleButton;
+    engine::Retained<engine::ControlButton> m_RealmButton;
+    engine::Retained<engine::ControlButton> m_Friends;
+    engine::Retained<engine::ControlButton> m_OnSynthesisPressed;
+    engine::Retained<engine::Menu> m_CloseMenu;
+    engine::Retained<engine::MenuItemImage> m_CloseItem;
+    engine::Retained<engine::Label> m_PlayerNick;
+    engine::Retained<engine::Label> m_PlayerLevel;
+    engine::Retained<engine::Sprite> m_PlayerImage;
+    engine::Retained<engine::Sprite> m_VIPLevel;
+    engine::Retained<engine::Label> m_GiftCount;
+    engine::Retained<engine::Label> m_MessageCount;
+    engine::Retained<engine::Label> m_FriendCount;
+    engine::Retained<engine::Label> m_AnnouncementCount;
+    engine::Retained<engine::Sprite> m_GiftCountBG;
+    engine::Retained<engine::Sprite> m_MessageCountBG;
+    engine::Retained<engine::Sprite> m_FriendCountBG;
+    engine::Retained<engine::Sprite> m_AnnouncementCountBG;
+    engine::Retained<engine::Sprite> m_BG1;
+    engine::Retained<engine::Sprite> m_BG2;
+    engine::Retained<engine::NineSliceSprite> m_BG;
+};
+
+// Reads the more menu with a fresh loader registered under its class name.
+class MainMoreLayerLoader : public engine::CustomNodeLoader<MainMoreLayer, engine::LayerLoader> {
+public:
+    static MainMoreLayerLoader* loader();
+    // The menu; null when the file does not read as one.
+    static MainMoreLayer* load();
+};
