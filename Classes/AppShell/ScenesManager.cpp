@@ -19,15 +19,22 @@
 #include "Scene/Copy/CopyEliteScene.h"
 #include "Scene/Copy/CopyEnterMessage.h"
 #include "Scene/Copy/CopyFirstMap.h"
+#include "Scene/Copy/CopyGetAwardTips.h"
+#include "Scene/Copy/CopyItem.h"
 #include "Scene/Copy/CopyMode.h"
 #include "Scene/Copy/CopyModeForElite.h"
 #include "Scene/Copy/CopyModeResult.h"
-#include "Scene/Copy/CopyItem.h"
 #include "Scene/Copy/CopyNormalScene.h"
 #include "Scene/Copy/CopyResult.h"
 #include "Scene/Copy/CopyResultHeroMessagePart.h"
 #include "Scene/Copy/CopyScene.h"
 #include "Scene/Copy/CopySecondMap.h"
+#include "Scene/Copy/CopyTeamBuyTips.h"
+#include "Scene/Copy/CopyTeamCell.h"
+#include "Scene/Copy/CopyTeamItem.h"
+#include "Scene/Copy/CopyTeamList.h"
+#include "Scene/Copy/CopyTeamMainSceneItem.h"
+#include "Scene/Copy/CopyTeamScene.h"
 #include "Scene/Copy/CopyThirdMap.h"
 #include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/Battle/BattleBGLayer.h"
@@ -179,6 +186,13 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CopyEliteScene, CopyEliteSceneLoader>(),
         registered<CopyEliteIndexPart, CopyEliteIndexPartLoader>(),
         registered<CopyModeForElite, CopyModeForEliteLoader>(),
+        registered<CopyTeamMainSceneItem, CopyTeamMainSceneItemNodeLoader>(),
+        registered<CopyTeamList, CopyTeamListLoader>(),
+        registered<CopyTeamItem, CopyTeamItemLoader>(),
+        registered<CopyTeamScene, CopyTeamSceneLoader>(),
+        registered<CopyTeamCell, CopyTeamCellNodeLoader>(),
+        registered<CopyTeamBuyTips, CopyTeamBuyTipsLoader>(),
+        registered<CopyGetAwardTips, CopyGetAwardTipsLoader>(),
         registered<CommonGetGoodsTips, CommonGetGoodsTipsLoader>(),
         registered<CommonGetGoodsTipsItem, CommonGetGoodsTipsItemLoader>(),
         registered<MessageTipsScene, MessageTipsSceneLoader>(),

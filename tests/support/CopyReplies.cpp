@@ -72,4 +72,63 @@ MapResponse raidRunningReply(MapEnum_MapRequestType type, std::int64_t endTime)
     return reply;
 }
 
+MapBuf* addTeamDungeon(MapResponse& reply, const std::string& mapId, int goods)
+{
+    MapBuf* dungeon = reply.add_mapbuf();
+    dungeon->set_mapid(mapId);
+    dungeon->set_mapname("Dungeon " + mapId);
+    dungeon->set_desc("About " + mapId);
+    dungeon->set_spriteid(1);
+    dungeon->set_minlevel(20);
+    for (int i = 1; i <= goods; ++i) {
+        GoodsBuf* award = dungeon->mutable_battleresult()->add_firstawards();
+        award->set_spriteid(i);
+        award->set_count(10 * i);
+    }
+    return dungeon;
+}
+
+CopyArmyBuf* addTeam(MapResponse& reply, const std::string& id, const std::string& mapId,
+                     std::initializer_list<std::string> memberUserIds, int headerId)
+{
+    CopyArmyBuf* team = reply.add_copyarmybuf();
+    team->set_id(id);
+    team->set_createtime(1);
+    team->set_playermaxcount(5);
+    team->set_headerid(headerId);
+    team->set_headeruserid(memberUserIds.size() > 0 ? *memberUserIds.begin() : "");
+    team->set_headername("Captain of " + id);
+    team->set_status(0);
+    team->set_mapid(mapId);
+    team->set_nodeindex(0);
+    int level = 30;
+    for (const std::string& userId : memberUserIds) {
+        UserBaseMsgBuf* member = team->add_player();
+        member->set_userid(userId);
+        member->set_nick("Nick " + userId);
+        member->set_level(level++);
+        member->set_id(level);
+        member->set_userheadspritid(1);
+        member->set_forcepower(1000 + level);
+        member->set_careername("Career " + userId);
+    }
+    return team;
+}
+
+MapResponse teamReply(MapEnum_MapRequestType type, const std::string& id, const std::string& mapId,
+                      std::initializer_list<std::string> memberUserIds, MapEnum_BattleStatus status)
+{
+    MapResponse reply = mapReply(type);
+    addTeam(reply, id, mapId, memberUserIds);
+    reply.set_battlestatus(status);
+    return reply;
+}
+
+MapResponse refusal(MapEnum_MapRequestType type, const std::string& reason)
+{
+    MapResponse reply = mapReply(type, MapEnum_MapResultType_Fail);
+    reply.set_failreason(reason);
+    return reply;
+}
+
 } // namespace copytest

@@ -151,6 +151,17 @@ void CopyResult::onSureButton(engine::Ref*, unsigned int)
         m_PendingAction = kSure;
         connection->sendCopyMapNormalRequest(this, MapEnum_MapRequestType_ELITECOPY_MAP_LIST);
         break;
+    case kTeamFight: {
+        const std::string& teamMapId = m_CopyData->teamMapId;
+        if (teamMapId.empty()) {
+            ScenesManager::shareManage()->showGameMainScene(); // closes this pop-up
+            return;
+        }
+        ScenesManager::shareManage()->showLoading("......");
+        m_PendingAction = kSure;
+        connection->sendCopyMapNormalIndexRequest(this, MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, teamMapId, "", 0);
+        break;
+    }
     default: break;
     }
 }
@@ -177,12 +188,7 @@ void CopyResult::onSeeAgainButton(engine::Ref*, unsigned int)
 
 void CopyResult::playBattles()
 {
-    if (!m_FightResult) return;
-    if (ScenesManager::shareManage()->showBattleScene(
-            m_FightResult->battles, CopySceneManager::shareManager(),
-            engine::callFuncSelector(&CopySceneManager::showCopyResultScene), 0)) {
-        MusicUtil::shareManager()->setBattle();
-    }
+    CopySceneManager::shareManager()->showCopyBattleScene(m_FightResult);
 }
 
 void CopyResult::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
@@ -215,6 +221,14 @@ void CopyResult::onSureReply(const std::string& content)
             return;
         }
         CopySceneManager::shareManager()->showCopyScene(); // closes this pop-up
+        return;
+    }
+    if (m_FightResult->fightType == kTeamFight) {
+        if (!m_CopyData->decodeGetCopyMapTeamIndex(content)) {
+            PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+            return;
+        }
+        CopySceneManager::shareManager()->showCopyTeamListScene(); // closes this pop-up
         return;
     }
     if (m_FightResult->fightType != 0) return;

@@ -1,12 +1,18 @@
 #include "Scene/Copy/CopySceneManager.h"
 
+#include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/CopyMapNormal.h"
 #include "Scene/Copy/CopyFirstMap.h"
+#include "Scene/Copy/CopyGetAwardTips.h"
 #include "Scene/Copy/CopyMode.h"
 #include "Scene/Copy/CopyModeResult.h"
 #include "Scene/Copy/CopyResult.h"
 #include "Scene/Copy/CopyScene.h"
 #include "Scene/Copy/CopySecondMap.h"
+#include "Scene/Copy/CopyTeamList.h"
+#include "Scene/Copy/CopyTeamMainScene.h"
+#include "Scene/Copy/CopyTeamScene.h"
 #include "Scene/Copy/CopyThirdMap.h"
 
 #include "engine/scene/Scene.h"
@@ -73,6 +79,38 @@ void CopySceneManager::showCopyResultScene()
     if (!result) return;
     result->setPosition(engine::Point(0, 0));
     ScenesManager::shareManage()->addSubLayer(result);
+}
+
+bool CopySceneManager::showCopyBattleScene(CopyFightResult* result)
+{
+    if (!result) return false;
+    if (!ScenesManager::shareManage()->showBattleScene(result->battles, this,
+                                                       engine::callFuncSelector(&CopySceneManager::showCopyResultScene),
+                                                       0)) {
+        return false;
+    }
+    MusicUtil::shareManager()->setBattle();
+    return true;
+}
+
+void CopySceneManager::showCopyTeamMainScene()
+{
+    showAsContent([]() -> engine::Node* { return CopyTeamMainScene::create(); });
+}
+
+void CopySceneManager::showCopyTeamListScene()
+{
+    showAsContent([]() -> engine::Node* { return CopyTeamListLoader::load(); });
+}
+
+void CopySceneManager::showCopyTeamScene()
+{
+    showAsContent([]() -> engine::Node* { return CopyTeamSceneLoader::load(); });
+}
+
+void CopySceneManager::showCopyGetAwardTips()
+{
+    if (CopyGetAwardTips* awards = CopyGetAwardTipsLoader::load()) ScenesManager::shareManage()->addSubLayer(awards);
 }
 
 void CopySceneManager::showAsContent(engine::Node* (*build)())

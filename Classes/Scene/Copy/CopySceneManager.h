@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 
+class CopyFightResult;
+
 namespace engine {
 class Node;
 }
@@ -30,6 +32,16 @@ public:
     // The fight result over the battle scene, keeping the caches: the end call-back of every
     // dungeon battle.
     void showCopyResultScene();
+    // The result's battle reports played with the battle music, ending in the fight result;
+    // false, with nothing shown, for no result or no playable report. Replaces the running scene.
+    bool showCopyBattleScene(CopyFightResult* result);
+    // The list of team dungeons, the teams of the chosen one and the player's team room, each as
+    // the game main scene's content after the image caches are emptied.
+    void showCopyTeamMainScene();
+    void showCopyTeamListScene();
+    void showCopyTeamScene();
+    // The awards of a won team fight as a pop-up, keeping the caches.
+    void showCopyGetAwardTips();
 
 private:
     CopySceneManager() = default;

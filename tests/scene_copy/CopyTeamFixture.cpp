@@ -1,0 +1,144 @@
+#include "CopyTeamFixture.h"
+
+#include "AppShell/ScenesManager.h"
+#include "Data/CopyDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/Copy/CopySceneManager.h"
+#include "Scene/MainScene/GameMainScene.h"
+
+#include "support/GameReplies.h"
+
+#include "engine/ui/Label.h"
+
+#include "request.pb.h"
+#include "responseheader.pb.h"
+
+namespace copytest {
+
+namespace {
+
+constexpr int kMapService = RequestEnum_Command_MapService;
+
+} // namespace
+
+CopyTeamFixture::CopyTeamFixture()
+{
+    UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
+    player->userId = "me";
+    player->level = 30;
+    player->guideType = -1;
+    server().setResponder([answers = m_answers](const testsupport::GameRequest& request) {
+        testsupport::ScriptedReply reply;
+        MapRequest sent;
+        if (request.command() != kMapService || !sent.ParseFromString(request.content())) return reply;
+        std::lock_guard<std::mutex> lock(answers->mutex);
+        const auto found = answers->byType.find(sent.requesttype());
+        if (found != answers->byType.end()) reply = found->second;
+        return reply;
+    });
+}
+
+CopyDataManager& CopyTeamFixture::copyData()
+{
+    return *GameDataManager::shareManager()->getCopyDataManager();
+}
+
+void CopyTeamFixture::answer(MapEnum_MapRequestType type, const MapResponse& reply, std::chrono::milliseconds delay)
+{
+    answerWithBytes(type, testsupport::okReply(kMapService, testsupport::contentOf(reply)), delay);
+}
+
+void CopyTeamFixture::answerWithServerError(MapEnum_MapRequestType type, std::chrono::milliseconds delay)
+{
+    answerWithBytes(type, testsupport::replyBytes(testsupport::replyHeader(kMapService, "500"), nullptr), delay);
+}
+
+void CopyTeamFixture::answerWithBytes(MapEnum_MapRequestType type, std::string replyBytes,
+                                      std::chrono::milliseconds delay)
+{
+    testsupport::ScriptedReply scripted;
+    scripted.body = std::move(replyBytes);
+    scripted.delay = delay;
+    std::lock_guard<std::mutex> lock(m_answers->mutex);
+    m_answers->byType[type] = scripted;
+}
+
+std::vector<MapRequest> CopyTeamFixture::mapRequests()
+{
+    std::vector<MapRequest> sent;
+    for (const testsupport::GameRequest& request : server().requests()) {
+        MapRequest map;
+        if (request.command() == kMapService && map.ParseFromString(request.content())) sent.push_back(map);
+    }
+    return sent;
+}
+
+int CopyTeamFixture::requestsOf(MapEnum_MapRequestType type)
+{
+    int count = 0;
+    for (const MapRequest& request : mapRequests()) count += request.requesttype() == type ? 1 : 0;
+    return count;
+}
+
+MapRequest CopyTeamFixture::sentAfter(const std::function<void()>& action)
+{
+    const std::size_t before = mapRequests().size();
+    action();
+    EXPECT_TRUE(stepUntil([&] { return mapRequests().size() > before; }));
+    const std::vector<MapRequest> sent = mapRequests();
+    return sent.empty() ? MapRequest() : sent.back();
+}
+
+void CopyTeamFixture::openAsTheCardDoes()
+{
+    HttpConnectManager::shareConnectManager()->sendCopyMapNormalRequest(&m_card, MapEnum_MapRequestType_ARMYCOPY_MAP_LIST);
+}
+
+void CopyTeamFixture::EntryCard::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MapService, header)) return;
+    if (!copyData().decodeGetCopyMapTeamList(content)) return;
+    if (copyData().mapRequestType == MapEnum_MapRequestType_ARMYCOPY_MAP_LIST) {
+        CopySceneManager::shareManager()->showCopyTeamMainScene();
+    } else {
+        CopySceneManager::shareManager()->showCopyTeamScene();
+    }
+}
+
+void CopyTeamFixture::EntryCard::onExecuteHttpError(int, const char*)
+{
+    ScenesManager::shareManage()->dimissLoading();
+}
+
+engine::Node* CopyTeamFixture::contentLayer()
+{
+    GameMainScene* frame = ScenesManager::shareManage()->getGameMainScene();
+    return frame ? frame->getContentLayer() : nullptr;
+}
+
+bool CopyTeamFixture::loadingShown()
+{
+    return ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr;
+}
+
+PopTipsView* CopyTeamFixture::toastOver(engine::Node* node)
+{
+    if (!node) return nullptr;
+    PopTipsView* toast = nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* view = dynamic_cast<PopTipsView*>(child)) toast = view;
+    }
+    return toast;
+}
+
+std::string CopyTeamFixture::toastText(engine::Node* node)
+{
+    const PopTipsView* toast = toastOver(node);
+    return toast && toast->getTextLabel() ? toast->getTextLabel()->getString() : std::string();
+}
+
+} // namespace copytest

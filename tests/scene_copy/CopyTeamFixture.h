@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Net/HttpDelegate.h"
+
+#include "support/ScreenFixture.h"
+
+#include "MapService.pb.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CopyDataManager;
+class PopTipsView;
+
+namespace copytest {
+
+// The team-dungeon screens' ground: the loopback game server answering the dungeon service by
+// the request's type, the player "me", and the verbs of the team screens' tests.
+class CopyTeamFixture : public testsupport::ScreenFixture {
+protected:
+    CopyTeamFixture();
+
+    static CopyDataManager& copyData();
+
+    // Every later request of the type gets the reply (after the delay, when given), or the
+    // server's error status.
+    void answer(MapEnum_MapRequestType type, const MapResponse& reply,
+                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    void answerWithServerError(MapEnum_MapRequestType type,
+                               std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    void answerWithBytes(MapEnum_MapRequestType type, std::string replyBytes,
+                         std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // The dungeon-service requests the server received, in order, and those of one type.
+    std::vector<MapRequest> mapRequests();
+    int requestsOf(MapEnum_MapRequestType type);
+    // Runs the action and waits until a new dungeon request arrives; the newest one.
+    MapRequest sentAfter(const std::function<void()>& action);
+
+    // Opens the team dungeons as their entry card does: the list of team dungeons, or the room
+    // when the player is already in a team.
+    void openAsTheCardDoes();
+    // The game main scene's content layer as a T, or null.
+    template <class T>
+    static T* content()
+    {
+        return dynamic_cast<T*>(contentLayer());
+    }
+    // Waits until the content layer is a T.
+    template <class T>
+    T* waitForContent()
+    {
+        T* shown = nullptr;
+        EXPECT_TRUE(stepUntil([&] { return (shown = content<T>()) != nullptr; }));
+        return shown;
+    }
+    static bool loadingShown();
+    // The newest toast over the node, or null.
+    static PopTipsView* toastOver(engine::Node* node);
+    static std::string toastText(engine::Node* node);
+
+private:
+    // The entry card's own request and routing.
+    class EntryCard : public HttpDelegate {
+    public:
+        void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+        void onExecuteHttpError(int code, const char* text) override;
+    };
+
+    struct Answers {
+        std::mutex mutex;
+        std::map<int, testsupport::ScriptedReply> byType;
+    };
+
+    static engine::Node* contentLayer();
+
+    std::shared_ptr<Answers> m_answers = std::make_shared<Answers>();
+    EntryCard m_card;
+};
+
+} // namespace copytest
