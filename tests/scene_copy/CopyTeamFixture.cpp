@@ -7,11 +7,14 @@
 #include "Net/HttpConnectManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopySceneManager.h"
+#include "Scene/Copy/CopyTeamList.h"
 #include "Scene/MainScene/GameMainScene.h"
 
+#include "support/CopyReplies.h"
 #include "support/GameReplies.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
 
 #include "request.pb.h"
 #include "responseheader.pb.h"
@@ -83,6 +86,12 @@ int CopyTeamFixture::requestsOf(MapEnum_MapRequestType type)
     return count;
 }
 
+bool CopyTeamFixture::nothingSentFor(std::size_t before)
+{
+    m_engine.stepFramesUntil([] { return false; }, std::chrono::milliseconds(200));
+    return mapRequests().size() == before;
+}
+
 MapRequest CopyTeamFixture::sentAfter(const std::function<void()>& action)
 {
     const std::size_t before = mapRequests().size();
@@ -90,6 +99,27 @@ MapRequest CopyTeamFixture::sentAfter(const std::function<void()>& action)
     EXPECT_TRUE(stepUntil([&] { return mapRequests().size() > before; }));
     const std::vector<MapRequest> sent = mapRequests();
     return sent.empty() ? MapRequest() : sent.back();
+}
+
+CopyTeamList* CopyTeamFixture::showTeams(int teams, const std::string& teamMapId)
+{
+    MapResponse page = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
+    for (int i = 0; i < teams; ++i) addTeam(page, "t" + std::to_string(i), "d1", {"c" + std::to_string(i), "m"});
+    EXPECT_TRUE(copyData().decodeGetCopyMapTeamIndex(testsupport::contentOf(page)));
+    copyData().teamMapId = teamMapId;
+    answer(MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY,
+           teamReply(MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY, "t9", "d1", {"me", "u2"}));
+    CopySceneManager::shareManager()->showCopyTeamListScene();
+    return waitForContent<CopyTeamList>();
+}
+
+engine::Node* CopyTeamFixture::buyItem(CopyTeamList* list)
+{
+    engine::Node* returnMenu = member<engine::Menu>(list, "m_TReturnMenu");
+    for (engine::Node* child : list->getChildren()) {
+        if (dynamic_cast<engine::Menu*>(child) && child != returnMenu) return child->getChildren().front();
+    }
+    return nullptr;
 }
 
 void CopyTeamFixture::openAsTheCardDoes()

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CopyDataManager;
+class CopyTeamList;
 class PopTipsView;
 
 namespace copytest {
@@ -38,9 +39,16 @@ protected:
     // The dungeon-service requests the server received, in order, and those of one type.
     std::vector<MapRequest> mapRequests();
     int requestsOf(MapEnum_MapRequestType type);
+    // No further request reached the server over a while of real time.
+    bool nothingSentFor(std::size_t before);
     // Runs the action and waits until a new dungeon request arrives; the newest one.
     MapRequest sentAfter(const std::function<void()>& action);
 
+    // The first page of `teams` teams of dungeon "d1" (team "t<i>", captain "c<i>") in the holder,
+    // shown as the teams screen; the room's polls are answered.
+    CopyTeamList* showTeams(int teams, const std::string& teamMapId = "d1");
+    // The buy award times item of the teams screen.
+    static engine::Node* buyItem(CopyTeamList* list);
     // Opens the team dungeons as their entry card does: the list of team dungeons, or the room
     // when the player is already in a team.
     void openAsTheCardDoes();

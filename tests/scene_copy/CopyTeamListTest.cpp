@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 
 namespace {
 
@@ -37,19 +38,6 @@ enum class Press { kCreate, kQuickJoin, kJoinSecondRow, kBuy };
 
 class CopyTeamListTest : public copytest::CopyTeamFixture {
 protected:
-    // The first page of `teams` teams of dungeon "d1" (team "t<i>", captain "c<i>"), shown.
-    CopyTeamList* showTeams(int teams, const std::string& teamMapId = "d1")
-    {
-        MapResponse page = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
-        for (int i = 0; i < teams; ++i) addTeam(page, "t" + std::to_string(i), "d1", {"c" + std::to_string(i), "m"});
-        EXPECT_TRUE(copyData().decodeGetCopyMapTeamIndex(contentOf(page)));
-        copyData().teamMapId = teamMapId;
-        answer(MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY,
-               teamReply(MapEnum_MapRequestType_ARMYCOPY_REFRESH_ARMY, "t9", "d1", {"me", "u2"}));
-        CopySceneManager::shareManager()->showCopyTeamListScene();
-        return waitForContent<CopyTeamList>();
-    }
-
     static CopyTeamItem* rowAt(CopyTeamList* list, unsigned int index)
     {
         CUITableViewCell* cell = list->getTeamTable()->cellAtIndex(index);
@@ -59,13 +47,6 @@ protected:
     // The list pulled up past its lowest row.
     static void pull() { TouchInjector::pressMoveRelease(engine::Point(240, 250), engine::Point(240, 550), 6); }
 
-    // Nothing reached the server for a while of real time.
-    bool nothingSentFor(std::size_t before)
-    {
-        m_engine.stepFramesUntil([] { return false; }, std::chrono::milliseconds(200));
-        return mapRequests().size() == before;
-    }
-
     void press(Press what, CopyTeamList* list)
     {
         switch (what) {
@@ -74,15 +55,6 @@ protected:
         case Press::kJoinSecondRow: tap(rowAt(list, 1)); break;
         case Press::kBuy: tap(buyItem(list)); break;
         }
-    }
-
-    static engine::Node* buyItem(CopyTeamList* list)
-    {
-        engine::Node* returnMenu = member<engine::Menu>(list, "m_TReturnMenu");
-        for (engine::Node* child : list->getChildren()) {
-            if (dynamic_cast<engine::Menu*>(child) && child != returnMenu) return child->getChildren().front();
-        }
-        return nullptr;
     }
 };
 
@@ -125,6 +97,11 @@ struct RoomRoad {
     const char* armyId;
 };
 
+void PrintTo(const RoomRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
 class CopyTeamListRoomRoadTest : public CopyTeamListTest, public ::testing::WithParamInterface<RoomRoad> {};
 
 TEST_P(CopyTeamListRoomRoadTest, TheRequestCarriesTheDungeonAndItsReplyOpensTheRoom)
@@ -153,6 +130,11 @@ struct MapIdFallback {
     MapEnum_MapRequestType type;
     Press press;
 };
+
+void PrintTo(const MapIdFallback& fallback, std::ostream* out)
+{
+    *out << fallback.name;
+}
 
 class CopyTeamListFallbackTest : public CopyTeamListTest, public ::testing::WithParamInterface<MapIdFallback> {};
 
@@ -192,11 +174,13 @@ TEST_F(CopyTeamListTest, PullingPastTheLowestRowAddsPagesBelowUntilNoMore)
     addTeam(second, "t6", "d1", {"c6"});
     answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, second, kAfterTheBounce);
 
-    MapRequest sent = sentAfter(pull);
+    MapRequest sent = sentAfter([] {
+        pull();
+        EXPECT_TRUE(loadingShown());
+    });
     EXPECT_EQ(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, sent.requesttype());
     EXPECT_EQ("d1", sent.mapid());
     EXPECT_EQ(2, sent.pageno());
-    EXPECT_TRUE(loadingShown());
     // One page request at a time.
     pull();
     ASSERT_TRUE(stepUntil([&] { return copyData().getCopyMapTeamListSize() == 7 && !loadingShown(); }));
@@ -226,6 +210,11 @@ struct FailedPage {
     const char* name;
     bool serverError;
 };
+
+void PrintTo(const FailedPage& page, std::ostream* out)
+{
+    *out << page.name;
+}
 
 class CopyTeamListFailedPageTest : public CopyTeamListTest, public ::testing::WithParamInterface<FailedPage> {};
 

@@ -116,8 +116,10 @@ TEST_F(CopyTeamMainSceneTest, ARowTapChoosesTheDungeonAndItsFirstPageOpensTheTea
     page.set_maxentercountinday(5);
     answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, page);
 
-    const MapRequest sent = sentAfter([&] { tap(rowAt(list, 1)); });
-    EXPECT_TRUE(loadingShown());
+    const MapRequest sent = sentAfter([&] {
+        tap(rowAt(list, 1));
+        EXPECT_TRUE(loadingShown());
+    });
     EXPECT_EQ(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, sent.requesttype());
     EXPECT_EQ("d1", sent.mapid());
     EXPECT_EQ(0, sent.pageno());
