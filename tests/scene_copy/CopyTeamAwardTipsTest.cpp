@@ -23,6 +23,7 @@
 
 namespace {
 
+using copytest::copyData;
 using copytest::addTeam;
 using copytest::mapReply;
 using copytest::refusal;

@@ -44,11 +44,6 @@ CopyTeamFixture::CopyTeamFixture()
     });
 }
 
-CopyDataManager& CopyTeamFixture::copyData()
-{
-    return *GameDataManager::shareManager()->getCopyDataManager();
-}
-
 void CopyTeamFixture::answer(MapEnum_MapRequestType type, const MapResponse& reply, std::chrono::milliseconds delay)
 {
     answerWithBytes(type, testsupport::okReply(kMapService, testsupport::contentOf(reply)), delay);

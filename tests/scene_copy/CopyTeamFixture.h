@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class CopyDataManager;
 class CopyTeamList;
 class PopTipsView;
 
@@ -25,8 +24,6 @@ namespace copytest {
 class CopyTeamFixture : public testsupport::ScreenFixture {
 protected:
     CopyTeamFixture();
-
-    static CopyDataManager& copyData();
 
     // Every later request of the type gets the reply (after the delay, when given), or the
     // server's error status.

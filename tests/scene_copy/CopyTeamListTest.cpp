@@ -24,6 +24,7 @@
 
 namespace {
 
+using copytest::copyData;
 using copytest::addTeam;
 using copytest::addTeamDungeon;
 using copytest::mapReply;

@@ -15,6 +15,7 @@
 
 namespace {
 
+using copytest::copyData;
 using testsupport::contentOf;
 
 class CopyTeamResultTest : public copytest::CopyTeamFixture {

@@ -29,6 +29,7 @@
 
 namespace {
 
+using copytest::copyData;
 using copytest::mapReply;
 using copytest::refusal;
 using copytest::teamReply;
