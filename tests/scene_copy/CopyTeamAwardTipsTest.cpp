@@ -6,6 +6,7 @@
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/Copy/CopyTeamBuyTips.h"
 #include "Scene/Copy/CopyTeamList.h"
+#include "Scene/MainScene/MainLayer.h"
 
 #include "support/CopyReplies.h"
 #include "support/GameReplies.h"
@@ -205,6 +206,14 @@ TEST_P(CopyGetAwardTipsTest, ZeroGainsAreHiddenAndFourGoodsAtMostShow)
 
     tap(member<engine::ControlButton>(tips, "m_OnSureButton"));
     m_engine.stepFrame();
+    EXPECT_EQ(nullptr, newestOnRunningScene<CopyGetAwardTips>());
+}
+
+TEST_F(CopyTeamBuyTipsTest, TheAwardsWithoutAFightGiveWayToTheMainScreen)
+{
+    CopySceneManager::shareManager()->showCopyGetAwardTips();
+    EXPECT_NE(nullptr, newestOnRunningScene<CopyGetAwardTips>());
+    EXPECT_NE(nullptr, waitForContent<MainLayer>());
     EXPECT_EQ(nullptr, newestOnRunningScene<CopyGetAwardTips>());
 }
 

@@ -47,7 +47,8 @@ void CopyGetAwardTips::updateMessage()
 {
     CopyFightResult* result = m_CopyData->getCopyMapResultIndexAt(0);
     if (!result) {
-        ScenesManager::shareManage()->showGameMainScene();
+        // One frame later, once the navigator lists this pop-up among those the main screen closes.
+        scheduleOnce(engine::scheduleSelector(&CopyGetAwardTips::showGameMainSceneInstead), 0.0f);
         return;
     }
     showGain(result->expAdd, m_ExpPic, m_ExpAdd);
@@ -55,6 +56,11 @@ void CopyGetAwardTips::updateMessage()
     for (int goods = 0; goods < recordCount(result->goodsList); ++goods) {
         setGoodsForIndex(result, goods, m_GoodsIcons, m_GoodsFrames, m_GoodsCounts);
     }
+}
+
+void CopyGetAwardTips::showGameMainSceneInstead(float)
+{
+    ScenesManager::shareManage()->showGameMainScene(); // closes this pop-up
 }
 
 void CopyGetAwardTips::setGoodsForIndex(CopyFightResult* result, int index, engine::Array* icons,
@@ -89,6 +95,7 @@ void CopyGetAwardTips::onEnter()
 
 void CopyGetAwardTips::onExit()
 {
+    unschedule(engine::scheduleSelector(&CopyGetAwardTips::showGameMainSceneInstead));
     m_GoodsIcons = nullptr;
     m_GoodsFrames = nullptr;
     m_GoodsCounts = nullptr;

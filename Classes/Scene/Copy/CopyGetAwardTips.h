@@ -55,6 +55,8 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    void showGameMainSceneInstead(float dt);
+
     engine::Retained<engine::Sprite> m_ExpPic;
     engine::Retained<engine::Label> m_ExpAdd;
     engine::Retained<engine::Sprite> m_GodGasPic;
