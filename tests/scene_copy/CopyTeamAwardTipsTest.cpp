@@ -88,7 +88,7 @@ TEST_F(CopyTeamBuyTipsTest, APurchaseKeepsTheOverlayUntilTheFreshTeamsShowWithIt
     EXPECT_EQ(0, page.pageno());
 
     CopyTeamList* fresh = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (fresh = content<CopyTeamList>()) != nullptr && fresh != m_list.get(); }));
+    ASSERT_TRUE(stepUntil([&] { return (fresh = mainSceneContent<CopyTeamList>()) != nullptr && fresh != m_list.get(); }));
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(nullptr, newestOnRunningScene<CopyTeamBuyTips>());
     WindowsTips* message = newestOnRunningScene<WindowsTips>();
@@ -118,7 +118,7 @@ TEST_F(CopyTeamBuyTipsTest, ARefusedPurchaseStaysOpenAndAfterARefusedListSureAsk
 
     answer(kFirstPage, firstPage());
     EXPECT_EQ(kFirstPage, sentAfter([&] { pressSure(tips); }).requesttype());
-    ASSERT_TRUE(stepUntil([&] { return content<CopyTeamList>() != m_list.get(); }));
+    ASSERT_TRUE(stepUntil([&] { return mainSceneContent<CopyTeamList>() != m_list.get(); }));
     EXPECT_EQ(2, requestsOf(kPurchase));
 }
 

@@ -8,7 +8,6 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/Copy/CopyTeamList.h"
-#include "Scene/MainScene/GameMainScene.h"
 
 #include "support/CopyReplies.h"
 #include "support/GameReplies.h"
@@ -137,12 +136,6 @@ void CopyTeamFixture::EntryCard::onExecuteHttpReceiveData(ResponseHeader header,
 void CopyTeamFixture::EntryCard::onExecuteHttpError(int, const char*)
 {
     ScenesManager::shareManage()->dimissLoading();
-}
-
-engine::Node* CopyTeamFixture::contentLayer()
-{
-    GameMainScene* frame = ScenesManager::shareManage()->getGameMainScene();
-    return frame ? frame->getContentLayer() : nullptr;
 }
 
 bool CopyTeamFixture::loadingShown()

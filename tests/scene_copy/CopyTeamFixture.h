@@ -49,18 +49,12 @@ protected:
     // Opens the team dungeons as their entry card does: the list of team dungeons, or the room
     // when the player is already in a team.
     void openAsTheCardDoes();
-    // The game main scene's content layer as a T, or null.
-    template <class T>
-    static T* content()
-    {
-        return dynamic_cast<T*>(contentLayer());
-    }
-    // Waits until the content layer is a T.
+    // Waits until the game main scene's content is a T.
     template <class T>
     T* waitForContent()
     {
         T* shown = nullptr;
-        EXPECT_TRUE(stepUntil([&] { return (shown = content<T>()) != nullptr; }));
+        EXPECT_TRUE(stepUntil([&] { return (shown = mainSceneContent<T>()) != nullptr; }));
         return shown;
     }
     static bool loadingShown();
@@ -80,8 +74,6 @@ private:
         std::mutex mutex;
         std::map<int, testsupport::ScriptedReply> byType;
     };
-
-    static engine::Node* contentLayer();
 
     std::shared_ptr<Answers> m_answers = std::make_shared<Answers>();
     EntryCard m_card;

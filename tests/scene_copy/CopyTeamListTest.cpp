@@ -156,7 +156,7 @@ TEST_P(CopyTeamListFallbackTest, WithoutAChosenDungeonAndWithoutTeamsNothingHapp
     press(GetParam().press, list);
     EXPECT_FALSE(loadingShown());
     EXPECT_TRUE(nothingSentFor(0));
-    EXPECT_EQ(list, content<CopyTeamList>());
+    EXPECT_EQ(list, mainSceneContent<CopyTeamList>());
 }
 
 INSTANTIATE_TEST_SUITE_P(

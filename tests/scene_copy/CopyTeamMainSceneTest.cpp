@@ -145,7 +145,7 @@ TEST_F(CopyTeamMainSceneTest, ARefusedPageToastsAndTheRowCanBeTappedAgain)
     ASSERT_TRUE(stepUntil([&] { return toastOver(list) != nullptr; }));
     EXPECT_EQ("Closed today", toastText(list));
     EXPECT_FALSE(loadingShown());
-    EXPECT_EQ(list, content<CopyTeamMainScene>());
+    EXPECT_EQ(list, mainSceneContent<CopyTeamMainScene>());
 
     MapResponse page = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
     addTeam(page, "t1", "d0", {"u1"});
@@ -166,7 +166,7 @@ TEST_F(CopyTeamMainSceneTest, ADungeonReplyThatNoRowAskedForIsIgnored)
     HttpConnectManager::shareConnectManager()->sendCopyMapNormalIndexRequest(
         list, MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, "d0", "", 0);
     ASSERT_TRUE(stepUntil([] { return !loadingShown(); }));
-    EXPECT_EQ(list, content<CopyTeamMainScene>());
+    EXPECT_EQ(list, mainSceneContent<CopyTeamMainScene>());
     EXPECT_EQ(0, copyData().getCopyMapTeamListSize());
 }
 
