@@ -115,6 +115,14 @@ protected:
             std::chrono::milliseconds(500));
     }
 
+    // The dungeon-service requests so far: the main screen's background polls are not among them.
+    std::size_t mapRequestCount()
+    {
+        std::size_t count = 0;
+        for (const testsupport::GameRequest& one : server().requests()) count += one.command() == kMapService ? 1 : 0;
+        return count;
+    }
+
     std::size_t m_seen = 0;
 };
 
@@ -255,14 +263,14 @@ TEST_F(CopyEliteTest, WithoutAMapNodeIdBeginAndReturnGoBackToTheMainScreen)
         ASSERT_NE(nullptr, raid);
         CopySceneManager::shareManager()->showCopyModeScene(raid);
         ASSERT_TRUE(stepUntil([&] { return raid->isRunning(); }));
-        const std::size_t before = server().requestCount();
+        const std::size_t before = mapRequestCount();
         if (press == 0) {
             raid->onBeginRaidsPressed(nullptr, 0);
         } else {
             raid->onReturnMenu(nullptr);
         }
         ASSERT_TRUE(stepUntil([] { return mainSceneContent<MainLayer>() != nullptr; }));
-        EXPECT_EQ(before, server().requestCount());
+        EXPECT_EQ(before, mapRequestCount());
     }
 }
 
