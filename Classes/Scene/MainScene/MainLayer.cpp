@@ -10,6 +10,7 @@
 #include "Data/CopyDataManager.h"
 #include "Data/CurrentTask.h"
 #include "Data/GameDataManager.h"
+#include "Data/GodHeadData.h"
 #include "Data/HeaderData.h"
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
@@ -20,6 +21,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Copy/CopySceneManager.h"
+#include "Scene/GodHead/GodHeadSceneManager.h"
 #include "Scene/MainScene/BadgeCount.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainRoleInfo.h"
@@ -38,6 +40,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "GeneralActivityService.pb.h"
+#include "GodHeadService.pb.h"
 #include "MapService.pb.h"
 #include "TaskService.pb.h"
 #include "requestheader.pb.h"
@@ -49,6 +52,7 @@
 namespace {
 
 constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
+constexpr RequestEnum_Command kGodHeadCommand = RequestEnum_Command_GodHead;
 constexpr int kOnlineGiftCommand = 48;
 constexpr RequestEnum_Command kHeroCommand = RequestEnum_Command_Hero;
 constexpr RequestEnum_Command kTaskCommand = RequestEnum_Command_TaskService;
@@ -229,6 +233,15 @@ void MainLayer::onTaskButton(engine::Ref*, unsigned int)
                                                                TaskEnum_TaskTypeBuf_INDEX_ALL, "", 1);
 }
 
+void MainLayer::onGodHeadPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Command = kGodHeadCommand;
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    HttpConnectManager::shareConnectManager()->sendGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType_HuntIndex, this,
+                                                                        0, true);
+}
+
 void MainLayer::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -397,6 +410,10 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
         openTappedPartner(header, content);
         return;
     }
+    if (m_Command == kGodHeadCommand) {
+        onGodHeadReply(header, content);
+        return;
+    }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
                                                                           header)) {
@@ -453,6 +470,13 @@ void MainLayer::openTappedPartner(const ResponseHeader& header, const std::strin
     if (HeroPartner* partner = m_Partner->getHeroPartnerAt(page)) {
         ScenesManager::shareManage()->showPartnerScene(partner->id); // replaces this layer
     }
+}
+
+void MainLayer::onGodHeadReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(kGodHeadCommand, header)) return;
+    if (!GameDataManager::shareManager()->getGodHeadData()->decodeGodHeadData(content)) return;
+    GodHeadSceneManager::showGodHeadMainLayer(); // replaces this layer
 }
 
 void MainLayer::onExecuteHttpError(int, const char* text)
@@ -529,7 +553,8 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .control("onOnlinePressed", &MainLayer::onOnlinePressed)
                                   .control("onMorePressed", &MainLayer::onMorePressed)
                                   .control("onExperienceButtonPressed", &MainLayer::onExperienceButtonPressed)
-                                  .control("onTaskButton", &MainLayer::onTaskButton);
+                                  .control("onTaskButton", &MainLayer::onTaskButton)
+                                  .control("onGodHeadPressed", &MainLayer::onGodHeadPressed);
     return table;
 }
 
