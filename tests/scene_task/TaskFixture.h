@@ -37,14 +37,15 @@ protected:
     static TaskDataManager& taskData() { return *GameDataManager::shareManager()->getTaskDataManager(); }
     static UserInfo& player() { return *GameDataManager::shareManager()->getPlayerInfo(); }
 
-    // The reply decoded as the hub does, then the task screen shown and stepped one frame.
+    // The reply decoded as the hub does, then the task screen shown and stepped until its guide
+    // check has run.
     TaskScene* openTaskScreen(const TaskResponse& list)
     {
         const std::string content = testsupport::contentOf(list);
         EXPECT_TRUE(taskData().decodeTaskTypeListData(content));
         EXPECT_TRUE(taskData().decodeTaskItemListData(content));
         TaskSceneManager::shareManager()->showTaskScene();
-        m_engine.stepFrame();
+        m_engine.stepFrames(2);
         return taskScreen();
     }
     static TaskScene* taskScreen()
@@ -74,6 +75,17 @@ protected:
         return lastRequest<T>(command);
     }
 
+    // Whether the last task request the server received is of the type.
+    bool lastRequestIs(TaskEnum_TaskRequestType type)
+    {
+        const std::vector<testsupport::GameRequest> received = server().requests();
+        for (auto request = received.rbegin(); request != received.rend(); ++request) {
+            if (request->command() != kTaskService) continue;
+            TaskRequest sent;
+            return sent.ParseFromString(request->content()) && sent.requesttype() == type;
+        }
+        return false;
+    }
     // The texts of every toast on the running scene, oldest first.
     static std::vector<std::string> toasts()
     {
@@ -87,6 +99,11 @@ protected:
             if (shown == text) return true;
         }
         return false;
+    }
+    static bool shown(engine::Ref* screen, const char* name)
+    {
+        engine::Node* node = member<engine::Node>(screen, name);
+        return node && node->isVisible();
     }
     static std::string text(engine::Ref* screen, const char* name)
     {
