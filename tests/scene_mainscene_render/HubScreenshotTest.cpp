@@ -1,14 +1,10 @@
 #include "HubFixture.h"
+#include "ScreenshotCheck.h"
 
 #include "support/GameReplies.h"
 #include "support/OffscreenDrawing.h"
 
-#include "engine/render/FramePixels.h"
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -29,18 +25,8 @@ TEST_F(HubScreenshotTest, TheHubWithItsLineUpDrawsAndItsScreenshotIsNotBlank)
     m_engine.stepFrames(2);
 
     const engine::FramePixels frame = m_drawing.readFrame();
-    std::filesystem::create_directories(SCREENSHOT_DIR);
-    const std::string path = std::string(SCREENSHOT_DIR) + "/MainLayer.png";
-    EXPECT_TRUE(frame.writePng(path));
-    EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    int lit = 0;
-    for (int y = 0; y < 720; y += 8) {
-        for (int x = 0; x < 480; x += 8) {
-            const auto pixel = frame.pixel(x, y);
-            lit += pixel.r + pixel.g + pixel.b > 30 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(lit, 300);
+    EXPECT_TRUE(writeScreenshot(frame, "MainLayer"));
+    EXPECT_GT(litSamples(frame), 300);
 }
 
 } // namespace
