@@ -13,6 +13,9 @@ public:
     static Equipment* create();
     bool init() { return true; }
 
+    // Every field of `other`, the pick mark and the reason included.
+    void copyAllFileds(Equipment* other);
+
     std::string id;
     std::string ownerId;
     // The hero who wears the item; empty when nobody does.

@@ -8,6 +8,7 @@
 #include "Data/CareerSelect.h"
 #include "Data/CopyDataManager.h"
 #include "Data/EmBattleDataManager.h"
+#include "Data/EquipmentData.h"
 #include "Data/GameBattle.h"
 #include "Data/GiftDataManager.h"
 #include "Data/GodHeadData.h"
@@ -78,6 +79,11 @@ AnnounceInfo* GameDataManager::getAnnounceInfo()
 MainData* GameDataManager::getMainData()
 {
     return mainData;
+}
+
+EquipmentData* GameDataManager::getEquipmentData()
+{
+    return equipmentData;
 }
 
 MallData* GameDataManager::getMallData()
@@ -193,6 +199,7 @@ GameDataManager::GameDataManager()
     dataInfo = new DataInfoFile();
     loginInfo = createKept<LoginInfo>();
     careerSelect = new CareerSelect();
+    equipmentData = createKept<EquipmentData>();
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
     godHeadData = new GodHeadData();
@@ -223,6 +230,7 @@ GameDataManager::~GameDataManager()
     delete godHeadData;
     preLoginData->release();
     mallData->release();
+    equipmentData->release();
     delete careerSelect;
     loginInfo->release();
     mainData->release();

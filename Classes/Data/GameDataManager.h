@@ -17,6 +17,7 @@ class EmBattleDataManager;
 class DataInfoFile;
 class Equipment;
 class EquipmentBuf;
+class EquipmentData;
 class GameBattle;
 class GameSalesItem;
 class GameShopItem;
@@ -59,6 +60,7 @@ public:
     ActivityData* getActivityData();
     AnnounceInfo* getAnnounceInfo();
     MainData* getMainData();
+    EquipmentData* getEquipmentData();
     MallData* getMallData();
     PreLoginData* getPreLoginData();
     // One holder under two names.
@@ -135,7 +137,7 @@ public:
     // Replies with no holder of their own
     // The stamina-meal activity; false for FAIL, whose reason is still kept.
     bool decodeActivityProtoData(std::string content);
-    // Every field the buffer carries into the record.
+    // Every field the buffer carries into the record, through the equipment holder's filler.
     void decodeEquipment(EquipmentBuf& source, Equipment* equipment);
     // Splits a whole reply envelope into its command and its content bytes.
     bool decodeResponse(int& command, std::string data, std::string& content);
@@ -183,6 +185,7 @@ private:
     MainData* mainData = nullptr;
     GameBattle* battle = nullptr;
     BattleField* battleField = nullptr;
+    EquipmentData* equipmentData = nullptr;
     MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;
     GodHeadData* godHeadData = nullptr;

@@ -4,13 +4,12 @@
 #include "Data/GameDataManager.h"
 
 #include "Data/ActivityData.h"
-#include "Data/Equipment.h"
+#include "Data/EquipmentData.h"
 #include "Data/ServiceReply.h"
 
 #include "engine/base/Log.h"
 
 #include "ActivityService.pb.h"
-#include "EquipmentService.pb.h"
 #include "battleService.pb.h"
 #include "response.pb.h"
 
@@ -45,26 +44,7 @@ bool GameDataManager::decodeActivityProtoData(std::string content)
 
 void GameDataManager::decodeEquipment(EquipmentBuf& source, Equipment* equipment)
 {
-    if (source.has_id()) equipment->id = source.id();
-    if (source.has_ownerid()) equipment->ownerId = source.ownerid();
-    if (source.has_wearername()) equipment->wearerName = source.wearername();
-    if (source.has_modelid()) equipment->modelId = source.modelid();
-    if (source.has_name()) equipment->name = source.name();
-    if (source.has_quality()) equipment->quality = source.quality();
-    if (source.has_recyclable()) equipment->recyclable = source.recyclable();
-    if (source.has_recycleprice()) equipment->recyclePrice = source.recycleprice();
-    if (source.has_life()) equipment->life = source.life();
-    if (source.has_normalattack()) equipment->normalAttack = source.normalattack();
-    if (source.has_normaldefense()) equipment->normalDefense = source.normaldefense();
-    if (source.has_trickattack()) equipment->trickAttack = source.trickattack();
-    if (source.has_trickdefense()) equipment->trickDefense = source.trickdefense();
-    if (source.has_spellattack()) equipment->spellAttack = source.spellattack();
-    if (source.has_spelldefense()) equipment->spellDefense = source.spelldefense();
-    if (source.has_enhancename()) equipment->enhanceName = source.enhancename();
-    if (source.has_spriteid()) equipment->spriteId = source.spriteid();
-    if (source.has_enhance()) equipment->enhance = source.enhance();
-    if (source.has_level()) equipment->level = source.level();
-    if (source.has_reason()) equipment->reason = source.reason();
+    getEquipmentData()->decodeEquipment(source, equipment);
 }
 
 bool GameDataManager::decodeResponse(int& command, std::string data, std::string& content)

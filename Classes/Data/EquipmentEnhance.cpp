@@ -1,0 +1,6 @@
+#include "Data/EquipmentEnhance.h"
+
+EquipmentEnhance* EquipmentEnhance::create()
+{
+    return engine::createAutoreleased<EquipmentEnhance>();
+}

@@ -1,0 +1,6 @@
+#include "Data/EquipmentSynthetizeNeedItem.h"
+
+EquipmentSynthetizeNeedItem* EquipmentSynthetizeNeedItem::create()
+{
+    return engine::createAutoreleased<EquipmentSynthetizeNeedItem>();
+}
