@@ -57,9 +57,12 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/GodHead/GodHeadDetailSubLayer.h"
+#include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
 #include "Scene/GodHead/GodHeadExchangeListItem.h"
 #include "Scene/GodHead/GodHeadScene.h"
+#include "Scene/GodHead/GodHeadSubScene.h"
+#include "Scene/GodHead/GodHeadUpgradeLayer.h"
 #include "Scene/HeroPartner/HeroPartnerExit.h"
 #include "Scene/HeroPartner/HeroPartnerMessage.h"
 #include "Scene/HeroPartner/HeroPartnerScene.h"
@@ -203,6 +206,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<GodHeadDetailSubLayer, GodHeadDetailSubLayerLoader>(),
         registered<GodHeadExchangeLayer, GodHeadExchangeLayerLoader>(),
         registered<GodHeadExchangeListItem, GodHeadExchangeListItemNodeLoader>(),
+        registered<GodHeadSubScene, GodHeadSubLayerLoader>(),
+        registered<GodHeadUpgradeLayer, GodHeadUpgradeLayerLoader>(),
+        registered<GodHeadDetails, GodHeadDetailsLoader>(),
         registered<TaskScene, TaskSceneLoader>(),
         registered<TaskTypeItem, TaskTypeItemLoader>(),
         registered<TaskItem, TaskItemLoader>(),

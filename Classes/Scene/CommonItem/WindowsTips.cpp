@@ -78,6 +78,7 @@ void WindowsTips::onSurePressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
     if (m_Type == kTypeChannelLogin) LoginUtil::toManualLoginLayer();
+    if (m_Type == kTypeGodHeadUpgrade && m_SureAction) m_SureAction();
     if (m_Type == kTypeUpdateDownload) {
         // A forced update has no way past it: the box closes only as the download starts.
         if (auto* splash = dynamic_cast<UpdateOfferTarget*>(m_Target.get())) splash->download();

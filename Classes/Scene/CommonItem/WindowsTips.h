@@ -8,7 +8,9 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class ControlButton;
@@ -30,6 +32,8 @@ public:
         // The application update: the target downloads the package.
         kTypeUpdateDownload = 1,
         kTypeNone = 2,
+        // The god-head upgrade after its preview: the sure action sends it.
+        kTypeGodHeadUpgrade = 3,
         // Back to the host's channel login view (the server no longer knows the session).
         kTypeChannelLogin = 4,
     };
@@ -54,6 +58,9 @@ public:
     int getType() const { return m_Type; }
     // The screen the follow-up action acts on, retained while the box lives.
     void setTarget(engine::Ref* target) { m_Target = target; }
+    // What the god-head upgrade type runs on sure; the screen that gives it makes it harmless
+    // once it has gone.
+    void setSureAction(std::function<void()> action) { m_SureAction = std::move(action); }
 
     // Confirm: the touch sound, the follow-up action, then the box closes (this is freed at the
     // end of the frame).
@@ -81,6 +88,7 @@ protected:
 private:
     int m_Type = kTypeNone;
     engine::Retained<engine::Ref> m_Target;
+    std::function<void()> m_SureAction;
     engine::Retained<engine::NineSliceSprite> m_BG;
     engine::Retained<engine::Label> m_GiftResult;
     engine::Retained<engine::Label> m_Title;

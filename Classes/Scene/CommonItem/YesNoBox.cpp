@@ -54,6 +54,9 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kTaskDailyRefresh:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
+    case kGodHeadOneKeyUpgrade:
+        if (m_ConfirmAction) m_ConfirmAction();
+        break;
     default:
         // The other codes act on the screen that asked; a code with no screen runs nothing.
         break;

@@ -11,7 +11,9 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class ControlButton;
@@ -76,6 +78,9 @@ public:
     YesNoBoxEnum getRequestCmd() const { return m_RequestCmd; }
     // The asking screen and its operation that confirm runs for a code acting on that screen.
     void setAskingObject(engine::Ref* target, engine::CallFuncSelector operation);
+    // What confirm runs for the god-head devour; the screen that gives it makes it harmless once
+    // it has gone.
+    void setConfirmAction(std::function<void()> action) { m_ConfirmAction = std::move(action); }
 
     // Buttons: the touch sound, the code's operation (confirm only), then the box closes (this is
     // freed at the end of the frame).
@@ -110,6 +115,7 @@ private:
     YesNoBoxEnum m_RequestCmd = kNoAction;
     engine::Retained<engine::Ref> m_AskingObject;
     engine::CallFuncSelector m_AskingOperation = nullptr;
+    std::function<void()> m_ConfirmAction;
     engine::Retained<engine::Label> m_Question;
     engine::Retained<engine::ControlButton> m_Confirm;
     engine::Retained<engine::ControlButton> m_Cancel;

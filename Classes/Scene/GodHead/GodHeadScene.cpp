@@ -257,6 +257,7 @@ void GodHeadScene::refreshFor(int pendingType)
         m_TempPackage->updateTempPackage();
         break;
     case GodHeadEnum_GodHeadRequestType_ExchangeIndex: GodHeadSceneManager::showGodHeadExchangeLayer(); break; // replaces this screen
+    case GodHeadEnum_GodHeadRequestType_PackageIndex: GodHeadSceneManager::showGodHeadSubLayer(); break; // replaces this screen
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include "AppShell/ScenesManager.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
 #include "Scene/GodHead/GodHeadScene.h"
+#include "Scene/GodHead/GodHeadSubScene.h"
 
 void GodHeadSceneManager::showGodHeadMainLayer()
 {
@@ -16,4 +17,9 @@ void GodHeadSceneManager::showGodHeadExchangeLayer()
     if (GodHeadExchangeLayer* screen = GodHeadExchangeLayerLoader::load()) {
         ScenesManager::shareManage()->replaceMainSceneLayer(screen);
     }
+}
+
+void GodHeadSceneManager::showGodHeadSubLayer()
+{
+    if (GodHeadSubScene* screen = GodHeadSubLayerLoader::load()) ScenesManager::shareManage()->replaceMainSceneLayer(screen);
 }

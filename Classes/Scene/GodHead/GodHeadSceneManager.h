@@ -10,4 +10,6 @@ public:
     static void showGodHeadMainLayer();
     // The exchange screen, keeping the caches.
     static void showGodHeadExchangeLayer();
+    // The backpack screen, keeping the caches.
+    static void showGodHeadSubLayer();
 };

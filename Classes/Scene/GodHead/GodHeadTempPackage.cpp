@@ -3,10 +3,8 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/GodHead.h"
 #include "Data/GodHeadData.h"
-#include "Scene/GodHead/GodHeadActionUtil.h"
 #include "Scene/GodHead/GodHeadTools.h"
 
-#include "engine/actions/Action.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -15,17 +13,6 @@
 namespace {
 
 constexpr const char* kNameFont = "Chalkduster";
-
-engine::Node* nodeAt(const engine::Array* list, int index)
-{
-    if (index >= static_cast<int>(list->count())) return nullptr;
-    return static_cast<engine::Node*>(list->objectAtIndex(static_cast<std::size_t>(index)));
-}
-
-void setShown(engine::Node* node, bool shown)
-{
-    if (node) node->setVisible(shown);
-}
 
 // A fragment shows its name alone, a stone its name and level ("JadeLv3").
 std::string labelOf(const GodHead& stone)
@@ -64,31 +51,26 @@ void GodHeadTempPackage::onLayoutRead()
     GodHeadTools::appendPresent(spriteList, {m_Sprite0, m_Sprite1, m_Sprite2, m_Sprite3, m_Sprite4, m_Sprite5, m_Sprite6, m_Sprite7, m_Sprite8, m_Sprite9, m_Sprite10, m_Sprite11});
     GodHeadTools::appendPresent(nameList, {m_Name0, m_Name1, m_Name2, m_Name3, m_Name4, m_Name5, m_Name6, m_Name7, m_Name8, m_Name9, m_Name10, m_Name11});
     GodHeadTools::appendPresent(nameBGList, {m_NameBG0, m_NameBG1, m_NameBG2, m_NameBG3, m_NameBG4, m_NameBG5, m_NameBG6, m_NameBG7, m_NameBG8, m_NameBG9, m_NameBG10, m_NameBG11});
-    for (engine::Ref* object : *spriteList) {
-        engine::Action* rolling = GodHeadActionUtil::createRollingAction();
-        if (!rolling) continue;
-        static_cast<engine::Node*>(object)->runAction(rolling);
-        actionList->addObject(rolling);
-    }
+    GodHeadTools::startRolling(spriteList, actionList);
 }
 
 void GodHeadTempPackage::updateTempPackage()
 {
     const int stones = m_Data->getGodHeadListSize();
     for (int i = 0; i < kSlots; ++i) {
-        auto* picture = static_cast<engine::Sprite*>(nodeAt(spriteList, i));
-        auto* name = static_cast<engine::Label*>(nodeAt(nameList, i));
-        engine::Node* background = nodeAt(nameBGList, i);
+        auto* picture = static_cast<engine::Sprite*>(GodHeadTools::nodeAt(spriteList, i));
+        auto* name = static_cast<engine::Label*>(GodHeadTools::nodeAt(nameList, i));
+        engine::Node* background = GodHeadTools::nodeAt(nameBGList, i);
         if (picture) picture->setUserObject(nullptr);
         if (i >= stones) {
-            setShown(picture, false);
-            setShown(name, false);
-            setShown(background, false);
+            GodHeadTools::setShown(picture, false);
+            GodHeadTools::setShown(name, false);
+            GodHeadTools::setShown(background, false);
             continue;
         }
-        setShown(picture, true);
-        setShown(name, true);
-        setShown(background, true);
+        GodHeadTools::setShown(picture, true);
+        GodHeadTools::setShown(name, true);
+        GodHeadTools::setShown(background, true);
         GodHead* stone = m_Data->getGodHeadAt(i);
         if (name) {
             name->setFontName(kNameFont);

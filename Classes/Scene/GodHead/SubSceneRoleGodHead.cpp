@@ -1,0 +1,178 @@
+#include "Scene/GodHead/SubSceneRoleGodHead.h"
+
+#include "AppShell/ToolsUtil.h"
+#include "Data/GodHead.h"
+#include "Data/GodHeadData.h"
+#include "Scene/GodHead/GodHeadTools.h"
+
+#include "engine/actions/Action.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kOpenSlot = "Texture/NEW/icon_ShenGe.PNG";
+constexpr const char* kLockedSlot = "Texture/NEW/icon_ShenGe_AN.PNG";
+constexpr const char* kLock = "Texture/NEW/icon_Suo_02.PNG";
+
+void showPicture(engine::Sprite* sprite, const char* path)
+{
+    if (!sprite) return;
+    if (engine::Sprite* source = ToolsUtil::createSpriteFromPath(path)) sprite->setDisplayFrame(source->displayFrame());
+}
+
+} // namespace
+
+SubSceneRoleGodHead* SubSceneRoleGodHead::create(GodHeadData* data)
+{
+    return engine::createAutoreleased<SubSceneRoleGodHead>(data);
+}
+
+bool SubSceneRoleGodHead::init(GodHeadData* data)
+{
+    m_Data = data;
+    backgroundList = engine::Array::create();
+    spriteList = engine::Array::create();
+    nameList = engine::Array::create();
+    nameBGList = engine::Array::create();
+    actionList = engine::Array::create();
+    return m_Data && backgroundList && spriteList && nameList && nameBGList && actionList;
+}
+
+SubSceneRoleGodHead::~SubSceneRoleGodHead()
+{
+    if (spriteList) cleanSpriteList();
+    if (backgroundList) cleanBackgroundSpriteList();
+    if (nameList) cleanNameList();
+    if (actionList) cleanActionList();
+    if (nameBGList) cleanRoleNameBGList();
+}
+
+void SubSceneRoleGodHead::onLayoutRead()
+{
+    GodHeadTools::appendPresent(backgroundList, {m_RoleBGSprite0, m_RoleBGSprite1, m_RoleBGSprite2, m_RoleBGSprite3,
+                                                 m_RoleBGSprite4, m_RoleBGSprite5, m_RoleBGSprite6, m_RoleBGSprite7});
+    GodHeadTools::appendPresent(spriteList, {m_RoleSprite0, m_RoleSprite1, m_RoleSprite2, m_RoleSprite3,
+                                             m_RoleSprite4, m_RoleSprite5, m_RoleSprite6, m_RoleSprite7});
+    GodHeadTools::appendPresent(nameList, {m_RoleName0, m_RoleName1, m_RoleName2, m_RoleName3, m_RoleName4,
+                                           m_RoleName5, m_RoleName6, m_RoleName7});
+    GodHeadTools::appendPresent(nameBGList, {m_RoleNameBG0, m_RoleNameBG1, m_RoleNameBG2, m_RoleNameBG3,
+                                             m_RoleNameBG4, m_RoleNameBG5, m_RoleNameBG6, m_RoleNameBG7});
+    GodHeadTools::startRolling(spriteList, actionList);
+}
+
+void SubSceneRoleGodHead::updateGodHead(int heroIndex)
+{
+    m_SelectedIndex = heroIndex;
+    GodHeadRole* hero = m_Data->getRoleAt(heroIndex);
+    if (!hero) return;
+    if (m_HeroLevel) m_HeroLevel->setString(("命力 " + std::to_string(hero->godPower)).c_str());
+    if (m_HeroName) m_HeroName->setVisible(false);
+    if (m_HeroPower) m_HeroPower->setString((hero->heroName + "Lv" + std::to_string(hero->level)).c_str());
+    updateList(heroIndex);
+}
+
+void SubSceneRoleGodHead::updateList(int heroIndex)
+{
+    GodHeadRole* hero = m_Data->getRoleAt(heroIndex);
+    if (!hero) return;
+    for (int slot = 0; slot < kSlots; ++slot) resetSlot(slot, slot < hero->layInUsed);
+    for (int i = 0; i < hero->getGodHeadLayoutSize(); ++i) {
+        RoleGodHeadLayout* entry = hero->getGodHeadLayoutAt(i);
+        // A slot the hero does not have is no place to show a stone.
+        if (!entry->godHead || entry->index < 0 || entry->index >= kSlots) continue;
+        GodHeadTools::showStone(static_cast<engine::Sprite*>(GodHeadTools::nodeAt(spriteList, entry->index)),
+                                static_cast<engine::Label*>(GodHeadTools::nodeAt(nameList, entry->index)),
+                                GodHeadTools::nodeAt(nameBGList, entry->index), entry->godHead);
+    }
+}
+
+void SubSceneRoleGodHead::resetSlot(int slot, bool open)
+{
+    auto* stone = static_cast<engine::Sprite*>(GodHeadTools::nodeAt(spriteList, slot));
+    auto* background = static_cast<engine::Sprite*>(GodHeadTools::nodeAt(backgroundList, slot));
+    if (stone) {
+        stone->setUserObject(nullptr);
+        stone->stopAllActions();
+        stone->setRotation(0.0f);
+    }
+    if (open) {
+        showPicture(background, kOpenSlot);
+        GodHeadTools::setShown(stone, false);
+        if (stone && slot < static_cast<int>(actionList->count())) {
+            stone->runAction(static_cast<engine::Action*>(actionList->objectAtIndex(static_cast<std::size_t>(slot))));
+        }
+    } else {
+        showPicture(background, kLockedSlot);
+        showPicture(stone, kLock);
+        GodHeadTools::setShown(stone, true);
+    }
+    GodHeadTools::setShown(GodHeadTools::nodeAt(nameList, slot), false);
+    GodHeadTools::setShown(GodHeadTools::nodeAt(nameBGList, slot), false);
+}
+
+GodHeadRole* SubSceneRoleGodHead::getRole() const
+{
+    return m_Data->getRoleAt(m_SelectedIndex);
+}
+
+engine::Sprite* SubSceneRoleGodHead::getSpriteByTouchPoint(const engine::Point& point) const
+{
+    return static_cast<engine::Sprite*>(GodHeadTools::firstTouched(spriteList, point, GodHeadTools::Holding::Stone));
+}
+
+engine::Sprite* SubSceneRoleGodHead::getBGSpriteByTouchPoint(const engine::Point& point) const
+{
+    return static_cast<engine::Sprite*>(GodHeadTools::firstTouched(backgroundList, point, GodHeadTools::Holding::Anything));
+}
+
+int SubSceneRoleGodHead::getBackgroundSpriteIndex(const engine::Ref* sprite) const
+{
+    return GodHeadTools::placeOf(backgroundList, sprite);
+}
+
+bool SubSceneRoleGodHead::contains(const engine::Ref* sprite) const
+{
+    return GodHeadTools::placeOf(spriteList, sprite) >= 0;
+}
+
+bool SubSceneRoleGodHead::backgroundContains(const engine::Ref* sprite) const
+{
+    return GodHeadTools::placeOf(backgroundList, sprite) >= 0;
+}
+
+void SubSceneRoleGodHead::removeSprite(const engine::Ref* sprite)
+{
+    const int slot = GodHeadTools::placeOf(spriteList, sprite);
+    if (slot < 0) return;
+    spriteList->removeObjectAtIndex(static_cast<std::size_t>(slot));
+    if (static_cast<std::size_t>(slot) < actionList->count()) actionList->removeObjectAtIndex(static_cast<std::size_t>(slot));
+}
+
+void SubSceneRoleGodHead::cleanSpriteList()
+{
+    for (engine::Ref* object : *spriteList) static_cast<engine::Node*>(object)->stopAllActions();
+    spriteList->removeAllObjects();
+}
+
+void SubSceneRoleGodHead::cleanBackgroundSpriteList()
+{
+    backgroundList->removeAllObjects();
+}
+
+void SubSceneRoleGodHead::cleanNameList()
+{
+    nameList->removeAllObjects();
+}
+
+void SubSceneRoleGodHead::cleanActionList()
+{
+    actionList->removeAllObjects();
+}
+
+void SubSceneRoleGodHead::cleanRoleNameBGList()
+{
+    nameBGList->removeAllObjects();
+}
