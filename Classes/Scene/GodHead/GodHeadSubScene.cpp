@@ -334,11 +334,15 @@ void GodHeadSubScene::scrollViewDidScroll(CUIScrollView*)
 
 void GodHeadSubScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
-    // A late reply of another service is not the answer to the last drop.
-    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GodHead, header)) return;
     ScenesManager::shareManage()->dimissLoading();
     m_DragSprite->removeFromParent();
-    if (!m_Data->decodeGodHeadData(content)) return;
+    // A reply of another service, or one that does not read, answers no drop: nothing is taken
+    // from it and a dragged stone goes back.
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GodHead, header) ||
+        !m_Data->decodeGodHeadData(content)) {
+        redrawHalves();
+        return;
+    }
     if (m_Data->result != GodHeadEnum_GodHeadResultTypeBuf_Success) {
         WindowsTips::showMessageBox(m_Data->failReason.c_str());
         redrawHalves();

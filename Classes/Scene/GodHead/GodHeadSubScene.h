@@ -97,8 +97,8 @@ public:
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     void scrollViewDidScroll(CUIScrollView* view) override;
 
-    // Replies of the god-head service; another command is ignored. A HuntIndex reply replaces
-    // this screen.
+    // Replies of the god-head service; another command or unreadable content is not read and
+    // only puts a dragged stone back. A HuntIndex reply replaces this screen.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
