@@ -23,6 +23,8 @@ constexpr int Login = RequestEnum_Command_Login;
 constexpr int SelectCareer = RequestEnum_Command_SelectCareer;
 constexpr int Hero = RequestEnum_Command_Hero;
 constexpr int GeneralActivityService = RequestEnum_Command_GeneralActivityService;
+constexpr int TaskService = RequestEnum_Command_TaskService;
+constexpr int MapService = RequestEnum_Command_MapService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -57,7 +59,16 @@ const std::vector<Stop> kRoad = {
     {"role_creation", 1350, {}, "Scene/CareerSelectScene.ccbi as CareerSelectScene", Tap{1400, 240, 660}},
     // The role is made, the line-up fetched, and the hub asks for its online gift.
     {"hub", 1700, {SelectCareer, Hero, GeneralActivityService}, "Scene/GameMainScene.ccbi as GameMainScene",
-     std::nullopt},
+     Tap{1750, 420, 380}},
+    // The task button, and the story task's way to its checkpoint on the normal map.
+    {"tasks", 1950, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{2000, 390, 205}},
+    {"dungeon", 2250, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{2300, 80, 230}},
+    // The fight's report plays, and its end lays the result over the battle.
+    {"battle", 2600, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+    {"result", 2900, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{2950, 240, 590}},
+    // Sure asks for the map again, and the dungeon hub's return goes back to the main hub.
+    {"dungeon_again", 3200, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{3250, 430, 80}},
+    {"hub_again", 3500, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The host plays the road headless, drawing off-screen, against the stand-in server answering as
