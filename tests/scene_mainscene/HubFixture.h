@@ -6,6 +6,7 @@
 #include "Data/GameDataManager.h"
 #include "Data/UserInfo.h"
 #include "Scene/MainScene/GameMainScene.h"
+#include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/MainScene/MainLayer.h"
 
 #include "engine/scene/Director.h"
@@ -14,6 +15,7 @@
 #include "HeroService.pb.h"
 #include "requestheader.pb.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,4 +62,32 @@ protected:
         return newestOnRunningScene<T>();
     }
     UserInfo& player() { return *GameDataManager::shareManager()->getPlayerInfo(); }
+
+    // A hub button's reply that must leave the hub where it is, with the message box or without.
+    struct KeptHubCase {
+        const char* name;
+        std::string reply;
+        bool messageBox;
+    };
+    // For each case, a fresh hub whose button (`press`) is answered with the case's reply.
+    void expectHubKept(int command, const std::vector<KeptHubCase>& cases, const std::function<void(MainLayer*)>& press)
+    {
+        player().guideType = -1;
+        for (const KeptHubCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            MainLayer* layer = showHub();
+            ASSERT_NE(nullptr, layer);
+            replyWithBytes(command, c.reply);
+            const std::size_t before = requestsOf(command);
+            press(layer);
+            ASSERT_TRUE(stepUntil([&] {
+                return requestsOf(command) > before &&
+                       !ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag);
+            }));
+            m_engine.stepFrames(3);
+            EXPECT_EQ(layer, hub());
+            EXPECT_EQ(c.messageBox, shownOverHub<WindowsTips>() != nullptr);
+            ScenesManager::shareManage()->removeAllSubLayer();
+        }
+    }
 };

@@ -68,37 +68,15 @@ TEST_F(MainLayerDungeonTest, TheDungeonButtonForgetsTheTaskTargetAndOpensTheLast
 
 TEST_F(MainLayerDungeonTest, ARefusedForeignOrFailedReplyKeepsTheHub)
 {
-    struct Case {
-        const char* name;
-        std::string reply;
-        bool messageBox;
-    };
     const std::string refused =
         testsupport::contentOf(copytest::mapReply(MapEnum_MapRequestType_NORMALCOPY_LAST_MAP_INDEX,
                                                   MapEnum_MapResultType_Fail));
-    const Case cases[] = {
+    expectHubKept(kMapService, {
         {"refused", testsupport::okReply(kMapService, refused), false},
         {"another command",
          testsupport::replyBytes(testsupport::replyHeader(RequestEnum_Command_ShopService), &refused), false},
         {"server error", testsupport::replyBytes(testsupport::replyHeader(kMapService, "500"), nullptr), true},
-    };
-    player().guideType = -1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MainLayer* layer = showHub();
-        ASSERT_NE(nullptr, layer);
-        replyWithBytes(kMapService, c.reply);
-        const std::size_t before = requestsOf(kMapService);
-        pressDungeon(layer);
-        ASSERT_TRUE(stepUntil([&] {
-            return requestsOf(kMapService) > before &&
-                   !ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag);
-        }));
-        m_engine.stepFrames(3);
-        EXPECT_EQ(layer, hub());
-        EXPECT_EQ(c.messageBox, shownOverHub<WindowsTips>() != nullptr);
-        ScenesManager::shareManage()->removeAllSubLayer();
-    }
+    }, [this](MainLayer* layer) { pressDungeon(layer); });
 }
 
 } // namespace

@@ -57,36 +57,14 @@ TEST_F(MainLayerGodHeadTest, TheGodHeadButtonAsksTheHuntIndexAndOpensTheHuntingS
 
 TEST_F(MainLayerGodHeadTest, AnUnreadableForeignOrFailedReplyKeepsTheHub)
 {
-    struct Case {
-        const char* name;
-        std::string reply;
-        bool messageBox;
-    };
     const std::string index =
         testsupport::contentOf(godheadtest::godHeadReply(GodHeadEnum_GodHeadRequestType_HuntIndex));
-    const Case cases[] = {
+    expectHubKept(kGodHead, {
         {"unreadable", testsupport::okReply(kGodHead, "not a reply"), false},
         {"another command", testsupport::replyBytes(testsupport::replyHeader(RequestEnum_Command_ShopService), &index),
          false},
         {"server error", testsupport::replyBytes(testsupport::replyHeader(kGodHead, "500"), nullptr), true},
-    };
-    player().guideType = -1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MainLayer* layer = showHub();
-        ASSERT_NE(nullptr, layer);
-        replyWithBytes(kGodHead, c.reply);
-        const std::size_t before = requestsOf(kGodHead);
-        pressGodHeads(layer);
-        ASSERT_TRUE(stepUntil([&] {
-            return requestsOf(kGodHead) > before &&
-                   !ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag);
-        }));
-        m_engine.stepFrames(3);
-        EXPECT_EQ(layer, hub());
-        EXPECT_EQ(c.messageBox, shownOverHub<WindowsTips>() != nullptr);
-        ScenesManager::shareManage()->removeAllSubLayer();
-    }
+    }, [this](MainLayer* layer) { pressGodHeads(layer); });
 }
 
 } // namespace
