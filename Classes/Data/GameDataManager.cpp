@@ -14,6 +14,8 @@
 #include "Data/GodHeadData.h"
 #include "Data/HeaderData.h"
 #include "Data/HeroPartnerDataManager.h"
+#include "Data/HeroPracticeDataManager.h"
+#include "Data/HeroSoulDataManager.h"
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
 #include "Data/MallData.h"
@@ -129,6 +131,12 @@ HeroPartnerDataManager* GameDataManager::getHeroPartnerDataManager()
     return heroPartnerDataManager;
 }
 
+HeroSoulDataManager* GameDataManager::getHeroSoulDataManager()
+{
+    if (!heroSoulDataManager) heroSoulDataManager = createKept<HeroSoulDataManager>();
+    return heroSoulDataManager;
+}
+
 GiftDataManager* GameDataManager::getGiftDataManager()
 {
     if (!giftDataManager) giftDataManager = createKept<GiftDataManager>();
@@ -154,6 +162,12 @@ SessionData* GameDataManager::getSessionData()
 ActivityGiftData* GameDataManager::getActivityGiftData()
 {
     return activityGiftData;
+}
+
+HeroPracticeDataManager* GameDataManager::getHeroPracticeDataManager()
+{
+    if (!heroPracticeDataManager) heroPracticeDataManager = createKept<HeroPracticeDataManager>();
+    return heroPracticeDataManager;
 }
 
 GameBattle* GameDataManager::getBattle() const
@@ -207,22 +221,26 @@ GameDataManager::GameDataManager()
     taskDataManager = createKept<TaskDataManager>();
     copyDataManager = createKept<CopyDataManager>();
     heroPartnerDataManager = createKept<HeroPartnerDataManager>();
+    heroSoulDataManager = createKept<HeroSoulDataManager>();
     giftDataManager = createKept<GiftDataManager>();
     emBattleDataManager = createKept<EmBattleDataManager>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
     activityGiftData = createKept<ActivityGiftData>();
+    heroPracticeDataManager = createKept<HeroPracticeDataManager>();
 }
 
 GameDataManager::~GameDataManager()
 {
     releaseBattle();
     releaseBattleField();
+    heroPracticeDataManager->release();
     activityGiftData->release();
     sessionData->release();
     platformData->release();
     emBattleDataManager->release();
     giftDataManager->release();
+    heroSoulDataManager->release();
     heroPartnerDataManager->release();
     copyDataManager->release();
     taskDataManager->release();

@@ -25,6 +25,8 @@ class GiftDataManager;
 class GodHeadData;
 class HeaderData;
 class HeroPartnerDataManager;
+class HeroPracticeDataManager;
+class HeroSoulDataManager;
 class LoginInfo;
 class MainData;
 class MallData;
@@ -73,12 +75,16 @@ public:
     CopyDataManager* getCopyDataManager();
     HeroPartnerDataManager* getHeroPartnerDataManager();
     // Re-created should its slot ever be empty.
+    HeroSoulDataManager* getHeroSoulDataManager();
+    // Re-created should its slot ever be empty.
     GiftDataManager* getGiftDataManager();
     // Re-created should its slot ever be empty.
     EmBattleDataManager* getEmBattleDataManager();
     PlatformData* getPlatformData();
     SessionData* getSessionData();
     ActivityGiftData* getActivityGiftData();
+    // Re-created should its slot ever be empty.
+    HeroPracticeDataManager* getHeroPracticeDataManager();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -193,9 +199,11 @@ private:
     TaskDataManager* taskDataManager = nullptr;
     CopyDataManager* copyDataManager = nullptr;
     HeroPartnerDataManager* heroPartnerDataManager = nullptr;
+    HeroSoulDataManager* heroSoulDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
     EmBattleDataManager* emBattleDataManager = nullptr;
     PlatformData* platformData = nullptr;
     SessionData* sessionData = nullptr;
     ActivityGiftData* activityGiftData = nullptr;
+    HeroPracticeDataManager* heroPracticeDataManager = nullptr;
 };

@@ -1,0 +1,13 @@
+#include "Data/HeroPracticeResultData.h"
+
+HeroPracticeResultData* HeroPracticeResultData::create()
+{
+    return engine::createAutoreleased<HeroPracticeResultData>();
+}
+
+void HeroPracticeResultData::cleanData()
+{
+    expResult = GetExpType();
+    moneyResult = GetMoneyType();
+    spiritResult = GetSpiritType();
+}
