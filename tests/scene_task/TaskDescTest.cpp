@@ -230,6 +230,8 @@ TEST_F(TaskDescTest, GoingToTheDungeonShowsTheMapsOwnRefusalAndIgnoresAReplyOfAn
     replyWithBytes(kMapService, testsupport::okReply(kTaskService, testsupport::contentOf(list)));
     MapRequest sent = sentAfter<MapRequest>([&] { tap(button(desc, "m_OnGotoDoItButton")); }, kMapService);
     EXPECT_EQ(MapEnum_MapRequestType_ELITECOPY_MAP_LIST, sent.requesttype());
+    // Any reply takes the overlay away: until then the reply is still on its way.
+    ASSERT_TRUE(stepUntil([] { return !ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag); }));
     m_engine.stepFrames(10);
     EXPECT_NE(nullptr, newestOnRunningScene<TaskDesc>()) << "a reply of another command is not the map list";
     EXPECT_EQ(0, GameDataManager::shareManager()->getCopyDataManager()->getCopyMapEliteSize());
