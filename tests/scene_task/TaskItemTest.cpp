@@ -234,6 +234,8 @@ TEST_F(TaskItemTest, AnEliteTaskOpensTheFirstMapWhoseIdBeginsWithItsParameterAnd
     replyWithBytes(kMapService, testsupport::okReply(kTaskService, testsupport::contentOf(eliteList({"e-1"}))));
     MapRequest sent = sentAfter<MapRequest>([&] { tap(button(row, "m_OnGoToDoButton")); }, kMapService);
     EXPECT_EQ(MapEnum_MapRequestType_ELITECOPY_MAP_LIST, sent.requesttype());
+    // Any reply takes the overlay away: until then the reply is still on its way.
+    ASSERT_TRUE(stepUntil([] { return !ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag); }));
     m_engine.stepFrames(10);
     EXPECT_EQ(0, copyData().getCopyMapEliteSize());
     EXPECT_NE(nullptr, taskScreen());
