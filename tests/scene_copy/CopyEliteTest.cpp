@@ -287,6 +287,8 @@ TEST_F(CopyEliteTest, TheEliteTabAsksForTheEliteMapsAndAHeaderErrorToastsOverThe
     replyWith(kMapService, eliteMaps({true}));
     hub->onElitePressed(nullptr);
     ASSERT_TRUE(stepUntil([&] { return hub->getEliteMap() != nullptr; }));
+    // The header asks for its index on the next frame: its failing reply is set before that.
+    replyWithBytes(kMapService, "");
     EXPECT_EQ(CopyScene::kEliteTab, hub->getTabMode());
     EXPECT_EQ(nullptr, hub->getNormalMap());
     ASSERT_TRUE(sent(MapEnum_MapRequestType_ELITECOPY_MAP_LIST));
@@ -294,7 +296,6 @@ TEST_F(CopyEliteTest, TheEliteTabAsksForTheEliteMapsAndAHeaderErrorToastsOverThe
     // The header's index request fails: the map shows the text.
     auto* map = dynamic_cast<CopyEliteScene*>(hub->getEliteMap());
     ASSERT_NE(nullptr, map);
-    replyWithBytes(kMapService, "");
     ASSERT_TRUE(stepUntil([&] { return !testsupport::toastsOver(map).empty(); }));
     EXPECT_EQ(std::vector<std::string>{"返回数据为空"}, testsupport::toastsOver(map));
     EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
