@@ -49,6 +49,7 @@
 #include "Scene/Common/FunctionLayer.h"
 #include "Scene/Common/MessageTipsScene.h"
 #include "Scene/Common/PowerBuy.h"
+#include "Scene/Common/TavernTopView.h"
 #include "Scene/Common/VipUpgradeTips.h"
 #include "Scene/CommonItem/FlowerNode.h"
 #include "Scene/CommonItem/LoadingLayer.h"
@@ -68,6 +69,8 @@
 #include "Scene/HeroPartner/HeroPartnerScene.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
+#include "Scene/HeroPractice/HeroPracticeScene.h"
+#include "Scene/HeroPractice/HeroPracticeSceneItem.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -221,6 +224,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPartnerMessage, HeroPartnerMessageLoader>(),
         registered<HeroPartnerExit, HeroPartnerExitLoader>(),
         registered<HeroPartnerTrain, HeroPartnerTrainLoader>(),
+        registered<TavernTopView, TavernTopViewLoader>(),
+        registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
+        registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),
     };
     return layouts;
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <ctime>
 
 namespace {
 
@@ -242,6 +243,16 @@ std::tm* ToolsUtil::getCurrentTimeInfo()
 {
     const std::time_t now = static_cast<std::time_t>(getCurrentTime());
     return std::localtime(&now);
+}
+
+std::string ToolsUtil::formatTimeOfDay(std::int64_t seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%H:%M:%S", &parts);
+    return text;
 }
 
 void ToolsUtil::convertStringBySpecialLength(const std::string& text, std::string& out, float width, int maxLines)

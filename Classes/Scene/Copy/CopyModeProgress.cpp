@@ -2,6 +2,7 @@
 
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "AppShell/ToolsUtil.h"
 #include "Data/CopyDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/RecordList.h"
@@ -23,7 +24,6 @@
 #include "responseheader.pb.h"
 
 #include <cmath>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -41,17 +41,6 @@ const engine::Color3B kTitleColour(0, 0, 255);
 const engine::Color3B kNameColour(255, 255, 255);
 const engine::Color3B kGainColour(0, 255, 0);
 const engine::Color3B kAwardColour(250, 190, 0);
-
-// Whole seconds as a UTC time of day.
-std::string timeOfDay(std::int64_t seconds)
-{
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%H:%M:%S", &parts);
-    return text;
-}
 
 void setShown(engine::Node* node, bool shown)
 {
@@ -107,7 +96,7 @@ void CopyModeProgress::showEndTime(float)
         }
         const float minutes = static_cast<float>(left) / 60000.0f;
         setText(m_Cycle, std::to_string(static_cast<int>(std::ceil(minutes))));
-        setText(m_Tips1, timeOfDay(left / 1000));
+        setText(m_Tips1, ToolsUtil::formatTimeOfDay(left / 1000));
         return;
     }
     unscheduleAllSelectors();
@@ -122,7 +111,7 @@ void CopyModeProgress::showTimeUp()
         setShown(m_OnOverButton, false);
     }
     setText(m_Cycle, "0");
-    setText(m_Tips1, timeOfDay(0));
+    setText(m_Tips1, ToolsUtil::formatTimeOfDay(0));
 }
 
 void CopyModeProgress::showMessageIndexByTime(float)

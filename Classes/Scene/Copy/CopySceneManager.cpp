@@ -14,6 +14,7 @@
 #include "Scene/Copy/CopyTeamMainScene.h"
 #include "Scene/Copy/CopyTeamScene.h"
 #include "Scene/Copy/CopyThirdMap.h"
+#include "Scene/Common/TavernTopView.h"
 
 #include "engine/scene/Scene.h"
 
@@ -106,6 +107,15 @@ void CopySceneManager::showCopyTeamListScene()
 void CopySceneManager::showCopyTeamScene()
 {
     showAsContent([]() -> engine::Node* { return CopyTeamSceneLoader::load(); });
+}
+
+void CopySceneManager::showHeroPracticeScene()
+{
+    showAsContent([]() -> engine::Node* {
+        TavernTopView* tavern = TavernTopViewLoader::load();
+        if (tavern) tavern->setTavernShowType(Tavern_Show_HeroPractice);
+        return tavern;
+    });
 }
 
 void CopySceneManager::showCopyGetAwardTips()

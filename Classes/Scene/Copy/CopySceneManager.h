@@ -40,6 +40,9 @@ public:
     void showCopyTeamMainScene();
     void showCopyTeamListScene();
     void showCopyTeamScene();
+    // The tavern frame on its practice tab as the content, after the image caches are emptied:
+    // entering, it asks for the practice places itself.
+    void showHeroPracticeScene();
     // The awards of a won team fight as a pop-up, keeping the caches.
     void showCopyGetAwardTips();
 

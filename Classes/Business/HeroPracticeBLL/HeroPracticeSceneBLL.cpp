@@ -1,0 +1,125 @@
+#include "Business/HeroPracticeBLL/HeroPracticeSceneBLL.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/ToolsUtil.h"
+#include "Business/HeroPracticeBLL/HeroPracticeSceneItemProObj.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeroPracticeDataManager.h"
+#include "Data/HeroPracticeIndexData.h"
+#include "Scene/HeroPractice/HeroPracticeSceneItem.h"
+
+#include "engine/base/Array.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <string>
+
+namespace {
+
+constexpr float kPartnerImageScale = 0.75f;
+constexpr std::int64_t kTickMilliseconds = 1000;
+
+void setShown(engine::Node* node, bool shown)
+{
+    if (node) node->setVisible(shown);
+}
+
+// The widgets' image takes the picture of the sprite id at three quarters of its size.
+void showPartnerImage(engine::Sprite* image, int spriteId)
+{
+    if (!image) return;
+    engine::Sprite* picture = ToolsUtil::createSpriteFromPng(spriteId);
+    if (!picture) return;
+    image->setDisplayFrame(picture->displayFrame());
+    image->setScale(kPartnerImageScale);
+}
+
+void showButtons(HeroPracticeSceneItemProObj* widgets, bool cooling, bool practice, bool unlock)
+{
+    setShown(widgets->m_OnCoolingButton, cooling);
+    setShown(widgets->m_OnPracticeButton, practice);
+    setShown(widgets->m_OnUnLockButton, unlock);
+}
+
+void setTime(HeroPracticeSceneItemProObj* widgets, std::int64_t seconds)
+{
+    if (widgets->m_Time) widgets->m_Time->setString(ToolsUtil::formatTimeOfDay(seconds).c_str());
+}
+
+} // namespace
+
+HeroPracticeSceneBLL* HeroPracticeSceneBLL::create()
+{
+    return engine::createAutoreleased<HeroPracticeSceneBLL>();
+}
+
+HeroPracticeSceneItem* HeroPracticeSceneBLL::createPracticeItem(const engine::Point& position, int index)
+{
+    HeroPracticeSceneItem* item = HeroPracticeSceneItemLoader::load();
+    if (!item) return nullptr;
+    item->setPosition(position);
+    item->setAnchorPoint(engine::Point(0, 0));
+    item->updateMessage(index);
+    return item;
+}
+
+void HeroPracticeSceneBLL::updateItemMessage(HeroPracticeSceneItemProObj* widgets, int index)
+{
+    HeroPracticeIndexPartData* place = placeAt(index);
+    if (!widgets || !place) return;
+    switch (place->state) {
+    case HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE:
+        if (place->spriteId != 0 && place->cd > 0) {
+            showPartnerImage(widgets->m_Image, place->spriteId);
+        } else if (widgets->m_Image) {
+            widgets->m_Image->setDisplayFrame(nullptr);
+        }
+        setTime(widgets, 0);
+        showButtons(widgets, false, true, false);
+        break;
+    case HeroPracticeEnum_HeroPracticeVacancyStateType_COOLING:
+        showPartnerImage(widgets->m_Image, place->spriteId);
+        showButtons(widgets, true, false, false);
+        break;
+    case HeroPracticeEnum_HeroPracticeVacancyStateType_LOCK:
+        if (widgets->m_Time) {
+            if (place->unlockLevel > 0) {
+                DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
+                const std::string text =
+                    std::to_string(place->unlockLevel) + tables->copyChineseNameAtKey("CopyScene_Level_Open");
+                widgets->m_Time->setString(text.c_str());
+            }
+            widgets->m_Time->setVisible(place->unlockLevel > 0);
+        }
+        showButtons(widgets, false, false, true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool HeroPracticeSceneBLL::changeItemTime(HeroPracticeSceneItemProObj* widgets, int index)
+{
+    HeroPracticeIndexPartData* place = placeAt(index);
+    if (!widgets || !place || place->state != HeroPracticeEnum_HeroPracticeVacancyStateType_COOLING) return false;
+    place->cd -= kTickMilliseconds;
+    if (place->cd > 0) {
+        setTime(widgets, place->cd / kTickMilliseconds);
+        return true;
+    }
+    setTime(widgets, 0);
+    place->state = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
+    updateItemMessage(widgets, index);
+    return false;
+}
+
+HeroPracticeIndexPartData* HeroPracticeSceneBLL::placeAt(int index)
+{
+    HeroPracticeDataManager* practice = GameDataManager::shareManager()->getHeroPracticeDataManager();
+    HeroPracticeIndexData* record = practice->getIndexListAt(0);
+    if (!record || !record->places || index < 0 || static_cast<std::size_t>(index) >= record->places->count()) {
+        return nullptr;
+    }
+    return dynamic_cast<HeroPracticeIndexPartData*>(record->places->objectAtIndex(static_cast<std::size_t>(index)));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Point.h"
+#include "engine/base/Ref.h"
+
+class HeroPracticeIndexPartData;
+class HeroPracticeSceneItem;
+class HeroPracticeSceneItemProObj;
+
+// Which practice reply a practice screen, a place item or a practice dialog waits for.
+enum HeroPractice_Index_Request_Type : int {
+    HeroPractice_Index_Request_HeroList = 0,
+    HeroPractice_Index_Request_CleanTime = 1,
+    HeroPractice_Index_Request_UnLock = 2,
+    HeroPractice_Index_Request_CleanTimeResult = 3,
+    HeroPractice_Index_Request_UnLockResult = 4,
+};
+
+// The logic of the practice screen: makes its place items, draws a place by its state and counts
+// a cooling place down. Owned by HeroPracticeSceneManager while the practice screen is shown;
+// it keeps no state. Main thread only.
+class HeroPracticeSceneBLL : public engine::Ref {
+public:
+    static HeroPracticeSceneBLL* create();
+    bool init() { return true; }
+
+    // A place item for place `index` (from 0) at the position, anchored at its corner and drawn;
+    // null when its layout gives none.
+    HeroPracticeSceneItem* createPracticeItem(const engine::Point& position, int index);
+    // Draws the place into the widgets by its state; nothing when the index has no place.
+    void updateItemMessage(HeroPracticeSceneItemProObj* widgets, int index);
+    // One second of a cooling place; true while it keeps cooling. At zero the place turns free
+    // and is drawn again; nothing is asked of the server.
+    bool changeItemTime(HeroPracticeSceneItemProObj* widgets, int index);
+
+    // The place `index` of the first index record, or null.
+    static HeroPracticeIndexPartData* placeAt(int index);
+
+protected:
+    HeroPracticeSceneBLL() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+};

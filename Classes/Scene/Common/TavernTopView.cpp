@@ -1,0 +1,207 @@
+#include "Scene/Common/TavernTopView.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/ScenesManager.h"
+#include "AppShell/ToolsUtil.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeroPracticeDataManager.h"
+#include "Data/HeroPracticeRequestData.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/HeroPractice/HeroPracticeScene.h"
+#include "Scene/HeroPractice/HeroPracticeSceneManager.h"
+#include "Scene/MainScene/GameMainScene.h"
+#include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/ColorLayer.h"
+#include "engine/ui/Sprite.h"
+
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+namespace {
+
+constexpr int kFrameZOrder = 99;
+constexpr const char* kPracticeLoading = "Loading......";
+
+struct TabIcons {
+    const char* normal;
+    const char* chosen;
+};
+
+constexpr TabIcons kTabIcons[TavernTopView::kTabCount] = {
+    {"Texture/NEW/button_icon_JiuGuan.PNG", "Texture/NEW/button_icon_JiuGuan_GL.PNG"},
+    {"Texture/NEW/button_icon_ShenMiShangDian.png", "Texture/NEW/button_icon_ShenMiShangDian_GL.png"},
+    {"Texture/NEW/button_icon_DongFu.png", "Texture/NEW/button_icon_DongFu_GL.png"},
+};
+
+} // namespace
+
+TavernTopView* TavernTopView::create()
+{
+    return engine::createAutoreleased<TavernTopView>();
+}
+
+engine::Sprite* TavernTopView::createSpriteByInd(int index, bool chosen)
+{
+    if (index < 0 || index >= kTabCount) return nullptr;
+    engine::Sprite* icon = ToolsUtil::createSpriteFromPath(chosen ? kTabIcons[index].chosen : kTabIcons[index].normal);
+    if (icon) icon->setAnchorPoint(engine::Point(0, 0));
+    return icon;
+}
+
+void TavernTopView::cleanAllScene()
+{
+    if (m_HeroPracticeScene) {
+        m_HeroPracticeScene->removeFromParent();
+        m_HeroPracticeScene = nullptr;
+    }
+}
+
+void TavernTopView::showHeroPracticeScene()
+{
+    cleanAllScene();
+    m_HeroPracticeScene = HeroPracticeSceneManager::shareManager()->showHeroPracticeScene(this);
+}
+
+void TavernTopView::sendHeroPracticeReq()
+{
+    ScenesManager::shareManage()->showLoading(kPracticeLoading);
+    m_SelectedTab = kPracticeTab;
+    m_PendingReply = kPracticeReply;
+    auto* request = new HeroPracticeRequestData("", 0, HeroPracticeEnum_HeroPracticeRequestType_INDEX,
+                                                HeroPracticeEnum_HeroPracticeType_EXP,
+                                                HeroPracticeEnum_HeroPracticeModeType_NORMAL);
+    HttpConnectManager::shareConnectManager()->sendHeroPracticeRequest(this, request);
+    request->release();
+}
+
+unsigned int TavernTopView::numberOfCellsInTableView(CUITableView*)
+{
+    return kTabCount;
+}
+
+engine::Size TavernTopView::tableCellSizeForIndex(CUITableView*, unsigned int)
+{
+    return engine::Size(kTabSize, kTabSize);
+}
+
+CUITableViewCell* TavernTopView::tableCellAtIndex(CUITableView* table, unsigned int idx)
+{
+    CUITableViewCell* cell = table->dequeueCell();
+    if (cell) {
+        cell->removeAllChildren();
+    } else {
+        cell = CUITableViewCell::create();
+        if (!cell) return nullptr;
+    }
+    const int index = static_cast<int>(idx);
+    if (engine::Sprite* icon = createSpriteByInd(index, index == m_SelectedTab)) cell->addChild(icon);
+    return cell;
+}
+
+void TavernTopView::tableCellTouched(CUITableView*, CUITableViewCell* cell)
+{
+    const int tab = static_cast<int>(cell->getIdx());
+    engine::log("[TavernTopView] tableCellTouched index : %d", tab);
+    if (tab == kTavernTab) {
+        chooseTab(kTavernTab);
+    } else if (tab == kPracticeTab) {
+        chooseTab(kPracticeTab);
+        sendHeroPracticeReq();
+    }
+}
+
+void TavernTopView::onReturnItemPressed(engine::Ref* sender)
+{
+    GameMainScene* hub = ScenesManager::shareManage()->getGameMainScene();
+    if (hub) hub->onMainMenuItemPressed(sender); // its reply replaces this frame
+}
+
+void TavernTopView::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (m_PendingReply != kPracticeReply) return;
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_HeroPracticeService,
+                                                                          header)) {
+        return;
+    }
+    HeroPracticeDataManager* practice = GameDataManager::shareManager()->getHeroPracticeDataManager();
+    if (practice->decodeGetHeroPracticeIndexList(content)) {
+        showHeroPracticeScene();
+    } else {
+        PopTipsView::showPopMessage(this, practice->getErrorMessage().c_str());
+    }
+}
+
+void TavernTopView::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (text && *text) {
+        PopTipsView::showPopMessage(this, text);
+        return;
+    }
+    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
+    tables->loadChineseInfoData();
+    PopTipsView::showPopMessage(this, tables->copyChineseNameAtKey("NetWork_TimeOut").c_str());
+}
+
+void TavernTopView::onEnter()
+{
+    if (m_ShowType == Tavern_Show_HeroPractice) m_SelectedTab = kPracticeTab;
+    if (!m_TabTable) buildTabTable();
+    setZOrder(kFrameZOrder);
+    if (m_ShowType != Tavern_Show_HeroSoul) sendHeroPracticeReq();
+    engine::Layer::onEnter();
+}
+
+void TavernTopView::onExit()
+{
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    engine::Layer::onExit();
+}
+
+const engine::LayoutBindingTable& TavernTopView::layoutBindings() const
+{
+    static const auto table = engine::LayoutBindings<TavernTopView>()
+                                  .member("m_ContentBG", &TavernTopView::m_ContentBG)
+                                  .menu("onReturnItemPressed", &TavernTopView::onReturnItemPressed);
+    return table;
+}
+
+void TavernTopView::chooseTab(int tab)
+{
+    m_SelectedTab = tab;
+    if (m_TabTable) m_TabTable->updateData();
+}
+
+void TavernTopView::buildTabTable()
+{
+    if (!m_ContentBG) {
+        engine::log("[TavernTopView] no m_ContentBG in %s, no tab strip", kLayoutPath);
+        return;
+    }
+    m_TabTable = CUITableView::create(this, m_ContentBG->getContentSize());
+    if (!m_TabTable) return;
+    m_TabTable->setDelegate(this);
+    m_TabTable->setDirection(kCUIScrollViewDirectionHorizontal);
+    m_TabTable->setTouchEnabled(true);
+    m_TabTable->reloadData();
+    m_TabTable->setAnchorPoint(engine::Point(0, 0));
+    m_TabTable->setPosition(m_ContentBG->getPosition());
+    addChild(m_TabTable);
+}
+
+TavernTopViewLoader* TavernTopViewLoader::loader()
+{
+    return engine::createAutoreleased<TavernTopViewLoader>();
+}
+
+TavernTopView* TavernTopViewLoader::load()
+{
+    return LayoutLoader::load<TavernTopView>(loader());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Retained.h"
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/scene/Layer.h"
+
+#include <vector>
+
+class HeroPracticeSceneItem;
+
+namespace engine {
+class Sprite;
+}
+
+// The practice screen: the five practice places in a row under three place animations. A child
+// of the tavern frame, made by HeroPracticeSceneManager after the places were decoded; its
+// destruction lets the places go. Main thread only.
+class HeroPracticeScene : public engine::Layer, public engine::LayoutBound {
+public:
+    static constexpr const char* kLayoutPath = "Layer/DongFu_01";
+    static constexpr const char* kLayoutClass = "HeroPracticeScene";
+    static constexpr const char* kAnimationPath = "Animation/DongFu_Ani";
+    static constexpr int kPlaceCount = 5;
+    static constexpr float kPlaceX[kPlaceCount] = {3, 92, 180, 269, 358};
+
+    static HeroPracticeScene* create();
+    ~HeroPracticeScene() override;
+
+    // Place items in place order; empty before the first entry.
+    const std::vector<HeroPracticeSceneItem*>& getPlaceItems() const { return m_PlaceItems; }
+
+    // Stage: the places are made on the first entry, the three animations on every entry.
+    // Leaving lets the practice logic and the pressed place go.
+    void onEnter() override;
+    void onExit() override;
+
+    const engine::LayoutBindingTable& layoutBindings() const override;
+
+protected:
+    HeroPracticeScene() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    void createPlaceItems();
+    void addShowAnimations();
+
+    engine::Retained<engine::Sprite> m_ShowAnim1;
+    engine::Retained<engine::Sprite> m_ShowAnim2;
+    engine::Retained<engine::Sprite> m_ShowAnim3;
+    // Children of this screen.
+    std::vector<HeroPracticeSceneItem*> m_PlaceItems;
+    bool m_PlacesMade = false;
+};
+
+class HeroPracticeSceneLoader : public engine::CustomNodeLoader<HeroPracticeScene, engine::LayerLoader> {
+public:
+    static HeroPracticeSceneLoader* loader();
+    // The practice screen; null when the file does not read as one.
+    static HeroPracticeScene* load();
+};
