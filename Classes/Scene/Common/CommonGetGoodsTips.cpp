@@ -116,11 +116,7 @@ void CommonGetGoodsTips::checkPlayerGuideInTheFuture()
 void CommonGetGoodsTips::checkPlayerGuide(float)
 {
     if (player()->guideType == kFirstLevelGuide) {
-        if (checkPlayerGuideStep(player()->guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(player()->guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
     }
     setTouchEnabled(true);
 }

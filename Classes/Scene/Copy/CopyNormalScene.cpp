@@ -216,11 +216,7 @@ void CopyNormalScene::showGuideSteps()
     switch (guided.guideType) {
     case 0:
     case 1:
-        if (checkPlayerGuideStep(guided.guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(guided.guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
         break;
     case 10: showChapterGuide(); break;
     default: break;

@@ -268,11 +268,7 @@ void CopyResult::checkPlayerGuide(float)
 {
     const UserInfo& guided = player();
     if (guided.guideType == 0) {
-        if (checkPlayerGuideStep(guided.guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(guided.guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
     } else if (guided.guideType == 10) {
         if (guided.guideStep == 9) {
             PlayerGuideManager::shareManage()->newShowTipsGuide(10, 9, this);

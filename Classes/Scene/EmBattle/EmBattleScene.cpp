@@ -396,11 +396,7 @@ void EmBattleScene::checkPlayerGuide(float)
 {
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
     if (player.guideType == kGuideType) {
-        if (checkPlayerGuideStep(player.guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(player.guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
     }
     setTouchEnabled(true);
 }

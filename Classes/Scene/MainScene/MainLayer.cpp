@@ -266,11 +266,7 @@ void MainLayer::checkPlayerGuide(float)
     switch (type) {
     case 0:
     case 1:
-        if (checkPlayerGuideStep(step + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(step);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
         break;
     case 2: tipsThenMask([&] { showGuideMask(m_Activity); }); break;
     case 3: tipsThenMask([&] { guide->newShowActionGuide(200.0f, 200.0f, engine::Point(39.0f, 364.0f), false); }); break;

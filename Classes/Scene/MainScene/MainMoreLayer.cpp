@@ -166,11 +166,7 @@ void MainMoreLayer::checkPlayerGuide(float)
 {
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
     if (player.guideType == 0 || player.guideType == 1) {
-        if (checkPlayerGuideStep(player.guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(player.guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
     }
     setTouchEnabled(true);
 }

@@ -66,6 +66,16 @@ void PlayerGuideManager::updateGuideData()
     shareManage()->m_player->guideStep += 1;
 }
 
+void PlayerGuideManager::showNextOrSavedStep(const std::function<bool(int)>& showStep)
+{
+    const UserInfo& player = *shareManage()->m_player;
+    if (showStep(player.guideStep + 1)) {
+        updateGuideData();
+    } else {
+        showStep(player.guideStep);
+    }
+}
+
 bool PlayerGuideManager::tapAdvancesStep(int type, int step)
 {
     for (const BubbleLimit& entry : kBubbleLimits) {

@@ -3,6 +3,7 @@
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
 
+#include <functional>
 #include <string>
 
 class PlayerGuideDelegate;
@@ -29,6 +30,9 @@ public:
     // Whether a tap on a tip bubble advances the step: the type has a bubble limit and the step is
     // at most that limit. Types without a limit (-1 among them) never advance.
     static bool tapAdvancesStep(int type, int step);
+    // A guided screen's usual check: shows the step after the saved one and counts it when the screen
+    // has that step, else shows the saved step again. `showStep` tells whether the screen had the step.
+    static void showNextOrSavedStep(const std::function<bool(int)>& showStep);
     // Ends the running type: step 0, and the first waiting type of 0 or more (if any) runs in its
     // place with its slot emptied. Ending type 0 also saves the waiting types and the step locally.
     void endPlayerGuide();

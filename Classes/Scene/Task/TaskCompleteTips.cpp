@@ -95,11 +95,7 @@ void TaskCompleteTips::checkPlayerGuide(float)
 {
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
     if (player.guideType == 0) {
-        if (checkPlayerGuideStep(player.guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(player.guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
     }
     setTouchEnabled(true);
 }

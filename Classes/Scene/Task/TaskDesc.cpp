@@ -358,11 +358,7 @@ void TaskDesc::checkPlayerGuide(float)
     PlayerGuideManager::shareManage()->removeActionGuide();
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
     if (player.guideType == 0) {
-        if (checkPlayerGuideStep(player.guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(player.guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
     }
     setTouchEnabled(true);
 }

@@ -375,11 +375,7 @@ void TaskScene::checkPlayerGuide(float)
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
     if (player.guideType == 0) {
         PlayerGuideManager::shareManage()->removeActionGuide();
-        if (checkPlayerGuideStep(player.guideStep + 1)) {
-            PlayerGuideManager::updateGuideData();
-        } else {
-            checkPlayerGuideStep(player.guideStep);
-        }
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
     }
     setTouchEnabled(true);
 }
