@@ -32,6 +32,9 @@ public:
     // Sending: retains the request until its completion has run.
     void send(HttpRequest* request);
 
+    // Whether a request sent is still waiting for its completion to run.
+    bool hasRequestsInFlight() const { return !m_inFlight.empty(); }
+
     // Time-outs, applied to requests sent afterwards. The connect time-out bounds reaching the
     // server; the transfer time-out bounds the whole exchange, so a stalled server cannot hold
     // back every later request.

@@ -287,8 +287,7 @@ TEST_F(CopyResultTest, SureRepliesOfAnotherCommandRefusedOrFailedKeepTheResult)
         const std::size_t before = server().requestCount();
         tap(button(result, "m_OnSureButton"));
         ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-        m_engine.stepFrames(30);
-        ASSERT_TRUE(stepUntil([&] { return c.loadingStays || !loadingShown(); }));
+        ASSERT_TRUE(stepUntilRepliesHandled());
         m_engine.stepFrames(3);
         EXPECT_EQ(c.loadingStays, loadingShown());
         EXPECT_EQ(result, lastShown<CopyResult>());

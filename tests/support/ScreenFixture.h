@@ -7,6 +7,7 @@
 
 #include "engine/base/Point.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -75,6 +76,11 @@ protected:
 
     // Steps frames (and lets real time pass for the HTTP worker) until the condition holds.
     bool stepUntil(const std::function<bool()>& done) { return m_engine.stepFramesUntil(done); }
+    // Steps until every request sent has had its reply handled: for replies that change nothing seen.
+    bool stepUntilRepliesHandled()
+    {
+        return stepUntil([] { return !engine::HttpClient::instance().hasRequestsInFlight(); });
+    }
 
     // The newest child of the running scene of kind T, or null.
     template <class T>
