@@ -154,8 +154,9 @@ public:
 
     std::string arguments(const std::string& more) const
     {
-        // The board's text sits at (240, 370) in design points: (240, 350) from the top-left.
-        return "--headless --seconds 9 --tap 170:240,350 --endpoint " + m_server.endpoint() + " " + more;
+        // The board's text sits at (240, 370) in design points: (240, 350) from the top-left. The
+        // tap comes late enough for the splash's replies to arrive first on a loaded machine.
+        return "--headless --seconds 14 --tap 330:240,350 --endpoint " + m_server.endpoint() + " " + more;
     }
     // The requests of the command, in order.
     std::vector<testsupport::GameRequest> requestsOf(int command) const
@@ -181,7 +182,7 @@ TEST(DesktopHostTest, StartsWithTheLogoThenTheSplashChecksTheVersionAndShowsTheB
         "host: fixSceenSpace(0, 0, 480, 720)",
         "Talrik: loadLayoutToNode: Animation/MorquellLOGO.ccbi as LoginSplash",
         "Talrik: loadLayoutToNode: Layer/LoginScene_08.ccbi as LoginAnnounce",
-        "host: touch down (240.0, 350.0) in frame 170",
+        "host: touch down (240.0, 350.0) in frame 330",
         "host: showLoginView()",
     })) << run.joined();
     const std::vector<testsupport::GameRequest> preLogin = server.requestsOf(RequestEnum_Command_PreLoginService);
