@@ -69,8 +69,10 @@
 #include "Scene/HeroPartner/HeroPartnerScene.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
+#include "Scene/HeroPractice/HeroPracticeCleanTime.h"
 #include "Scene/HeroPractice/HeroPracticeScene.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
+#include "Scene/HeroPractice/HeroPracticeUnLock.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -227,6 +229,8 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<TavernTopView, TavernTopViewLoader>(),
         registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
         registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),
+        registered<HeroPracticeCleanTime, HeroPracticeCleanTimeLoader>(),
+        registered<HeroPracticeUnLock, HeroPracticeUnLockLoader>(),
     };
     return layouts;
 }

@@ -1,17 +1,24 @@
 #include "Business/HeroPracticeBLL/HeroPracticeSceneBLL.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Business/HeroPracticeBLL/HeroPracticeSceneItemProObj.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
 #include "Data/HeroPracticeIndexData.h"
+#include "Net/HttpConnectManager.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
+#include "Scene/HeroPractice/HeroPracticeSceneManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
 
 #include <string>
 
@@ -52,6 +59,40 @@ void setTime(HeroPracticeSceneItemProObj* widgets, std::int64_t seconds)
 HeroPracticeSceneBLL* HeroPracticeSceneBLL::create()
 {
     return engine::createAutoreleased<HeroPracticeSceneBLL>();
+}
+
+void HeroPracticeSceneBLL::onExecuteSceneHttpReceiveData(HeroPractice_Index_Request_Type pending,
+                                                         const ResponseHeader& header, const std::string& content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_HeroPracticeService,
+                                                                          header)) {
+        return;
+    }
+    HeroPracticeDataManager* practice = GameDataManager::shareManager()->getHeroPracticeDataManager();
+    HeroPracticeSceneManager* manager = HeroPracticeSceneManager::shareManager();
+    bool decoded = false;
+    switch (pending) {
+    case HeroPractice_Index_Request_CleanTime:
+        decoded = practice->decodeGetHeroPracticeCleanTime(content);
+        if (decoded) manager->showHeroPracticeCleanTime();
+        break;
+    case HeroPractice_Index_Request_UnLock:
+        decoded = practice->decodeGetHeroPracticeUnLock(content);
+        if (decoded) manager->showHeroPracticeUnLock();
+        break;
+    case HeroPractice_Index_Request_CleanTimeResult:
+        decoded = practice->decodeGetHeroPracticeCleanTimeResult(content);
+        if (decoded) onConfirmation(Confirmed::CoolDownCleared);
+        break;
+    case HeroPractice_Index_Request_UnLockResult:
+        decoded = practice->decodeGetHeroPracticeUnLockResult(content);
+        if (decoded) onConfirmation(Confirmed::Unlocked);
+        break;
+    default:
+        return;
+    }
+    if (!decoded) PopTipsView::showPopMessage(nullptr, practice->getErrorMessage().c_str());
 }
 
 HeroPracticeSceneItem* HeroPracticeSceneBLL::createPracticeItem(const engine::Point& position, int index)
@@ -112,6 +153,18 @@ bool HeroPracticeSceneBLL::changeItemTime(HeroPracticeSceneItemProObj* widgets, 
     place->state = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
     updateItemMessage(widgets, index);
     return false;
+}
+
+void HeroPracticeSceneBLL::onConfirmation(Confirmed what)
+{
+    HeroPracticeDataManager* practice = GameDataManager::shareManager()->getHeroPracticeDataManager();
+    HeroPracticeIndexPartData* place = placeAt(practice->getSelectItem());
+    if (!place) return;
+    place->cd = 0;
+    if (what == Confirmed::Unlocked) place->state = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
+    HeroPracticeSceneManager::shareManager()->updateHeroPracticeSceneItemMsg();
+    PopTipsView::showPopMessage(nullptr, practice->getErrorMessage().c_str());
+    ScenesManager::shareManage()->removeAllSubLayer(); // closes the dialog that asked
 }
 
 HeroPracticeIndexPartData* HeroPracticeSceneBLL::placeAt(int index)

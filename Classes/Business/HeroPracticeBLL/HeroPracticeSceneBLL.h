@@ -3,7 +3,10 @@
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
 
+#include <string>
+
 class HeroPracticeIndexPartData;
+class ResponseHeader;
 class HeroPracticeSceneItem;
 class HeroPracticeSceneItemProObj;
 
@@ -16,13 +19,20 @@ enum HeroPractice_Index_Request_Type : int {
     HeroPractice_Index_Request_UnLockResult = 4,
 };
 
-// The logic of the practice screen: makes its place items, draws a place by its state and counts
-// a cooling place down. Owned by HeroPracticeSceneManager while the practice screen is shown;
-// it keeps no state. Main thread only.
+// The logic of the practice screen: makes its place items, draws a place by its state, counts a
+// cooling place down and handles the replies of the places and of the two practice dialogs.
+// Owned by HeroPracticeSceneManager while the practice screen is shown; it keeps no state. Main
+// thread only.
 class HeroPracticeSceneBLL : public engine::Ref {
 public:
     static HeroPracticeSceneBLL* create();
     bool init() { return true; }
+
+    // A practice reply of the sender waiting for `pending`; another command is ignored. The tips
+    // open their dialog; a confirmation updates the selected place, toasts the server's text and
+    // closes every pop-up.
+    void onExecuteSceneHttpReceiveData(HeroPractice_Index_Request_Type pending, const ResponseHeader& header,
+                                       const std::string& content);
 
     // A place item for place `index` (from 0) at the position, anchored at its corner and drawn;
     // null when its layout gives none.
@@ -38,6 +48,11 @@ public:
 
 protected:
     HeroPracticeSceneBLL() = default;
+
+private:
+    enum class Confirmed { CoolDownCleared, Unlocked };
+
+    void onConfirmation(Confirmed what);
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };

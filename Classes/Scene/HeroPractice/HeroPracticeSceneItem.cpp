@@ -1,9 +1,20 @@
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
 
 #include "AppShell/LayoutLoader.h"
-#include "Business/HeroPracticeBLL/HeroPracticeSceneBLL.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
 #include "Business/HeroPracticeBLL/HeroPracticeSceneItemProObj.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeroPracticeDataManager.h"
+#include "Data/HeroPracticeRequestData.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/HeroPractice/HeroPracticeSceneManager.h"
+
+#include "engine/base/Log.h"
+
+#include "responseheader.pb.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -33,6 +44,38 @@ void HeroPracticeSceneItem::onTimeTick(float)
     if (!logic->changeItemTime(m_Widgets, m_PlaceIndex)) unscheduleAllSelectors();
 }
 
+void HeroPracticeSceneItem::onCoolingButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    engine::log("HeroPracticeSceneItem [onCoolingButton]");
+    askTips(HeroPractice_Index_Request_CleanTime, HeroPracticeEnum_HeroPracticeRequestType_TO_CLEAR_CD);
+}
+
+void HeroPracticeSceneItem::onUnLockButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    engine::log("HeroPracticeSceneItem [onUnLockButton]");
+    askTips(HeroPractice_Index_Request_UnLock, HeroPracticeEnum_HeroPracticeRequestType_TO_UNLOCK_VACANCY);
+}
+
+void HeroPracticeSceneItem::onPracticeButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    engine::log("HeroPracticeSceneItem [onPracticeButton]");
+}
+
+void HeroPracticeSceneItem::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    HeroPracticeSceneManager::shareManager()->getHeroPracticeSceneBLL()->onExecuteSceneHttpReceiveData(m_Pending, header,
+                                                                                                       content);
+}
+
+void HeroPracticeSceneItem::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    PopTipsView::showPopMessage(this, text);
+}
+
 void HeroPracticeSceneItem::onEnter()
 {
     engine::Layer::onEnter();
@@ -42,6 +85,7 @@ void HeroPracticeSceneItem::onEnter()
 void HeroPracticeSceneItem::onExit()
 {
     unscheduleAllSelectors();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
     engine::Layer::onExit();
 }
 
@@ -54,8 +98,24 @@ const engine::LayoutBindingTable& HeroPracticeSceneItem::layoutBindings() const
                                   .member("m_Time", &I::m_Widgets, &W::m_Time)
                                   .member("m_OnCoolingButton", &I::m_Widgets, &W::m_OnCoolingButton)
                                   .member("m_OnPracticeButton", &I::m_Widgets, &W::m_OnPracticeButton)
-                                  .member("m_OnUnLockButton", &I::m_Widgets, &W::m_OnUnLockButton);
+                                  .member("m_OnUnLockButton", &I::m_Widgets, &W::m_OnUnLockButton)
+                                  .control("onCoolingButton", &I::onCoolingButton)
+                                  .control("onUnLockButton", &I::onUnLockButton)
+                                  .control("onPracticeButton", &I::onPracticeButton);
     return table;
+}
+
+void HeroPracticeSceneItem::askTips(HeroPractice_Index_Request_Type pending,
+                                    HeroPracticeEnum_HeroPracticeRequestType request)
+{
+    HeroPracticeSceneManager::shareManager()->setHeroPracticeSceneItem(this);
+    GameDataManager::shareManager()->getHeroPracticeDataManager()->setSelectItem(m_PlaceIndex);
+    m_Pending = pending;
+    ScenesManager::shareManage()->showLoading("");
+    auto* record = new HeroPracticeRequestData("", m_PlaceIndex + 1, request, HeroPracticeEnum_HeroPracticeType_EXP,
+                                               HeroPracticeEnum_HeroPracticeModeType_NORMAL);
+    HttpConnectManager::shareConnectManager()->sendHeroPracticeRequest(this, record);
+    record->release();
 }
 
 HeroPracticeSceneItemLoader* HeroPracticeSceneItemLoader::loader()

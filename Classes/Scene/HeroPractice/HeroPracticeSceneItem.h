@@ -1,17 +1,23 @@
 #pragma once
 
+#include "Business/HeroPracticeBLL/HeroPracticeSceneBLL.h"
+#include "Net/HttpDelegate.h"
+
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include "HeroPracticeService.pb.h"
+
 class HeroPracticeSceneItemProObj;
 
 // One practice place of the practice screen: the partner's image, the time label and the button
-// of its state. While it cools its time counts down each second. Made by the practice logic as a
-// child of the practice screen. Main thread only.
-class HeroPracticeSceneItem : public engine::Layer, public engine::LayoutBound {
+// of its state. While it cools its time counts down each second; its cooling and unlock buttons
+// ask what clearing or unlocking costs. Made by the practice logic as a child of the practice
+// screen. Main thread only.
+class HeroPracticeSceneItem : public engine::Layer, public engine::LayoutBound, public HttpDelegate {
 public:
     static constexpr const char* kLayoutPath = "Part/DongFuPart_04";
     static constexpr const char* kLayoutClass = "HeroPracticeSceneItem";
@@ -28,7 +34,17 @@ public:
     // The countdown tick; the timer stops once the place no longer cools.
     void onTimeTick(float dt);
 
-    // Stage: the countdown runs while the item is on stage.
+    // Handlers: cooling and unlock ask for the tips of this place; practice only sounds (a
+    // practice starts from the screen's menu).
+    void onCoolingButton(engine::Ref* sender, unsigned int controlEvent);
+    void onUnLockButton(engine::Ref* sender, unsigned int controlEvent);
+    void onPracticeButton(engine::Ref* sender, unsigned int controlEvent);
+
+    // Replies go to the practice logic, which opens the dialog of the tips.
+    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+    void onExecuteHttpError(int code, const char* text) override;
+
+    // Stage: the countdown runs while the item is on stage; leaving gives back the reply slot.
     void onEnter() override;
     void onExit() override;
 
@@ -40,8 +56,11 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    void askTips(HeroPractice_Index_Request_Type pending, HeroPracticeEnum_HeroPracticeRequestType request);
+
     engine::Retained<HeroPracticeSceneItemProObj> m_Widgets;
     int m_PlaceIndex = 0;
+    HeroPractice_Index_Request_Type m_Pending = HeroPractice_Index_Request_CleanTime;
 };
 
 class HeroPracticeSceneItemLoader : public engine::CustomNodeLoader<HeroPracticeSceneItem, engine::LayerLoader> {

@@ -2,7 +2,12 @@
 
 #include "AppShell/ScenesManager.h"
 #include "Business/HeroPracticeBLL/HeroPracticeSceneBLL.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeroPracticeDataManager.h"
+#include "Scene/HeroPractice/HeroPracticeCleanTime.h"
 #include "Scene/HeroPractice/HeroPracticeScene.h"
+#include "Scene/HeroPractice/HeroPracticeSceneItem.h"
+#include "Scene/HeroPractice/HeroPracticeUnLock.h"
 
 HeroPracticeSceneManager* HeroPracticeSceneManager::shareManager()
 {
@@ -31,4 +36,20 @@ HeroPracticeSceneBLL* HeroPracticeSceneManager::getHeroPracticeSceneBLL()
 {
     if (!m_SceneLogic) m_SceneLogic = HeroPracticeSceneBLL::create();
     return m_SceneLogic;
+}
+
+void HeroPracticeSceneManager::showHeroPracticeCleanTime()
+{
+    if (HeroPracticeCleanTime* dialog = HeroPracticeCleanTimeLoader::load()) ScenesManager::shareManage()->addSubLayer(dialog);
+}
+
+void HeroPracticeSceneManager::showHeroPracticeUnLock()
+{
+    if (HeroPracticeUnLock* dialog = HeroPracticeUnLockLoader::load()) ScenesManager::shareManage()->addSubLayer(dialog);
+}
+
+void HeroPracticeSceneManager::updateHeroPracticeSceneItemMsg()
+{
+    if (!m_PressedItem) return;
+    m_PressedItem->updateMessage(GameDataManager::shareManager()->getHeroPracticeDataManager()->getSelectItem());
 }

@@ -27,9 +27,15 @@ public:
     // Made on first use.
     HeroPracticeSceneBLL* getHeroPracticeSceneBLL();
 
+    // The cool-down and unlock dialogs over the running scene; nothing when the file gives none.
+    void showHeroPracticeCleanTime();
+    void showHeroPracticeUnLock();
+
     // The place item whose cooling or unlock button was pressed last; null forgets it.
     void setHeroPracticeSceneItem(HeroPracticeSceneItem* item) { m_PressedItem = item; }
     HeroPracticeSceneItem* getHeroPracticeSceneItem() const { return m_PressedItem; }
+    // Draws the pressed place item again as the selected place.
+    void updateHeroPracticeSceneItemMsg();
 
 private:
     HeroPracticeSceneManager() = default;
