@@ -57,6 +57,9 @@
 #include "Scene/CommonItem/WebViewLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Equipment/EnhanceSubLayer.h"
+#include "Scene/Equipment/EquipmentEnhanceLayer.h"
+#include "Scene/Equipment/SynthetizeSubLayer.h"
 #include "Scene/GodHead/GodHeadDetailSubLayer.h"
 #include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
@@ -94,6 +97,7 @@
 #include "Scene/MainScene/MainMoreLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainScreenHub.h"
+#include "Scene/Material/MaterialSubLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 #include "Scene/Task/TaskAwardItem.h"
 #include "Scene/Task/TaskCompleteTips.h"
@@ -231,6 +235,10 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),
         registered<HeroPracticeCleanTime, HeroPracticeCleanTimeLoader>(),
         registered<HeroPracticeUnLock, HeroPracticeUnLockLoader>(),
+        registered<EquipmentEnhanceLayer, EquipmentEnhanceLayerLoader>(),
+        registered<EnhanceSubLayer, EnhanceSubLayerLoader>(),
+        registered<SynthetizeSubLayer, SynthetizeSubLayerLoader>(),
+        registered<MaterialSubLayer, MaterialSubLayerLoader>(),
     };
     return layouts;
 }
@@ -466,6 +474,20 @@ void ScenesManager::showPartnerMessageScene(Node* node)
 void ScenesManager::showPartnerTrainScene(Node* node)
 {
     if (node) replaceMainSceneLayer(node);
+}
+
+void ScenesManager::showEquipmentEnhanceLayer(Node* node)
+{
+    cleanUICache();
+    if (node) replaceMainSceneLayer(node);
+}
+
+void ScenesManager::showMaterialSubLayer()
+{
+    MaterialSubLayer* popup = MaterialSubLayerLoader::load();
+    if (!popup) return;
+    popup->setPosition(engine::Point(0, kMaterialSubLayerY));
+    addSubLayer(popup);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

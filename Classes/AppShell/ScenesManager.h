@@ -34,6 +34,7 @@ struct RegisteredLayout {
 class ScenesManager : public engine::Ref {
 public:
     static constexpr int kLoadingTag = 999;
+    static constexpr float kMaterialSubLayerY = 82.0f;
 
     static ScenesManager* shareManage();
     // Every class of the game that a layout file is read into, with its file: a new screen joins
@@ -98,6 +99,12 @@ public:
     // content; null is ignored.
     void showPartnerMessageScene(engine::Node* node);
     void showPartnerTrainScene(engine::Node* node);
+    // The enhance container its opener built, as the content after the image caches are purged;
+    // null only purges.
+    void showEquipmentEnhanceLayer(engine::Node* node);
+    // The material-source pop-up over the running scene, 82 points up; it shows what the asking
+    // screen wrote and decoded into MaterialData.
+    void showMaterialSubLayer();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -19,6 +19,7 @@
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
 #include "Data/MallData.h"
+#include "Data/MaterialData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
@@ -149,6 +150,12 @@ EmBattleDataManager* GameDataManager::getEmBattleDataManager()
     return emBattleDataManager;
 }
 
+MaterialData* GameDataManager::getMaterialData()
+{
+    if (!materialData) materialData = createKept<MaterialData>();
+    return materialData;
+}
+
 PlatformData* GameDataManager::getPlatformData()
 {
     return platformData;
@@ -224,6 +231,7 @@ GameDataManager::GameDataManager()
     heroSoulDataManager = createKept<HeroSoulDataManager>();
     giftDataManager = createKept<GiftDataManager>();
     emBattleDataManager = createKept<EmBattleDataManager>();
+    materialData = createKept<MaterialData>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
     activityGiftData = createKept<ActivityGiftData>();
@@ -238,6 +246,7 @@ GameDataManager::~GameDataManager()
     activityGiftData->release();
     sessionData->release();
     platformData->release();
+    materialData->release();
     emBattleDataManager->release();
     giftDataManager->release();
     heroSoulDataManager->release();

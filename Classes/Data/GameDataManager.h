@@ -18,6 +18,7 @@ class DataInfoFile;
 class Equipment;
 class EquipmentBuf;
 class EquipmentData;
+class MaterialData;
 class GameBattle;
 class GameSalesItem;
 class GameShopItem;
@@ -80,6 +81,8 @@ public:
     GiftDataManager* getGiftDataManager();
     // Re-created should its slot ever be empty.
     EmBattleDataManager* getEmBattleDataManager();
+    // Re-created should its slot ever be empty.
+    MaterialData* getMaterialData();
     PlatformData* getPlatformData();
     SessionData* getSessionData();
     ActivityGiftData* getActivityGiftData();
@@ -202,6 +205,7 @@ private:
     HeroSoulDataManager* heroSoulDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
     EmBattleDataManager* emBattleDataManager = nullptr;
+    MaterialData* materialData = nullptr;
     PlatformData* platformData = nullptr;
     SessionData* sessionData = nullptr;
     ActivityGiftData* activityGiftData = nullptr;

@@ -1,0 +1,6 @@
+#include "Data/MaterialPlace.h"
+
+MaterialPlace* MaterialPlace::create()
+{
+    return engine::createAutoreleased<MaterialPlace>();
+}
