@@ -75,6 +75,12 @@
 #include "Scene/HeroPractice/HeroPracticeCleanTime.h"
 #include "Scene/HeroPractice/HeroPracticeScene.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
+#include "Scene/HeroPractice/HeroPracticeSelectItem.h"
+#include "Scene/HeroPractice/HeroPracticeSelectMode.h"
+#include "Scene/HeroPractice/HeroPracticeSelectPartner.h"
+#include "Scene/HeroPractice/HeroPracticeSuccess.h"
+#include "Scene/HeroPractice/HeroPracticeSuccessParam.h"
+#include "Scene/HeroPractice/HeroPracticeSuccessPart.h"
 #include "Scene/HeroPractice/HeroPracticeUnLock.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
@@ -239,6 +245,12 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<EnhanceSubLayer, EnhanceSubLayerLoader>(),
         registered<SynthetizeSubLayer, SynthetizeSubLayerLoader>(),
         registered<MaterialSubLayer, MaterialSubLayerLoader>(),
+        registered<HeroPracticeSelectPartner, HeroPracticeSelectPartnerLoader>(),
+        registered<HeroPracticeSelectItem, HeroPracticeSelectItemLoader>(),
+        registered<HeroPracticeSelectMode, HeroPracticeSelectModeLoader>(),
+        registered<HeroPracticeSuccess, HeroPracticeSuccessLoader>(),
+        registered<HeroPracticeSuccessPart, HeroPracticeSuccessPartLoader>(),
+        registered<HeroPracticeSuccessParam, HeroPracticeSuccessParamLoader>(),
     };
     return layouts;
 }

@@ -5,8 +5,11 @@
 #include "AppShell/ToolsUtil.h"
 #include "Business/HeroPracticeBLL/HeroPracticeSceneItemProObj.h"
 #include "Data/GameDataManager.h"
+#include "Data/HeroPartner.h"
+#include "Data/HeroPartnerDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
 #include "Data/HeroPracticeIndexData.h"
+#include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
@@ -73,6 +76,12 @@ void HeroPracticeSceneBLL::onExecuteSceneHttpReceiveData(HeroPractice_Index_Requ
     HeroPracticeSceneManager* manager = HeroPracticeSceneManager::shareManager();
     bool decoded = false;
     switch (pending) {
+    case HeroPractice_Index_Request_HeroList:
+        // The partner decoder toasts a refusal itself.
+        if (GameDataManager::shareManager()->getHeroPartnerDataManager()->decodeGetHeroPartnerPracticeList(content)) {
+            showCandidates();
+        }
+        return;
     case HeroPractice_Index_Request_CleanTime:
         decoded = practice->decodeGetHeroPracticeCleanTime(content);
         if (decoded) manager->showHeroPracticeCleanTime();
@@ -165,6 +174,20 @@ void HeroPracticeSceneBLL::onConfirmation(Confirmed what)
     HeroPracticeSceneManager::shareManager()->updateHeroPracticeSceneItemMsg();
     PopTipsView::showPopMessage(nullptr, practice->getErrorMessage().c_str());
     ScenesManager::shareManage()->removeAllSubLayer(); // closes the dialog that asked
+}
+
+void HeroPracticeSceneBLL::showCandidates()
+{
+    GameDataManager* hub = GameDataManager::shareManager();
+    HeroPartnerDataManager* partners = hub->getHeroPartnerDataManager();
+    const std::string& ownId = hub->getPlayerInfo()->userId;
+    for (int index = 0; index < partners->getHeroPartnerListSize(); ++index) {
+        if (partners->getHeroPartnerAt(index)->id == ownId) {
+            partners->removeHeroPartnerAt(index);
+            break;
+        }
+    }
+    HeroPracticeSceneManager::shareManager()->showHeroPracticeSelectPartner(); // replaces the tavern
 }
 
 HeroPracticeIndexPartData* HeroPracticeSceneBLL::placeAt(int index)

@@ -28,9 +28,10 @@ public:
     static HeroPracticeSceneBLL* create();
     bool init() { return true; }
 
-    // A practice reply of the sender waiting for `pending`; another command is ignored. The tips
-    // open their dialog; a confirmation updates the selected place, toasts the server's text and
-    // closes every pop-up.
+    // A practice reply of the sender waiting for `pending`; another command is ignored. The
+    // candidates, without the player's own role, open the partner picker; the tips open their
+    // dialog; a confirmation updates the selected place, toasts the server's text and closes
+    // every pop-up.
     void onExecuteSceneHttpReceiveData(HeroPractice_Index_Request_Type pending, const ResponseHeader& header,
                                        const std::string& content);
 
@@ -53,6 +54,8 @@ private:
     enum class Confirmed { CoolDownCleared, Unlocked };
 
     void onConfirmation(Confirmed what);
+    // The candidates, once the first of them that is the player's own role is taken out.
+    static void showCandidates();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };

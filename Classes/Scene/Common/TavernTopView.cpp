@@ -6,7 +6,6 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
-#include "Data/HeroPracticeRequestData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
@@ -73,11 +72,7 @@ void TavernTopView::sendHeroPracticeReq()
     ScenesManager::shareManage()->showLoading(kPracticeLoading);
     m_SelectedTab = kPracticeTab;
     m_PendingReply = kPracticeReply;
-    auto* request = new HeroPracticeRequestData("", 0, HeroPracticeEnum_HeroPracticeRequestType_INDEX,
-                                                HeroPracticeEnum_HeroPracticeType_EXP,
-                                                HeroPracticeEnum_HeroPracticeModeType_NORMAL);
-    HttpConnectManager::shareConnectManager()->sendHeroPracticeRequest(this, request);
-    request->release();
+    HeroPracticeSceneManager::sendPracticeRequest(this, HeroPracticeEnum_HeroPracticeRequestType_INDEX);
 }
 
 unsigned int TavernTopView::numberOfCellsInTableView(CUITableView*)

@@ -1,13 +1,31 @@
 #include "Scene/HeroPractice/HeroPracticeScene.h"
 
 #include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
 #include "Business/HeroPracticeBLL/HeroPracticeSceneBLL.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
 #include "Scene/HeroPractice/HeroPracticeSceneManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/Sprite.h"
+
+#include "responseheader.pb.h"
+
+namespace {
+
+void choosePracticeType(HeroPracticeEnum_HeroPracticeType type)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    GameDataManager::shareManager()->getHeroPracticeDataManager()->setHeroPracticeType(type);
+}
+
+} // namespace
 
 HeroPracticeScene* HeroPracticeScene::create()
 {
@@ -17,6 +35,48 @@ HeroPracticeScene* HeroPracticeScene::create()
 HeroPracticeScene::~HeroPracticeScene()
 {
     GameDataManager::shareManager()->getHeroPracticeDataManager()->releaseIndexListData();
+}
+
+void HeroPracticeScene::onGetExpMenu(engine::Ref*)
+{
+    choosePracticeType(HeroPracticeEnum_HeroPracticeType_EXP);
+    sendHeroPracticeHeroListRequest();
+    engine::log("HeroPracticeScene [onGetExpMenu]");
+}
+
+void HeroPracticeScene::onGetMoneyMenu(engine::Ref*)
+{
+    choosePracticeType(HeroPracticeEnum_HeroPracticeType_MONEY);
+    sendHeroPracticeHeroListRequest();
+    engine::log("HeroPracticeScene [onGetMoneyMenu]");
+}
+
+void HeroPracticeScene::onGetSoulMenu(engine::Ref*)
+{
+    choosePracticeType(HeroPracticeEnum_HeroPracticeType_SPIRIT);
+    sendHeroPracticeHeroListRequest();
+    engine::log("HeroPracticeScene [onGetSoulMenu]");
+}
+
+void HeroPracticeScene::sendHeroPracticeHeroListRequest()
+{
+    ScenesManager::shareManage()->showLoading("");
+    const HeroPracticeEnum_HeroPracticeType type =
+        GameDataManager::shareManager()->getHeroPracticeDataManager()->getHeroPracticeType();
+    HeroPracticeSceneManager::sendPracticeRequest(this, HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE, 0, "", type);
+}
+
+void HeroPracticeScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    // A success replaces the tavern, and this screen with it.
+    HeroPracticeSceneManager::shareManager()->getHeroPracticeSceneBLL()->onExecuteSceneHttpReceiveData(
+        HeroPractice_Index_Request_HeroList, header, content);
+}
+
+void HeroPracticeScene::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    PopTipsView::showPopMessage(this, text);
 }
 
 void HeroPracticeScene::onEnter()
@@ -31,6 +91,7 @@ void HeroPracticeScene::onExit()
     HeroPracticeSceneManager* manager = HeroPracticeSceneManager::shareManager();
     manager->setHeroPracticeSceneNULL();
     manager->setHeroPracticeSceneItem(nullptr);
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
     engine::Layer::onExit();
 }
 
@@ -40,7 +101,10 @@ const engine::LayoutBindingTable& HeroPracticeScene::layoutBindings() const
     static const auto table = engine::LayoutBindings<S>()
                                   .member("m_ShowAnim1", &S::m_ShowAnim1)
                                   .member("m_ShowAnim2", &S::m_ShowAnim2)
-                                  .member("m_ShowAnim3", &S::m_ShowAnim3);
+                                  .member("m_ShowAnim3", &S::m_ShowAnim3)
+                                  .menu("onGetExpMenu", &S::onGetExpMenu)
+                                  .menu("onGetMoneyMenu", &S::onGetMoneyMenu)
+                                  .menu("onGetSoulMenu", &S::onGetSoulMenu);
     return table;
 }
 

@@ -6,7 +6,6 @@
 #include "Business/HeroPracticeBLL/HeroPracticeSceneItemProObj.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
-#include "Data/HeroPracticeRequestData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
@@ -112,10 +111,7 @@ void HeroPracticeSceneItem::askTips(HeroPractice_Index_Request_Type pending,
     GameDataManager::shareManager()->getHeroPracticeDataManager()->setSelectItem(m_PlaceIndex);
     m_Pending = pending;
     ScenesManager::shareManage()->showLoading("");
-    auto* record = new HeroPracticeRequestData("", m_PlaceIndex + 1, request, HeroPracticeEnum_HeroPracticeType_EXP,
-                                               HeroPracticeEnum_HeroPracticeModeType_NORMAL);
-    HttpConnectManager::shareConnectManager()->sendHeroPracticeRequest(this, record);
-    record->release();
+    HeroPracticeSceneManager::sendPracticeRequest(this, request, m_PlaceIndex + 1);
 }
 
 HeroPracticeSceneItemLoader* HeroPracticeSceneItemLoader::loader()

@@ -2,17 +2,32 @@
 
 #include "AppShell/ScenesManager.h"
 #include "Business/HeroPracticeBLL/HeroPracticeSceneBLL.h"
+#include "Business/HeroPracticeBLL/HeroPracticeSelectPartnerBLL.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
+#include "Data/HeroPracticeRequestData.h"
+#include "Net/HttpConnectManager.h"
 #include "Scene/HeroPractice/HeroPracticeCleanTime.h"
 #include "Scene/HeroPractice/HeroPracticeScene.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
+#include "Scene/HeroPractice/HeroPracticeSelectPartner.h"
+#include "Scene/HeroPractice/HeroPracticeSuccess.h"
 #include "Scene/HeroPractice/HeroPracticeUnLock.h"
 
 HeroPracticeSceneManager* HeroPracticeSceneManager::shareManager()
 {
     static HeroPracticeSceneManager* manager = new HeroPracticeSceneManager();
     return manager;
+}
+
+void HeroPracticeSceneManager::sendPracticeRequest(HttpDelegate* delegate, HeroPracticeEnum_HeroPracticeRequestType type,
+                                                   int place, const std::string& heroId,
+                                                   HeroPracticeEnum_HeroPracticeType practiceType,
+                                                   HeroPracticeEnum_HeroPracticeModeType mode)
+{
+    auto* request = new HeroPracticeRequestData(heroId, place, type, practiceType, mode);
+    HttpConnectManager::shareConnectManager()->sendHeroPracticeRequest(delegate, request);
+    request->release();
 }
 
 HeroPracticeScene* HeroPracticeSceneManager::showHeroPracticeScene(engine::Node* parent)
@@ -38,6 +53,28 @@ HeroPracticeSceneBLL* HeroPracticeSceneManager::getHeroPracticeSceneBLL()
     return m_SceneLogic;
 }
 
+void HeroPracticeSceneManager::showHeroPracticeSelectPartner()
+{
+    ScenesManager* navigator = ScenesManager::shareManage();
+    navigator->cleanUICache();
+    HeroPracticeSelectPartner* picker = HeroPracticeSelectPartnerLoader::load();
+    if (!picker) return;
+    m_SelectPartner = picker;
+    navigator->replaceMainSceneLayer(picker);
+}
+
+void HeroPracticeSceneManager::setHeroPracticeSelectPartnerNULL()
+{
+    m_PartnerLogic = nullptr;
+    m_SelectPartner = nullptr;
+}
+
+HeroPracticeSelectPartnerBLL* HeroPracticeSceneManager::getHeroPracticeSelectPartnerBLL()
+{
+    if (!m_PartnerLogic) m_PartnerLogic = HeroPracticeSelectPartnerBLL::create();
+    return m_PartnerLogic;
+}
+
 void HeroPracticeSceneManager::showHeroPracticeCleanTime()
 {
     if (HeroPracticeCleanTime* dialog = HeroPracticeCleanTimeLoader::load()) ScenesManager::shareManage()->addSubLayer(dialog);
@@ -52,4 +89,9 @@ void HeroPracticeSceneManager::updateHeroPracticeSceneItemMsg()
 {
     if (!m_PressedItem) return;
     m_PressedItem->updateMessage(GameDataManager::shareManager()->getHeroPracticeDataManager()->getSelectItem());
+}
+
+void HeroPracticeSceneManager::showHeroPracticeSuccess()
+{
+    if (HeroPracticeSuccess* result = HeroPracticeSuccessLoader::load()) ScenesManager::shareManage()->addSubLayer(result);
 }

@@ -3,20 +3,35 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
+#include "HeroPracticeService.pb.h"
+
+#include <string>
+
+class HttpDelegate;
 class HeroPracticeScene;
 class HeroPracticeSceneBLL;
 class HeroPracticeSceneItem;
+class HeroPracticeSelectPartner;
+class HeroPracticeSelectPartnerBLL;
 
 namespace engine {
 class Node;
 }
 
 // The practice navigator: shows the practice screen and its sub-screens, remembers the shown
-// practice screen and the place item pressed last, and owns the practice logic while the
-// practice screen is shown. Created on first use and kept for the process. Main thread only.
+// practice screen, partner picker and the place item pressed last, and owns the logic of the
+// practice screen and of the picker while they are shown. Created on first use and kept for the
+// process. Main thread only.
 class HeroPracticeSceneManager : public engine::Ref {
 public:
     static HeroPracticeSceneManager* shareManager();
+
+    // One practice request, with the delegate as the reply's receiver; what a type does not use
+    // stays empty, place 0, EXP and NORMAL.
+    static void sendPracticeRequest(HttpDelegate* delegate, HeroPracticeEnum_HeroPracticeRequestType type, int place = 0,
+                                    const std::string& heroId = "",
+                                    HeroPracticeEnum_HeroPracticeType practiceType = HeroPracticeEnum_HeroPracticeType_EXP,
+                                    HeroPracticeEnum_HeroPracticeModeType mode = HeroPracticeEnum_HeroPracticeModeType_NORMAL);
 
     // The practice screen as the parent's child, after the image caches are emptied; null when
     // the file gives none or there is no parent.
@@ -27,9 +42,20 @@ public:
     // Made on first use.
     HeroPracticeSceneBLL* getHeroPracticeSceneBLL();
 
-    // The cool-down and unlock dialogs over the running scene; nothing when the file gives none.
+    // The partner picker as the game main scene's content, after the image caches are emptied;
+    // nothing when the file gives none.
+    void showHeroPracticeSelectPartner();
+    HeroPracticeSelectPartner* getHeroPracticeSelectPartner() const { return m_SelectPartner; }
+    // Lets the picker's logic go and forgets the picker.
+    void setHeroPracticeSelectPartnerNULL();
+    // Made on first use.
+    HeroPracticeSelectPartnerBLL* getHeroPracticeSelectPartnerBLL();
+
+    // The cool-down and unlock dialogs and the result pop-up over the running scene; nothing
+    // when the file gives none.
     void showHeroPracticeCleanTime();
     void showHeroPracticeUnLock();
+    void showHeroPracticeSuccess();
 
     // The place item whose cooling or unlock button was pressed last; null forgets it.
     void setHeroPracticeSceneItem(HeroPracticeSceneItem* item) { m_PressedItem = item; }
@@ -43,5 +69,7 @@ private:
     // Borrowed: each forgets itself when it leaves the stage.
     HeroPracticeScene* m_HeroPracticeScene = nullptr;
     HeroPracticeSceneItem* m_PressedItem = nullptr;
+    HeroPracticeSelectPartner* m_SelectPartner = nullptr;
     engine::Retained<HeroPracticeSceneBLL> m_SceneLogic;
+    engine::Retained<HeroPracticeSelectPartnerBLL> m_PartnerLogic;
 };

@@ -5,7 +5,6 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
-#include "Data/HeroPracticeRequestData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
@@ -32,10 +31,7 @@ void HeroPracticeTipsDialog::onSureButton(engine::Ref*, unsigned int)
     MusicUtil::shareManager()->playTouchEffect();
     ScenesManager::shareManage()->showLoading("");
     const int place = GameDataManager::shareManager()->getHeroPracticeDataManager()->getSelectItem() + 1;
-    auto* request = new HeroPracticeRequestData("", place, m_Kind.confirmRequest, HeroPracticeEnum_HeroPracticeType_EXP,
-                                                HeroPracticeEnum_HeroPracticeModeType_NORMAL);
-    HttpConnectManager::shareConnectManager()->sendHeroPracticeRequest(this, request);
-    request->release();
+    HeroPracticeSceneManager::sendPracticeRequest(this, m_Kind.confirmRequest, place);
 }
 
 void HeroPracticeTipsDialog::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
