@@ -21,8 +21,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
 
-#include "HeroService.pb.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,36 +31,11 @@ namespace {
 
 constexpr const char* kOwnId = "me";
 
-struct Candidate {
-    std::string id;
-    std::string name;
-    int level;
-    std::int64_t exp;
-    int money;
-    int spirit;
-};
-
 class HeroPracticeFlowTest : public PracticeFixture {
 protected:
     HeroPracticeFlowTest() { GameDataManager::shareManager()->getPlayerInfo()->userId = kOwnId; }
 
-    static HeroPracticeResponse candidates(const std::vector<Candidate>& heroes)
-    {
-        HeroPracticeResponse reply = practiceReply(HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE);
-        for (const Candidate& hero : heroes) {
-            BattleForceBuf* buffer = reply.add_battleforcelist();
-            buffer->set_id(hero.id);
-            buffer->set_name(hero.name);
-            buffer->set_level(hero.level);
-            buffer->set_exp(hero.exp);
-            buffer->set_money(hero.money);
-            buffer->set_spirit(hero.spirit);
-            buffer->set_headspriteid(10001);
-            buffer->set_status(0);
-        }
-        return reply;
-    }
-    static std::vector<Candidate> threeWithTheOwnRoleTwice()
+    static std::vector<PracticeCandidate> threeWithTheOwnRoleTwice()
     {
         return {{"a", "Alpha", 35, 4000000000LL, 700, 80},
                 {kOwnId, "Me", 40, 1, 1, 1},
@@ -99,7 +72,7 @@ protected:
 
     // The practice places, then a menu item's type asked for and the picker it opens.
     HeroPracticeSelectPartner* openPicker(void (HeroPracticeScene::*menu)(engine::Ref*),
-                                          const std::vector<Candidate>& heroes = threeWithTheOwnRoleTwice())
+                                          const std::vector<PracticeCandidate>& heroes = threeWithTheOwnRoleTwice())
     {
         answerByType({{HeroPracticeEnum_HeroPracticeRequestType_INDEX, idlePlaces(5)},
                       {HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE, candidates(heroes)}});
@@ -253,7 +226,7 @@ TEST_F(HeroPracticeFlowTest, ARefusedCandidateListKeepsThePlaces)
 
 TEST_F(HeroPracticeFlowTest, TouchingARowMarksItAloneWithoutMovingTheList)
 {
-    std::vector<Candidate> many;
+    std::vector<PracticeCandidate> many;
     for (int i = 0; i < 8; ++i) many.push_back({"h" + std::to_string(i), "H", 1, 1, 1, 1});
     HeroPracticeSelectPartner* picker = openPicker(&HeroPracticeScene::onGetExpMenu, many);
     ASSERT_NE(nullptr, picker);

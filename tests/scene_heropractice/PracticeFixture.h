@@ -19,12 +19,23 @@
 #include "engine/ui/Texture2D.h"
 
 #include "HeroPracticeService.pb.h"
+#include "HeroService.pb.h"
 #include "requestheader.pb.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+// A partner who may practise, as the candidates reply carries it.
+struct PracticeCandidate {
+    std::string id;
+    std::string name;
+    int level;
+    std::int64_t exp;
+    int money;
+    int spirit;
+};
 
 // The practice screens as the player reaches them: the tavern frame on its practice tab as the
 // game main scene's content, over the loopback game server.
@@ -74,6 +85,23 @@ protected:
                                              Place{HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE, 0, 0, 0}));
     }
 
+    // A PRACTICE_TYPE reply with the candidates, each with the same head picture.
+    static HeroPracticeResponse candidates(const std::vector<PracticeCandidate>& heroes)
+    {
+        HeroPracticeResponse reply = practiceReply(HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE);
+        for (const PracticeCandidate& hero : heroes) {
+            BattleForceBuf* buffer = reply.add_battleforcelist();
+            buffer->set_id(hero.id);
+            buffer->set_name(hero.name);
+            buffer->set_level(hero.level);
+            buffer->set_exp(hero.exp);
+            buffer->set_money(hero.money);
+            buffer->set_spirit(hero.spirit);
+            buffer->set_headspriteid(10001);
+            buffer->set_status(0);
+        }
+        return reply;
+    }
     // The content layer of the running game main scene as a T, or null.
     template <class T>
     static T* content()
