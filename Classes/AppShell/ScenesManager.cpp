@@ -60,6 +60,12 @@
 #include "Scene/Equipment/EnhanceSubLayer.h"
 #include "Scene/Equipment/EquipmentEnhanceLayer.h"
 #include "Scene/Equipment/SynthetizeSubLayer.h"
+#include "Scene/Equipment/EquipmentInheriteLayer.h"
+#include "Scene/Equipment/EquipmentListItem.h"
+#include "Scene/Equipment/EquipmentMainLayer.h"
+#include "Scene/Equipment/EquipmentSaleLayer.h"
+#include "Scene/Equipment/EquipmentSelectLayer.h"
+#include "Scene/Equipment/EquipmentSelectListItem.h"
 #include "Scene/GodHead/GodHeadDetailSubLayer.h"
 #include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
@@ -224,6 +230,12 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<GodHeadSubScene, GodHeadSubLayerLoader>(),
         registered<GodHeadUpgradeLayer, GodHeadUpgradeLayerLoader>(),
         registered<GodHeadDetails, GodHeadDetailsLoader>(),
+        registered<EquipmentMainLayer, EquipmentMainLayerLoader>(),
+        registered<EquipmentListItem, EquipmentListItemNodeLoader>(),
+        registered<EquipmentSaleLayer, EquipmentSaleLayerLoader>(),
+        registered<EquipmentInheriteLayer, EquipmentInheriteLayerLoader>(),
+        registered<EquipmentSelectLayer, EquipmentSelectLayerLoader>(),
+        registered<EquipmentSelectListItem, EquipmentSelectListItemNodeLoader>(),
         registered<TaskScene, TaskSceneLoader>(),
         registered<TaskTypeItem, TaskTypeItemLoader>(),
         registered<TaskItem, TaskItemLoader>(),
@@ -500,6 +512,33 @@ void ScenesManager::showMaterialSubLayer()
     if (!popup) return;
     popup->setPosition(engine::Point(0, kMaterialSubLayerY));
     addSubLayer(popup);
+}
+
+void ScenesManager::showEquipmentMainLayer()
+{
+    cleanUICache();
+    if (EquipmentMainLayer* list = EquipmentMainLayerLoader::load()) replaceMainSceneLayer(list);
+}
+
+void ScenesManager::showEquipmentInheriteScene()
+{
+    cleanUICache();
+    if (EquipmentInheriteLayer* inheritance = EquipmentInheriteLayerLoader::load()) replaceMainSceneLayer(inheritance);
+}
+
+void ScenesManager::showEquipmentInheriteSelectLayer(Node* node)
+{
+    cleanUICache();
+    if (node) replaceMainSceneLayer(node);
+}
+
+void ScenesManager::showEquipmentSaleLayer()
+{
+    cleanUICache();
+    EquipmentSaleLayer* sale = EquipmentSaleLayerLoader::load();
+    if (!sale) return;
+    sale->setPosition(engine::Point(0.0f, 82.0f));
+    addSubLayer(sale);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -105,6 +105,14 @@ public:
     // The material-source pop-up over the running scene, 82 points up; it shows what the asking
     // screen wrote and decoded into MaterialData.
     void showMaterialSubLayer();
+    // Equipment screens, after the image caches are purged; nothing more when a file does not
+    // load. The list and the inheritance screen replace the content, from what the holder holds;
+    // the pick list its opener built does the same (null is ignored); the sale screen is a
+    // pop-up at (0, 82).
+    void showEquipmentMainLayer();
+    void showEquipmentInheriteScene();
+    void showEquipmentInheriteSelectLayer(engine::Node* node);
+    void showEquipmentSaleLayer();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -4,6 +4,7 @@
 #include "Data/EquipmentSynthetizeNeedItem.h"
 #include "Data/GameDataManager.h"
 
+#include "support/EquipmentReplies.h"
 #include "support/GameReplies.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -23,6 +24,9 @@
 
 namespace {
 
+using equipmenttest::fillItem;
+using equipmenttest::fillStep;
+using equipmenttest::listReply;
 using testsupport::contentOf;
 
 EquipmentData& data()
@@ -30,72 +34,11 @@ EquipmentData& data()
     return *GameDataManager::shareManager()->getEquipmentData();
 }
 
-void fillItem(EquipmentBuf* buf, const std::string& id)
-{
-    buf->set_id(id);
-    buf->set_modelid("m" + id);
-    buf->set_name("name " + id);
-    buf->set_quality(3);
-    buf->set_level(1);
-    buf->set_life(100);
-    buf->set_normalattack(0);
-    buf->set_normaldefense(0);
-    buf->set_trickattack(0);
-    buf->set_trickdefense(0);
-    buf->set_spellattack(0);
-    buf->set_spelldefense(0);
-    buf->set_bindingtype(0);
-    buf->set_exchange4sm(0);
-    buf->set_minexchangeprice4sm(0);
-    buf->set_maxexchangeprice4sm(0);
-    buf->set_exchange4jm(0);
-    buf->set_minexchangeprice4jm(0);
-    buf->set_maxexchangeprice4jm(0);
-    buf->set_recyclable(1);
-    buf->set_recycleprice(10);
-    buf->set_enhance(0);
-    buf->set_enhancename("+0");
-    buf->set_unbindcount(0);
-    buf->set_inherit(0);
-    buf->set_exchangestate(0);
-    buf->set_spriteid(1);
-}
-
-std::string listReply(int page, EquipmentEnum_EquipmentListType type, const std::vector<std::string>& ids,
-                      EquipmentEnum_ResulttType result = EquipmentEnum_ResulttType_Success)
-{
-    EquipmentResponse reply;
-    reply.mutable_request()->set_requesttype(EquipmentEnum_RequestType_List);
-    reply.mutable_request()->set_pageno(page);
-    reply.mutable_request()->set_listtype(type);
-    reply.set_result(result);
-    for (const std::string& id : ids) fillItem(reply.add_equipmentbuf(), id);
-    return contentOf(reply);
-}
-
 std::vector<std::string> listIds()
 {
     std::vector<std::string> ids;
     for (int i = 0; i < data().getEquipmentListSize(); ++i) ids.push_back(data().getEquipmentAt(i)->id);
     return ids;
-}
-
-void fillStep(EquipmentEnhanceBuf* step, const std::string& id, int level)
-{
-    step->set_id(id);
-    step->set_type(0);
-    step->set_quality(0);
-    step->set_enhancename("+" + std::to_string(level));
-    step->set_enhancestone(0);
-    step->set_normalattack(0);
-    step->set_normaldefense(0);
-    step->set_trickattack(0);
-    step->set_trickdefense(0);
-    step->set_spellattack(0);
-    step->set_spelldefense(0);
-    step->set_enhancelevel(level);
-    step->set_money(level * 100);
-    step->set_life(level * 10);
 }
 
 // Drains the records the tests make, as the end of a frame does.

@@ -3,6 +3,7 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/Equipment.h"
 #include "Data/EquipmentEnhance.h"
+#include "Scene/Equipment/EquipmentSetNameColorUtil.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -102,6 +103,20 @@ void EquipmentPropertyUpdateUtil::updateStatLines(Equipment* equipment, engine::
         const std::string text = shown[i].prefix + std::to_string(shown[i].itemValue);
         showText(labels[i], &text);
     }
+}
+
+void EquipmentPropertyUpdateUtil::updateListRow(Equipment* equipment, const RowWidgets& row)
+{
+    if (row.image) {
+        if (engine::SpriteFrame* frame = createFrameFromID(equipment->spriteId)) row.image->setDisplayFrame(frame);
+    }
+    if (row.name) row.name->setString(equipment->name.c_str());
+    EquipmentSetNameColorUtil::shareManager()->setNodeColor(row.name, equipment->quality);
+    const bool worn = !equipment->wearerName.empty();
+    if (row.wearerTitle) row.wearerTitle->setVisible(worn);
+    showText(row.wearerName, worn ? &equipment->wearerName : nullptr);
+    if (row.enhance) row.enhance->setString(equipment->enhanceName.c_str());
+    updateStatLines(equipment, row.firstStat, row.secondStat);
 }
 
 engine::SpriteFrame* EquipmentPropertyUpdateUtil::createFrameFromID(int spriteId)

@@ -7,6 +7,7 @@ class EquipmentEnhance;
 
 namespace engine {
 class Label;
+class Sprite;
 class SpriteFrame;
 } // namespace engine
 
@@ -27,6 +28,19 @@ public:
     // The list cells' one-label form ("生命+120"): the first two stats above 0 into the two
     // labels, a label with no stat hidden.
     void updateStatLines(Equipment* equipment, engine::Label* first, engine::Label* second);
+    // The widgets of a list row (the equipment list and the pick lists): the picture, the name in
+    // the quality colour, the wearer's title and name (both hidden when nobody wears the item),
+    // the enhance level and the one-label stat lines. Any widget may be missing.
+    struct RowWidgets {
+        engine::Sprite* image;
+        engine::Label* name;
+        engine::Label* wearerTitle;
+        engine::Label* wearerName;
+        engine::Label* enhance;
+        engine::Label* firstStat;
+        engine::Label* secondStat;
+    };
+    void updateListRow(Equipment* equipment, const RowWidgets& row);
     // The display frame of the picture's sprite, for the caller's own picture sprite.
     engine::SpriteFrame* createFrameFromID(int spriteId);
 };

@@ -3,6 +3,7 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/EquipmentData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Net/HttpConnectManager.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+#include "EquipmentService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -35,6 +37,7 @@ constexpr int kBorderZOrder = 100;
 constexpr int kRightUpBorderZOrder = 90;
 constexpr int kHighlightZOrder = 100;
 constexpr int kHomeHighlight = 1;
+constexpr int kEquipmentHighlight = 2;
 
 } // namespace
 
@@ -62,6 +65,21 @@ void GameMainScene::sendMainSceneRequest(float)
 {
     ScenesManager::shareManage()->showLoading("Loading...");
     HttpConnectManager::shareConnectManager()->sendMainScenePartnerRequest(this);
+}
+
+void GameMainScene::onEquipmentMenuItemPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_SelectPage == kEquipmentPage) return;
+    m_SelectPage = kEquipmentPage;
+    sendEquipmentRequest(0.0f);
+}
+
+void GameMainScene::sendEquipmentRequest(float)
+{
+    ScenesManager::shareManage()->showLoading("loading...");
+    HttpConnectManager::shareConnectManager()->sendEquipmentListRequest(this, true,
+                                                                        EquipmentEnum_EquipmentListType_NORMAL, 1);
 }
 
 void GameMainScene::sendHeroPatnerRequest(float)
@@ -148,6 +166,15 @@ void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         lightOnNavigationItemAt(kHomeHighlight);
         scenes->showGameMainScene(); // closes the pop-ups and replaces the content; this frame stays
         break;
+    case kEquipmentPage:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Equipment, header)) {
+            m_SelectPage = kNoPage;
+            return;
+        }
+        if (!GameDataManager::shareManager()->getEquipmentData()->decodeEquipmentListProtoData(content)) return;
+        lightOnNavigationItemAt(kEquipmentHighlight);
+        scenes->showEquipmentMainLayer(); // replaces the content; this frame stays
+        break;
     case kPartnerPage:
         if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) {
             m_SelectPage = kNoPage;
@@ -212,7 +239,8 @@ const engine::LayoutBindingTable& GameMainScene::layoutBindings() const
                                   .member("m_WindowsRight", &GameMainScene::m_WindowsRight)
                                   .member("m_WindowsDown", &GameMainScene::m_WindowsDown)
                                   .member("m_WindowsRightUp", &GameMainScene::m_WindowsRightUp)
-                                  .menu("mainMenuItemPressed", &GameMainScene::onMainMenuItemPressed);
+                                  .menu("mainMenuItemPressed", &GameMainScene::onMainMenuItemPressed)
+                                  .menu("equipmentMenuItemPressed", &GameMainScene::onEquipmentMenuItemPressed);
     return table;
 }
 

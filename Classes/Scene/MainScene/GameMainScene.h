@@ -42,6 +42,7 @@ public:
     static constexpr int kHubPage = 30;
     static constexpr int kNoPage = 31;
     static constexpr int kPartnerPage = 11;
+    static constexpr int kEquipmentPage = 14;
     static constexpr int kCloudCount = 20;
     static constexpr float kCloudSeconds = 150.0f;
     static constexpr int kTipsZOrder = 101;
@@ -61,6 +62,9 @@ public:
     // The home item is also the back-to-hub call of the feature screens, with a null sender.
     void onMainMenuItemPressed(engine::Ref* sender);
     void sendMainSceneRequest(float dt);
+    // The equipment item asks for page 1 of the equipment list; its reply opens the list.
+    void onEquipmentMenuItemPressed(engine::Ref* sender);
+    void sendEquipmentRequest(float dt);
     // The partner page, which no bar item shows: every pop-up closes and the partner list is
     // asked; its reply opens the partner screen on the first partner.
     void sendHeroPatnerRequest(float dt);
