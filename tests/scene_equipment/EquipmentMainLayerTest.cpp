@@ -2,6 +2,7 @@
 
 #include "AppShell/DataInfoFile.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Equipment/EquipmentEnhanceLayer.h"
 #include "Scene/Equipment/EquipmentInheriteLayer.h"
 #include "Scene/Equipment/EquipmentListItem.h"
 #include "Scene/Equipment/EquipmentMainLayer.h"
@@ -170,6 +171,46 @@ TEST_F(EquipmentMainLayerTest, AServerErrorShowsTheMessageBox)
     ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<WindowsTips>() != nullptr; }));
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(screen, content<EquipmentMainLayer>());
+}
+
+TEST_F(EquipmentMainLayerTest, ATouchedRowOpensTheEnhanceContainerOnASuccessWhoseReturnComesBackHere)
+{
+    EquipmentMainLayer* screen = openList(3);
+    ASSERT_NE(nullptr, screen);
+    awaitRows(screen->getList());
+    EquipmentEnhanceResponse refused;
+    refused.mutable_request()->set_requesttype(EquipmentEnhanceEnum_RequestType_EnhanceIndex);
+    refused.mutable_request()->set_equipmentid("id2");
+    refused.set_resultttype(EquipmentEnhanceEnum_ResulttType_EnhanceFail_MaxAchived);
+    refused.set_result("Already at the top");
+    replyWith(RequestEnum_Command_EquipmentEnhance, refused);
+    pressAndAwaitReply([&] { tap(row(screen, 2)); });
+    const EquipmentEnhanceRequest asked = lastRequest<EquipmentEnhanceRequest>(RequestEnum_Command_EquipmentEnhance);
+    EXPECT_EQ(EquipmentEnhanceEnum_RequestType_EnhanceIndex, asked.requesttype());
+    EXPECT_EQ("id2", asked.equipmentid());
+    EXPECT_EQ(screen, content<EquipmentMainLayer>()) << "a refused index opens nothing";
+    EXPECT_EQ(std::vector<std::string>{"Already at the top"}, toasts(screen));
+
+    EquipmentEnhanceResponse steps = refused;
+    steps.clear_result();
+    steps.set_resultttype(EquipmentEnhanceEnum_ResulttType_Success);
+    equipmenttest::fillItem(steps.mutable_equipmentbuf(), "id1");
+    for (int level = 0; level < 3; ++level) equipmenttest::fillStep(steps.add_equipmentenhancebuf(), "s", level);
+    replyWith(RequestEnum_Command_EquipmentEnhance, steps);
+    tap(row(screen, 1));
+    ASSERT_TRUE(stepUntil([] { return content<EquipmentEnhanceLayer>() != nullptr; }));
+    EXPECT_EQ("id1", data().getEquipment()->id);
+    EXPECT_EQ(3, data().getEquipmentEnhanceListSize());
+
+    replyWith(kEquipment, listPage(1, kNormal, ids(5, 2)));
+    content<EquipmentEnhanceLayer>()->onReturnPressed(nullptr);
+    EXPECT_TRUE(loadingShown());
+    ASSERT_TRUE(stepUntil([] { return content<EquipmentMainLayer>() != nullptr; }));
+    const EquipmentRequest back = lastRequest<EquipmentRequest>(kEquipment);
+    EXPECT_EQ(kNormal, back.listtype());
+    EXPECT_EQ(1, back.pageno());
+    EXPECT_TRUE(lastAskedForUserInfo());
+    EXPECT_EQ("id5", data().getEquipmentAt(0)->id);
 }
 
 TEST_F(EquipmentMainLayerTest, InheritOpensTheInheritanceScreenWithBothChoicesClearedOnlyOnASuccess)

@@ -19,6 +19,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "EquipmentService.pb.h"
 #include "EquipmentSynthetizeService.pb.h"
 #include "responseheader.pb.h"
 
@@ -59,6 +60,11 @@ void EquipmentEnhanceLayer::onReturnPressed(engine::Ref*)
         m_Pending = kPendingPartnerList;
         ScenesManager::shareManage()->showLoading("");
         HttpConnectManager::shareConnectManager()->sendHeroPartnerListRequest(this);
+    } else if (m_ReturnType == RETURN_TYPE_EQUIPMENT_LIST) {
+        m_Pending = kPendingEquipmentList;
+        ScenesManager::shareManage()->showLoading("...");
+        HttpConnectManager::shareConnectManager()->sendEquipmentListRequest(this, true,
+                                                                            EquipmentEnum_EquipmentListType_NORMAL, 1);
     }
 }
 
@@ -110,6 +116,11 @@ void EquipmentEnhanceLayer::onExecuteHttpReceiveData(ResponseHeader header, std:
         }
         return;
     }
+    case kPendingEquipmentList:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Equipment, header)) return;
+        if (!m_Data->decodeEquipmentListProtoData(content)) return;
+        ScenesManager::shareManage()->showEquipmentMainLayer(); // replaces this screen
+        return;
     case kPendingPartnerList:
         if (!connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
         if (!GameDataManager::shareManager()->getHeroPartnerDataManager()->decodeGetHeroPartnerList(content)) return;

@@ -4,6 +4,7 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/Equipment.h"
 #include "Data/EquipmentData.h"
 #include "Data/GameDataManager.h"
 #include "Data/UserInfo.h"
@@ -11,6 +12,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Equipment/EquipmentEnhanceLayer.h"
 #include "Scene/Equipment/EquipmentListItem.h"
 #include "Scene/Equipment/EquipmentListTable.h"
 #include "Scene/MainScene/GameMainScene.h"
@@ -21,6 +23,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItemImage.h"
 
+#include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
 #include "EquipmentService.pb.h"
 #include "requestheader.pb.h"
@@ -99,6 +102,16 @@ CUITableViewCell* EquipmentMainLayer::tableCellAtIndex(CUITableView* table, unsi
     return cell;
 }
 
+void EquipmentMainLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    const int index = static_cast<int>(cell->getIdx());
+    if (index >= m_Data->getEquipmentListSize()) return;
+    m_Pending = kEnhanceIndex;
+    ScenesManager::shareManage()->showLoading(EquipmentListTable::kLoadingText);
+    connection()->sendEquipmentEnhanceListRequest(m_Data->getEquipmentAt(index)->id, this);
+}
+
 void EquipmentMainLayer::scrollViewDidScroll(CUIScrollView* view)
 {
     if (!m_List || view != m_List || m_PageLoading) return;
@@ -119,6 +132,11 @@ void EquipmentMainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::st
         m_PageLoading = false;
         if (connection()->checkCommandForHeader(RequestEnum_Command_Equipment, header)) handlePageReply(content);
         break;
+    case kEnhanceIndex:
+        if (connection()->checkCommandForHeader(RequestEnum_Command_EquipmentEnhance, header)) {
+            handleEnhanceIndexReply(content); // may replace this screen
+        }
+        break;
     case kInheriteIndex:
         if (connection()->checkCommandForHeader(RequestEnum_Command_EquipmentInherite, header)) {
             handleInheriteIndexReply(content); // may replace this screen
@@ -132,6 +150,21 @@ void EquipmentMainLayer::handlePageReply(const std::string& content)
 {
     if (!m_Data->decodeEquipmentListProtoData(content)) return;
     EquipmentListTable::showAddedRows(m_List, m_Data->getAddedCount(), kRowHeight);
+}
+
+void EquipmentMainLayer::handleEnhanceIndexReply(const std::string& content)
+{
+    std::string text;
+    if (!m_Data->decodeEquipmentEnhanceListProtoData(content, text)) return;
+    // A refused index opens nothing: the container would show steps the item does not have.
+    if (m_Data->enhanceResultType != EquipmentEnhanceEnum_ResulttType_Success) {
+        PopTipsView::showPopMessage(this, text.c_str());
+        return;
+    }
+    EquipmentEnhanceLayer* container = EquipmentEnhanceLayerLoader::load();
+    if (!container) return;
+    container->setEquipmentEnhanceLayerReturnType(EquipmentEnhanceLayer::RETURN_TYPE_EQUIPMENT_LIST);
+    ScenesManager::shareManage()->showEquipmentEnhanceLayer(container); // replaces this screen
 }
 
 void EquipmentMainLayer::handleInheriteIndexReply(const std::string& content)

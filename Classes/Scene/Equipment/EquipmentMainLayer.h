@@ -37,7 +37,7 @@ public:
     static constexpr int kEquipmentGuide = 10;
 
     // The awaited reply.
-    enum PendingKind : int { kNoRequest = 0, kNextPage = 3, kInheriteIndex = 5 };
+    enum PendingKind : int { kNoRequest = 0, kEnhanceIndex = 2, kNextPage = 3, kInheriteIndex = 5 };
 
     static EquipmentMainLayer* create();
     bool init() override;
@@ -51,15 +51,18 @@ public:
     void onInPressed(engine::Ref* sender);
     void onReturnPressed(engine::Ref* sender);
 
-    // List: one 456 x 100 row per record of the holder; a pull past the end asks for the next
-    // NORMAL page unless one is out or the list is complete.
+    // List: one 456 x 100 row per record of the holder; a touched row asks for its item's enhance
+    // steps; a pull past the end asks for the next NORMAL page unless one is out or the list is
+    // complete.
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     engine::Size tableCellSizeForIndex(CUITableView* table, unsigned int idx) override;
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned int idx) override;
+    void tableCellTouched(CUITableView* table, CUITableViewCell* cell) override;
     void scrollViewDidScroll(CUIScrollView* view) override;
 
-    // Replies by the awaited kind, each for its own command only; the inheritance index's reply
-    // replaces this screen. A failed page, another command's reply or a transport error lets the
+    // Replies by the awaited kind, each for its own command only; the enhance steps and the
+    // inheritance index open their screens in this one's place on a Success, else the server's
+    // text is toasted. A failed page, another command's reply or a transport error lets the
     // list ask again.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
@@ -82,6 +85,7 @@ protected:
 private:
     void makeList();
     void handlePageReply(const std::string& content);
+    void handleEnhanceIndexReply(const std::string& content);
     void handleInheriteIndexReply(const std::string& content);
 
     engine::Retained<engine::Layer> m_ContentBG;
