@@ -4,6 +4,8 @@
 #include "engine/base/Selectors.h"
 #include "engine/ui/Control.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -84,6 +86,23 @@ public:
                          [slot](const Ref& target) -> Node* {
                              const T* owner = dynamic_cast<const T*>(&target);
                              return owner ? (owner->*slot).get() : nullptr;
+                         }});
+        return *this;
+    }
+    // One element of an array member, for files that number a row of like widgets
+    // (m_Slot0, m_Slot1, ...): element `index` of `slots` binds under `name`.
+    template <class M, std::size_t N>
+    LayoutBindings& member(const std::string& name, std::array<Retained<M>, N> T::*slots, std::size_t index)
+    {
+        addMember(Member{name, &typeid(M),
+                         [slots, index](Ref& target, Node* node) {
+                             M* typed = dynamic_cast<M*>(node);
+                             if (T* owner = dynamic_cast<T*>(&target)) (owner->*slots).at(index) = typed;
+                             return typed != nullptr;
+                         },
+                         [slots, index](const Ref& target) -> Node* {
+                             const T* owner = dynamic_cast<const T*>(&target);
+                             return owner ? (owner->*slots).at(index).get() : nullptr;
                          }});
         return *this;
     }

@@ -12,6 +12,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -124,6 +126,26 @@ public:
     engine::Retained<Node> m_Owned;
     int calls = 0;
 };
+
+// A screen with a numbered row of like widgets, bound into one array member.
+class RowScreen : public Layer, public engine::LayoutBound {
+public:
+    static RowScreen* create() { return createAutoreleased<RowScreen>(); }
+
+    const engine::LayoutBindingTable& layoutBindings() const override
+    {
+        static const auto table = [] {
+            engine::LayoutBindings<RowScreen> bindings;
+            for (std::size_t i = 0; i < 3; ++i) bindings.member("m_Slot" + std::to_string(i), &RowScreen::m_Slot, i);
+            return bindings;
+        }();
+        return table;
+    }
+
+    std::array<engine::Retained<Layer>, 3> m_Slot;
+};
+
+class RowScreenLoader : public CustomNodeLoader<RowScreen, LayerLoader> {};
 
 class LayoutBindingTest : public LayoutTestFixture {
 protected:
@@ -258,6 +280,27 @@ TEST_F(LayoutBindingTest, ATableAnswersItsMembersByLayoutName)
     EXPECT_EQ(table.memberNode(*screen, "m_Stranger"), nullptr);
     EXPECT_NE(table.menuHandler("onClosePressed"), nullptr);
     EXPECT_EQ(table.controlHandler("onClosePressed"), nullptr);
+}
+
+TEST_F(LayoutBindingTest, NumberedNodesBindToTheElementsOfAnArrayMember)
+{
+    write("Layer/Row.layout", R"(
+<node kind="Layer" class="RowScreen">
+  <node kind="Layer" member="m_Slot2" tag="12"/>
+  <node kind="Layer" member="m_Slot0" tag="10"/>
+  <node kind="Node" member="m_Slot1" tag="11"/>
+</node>)");
+    auto* screen = dynamic_cast<RowScreen*>(read("Layer/Row", "RowScreen", createAutoreleased<RowScreenLoader>()));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->m_Slot[0], nullptr);
+    EXPECT_EQ(screen->m_Slot[0]->getTag(), 10);
+    ASSERT_NE(screen->m_Slot[2], nullptr);
+    EXPECT_EQ(screen->m_Slot[2]->getTag(), 12);
+    // A node of another kind leaves its element empty, as for a plain member.
+    EXPECT_EQ(screen->m_Slot[1], nullptr);
+    const engine::LayoutBindingTable& table = screen->layoutBindings();
+    EXPECT_EQ(table.memberNames(), (std::vector<std::string>{"m_Slot0", "m_Slot1", "m_Slot2"}));
+    EXPECT_EQ(table.memberNode(*screen, "m_Slot2"), screen->m_Slot[2].get());
 }
 
 TEST_F(LayoutBindingTest, ATargetWithoutATableTakesNoMember)
