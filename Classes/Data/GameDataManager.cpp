@@ -23,6 +23,7 @@
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
+#include "Data/StuntData.h"
 #include "Data/TaskDataManager.h"
 #include "Data/UserInfo.h"
 
@@ -177,6 +178,11 @@ HeroPracticeDataManager* GameDataManager::getHeroPracticeDataManager()
     return heroPracticeDataManager;
 }
 
+StuntData* GameDataManager::getStuntData()
+{
+    return stuntData;
+}
+
 GameBattle* GameDataManager::getBattle() const
 {
     return battle;
@@ -215,6 +221,7 @@ GameDataManager::GameDataManager()
     // new holder goes in at its own place.
     activityData = new ActivityData();
     announceInfo = new AnnounceInfo();
+    stuntData = new StuntData();
     mainData = createKept<MainData>();
     playerInfo = new UserInfo();
     dataInfo = new DataInfoFile();
@@ -261,6 +268,7 @@ GameDataManager::~GameDataManager()
     delete careerSelect;
     loginInfo->release();
     mainData->release();
+    delete stuntData;
     delete announceInfo;
     delete activityData;
     delete dataInfo;

@@ -37,6 +37,7 @@ class RoleBuf;
 class SalesItem;
 class SessionData;
 class ShopItem;
+class StuntData;
 class TaskDataManager;
 class Zone;
 class ZoneCfgBuf;
@@ -88,6 +89,7 @@ public:
     ActivityGiftData* getActivityGiftData();
     // Re-created should its slot ever be empty.
     HeroPracticeDataManager* getHeroPracticeDataManager();
+    StuntData* getStuntData();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -143,6 +145,11 @@ public:
     void decodeShopItem(ShopItem& source, GameShopItem* item);
     void decodeSalesItem(SalesItem& source, GameSalesItem* item);
 
+    // Replies parsed here and bound by their holder: false, with the log line, for empty or
+    // unreadable content, which leaves the holder as it was; else what the holder's binding gives.
+    // A skill reply into the skill data; false for Fail.
+    bool decodeStuntProtoData(std::string content);
+
     // Replies with no holder of their own
     // The stamina-meal activity; false for FAIL, whose reason is still kept.
     bool decodeActivityProtoData(std::string content);
@@ -191,6 +198,7 @@ public:
 
 private:
     ActivityData* activityData = nullptr;
+    StuntData* stuntData = nullptr;
     MainData* mainData = nullptr;
     GameBattle* battle = nullptr;
     BattleField* battleField = nullptr;
