@@ -9,6 +9,7 @@
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/PlayerNotices.h"
+#include "Data/StuntData.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnector.h"
 #include "Net/HttpDataBuffer.h"
@@ -111,6 +112,8 @@
 #include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/Material/MaterialSubLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
+#include "Scene/Stunt/StuntScene.h"
+#include "Scene/Stunt/StuntSubScene.h"
 #include "Scene/Task/TaskAwardItem.h"
 #include "Scene/Task/TaskCompleteTips.h"
 #include "Scene/Task/TaskDailyDescPart.h"
@@ -263,6 +266,8 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPracticeSuccess, HeroPracticeSuccessLoader>(),
         registered<HeroPracticeSuccessPart, HeroPracticeSuccessPartLoader>(),
         registered<HeroPracticeSuccessParam, HeroPracticeSuccessParamLoader>(),
+        registered<StuntScene, StuntSceneLoader>(),
+        registered<StuntSubScene, StuntSubSceneLoader>(),
     };
     return layouts;
 }
@@ -466,6 +471,21 @@ void ScenesManager::showEmBattleScene()
 {
     cleanUICache();
     if (EmBattleScene* formation = EmBattleSceneLoader::load()) replaceMainSceneLayer(formation);
+}
+
+void ScenesManager::showStuntScene()
+{
+    removeAllSubLayer();
+    if (StuntScene* schools = StuntSceneLoader::load()) replaceMainSceneLayer(schools);
+}
+
+void ScenesManager::showStuntSubScene(int index)
+{
+    StuntData* skills = GameDataManager::shareManager()->getStuntData();
+    if (index >= skills->getStuntUnitsCount()) return;
+    skills->currentIndex = index;
+    removeAllSubLayer();
+    if (StuntSubScene* detail = StuntSubSceneLoader::load()) replaceMainSceneLayer(detail);
 }
 
 void ScenesManager::showPartnerScene(int index)

@@ -90,6 +90,11 @@ public:
     void showMainDetails();
     void showMainMoreLayer();
     void showEmBattleScene();
+    // The skill screens, with the pop-ups closed: the school screen; the detail screen on school
+    // `index`, made the skill data's current one (nothing at all for an index not below the
+    // number of schools).
+    void showStuntScene();
+    void showStuntSubScene(int index);
     // The partner screen with partner `index` selected (or the partner whose id is `heroId`: then
     // nothing opens when none has it), after the image caches are purged; the partner list must
     // be decoded already. It replaces the content and is registered with its scene manager.

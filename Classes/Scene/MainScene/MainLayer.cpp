@@ -15,10 +15,12 @@
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/MainData.h"
+#include "Data/StuntData.h"
 #include "Data/TaskDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/GodHead/GodHeadSceneManager.h"
@@ -42,6 +44,7 @@
 #include "GeneralActivityService.pb.h"
 #include "GodHeadService.pb.h"
 #include "MapService.pb.h"
+#include "SkillService.pb.h"
 #include "TaskService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
@@ -55,6 +58,7 @@ constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
 constexpr RequestEnum_Command kGodHeadCommand = RequestEnum_Command_GodHead;
 constexpr int kOnlineGiftCommand = 48;
 constexpr RequestEnum_Command kHeroCommand = RequestEnum_Command_Hero;
+constexpr RequestEnum_Command kStuntCommand = RequestEnum_Command_SkillService;
 constexpr RequestEnum_Command kTaskCommand = RequestEnum_Command_TaskService;
 // The partner card area, and how far a tap may move.
 const engine::Rect kPartnerCardArea(0.0f, 300.0f, 250.0f, 300.0f);
@@ -242,6 +246,14 @@ void MainLayer::onGodHeadPressed(engine::Ref*, unsigned int)
                                                                         0, true);
 }
 
+void MainLayer::onStuntPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Command = kStuntCommand;
+    ScenesManager::shareManage()->showLoading("Loading...");
+    HttpConnectManager::shareConnectManager()->sendStuntRequest(SkillEnum_SkillRequestType_INDEX, "", this);
+}
+
 void MainLayer::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -410,6 +422,10 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
         onGodHeadReply(header, content);
         return;
     }
+    if (m_Command == kStuntCommand) {
+        onStuntReply(header, content);
+        return;
+    }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
                                                                           header)) {
@@ -473,6 +489,18 @@ void MainLayer::onGodHeadReply(const ResponseHeader& header, const std::string& 
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(kGodHeadCommand, header)) return;
     if (!GameDataManager::shareManager()->getGodHeadData()->decodeGodHeadData(content)) return;
     GodHeadSceneManager::showGodHeadMainLayer(); // replaces this layer
+}
+
+void MainLayer::onStuntReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(kStuntCommand, header)) return;
+    StuntData* skills = GameDataManager::shareManager()->getStuntData();
+    if (!GameDataManager::shareManager()->decodeStuntProtoData(content)) {
+        PopTipsView::showPopMessage(this, skills->reason.c_str());
+        return;
+    }
+    skills->currentIndex = skills->getStuntUnitsCount() - 1;
+    ScenesManager::shareManage()->showStuntSubScene(skills->currentIndex); // replaces this layer
 }
 
 void MainLayer::onExecuteHttpError(int, const char* text)
@@ -550,7 +578,8 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .control("onMorePressed", &MainLayer::onMorePressed)
                                   .control("onExperienceButtonPressed", &MainLayer::onExperienceButtonPressed)
                                   .control("onTaskButton", &MainLayer::onTaskButton)
-                                  .control("onGodHeadPressed", &MainLayer::onGodHeadPressed);
+                                  .control("onGodHeadPressed", &MainLayer::onGodHeadPressed)
+                                  .control("onStuntPressed", &MainLayer::onStuntPressed);
     return table;
 }
 

@@ -84,6 +84,8 @@ public:
     void onTaskButton(engine::Ref* sender, unsigned int controlEvent);
     // The god-head hunting screen, through its index.
     void onGodHeadPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The skill detail screen on the last school, through the skill index.
+    void onStuntPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Guide: the check one frame later with touch off meanwhile, and the hand of low levels.
     void checkPlayerGuideInTheFuture() override;
@@ -104,9 +106,9 @@ public:
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     CUITableView* getPartnerStrip() const { return m_PartnerStrip; }
 
-    // Replies of the dungeon map, the task button, the god-head index, the online-gift take and the
-    // player details; failures show the message box. The details, task and god-head replies
-    // replace this layer (this may be freed at the end of the frame).
+    // Replies of the dungeon map, the task button, the god-head and skill indexes, the online-gift
+    // take and the player details; failures show the message box. The details, task, god-head and
+    // skill replies replace this layer (this may be freed at the end of the frame).
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -148,12 +150,16 @@ private:
     // The god-head index opens the hunting screen whatever its result: the screen shows what the
     // holder keeps; only a reply that does not read changes nothing.
     void onGodHeadReply(const ResponseHeader& header, const std::string& content);
+    // The skill index opens the detail screen on the last school; a refusal toasts the server's
+    // reason over the hub.
+    void onStuntReply(const ResponseHeader& header, const std::string& content);
 
     // Which hero reply the layer waits for with command 11.
     enum DetailMode : int { kNoDetail = 0, kPlayerDetail = 1, kPartnerCards = 2 };
 
     // The command the layer waits for: 11 the player details, 18 the god-head index, 20 the
-    // dungeon map, 36 the tasks, 48 with the stage flag false the online-gift take.
+    // dungeon map, 36 the tasks, 39 the skill index, 48 with the stage flag false the online-gift
+    // take.
     int m_Command = 0;
     DetailMode m_DetailMode = kNoDetail;
     bool m_StageFlag = false;
