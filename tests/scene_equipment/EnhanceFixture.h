@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EquipmentReplies.h"
 #include "support/GameReplies.h"
 #include "support/ScreenFixture.h"
 #include "support/Toasts.h"
@@ -36,34 +37,16 @@ protected:
     static EquipmentData& data() { return *GameDataManager::shareManager()->getEquipmentData(); }
     static UserInfo& player() { return *GameDataManager::shareManager()->getPlayerInfo(); }
 
-    // The item "Sword" (life 130, normal attack 40) of id `id`.
+    // The item "Sword" (quality 2, level 10, life 130, normal attack 40) of id `id`.
     static void fillItem(EquipmentBuf* buf, const std::string& id, const std::string& name = "Sword")
     {
-        buf->set_id(id);
+        equipmenttest::fillItem(buf, id);
         buf->set_modelid("model " + id);
         buf->set_name(name);
         buf->set_quality(2);
         buf->set_level(10);
         buf->set_life(130);
         buf->set_normalattack(40);
-        buf->set_normaldefense(0);
-        buf->set_trickattack(0);
-        buf->set_trickdefense(0);
-        buf->set_spellattack(0);
-        buf->set_spelldefense(0);
-        buf->set_bindingtype(0);
-        buf->set_exchange4sm(0);
-        buf->set_minexchangeprice4sm(0);
-        buf->set_maxexchangeprice4sm(0);
-        buf->set_exchange4jm(0);
-        buf->set_minexchangeprice4jm(0);
-        buf->set_maxexchangeprice4jm(0);
-        buf->set_unbindcount(0);
-        buf->set_inherit(0);
-        buf->set_exchangestate(0);
-        buf->set_recyclable(1);
-        buf->set_recycleprice(10);
-        buf->set_enhance(0);
         buf->set_enhancename(name + " +0");
         buf->set_spriteid(0);
     }
