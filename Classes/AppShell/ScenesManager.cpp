@@ -74,7 +74,12 @@
 #include "Scene/GodHead/GodHeadScene.h"
 #include "Scene/GodHead/GodHeadSubScene.h"
 #include "Scene/GodHead/GodHeadUpgradeLayer.h"
+#include "Scene/HeroPartner/HeroPartnerBuyEquiTips.h"
+#include "Scene/HeroPartner/HeroPartnerEquitment.h"
+#include "Scene/HeroPartner/HeroPartnerEquitmentCell.h"
+#include "Scene/HeroPartner/HeroPartnerEquitmentPart.h"
 #include "Scene/HeroPartner/HeroPartnerExit.h"
+#include "Scene/HeroPartner/HeroPartnerInEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerMessage.h"
 #include "Scene/HeroPartner/HeroPartnerScene.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
@@ -251,6 +256,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPartnerMessage, HeroPartnerMessageLoader>(),
         registered<HeroPartnerExit, HeroPartnerExitLoader>(),
         registered<HeroPartnerTrain, HeroPartnerTrainLoader>(),
+        registered<HeroPartnerBuyEquiTips, HeroPartnerBuyEquiTipsLoader>(),
+        registered<HeroPartnerInEquitment, HeroPartnerInEquitmentLoader>(),
+        registered<HeroPartnerEquitmentCell, HeroPartnerEquitmentCellLoader>(),
+        registered<HeroPartnerEquitment, HeroPartnerEquitmentLoader>(),
+        registered<HeroPartnerEquitmentPart, HeroPartnerEquitmentPartLoader>(),
         registered<TavernTopView, TavernTopViewLoader>(),
         registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
         registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),

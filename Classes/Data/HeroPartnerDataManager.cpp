@@ -1,6 +1,8 @@
 #include "Data/HeroPartnerDataManager.h"
 
 #include "Data/EquimentItem.h"
+#include "Data/Equipment.h"
+#include "Data/EquipmentData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroDrug.h"
 #include "Data/HeroPartner.h"
@@ -139,6 +141,28 @@ void copyPrice(const ShopPrice& source, PriceType& price)
     if (source.has_shenbi()) price.shenbi = source.shenbi();
 }
 
+bool acceptsEquipmentPage(const EquipmentResponse& reply)
+{
+    if (reply.result() == EquipmentEnum_ResulttType_Success || reply.result() == EquipmentEnum_ResulttType_NoMore) {
+        return true;
+    }
+    PlayerNotices::messageBox(reply.reason().c_str());
+    return false;
+}
+
+// Each item of the page goes in at the front, so the list holds the page in reverse order.
+void insertPageAtFront(EquipmentResponse& reply, HeroPartnerWearEquitment& entry)
+{
+    EquipmentData* filler = GameDataManager::shareManager()->getEquipmentData();
+    entry.noMore = reply.result() == EquipmentEnum_ResulttType_NoMore;
+    for (EquipmentBuf& source : *reply.mutable_equipmentbuf()) {
+        Equipment* record = Equipment::create();
+        if (!record) continue;
+        filler->decodeEquipment(source, record);
+        entry.equipmentList->insertObject(record, 0);
+    }
+}
+
 // Equip and strip share one reply: true for Success, else the reason in a message box.
 bool decodeEquipChange(const std::string& content)
 {
@@ -237,6 +261,45 @@ bool HeroPartnerDataManager::decodeGetHeroPartnerDrugList(std::string content, H
         consume->qualityLevel = row.qualitylevel();
         drug->consumeList->addObject(consume);
     }
+    return true;
+}
+
+bool HeroPartnerDataManager::decodeGetHeroGetEquitList(std::string content)
+{
+    EquipmentResponse reply;
+    if (!parseServiceReply(content, reply, kEmpty, kUnreadable)) return false;
+    if (!acceptsEquipmentPage(reply)) return false;
+    cleanHeroPartnerEquitData();
+    HeroPartnerWearEquitment* entry = HeroPartnerWearEquitment::create();
+    if (!entry) return false;
+    if (reply.has_selectrestype()) selectResType = reply.selectrestype();
+    if (reply.has_selectrestype() && reply.selectrestype() == EquipmentEnum_EquipmentSelectResType_BUY &&
+        reply.has_salesitem()) {
+        return decodeGetScalesItemData(reply.salesitem());
+    }
+    if (reply.equipmentbuf_size() > 0) {
+        entry->pageNo = 1;
+        insertPageAtFront(reply, *entry);
+    }
+    wearList->addObject(entry);
+    return true;
+}
+
+bool HeroPartnerDataManager::decodeGetHeroAddEquitList(std::string content)
+{
+    EquipmentResponse reply;
+    if (!parseServiceReply(content, reply, kEmpty, kUnreadable)) return false;
+    if (!acceptsEquipmentPage(reply)) return false;
+    HeroPartnerWearEquitment* entry = getHeroPartnerEquitAt(0);
+    if (!entry) {
+        engine::log("[HeroPartnerDataManager] a further equipment page without a first one");
+        return false;
+    }
+    if (reply.equipmentbuf_size() == 0) {
+        entry->noMore = true;
+        return false;
+    }
+    insertPageAtFront(reply, *entry);
     return true;
 }
 

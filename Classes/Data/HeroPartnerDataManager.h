@@ -46,6 +46,13 @@ public:
     bool decodeHeroPartnerDropOut(std::string content);
     // The drug rows into the caller's record; Fail shows the reason in a message box.
     bool decodeGetHeroPartnerDrugList(std::string content, HeroDrug* drug);
+    // The chooser's first page, or the offer for an empty place: Success and NoMore replace the
+    // wear list (an offer leaves it empty and fills the sales item); anything else shows the
+    // reason in a message box.
+    bool decodeGetHeroGetEquitList(std::string content);
+    // A further page in front of the wear list; false, with the list marked at its end, for a
+    // page without items; a refusal shows the reason in a message box.
+    bool decodeGetHeroAddEquitList(std::string content);
     // Putting on or taking off an item; anything but Success shows the reason in a message box.
     bool decodeGetHeroToEquit(std::string content);
     bool decodeGetHeroStripEquit(std::string content);

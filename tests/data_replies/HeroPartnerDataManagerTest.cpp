@@ -1,16 +1,19 @@
 #include "AppShell/ScenesManager.h"
 #include "Data/EquimentItem.h"
+#include "Data/Equipment.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroDrug.h"
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/HeroPartnerEquipIndex.h"
 #include "Data/HeroPartnerScaleItem.h"
+#include "Data/HeroPartnerWearEquitment.h"
 #include "Data/HeroTrain.h"
 #include "Data/UserInfo.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
+#include "support/EquipmentReplies.h"
 #include "support/GameReplies.h"
 #include "support/ScreenFixture.h"
 
@@ -550,6 +553,94 @@ TEST_F(HeroPartnerDataManagerTest, SalesItemOffer)
     EXPECT_EQ("Hat", item.name);
     EXPECT_EQ(0, item.currentPrice.coupon) << "the clean cleared the old prices";
     EXPECT_EQ(0, item.basePrice.shenbi);
+}
+
+EquipmentResponse equipmentPage(EquipmentEnum_ResulttType result, std::vector<const char*> ids)
+{
+    EquipmentResponse reply;
+    reply.mutable_request()->set_requesttype(EquipmentEnum_RequestType_EquipmentPage);
+    reply.set_result(result);
+    for (const char* id : ids) {
+        equipmenttest::fillItem(reply.add_equipmentbuf(), id);
+    }
+    return reply;
+}
+
+std::vector<std::string> wornChoiceIds()
+{
+    std::vector<std::string> ids;
+    HeroPartnerWearEquitment* entry = partners().getHeroPartnerEquitAt(0);
+    if (!entry) return ids;
+    for (std::size_t i = 0; i < entry->equipmentList->count(); ++i) {
+        ids.push_back(static_cast<Equipment*>(entry->equipmentList->objectAtIndex(i))->id);
+    }
+    return ids;
+}
+
+TEST_F(HeroPartnerDataManagerTest, WearListPagesGoInFrontInReverseOrder)
+{
+    EquipmentResponse first = equipmentPage(EquipmentEnum_ResulttType_NoMore, {"A", "B", "C"});
+    first.set_selectrestype(EquipmentEnum_EquipmentSelectResType_EQUIPMENT_PAGE);
+    EXPECT_TRUE(partners().decodeGetHeroGetEquitList(contentOf(first)));
+    EXPECT_EQ(EquipmentEnum_EquipmentSelectResType_EQUIPMENT_PAGE, partners().getSelectResType());
+    EXPECT_EQ((std::vector<std::string>{"C", "B", "A"}), wornChoiceIds());
+    EXPECT_EQ(1, partners().getHeroPartnerEquitAt(0)->pageNo);
+    EXPECT_TRUE(partners().getHeroPartnerEquitAt(0)->noMore);
+    EXPECT_EQ(nullptr, partners().getHeroPartnerEquitAt(1));
+
+    EXPECT_TRUE(partners().decodeGetHeroAddEquitList(contentOf(equipmentPage(EquipmentEnum_ResulttType_Success, {"D", "E"}))));
+    EXPECT_EQ((std::vector<std::string>{"E", "D", "C", "B", "A"}), wornChoiceIds());
+    EXPECT_FALSE(partners().getHeroPartnerEquitAt(0)->noMore);
+    EXPECT_EQ(1, partners().getHeroPartnerEquitAt(0)->pageNo) << "the chooser counts its pages";
+
+    // A page without items ends the paging.
+    EXPECT_FALSE(partners().decodeGetHeroAddEquitList(contentOf(equipmentPage(EquipmentEnum_ResulttType_Success, {}))));
+    EXPECT_TRUE(partners().getHeroPartnerEquitAt(0)->noMore);
+    EXPECT_EQ(5u, wornChoiceIds().size());
+
+    // A first page with Success and nothing in it: one entry of page 0 with no further page.
+    EXPECT_TRUE(partners().decodeGetHeroGetEquitList(contentOf(equipmentPage(EquipmentEnum_ResulttType_Success, {}))));
+    ASSERT_NE(nullptr, partners().getHeroPartnerEquitAt(0));
+    EXPECT_EQ(0, partners().getHeroPartnerEquitAt(0)->pageNo);
+    EXPECT_TRUE(partners().getHeroPartnerEquitAt(0)->noMore);
+    EXPECT_EQ(std::vector<std::string>{}, wornChoiceIds());
+    EXPECT_EQ(EquipmentEnum_EquipmentSelectResType_EQUIPMENT_PAGE, partners().getSelectResType())
+        << "a reply without the selection keeps the last one";
+}
+
+TEST_F(HeroPartnerDataManagerTest, WearListRefusalsShowTheirReasonAndKeepTheList)
+{
+    ASSERT_TRUE(partners().decodeGetHeroGetEquitList(contentOf(equipmentPage(EquipmentEnum_ResulttType_Success, {"A"}))));
+    for (const bool further : {false, true}) {
+        SCOPED_TRACE(further ? "further page" : "first page");
+        EquipmentResponse refused = equipmentPage(EquipmentEnum_ResulttType_Fail, {"X"});
+        refused.set_reason("not now");
+        EXPECT_FALSE(further ? partners().decodeGetHeroAddEquitList(contentOf(refused))
+                             : partners().decodeGetHeroGetEquitList(contentOf(refused)));
+        ASSERT_NE(nullptr, messageBoxText());
+        EXPECT_EQ("not now", *messageBoxText());
+        EXPECT_EQ(std::vector<std::string>{"A"}, wornChoiceIds());
+        closeNotices();
+    }
+}
+
+TEST_F(HeroPartnerDataManagerTest, ABuyAnswerFillsTheSalesItemAndLeavesTheWearListEmpty)
+{
+    ASSERT_TRUE(partners().decodeGetHeroGetEquitList(contentOf(equipmentPage(EquipmentEnum_ResulttType_Success, {"A"}))));
+    EquipmentResponse offer = equipmentPage(EquipmentEnum_ResulttType_Success, {});
+    offer.set_selectrestype(EquipmentEnum_EquipmentSelectResType_BUY);
+    offer.mutable_salesitem()->set_id("s1");
+    offer.mutable_salesitem()->set_name("Boots");
+    offer.mutable_salesitem()->set_title("For the road");
+    offer.mutable_salesitem()->set_spriteid(77);
+    offer.mutable_salesitem()->set_count(1);
+    offer.mutable_salesitem()->mutable_current()->set_coupon(300);
+    offer.mutable_salesitem()->mutable_original()->set_coupon(500);
+    EXPECT_TRUE(partners().decodeGetHeroGetEquitList(contentOf(offer)));
+    EXPECT_EQ(EquipmentEnum_EquipmentSelectResType_BUY, partners().getSelectResType());
+    EXPECT_EQ(nullptr, partners().getHeroPartnerEquitAt(0));
+    EXPECT_EQ("Boots", partners().getSalesItemData()->name);
+    EXPECT_EQ(300, partners().getSalesItemData()->currentPrice.coupon);
 }
 
 } // namespace

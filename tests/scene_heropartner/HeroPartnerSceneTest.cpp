@@ -216,6 +216,11 @@ TEST_F(HeroPartnerSceneTest, TapsActOnThePlaceWhoseStrictBoxHoldsThemAndMovesAbo
     const float w = first->getContentSize().width;
     const float h = first->getContentSize().height;
     auto placeAt = [&](int n) { return member<engine::Sprite>(screen, ("m_EquimentPlace" + std::to_string(n)).c_str())->getPosition(); };
+    EquipmentResponse nothingToShow;
+    nothingToShow.mutable_request()->set_requesttype(EquipmentEnum_RequestType_EquipmentPage);
+    nothingToShow.set_result(EquipmentEnum_ResulttType_Success);
+    nothingToShow.set_selectrestype(EquipmentEnum_EquipmentSelectResType_MYTERIOUS_SHOP);
+    replyWith(RequestEnum_Command_Equipment, nothingToShow);
     struct Case {
         const char* what;
         engine::Point at;
@@ -234,8 +239,13 @@ TEST_F(HeroPartnerSceneTest, TapsActOnThePlaceWhoseStrictBoxHoldsThemAndMovesAbo
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.place, screen->equipPlaceAt(c.at));
         testsupport::LogCapture log;
+        const std::size_t asked = requestsOf(RequestEnum_Command_Equipment);
         TouchInjector::tap(c.at);
         EXPECT_EQ(c.place != 0, log.logged("m_EquimentPlace" + std::to_string(c.place)));
+        // An empty place asks what could go there; the answer here opens nothing.
+        ASSERT_TRUE(stepUntilRepliesHandled());
+        m_engine.stepFrame();
+        EXPECT_EQ(asked + (c.place != 0 ? 1 : 0), requestsOf(RequestEnum_Command_Equipment));
     }
     testsupport::LogCapture log;
     TouchInjector::pressMoveRelease(placeAt(3) + engine::Point(-11, 0), placeAt(3));

@@ -3,17 +3,22 @@
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Business/HeroPartnerBLL/HeroPartnerSceneProObj.h"
+#include "Data/EquimentItem.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
+#include "Scene/HeroPartner/HeroPartnerBuyEquiTips.h"
+#include "Scene/HeroPartner/HeroPartnerEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerHead.h"
+#include "Scene/HeroPartner/HeroPartnerInEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerMessage.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
 #include "Scene/UI/CUITableView.h"
 
+#include "engine/base/Array.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -91,6 +96,44 @@ int HeroPartnerSceneBLL::placeOfEquipType(int equipType)
     static constexpr int kPlaces[] = {3, 2, 4, 6, 5, 1, 3};
     if (equipType < 0 || equipType >= static_cast<int>(std::size(kPlaces))) return 0;
     return kPlaces[equipType];
+}
+
+void HeroPartnerSceneBLL::showEquipListAnswer(HeroPartnerInEquitment* chooser)
+{
+    ScenesManager* navigator = ScenesManager::shareManage();
+    switch (m_PartnerData->getSelectResType()) {
+    case EquipmentEnum_EquipmentSelectResType_BUY:
+        if (HeroPartnerBuyEquiTips* prompt = HeroPartnerBuyEquiTipsLoader::load()) navigator->addSubLayer(prompt);
+        break;
+    case EquipmentEnum_EquipmentSelectResType_EQUIPMENT_PAGE:
+        if (!chooser) return;
+        navigator->cleanUICache();
+        navigator->removeAllSubLayer();
+        navigator->replaceMainSceneLayerNotSetPosition(chooser); // replaces the partner screen
+        break;
+    default: break;
+    }
+}
+
+EquipmentEnum_EquipmentTypeBuf HeroPartnerSceneBLL::equipTypeOfPlace(int place)
+{
+    static constexpr EquipmentEnum_EquipmentTypeBuf kTypes[] = {
+        EquipmentEnum_EquipmentTypeBuf_ADORN, EquipmentEnum_EquipmentTypeBuf_HEAD,  EquipmentEnum_EquipmentTypeBuf_HAND,
+        EquipmentEnum_EquipmentTypeBuf_BODY,  EquipmentEnum_EquipmentTypeBuf_WAIST, EquipmentEnum_EquipmentTypeBuf_FOOT,
+    };
+    if (place < 1 || place > static_cast<int>(std::size(kTypes))) return EquipmentEnum_EquipmentTypeBuf_HAND;
+    return kTypes[place - 1];
+}
+
+int HeroPartnerSceneBLL::wornIndexShownAt(const HeroPartner* partner, int place)
+{
+    if (!partner || !partner->equipmentList || place == 0) return -1;
+    int shown = -1;
+    for (std::size_t i = 0; i < partner->equipmentList->count(); ++i) {
+        const auto* item = static_cast<EquimentItem*>(partner->equipmentList->objectAtIndex(i));
+        if (placeOfEquipType(item->equipmentType) == place) shown = static_cast<int>(i);
+    }
+    return shown;
 }
 
 void HeroPartnerSceneBLL::updateMessage(HeroPartnerSceneProObj* holder, int index)
@@ -190,7 +233,8 @@ CUITableView* HeroPartnerSceneBLL::createHeroImageTableView(CUITableView*& table
     return table;
 }
 
-void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, ResponseHeader header, std::string content)
+void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, ResponseHeader header, std::string content,
+                                                   HeroPartnerEquitment* detailPopUp, HeroPartnerInEquitment* chooser)
 {
     ScenesManager* navigator = ScenesManager::shareManage();
     navigator->dimissLoading();
@@ -225,6 +269,16 @@ void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, Respon
         navigator->showPartnerTrainScene(training); // replaces the partner screen
         break;
     }
+    case HERO_SELECT_EQUIP_DETAIL:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Store, header) || !detailPopUp) return;
+        if (!m_PartnerData->decodeGetHeroGetEquitIndex(content, detailPopUp->getEquipIndex())) return;
+        navigator->addSubLayer(detailPopUp);
+        break;
+    case HERO_SELECT_EQUIP_LIST:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Equipment, header)) return;
+        if (!m_PartnerData->decodeGetHeroGetEquitList(content)) return;
+        showEquipListAnswer(chooser);
+        break;
     default: break;
     }
 }

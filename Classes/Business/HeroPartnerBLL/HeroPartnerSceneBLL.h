@@ -2,13 +2,18 @@
 
 #include "engine/base/Ref.h"
 
+#include "EquipmentService.pb.h"
+
 #include <string>
 
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
+class HeroPartner;
 class HeroPartnerDataManager;
+class HeroPartnerEquitment;
 class HeroPartnerHead;
+class HeroPartnerInEquitment;
 class HeroPartnerSceneProObj;
 class ResponseHeader;
 
@@ -47,6 +52,11 @@ public:
     void setEquitmentPlace(HeroPartnerSceneProObj* holder, int equipType, engine::SpriteFrame* frame);
     // The place (1 to 6) that shows a slot type; 0 for a type outside HAND 0 to SPELL_WEAPON 6.
     static int placeOfEquipType(int equipType);
+    // The slot type a tap on place 1 to 6 asks for: place 3 asks for HAND.
+    static EquipmentEnum_EquipmentTypeBuf equipTypeOfPlace(int place);
+    // The index in the partner's worn list of the item place 1 to 6 shows: the last one of the
+    // place's types, as the drawing leaves it; -1 for an empty place.
+    static int wornIndexShownAt(const HeroPartner* partner, int place);
 
     // The texts and the experience bar of partner `index`; nothing outside the list. The own role
     // hides the dismissal and inheritance buttons.
@@ -65,9 +75,11 @@ public:
                                            CUITableViewDelegate* delegate, HeroPartnerSceneProObj* holder);
 
     // A reply of the partner screen for the pending request: the loading overlay goes, a reply of
-    // another command is dropped, and an accepted one opens what the request asked for. May
-    // replace the partner screen (and so delete its caller).
-    void onExecuteHttpReceiveData(HERO_SELECT_TYPE type, ResponseHeader header, std::string content);
+    // another command is dropped, and an accepted one opens what the request asked for; the
+    // detail pop-up and the chooser are the ones the screen made for a worn or an empty place, or
+    // null. May replace the partner screen (and so delete its caller).
+    void onExecuteHttpReceiveData(HERO_SELECT_TYPE type, ResponseHeader header, std::string content,
+                                  HeroPartnerEquitment* detailPopUp, HeroPartnerInEquitment* chooser);
 
 protected:
     HeroPartnerSceneBLL() = default;
@@ -75,5 +87,9 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // What an accepted equipment list asks to show: the buy prompt for an offer, the chooser
+    // (when there is one) for a page of equipment.
+    void showEquipListAnswer(HeroPartnerInEquitment* chooser);
+
     HeroPartnerDataManager* m_PartnerData = nullptr;
 };

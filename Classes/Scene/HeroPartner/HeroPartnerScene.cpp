@@ -16,7 +16,9 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/HeroPartner/HeroPartnerExit.h"
+#include "Scene/HeroPartner/HeroPartnerEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerHead.h"
+#include "Scene/HeroPartner/HeroPartnerInEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/PartnerHeadStrip.h"
 #include "Scene/MainScene/GameMainScene.h"
@@ -35,6 +37,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "HeroTrainService.pb.h"
+#include "storeService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {
@@ -49,6 +52,8 @@ constexpr float kFourthHeadOffset = 312.0f;
 // A swipe counts beyond 30 points; a tap stays within 10.
 constexpr float kSwipeDistance = 30.0f;
 constexpr float kTapSlack = 10.0f;
+// The detail pop-up stands this high over the screen's origin.
+const engine::Point kDetailPopupPosition(0.0f, 82.0f);
 
 enum class TapBoxRow { Below, Centred, Above };
 
@@ -180,7 +185,8 @@ void HeroPartnerScene::sendHeroExitRequest()
 void HeroPartnerScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     // The logic half may replace this screen; the engine keeps it alive until this returns.
-    m_Logic->onExecuteHttpReceiveData(m_RequestType, std::move(header), std::move(content));
+    m_Logic->onExecuteHttpReceiveData(m_RequestType, std::move(header), std::move(content), m_EquipPopup,
+                                      m_InEquitment);
 }
 
 void HeroPartnerScene::onExecuteHttpError(int, const char* text)
@@ -216,6 +222,53 @@ void HeroPartnerScene::touchEnded(engine::Touch* touch)
     const int place = equipPlaceAt(end);
     if (place == 0) return;
     engine::log("m_EquimentPlace%d", place);
+    touchEquipSendRequest(place);
+}
+
+void HeroPartnerScene::touchEquipSendRequest(int place)
+{
+    HeroPartner* partner = selectedPartner();
+    if (!partner) return;
+    const EquipmentEnum_EquipmentTypeBuf type = HeroPartnerSceneBLL::equipTypeOfPlace(place);
+    const int worn = HeroPartnerSceneBLL::wornIndexShownAt(partner, place);
+    if (worn >= 0) {
+        auto* item = static_cast<EquimentItem*>(partner->equipmentList->objectAtIndex(static_cast<std::size_t>(worn)));
+        m_EquipPopup = createHeroPartnerEquitmentByType(worn);
+        m_RequestType = HERO_SELECT_EQUIP_DETAIL;
+        ScenesManager::shareManage()->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendHeroPartnerEquipIndexRequest(
+            this, StoreEnum_StoreRequestType_GetDetail, StoreEnum_GoodsTypeBuf_EQUIPMENT, item->id);
+        return;
+    }
+    m_RequestType = HERO_SELECT_EQUIP_LIST;
+    m_InEquitment = createHeroPartnerInEquitmentByType(type);
+    ScenesManager::shareManage()->showLoading("");
+    m_RecordAttribute.setAttribute(EquipmentEnum_RequestType_EquipmentPage, type, partner->id);
+    HttpConnectManager::shareConnectManager()->sendHeroPartnerEquitListRequest(
+        this, EquipmentEnum_RequestType_EquipmentPage, type, "", partner->id, -1);
+}
+
+HeroPartnerEquitment* HeroPartnerScene::createHeroPartnerEquitmentByType(int wornIndex)
+{
+    HeroPartnerEquitment* popup = HeroPartnerEquitmentLoader::load();
+    if (!popup) return nullptr;
+    popup->setPosition(kDetailPopupPosition);
+    popup->setSelectHero(m_SelectHero);
+    popup->setEquitmentType(wornIndex);
+    popup->setHeroScenceLayer(this);
+    return popup;
+}
+
+HeroPartnerInEquitment* HeroPartnerScene::createHeroPartnerInEquitmentByType(EquipmentEnum_EquipmentTypeBuf type)
+{
+    HeroPartnerInEquitment* chooser = HeroPartnerInEquitmentLoader::load();
+    if (!chooser) return nullptr;
+    chooser->setAnchorPoint(engine::Point(0, 0));
+    chooser->setPosition(engine::Point(0, 0));
+    chooser->setSelectHero(m_SelectHero);
+    chooser->setEquitmentType(type);
+    chooser->setHeroScenceLayer(this);
+    return chooser;
 }
 
 int HeroPartnerScene::equipPlaceAt(const engine::Point& point) const

@@ -21,6 +21,8 @@
 
 class HeroPartner;
 class HeroPartnerDataManager;
+class HeroPartnerEquitment;
+class HeroPartnerInEquitment;
 class HeroPartnerSceneProObj;
 
 // The partner screen: the strip of partner heads, the picture strip that a swipe turns to the
@@ -67,6 +69,12 @@ public:
     void onHeroMessageButton(engine::Ref* sender, unsigned int controlEvent);
     // The confirm box's dismissal: the own role cannot leave (a toast says so).
     void sendHeroExitRequest();
+    // A tap on equipment place 1 to 6: the item the place shows gets a detail pop-up and its
+    // detail is asked for; an empty place makes a chooser and asks what could go there (its
+    // type; place 3 asks for HAND). Nothing outside the partner list.
+    void touchEquipSendRequest(int place);
+    HeroPartnerEquitment* getEquipPopup() const { return m_EquipPopup; }
+    HeroPartnerInEquitment* getInEquitment() const { return m_InEquitment; }
 
     // Replies go to the logic half, which may replace this screen; a transport error shows its
     // text in a message box.
@@ -116,8 +124,14 @@ private:
     float pictureWidth() const;
     void showPictureOf(int index);
     HeroPartner* selectedPartner() const;
+    HeroPartnerEquitment* createHeroPartnerEquitmentByType(int wornIndex);
+    HeroPartnerInEquitment* createHeroPartnerInEquitmentByType(EquipmentEnum_EquipmentTypeBuf type);
 
     engine::Retained<HeroPartnerSceneProObj> m_ProObj;
+    // The chooser of the last tap on an empty place and the pop-up of the last tap on a worn one,
+    // each held until its reply shows it.
+    engine::Retained<HeroPartnerInEquitment> m_InEquitment;
+    engine::Retained<HeroPartnerEquitment> m_EquipPopup;
     CUITableView* m_HeadTable = nullptr;
     CUITableView* m_ImageTable = nullptr;
     HeroPartnerDataManager* m_PartnerData = nullptr;
