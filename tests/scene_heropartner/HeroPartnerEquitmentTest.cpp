@@ -6,8 +6,11 @@
 #include "Data/HeroPartnerEquipIndex.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Equipment/EquipmentEnhanceLayer.h"
 #include "Scene/HeroPartner/HeroPartnerEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerEquitmentPart.h"
+
+#include "support/EquipmentReplies.h"
 
 #include "engine/base/Array.h"
 #include "engine/ui/ControlButton.h"
@@ -267,6 +270,24 @@ TEST_F(HeroPartnerEquitmentTest, EnhanceAsksTheIndexAndARefusalShowsItsReason)
     EXPECT_EQ(EquipmentEnhanceEnum_RequestType_EnhanceIndex, sent.requesttype());
     EXPECT_EQ("s1", sent.equipmentid());
     EXPECT_EQ(popup, newestOnRunningScene<HeroPartnerEquitment>());
+    EXPECT_FALSE(loading());
+}
+
+TEST_F(HeroPartnerEquitmentTest, AnAcceptedEnhanceIndexOpensTheEnhanceScreenInPlaceOfThePartnerScreen)
+{
+    HeroPartnerEquitment* popup = openPopup(detail());
+    ASSERT_NE(nullptr, popup);
+    EquipmentEnhanceResponse accepted;
+    accepted.mutable_request()->set_requesttype(EquipmentEnhanceEnum_RequestType_EnhanceIndex);
+    accepted.mutable_request()->set_equipmentid("s1");
+    accepted.set_resultttype(EquipmentEnhanceEnum_ResulttType_Success);
+    equipmenttest::fillItem(accepted.mutable_equipmentbuf(), "s1");
+    replyWith(RequestEnum_Command_EquipmentEnhance, accepted);
+    tap(button(popup, "m_onInheritanceButton"));
+    ASSERT_TRUE(stepUntil([] { return mainSceneContent<EquipmentEnhanceLayer>() != nullptr; }));
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, openScreen());
+    EXPECT_EQ(nullptr, newestOnRunningScene<HeroPartnerEquitment>());
     EXPECT_FALSE(loading());
 }
 

@@ -15,6 +15,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Equipment/EquipmentEnhanceLayer.h"
 #include "Scene/HeroPartner/HeroPartnerEquitment.h"
 
 #include "engine/base/Array.h"
@@ -161,7 +162,22 @@ void HeroPartnerEquitmentPart::handleEnhanceReply(const std::string& content)
     std::string reason;
     if (!m_EquipmentData->decodeEquipmentEnhanceListProtoData(content, reason)) return;
     // Only an accepted index leads to the enhance screen; a refusal says why and stays.
-    if (m_EquipmentData->enhanceResultType != EquipmentEnhanceEnum_ResulttType_Success) WindowsTips::showMessageBox(reason.c_str());
+    if (m_EquipmentData->enhanceResultType != EquipmentEnhanceEnum_ResulttType_Success) {
+        WindowsTips::showMessageBox(reason.c_str());
+        return;
+    }
+    HeroPartnerEquitment* parent = popup();
+    EquipmentEnhanceLayer* screen = EquipmentEnhanceLayerLoader::load();
+    if (!parent || !screen) return;
+    screen->setPosition(getPosition());
+    // A worn item goes back to its partner, one of the bag to the bag.
+    if (parent->getSelectHero() >= 0) {
+        screen->setSelectHero(parent->getSelectHero());
+        screen->setEquipmentEnhanceLayerReturnType(EquipmentEnhanceLayer::RETURN_TYPE_PARTNER);
+    } else {
+        screen->setEquipmentEnhanceLayerReturnType(EquipmentEnhanceLayer::RETURN_TYPE_STORE);
+    }
+    ScenesManager::shareManage()->showEquipmentEnhanceLayer(screen); // replaces the scene's content and this pop-up
 }
 
 void HeroPartnerEquitmentPart::handleSaleReply(const std::string& content)

@@ -58,8 +58,8 @@ public:
     void onSellButton(engine::Ref* sender, unsigned int controlEvent);
     void sendSellRequest();
 
-    // Replies. An accepted sale closes the pop-up (and so deletes this panel); a refused enhance
-    // or sale shows its reason.
+    // Replies. An accepted enhance index opens the enhance screen and an accepted sale closes
+    // the pop-up (either deletes this panel); a refused one shows its reason.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
