@@ -94,6 +94,9 @@
 #include "Scene/HeroPractice/HeroPracticeSuccessParam.h"
 #include "Scene/HeroPractice/HeroPracticeSuccessPart.h"
 #include "Scene/HeroPractice/HeroPracticeUnLock.h"
+#include "Scene/HeroSoul/HeroSoulGetSoul.h"
+#include "Scene/HeroSoul/HeroSoulMessageCell.h"
+#include "Scene/HeroSoul/HeroSoulScene.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -278,6 +281,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPracticeSuccessParam, HeroPracticeSuccessParamLoader>(),
         registered<StuntScene, StuntSceneLoader>(),
         registered<StuntSubScene, StuntSubSceneLoader>(),
+        registered<HeroSoulScene, HeroSoulSceneLoader>(),
+        registered<HeroSoulMessageCell, HeroSoulMessageCellLoader>(),
+        registered<HeroSoulGetSoul, HeroSoulGetSoulLoader>(),
     };
     return layouts;
 }
@@ -496,6 +502,20 @@ void ScenesManager::showStuntSubScene(int index)
     skills->currentIndex = index;
     removeAllSubLayer();
     if (StuntSubScene* detail = StuntSubSceneLoader::load()) replaceMainSceneLayer(detail);
+}
+
+void ScenesManager::showHeroSoulScene()
+{
+    cleanUICache();
+    removeAllSubLayer();
+    if (HeroSoulScene* shop = HeroSoulSceneLoader::load()) replaceMainSceneLayer(shop);
+}
+
+void ScenesManager::showHeroSoulGetSoulScene()
+{
+    cleanUICache();
+    removeAllSubLayer();
+    if (HeroSoulGetSoul* draw = HeroSoulGetSoulLoader::load()) replaceMainSceneLayer(draw);
 }
 
 void ScenesManager::showPartnerScene(int index)

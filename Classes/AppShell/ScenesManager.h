@@ -95,6 +95,11 @@ public:
     // number of schools).
     void showStuntScene();
     void showStuntSubScene(int index);
+    // Soul collection, each with the image caches purged and the pop-ups closed, as the content;
+    // nothing when the file does not load. The soul shop, once its first page is decoded; the
+    // soul draw, once its index is decoded.
+    void showHeroSoulScene();
+    void showHeroSoulGetSoulScene();
     // The partner screen with partner `index` selected (or the partner whose id is `heroId`: then
     // nothing opens when none has it), after the image caches are purged; the partner list must
     // be decoded already. It replaces the content and is registered with its scene manager.
