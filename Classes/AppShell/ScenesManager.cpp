@@ -97,6 +97,7 @@
 #include "Scene/HeroSoul/HeroSoulGetSoul.h"
 #include "Scene/HeroSoul/HeroSoulMessageCell.h"
 #include "Scene/HeroSoul/HeroSoulScene.h"
+#include "Scene/HeroSoul/HeroSoulSelectScene.h"
 #include "Scene/Login/AccountChangeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -284,6 +285,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroSoulScene, HeroSoulSceneLoader>(),
         registered<HeroSoulMessageCell, HeroSoulMessageCellLoader>(),
         registered<HeroSoulGetSoul, HeroSoulGetSoulLoader>(),
+        registered<HeroSoulSelectScene, HeroSoulSelectSceneLoader>(),
     };
     return layouts;
 }
@@ -502,6 +504,14 @@ void ScenesManager::showStuntSubScene(int index)
     skills->currentIndex = index;
     removeAllSubLayer();
     if (StuntSubScene* detail = StuntSubSceneLoader::load()) replaceMainSceneLayer(detail);
+}
+
+void ScenesManager::showHeroSoulSelectScene()
+{
+    cleanUICache();
+    removeAllSubLayer();
+    // A new tavern frame opens on its tavern tab, which shows the soul panel.
+    if (TavernTopView* tavern = TavernTopViewLoader::load()) replaceMainSceneLayer(tavern);
 }
 
 void ScenesManager::showHeroSoulScene()

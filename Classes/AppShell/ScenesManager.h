@@ -96,8 +96,9 @@ public:
     void showStuntScene();
     void showStuntSubScene(int index);
     // Soul collection, each with the image caches purged and the pop-ups closed, as the content;
-    // nothing when the file does not load. The soul shop, once its first page is decoded; the
-    // soul draw, once its index is decoded.
+    // nothing when the file does not load. The tavern frame on its soul panel; the soul shop, once
+    // its first page is decoded; the soul draw, once its index is decoded.
+    void showHeroSoulSelectScene();
     void showHeroSoulScene();
     void showHeroSoulGetSoulScene();
     // The partner screen with partner `index` selected (or the partner whose id is `heroId`: then

@@ -11,6 +11,7 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/HeroPractice/HeroPracticeScene.h"
 #include "Scene/HeroPractice/HeroPracticeSceneManager.h"
+#include "Scene/HeroSoul/HeroSoulSelectScene.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
@@ -55,10 +56,21 @@ engine::Sprite* TavernTopView::createSpriteByInd(int index, bool chosen)
 
 void TavernTopView::cleanAllScene()
 {
+    if (m_HeroSoulSelectScene) {
+        m_HeroSoulSelectScene->removeFromParent();
+        m_HeroSoulSelectScene = nullptr;
+    }
     if (m_HeroPracticeScene) {
         m_HeroPracticeScene->removeFromParent();
         m_HeroPracticeScene = nullptr;
     }
+}
+
+void TavernTopView::showHeroSoulScene()
+{
+    cleanAllScene();
+    m_HeroSoulSelectScene = HeroSoulSelectSceneLoader::load();
+    if (m_HeroSoulSelectScene) addChild(m_HeroSoulSelectScene);
 }
 
 void TavernTopView::showHeroPracticeScene()
@@ -105,6 +117,7 @@ void TavernTopView::tableCellTouched(CUITableView*, CUITableViewCell* cell)
     engine::log("[TavernTopView] tableCellTouched index : %d", tab);
     if (tab == kTavernTab) {
         chooseTab(kTavernTab);
+        showHeroSoulScene();
     } else if (tab == kPracticeTab) {
         chooseTab(kPracticeTab);
         sendHeroPracticeReq();
@@ -150,7 +163,11 @@ void TavernTopView::onEnter()
     if (m_ShowType == Tavern_Show_HeroPractice) m_SelectedTab = kPracticeTab;
     if (!m_TabTable) buildTabTable();
     setZOrder(kFrameZOrder);
-    if (m_ShowType != Tavern_Show_HeroSoul) sendHeroPracticeReq();
+    if (m_ShowType == Tavern_Show_HeroSoul) {
+        showHeroSoulScene();
+    } else {
+        sendHeroPracticeReq();
+    }
     engine::Layer::onEnter();
 }
 

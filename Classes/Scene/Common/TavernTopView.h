@@ -24,8 +24,8 @@ enum Tavern_Show_Scene : int {
 };
 
 // The tavern frame: a strip of tab icons over one content screen, its child; the frame itself is
-// the game main scene's content layer. The practice tab asks the practice service for the places
-// and shows the practice screen on a good reply. Shown by the navigators with a show type; main
+// the game main scene's content layer. The tavern tab shows the soul panel; the practice tab asks
+// the practice service for the places and shows the practice screen on a good reply. Shown by the navigators with a show type; main
 // thread only.
 class TavernTopView : public engine::Layer,
                       public engine::LayoutBound,
@@ -48,11 +48,14 @@ public:
     int getSelectedTab() const { return m_SelectedTab; }
     CUITableView* getTabTable() const { return m_TabTable; }
     engine::Node* getPracticeScene() const { return m_HeroPracticeScene; }
+    engine::Node* getHeroSoulScene() const { return m_HeroSoulSelectScene; }
 
     // The tab icon of the index, chosen or normal, anchored at its corner; null outside 0 to 2.
     static engine::Sprite* createSpriteByInd(int index, bool chosen);
     // Content: whichever content screen is present goes first.
     void cleanAllScene();
+    // The soul panel, made afresh.
+    void showHeroSoulScene();
     void showHeroPracticeScene();
     // The practice places, asked for with the loading overlay.
     void sendHeroPracticeReq();
@@ -94,6 +97,7 @@ private:
     engine::Retained<engine::ColorLayer> m_ContentBG;
     // Children of this frame while present.
     CUITableView* m_TabTable = nullptr;
+    engine::Node* m_HeroSoulSelectScene = nullptr;
     engine::Node* m_HeroPracticeScene = nullptr;
     int m_PendingReply = kNoReply;
     int m_SelectedTab = kTavernTab;

@@ -262,6 +262,12 @@ void HeroSoulScene::onGetSoulButton(engine::Ref*, unsigned int)
                                                                           GodSoulEnum_InvinationType_LOWER, false);
 }
 
+void HeroSoulScene::onReturnMenu(engine::Ref*)
+{
+    MusicUtil::shareManager()->playReturnEffect();
+    ScenesManager::shareManage()->showHeroSoulSelectScene(); // replaces this screen
+}
+
 void HeroSoulScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
@@ -502,6 +508,7 @@ const engine::LayoutBindingTable& HeroSoulScene::layoutBindings() const
                                   .member("m_OnGetHeroButton", &HeroSoulScene::m_OnGetHeroButton)
                                   .member("m_OnCallBackHeroButton", &HeroSoulScene::m_OnCallBackHeroButton)
                                   .member("m_OnGetSoulButton", &HeroSoulScene::m_OnGetSoulButton)
+                                  .menu("onReturnMenu", &HeroSoulScene::onReturnMenu)
                                   .control("onGetHeroButton", &HeroSoulScene::onGetHeroButton)
                                   .control("onCallBackHeroButton", &HeroSoulScene::onCallBackHeroButton)
                                   .control("onGetSoulButton", &HeroSoulScene::onGetSoulButton);

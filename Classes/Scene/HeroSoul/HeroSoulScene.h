@@ -69,6 +69,8 @@ public:
     void onGetHeroButton(engine::Ref* sender, unsigned int controlEvent);
     void onCallBackHeroButton(engine::Ref* sender, unsigned int controlEvent);
     void onGetSoulButton(engine::Ref* sender, unsigned int controlEvent);
+    // Back to the tavern: replaces this screen.
+    void onReturnMenu(engine::Ref* sender);
 
     // Replies of the hero and soul-draw services; another command is ignored. The draw index's
     // reply replaces this screen.

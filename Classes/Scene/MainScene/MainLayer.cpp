@@ -56,6 +56,7 @@ namespace {
 
 constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
 constexpr RequestEnum_Command kGodHeadCommand = RequestEnum_Command_GodHead;
+constexpr RequestEnum_Command kHeroSoulCommand = RequestEnum_Command_GodSoulService;
 constexpr int kOnlineGiftCommand = 48;
 constexpr RequestEnum_Command kHeroCommand = RequestEnum_Command_Hero;
 constexpr RequestEnum_Command kStuntCommand = RequestEnum_Command_SkillService;
@@ -252,6 +253,12 @@ void MainLayer::onStuntPressed(engine::Ref*, unsigned int)
     m_Command = kStuntCommand;
     ScenesManager::shareManage()->showLoading("Loading...");
     HttpConnectManager::shareConnectManager()->sendStuntRequest(SkillEnum_SkillRequestType_INDEX, "", this);
+}
+
+void MainLayer::onHeroSoulPressed(engine::Ref*, unsigned int)
+{
+    m_Command = kHeroSoulCommand;
+    ScenesManager::shareManage()->showHeroSoulSelectScene(); // replaces this layer
 }
 
 void MainLayer::checkPlayerGuideInTheFuture()
@@ -579,7 +586,8 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .control("onExperienceButtonPressed", &MainLayer::onExperienceButtonPressed)
                                   .control("onTaskButton", &MainLayer::onTaskButton)
                                   .control("onGodHeadPressed", &MainLayer::onGodHeadPressed)
-                                  .control("onStuntPressed", &MainLayer::onStuntPressed);
+                                  .control("onStuntPressed", &MainLayer::onStuntPressed)
+                                  .control("onHeroSoulPressed", &MainLayer::onHeroSoulPressed);
     return table;
 }
 

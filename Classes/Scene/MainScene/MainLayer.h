@@ -86,6 +86,8 @@ public:
     void onGodHeadPressed(engine::Ref* sender, unsigned int controlEvent);
     // The skill detail screen on the last school, through the skill index.
     void onStuntPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The tavern on its soul panel takes this layer's place, without a sound or a request.
+    void onHeroSoulPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Guide: the check one frame later with touch off meanwhile, and the hand of low levels.
     void checkPlayerGuideInTheFuture() override;
