@@ -74,7 +74,11 @@
 #include "Scene/GodHead/GodHeadScene.h"
 #include "Scene/GodHead/GodHeadSubScene.h"
 #include "Scene/GodHead/GodHeadUpgradeLayer.h"
+#include "Scene/HeroPartner/HeroCardMsg.h"
+#include "Scene/HeroPartner/HeroCardScene.h"
 #include "Scene/HeroPartner/HeroPartnerBuyEquiTips.h"
+#include "Scene/HeroPartner/HeroPartnerDrug.h"
+#include "Scene/HeroPartner/HeroPartnerDrugPage.h"
 #include "Scene/HeroPartner/HeroPartnerEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerEquitmentCell.h"
 #include "Scene/HeroPartner/HeroPartnerEquitmentPart.h"
@@ -265,6 +269,12 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPartnerEquitmentCell, HeroPartnerEquitmentCellLoader>(),
         registered<HeroPartnerEquitment, HeroPartnerEquitmentLoader>(),
         registered<HeroPartnerEquitmentPart, HeroPartnerEquitmentPartLoader>(),
+        registered<HeroPartnerDrug, HeroPartnerDrugLoader>(),
+        registered<HeroPartnerDrugForce, HeroPartnerDrugForceLoader>(),
+        registered<HeroPartnerDrugTrick, HeroPartnerDrugTrickLoader>(),
+        registered<HeroPartnerDrugSpell, HeroPartnerDrugSpellLoader>(),
+        registered<HeroCardScene, HeroCardSceneLoader>(),
+        registered<HeroCardMsg, HeroCardMsgLoader>(),
         registered<TavernTopView, TavernTopViewLoader>(),
         registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
         registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),
@@ -599,6 +609,11 @@ void ScenesManager::showEquipmentSaleLayer()
     if (!sale) return;
     sale->setPosition(engine::Point(0.0f, 82.0f));
     addSubLayer(sale);
+}
+
+void ScenesManager::showPartnerDrugScene(Node* node)
+{
+    if (node) replaceMainSceneLayer(node);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -124,6 +124,8 @@ public:
     void showEquipmentInheriteScene();
     void showEquipmentInheriteSelectLayer(engine::Node* node);
     void showEquipmentSaleLayer();
+    // The drug screen the partner screen's logic built and fed its first list.
+    void showPartnerDrugScene(engine::Node* node);
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -15,6 +15,7 @@
 #include "Scene/HeroPartner/HeroPartnerInEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerMessage.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
+#include "Scene/HeroPartner/HeroPartnerDrug.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
 #include "Scene/UI/CUITableView.h"
 
@@ -257,6 +258,17 @@ void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, Respon
         if (!page) return;
         page->setSelectHero(HeroPartnerSceneManager::shareManager()->getSelectHero());
         navigator->showPartnerMessageScene(page); // replaces the partner screen
+        break;
+    }
+    case HERO_SELECT_DRUG: {
+        if (!connection->checkCommandForHeader(RequestEnum_Command_HeroDrug, header)) return;
+        HeroPartnerDrug* drugs = HeroPartnerDrugLoader::load();
+        if (!drugs) return;
+        drugs->setSelectType(0);
+        drugs->setSelectHero(HeroPartnerSceneManager::shareManager()->getSelectHero());
+        // The drug screen hands the force list to its force page, as its first request's.
+        drugs->onExecuteHttpReceiveData(header, content);
+        navigator->showPartnerDrugScene(drugs); // replaces the partner screen
         break;
     }
     case HERO_SELECT_TRAIN: {

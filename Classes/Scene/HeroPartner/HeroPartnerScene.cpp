@@ -36,6 +36,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "HeroDrugService.pb.h"
 #include "HeroTrainService.pb.h"
 #include "storeService.pb.h"
 #include "responseheader.pb.h"
@@ -140,6 +141,20 @@ void HeroPartnerScene::onExitPressed(engine::Ref*, unsigned int)
     m_RequestType = HERO_SELECT_EXIT;
     if (HeroPartnerExit* dialog = HeroPartnerExitLoader::load()) ScenesManager::shareManage()->addSubLayer(dialog);
     engine::log("[PartnerScene] onExitPressed~");
+}
+
+void HeroPartnerScene::onDrugPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_RequestType = HERO_SELECT_DRUG;
+    engine::log("[PartnerScene] onDrugPressed~");
+    HeroPartner* partner = selectedPartner();
+    if (!partner) {
+        ScenesManager::shareManage()->showGameMainScene(); // replaces this screen
+        return;
+    }
+    HttpConnectManager::shareConnectManager()->sendHeroPartnerDrugListRequest(this, HeroDrugEnum_HeroDrugType_Force,
+                                                                              partner->id);
 }
 
 void HeroPartnerScene::onCulturePressed(engine::Ref*, unsigned int)
@@ -479,6 +494,7 @@ const engine::LayoutBindingTable& HeroPartnerScene::layoutBindings() const
                                   .member("m_OnNotOpenButton", &S::m_ProObj, &P::m_OnNotOpenButton)
                                   .menu("onReturnItemPressed", &S::onReturnMenu)
                                   .control("onExitPressed", &S::onExitPressed)
+                                  .control("onDrugPressed", &S::onDrugPressed)
                                   .control("onCulturePressed", &S::onCulturePressed);
     return table;
 }

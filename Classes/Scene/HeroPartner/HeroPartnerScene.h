@@ -65,6 +65,8 @@ public:
     void onReturnMenu(engine::Ref* sender);
     // The dismissal dialog over the screen; it sends the dismissal itself.
     void onExitPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The force drug list, without the loading overlay; its reply opens the drug screen.
+    void onDrugPressed(engine::Ref* sender, unsigned int controlEvent);
     void onCulturePressed(engine::Ref* sender, unsigned int controlEvent);
     void onHeroMessageButton(engine::Ref* sender, unsigned int controlEvent);
     // The confirm box's dismissal: the own role cannot leave (a toast says so).
