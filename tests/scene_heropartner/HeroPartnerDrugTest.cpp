@@ -452,10 +452,11 @@ TEST_F(HeroPartnerDrugTest, ARefusedPartnerListOnReturnKeepsTheScreenAndTheRetur
 
 TEST_F(HeroPartnerDrugTest, LeavingAnyOtherWayReleasesThePartnerList)
 {
+    // The holder keeps a list that replaced another through one release: start with none.
+    partners().cleanHeroPartnerData();
+    partners().releaseHeroPartnerData();
     HeroPartnerDrug* screen = openDrugs(3, 1);
     ASSERT_NE(nullptr, screen);
-    // The holder keeps a list just decoded through one release; that one is spent here.
-    partners().releaseHeroPartnerData();
     ASSERT_EQ(3, partners().getHeroPartnerListSize());
     ScenesManager::shareManage()->showGameMainScene();
     EXPECT_TRUE(stepUntil([] { return drugScreen() == nullptr; }));
