@@ -22,6 +22,7 @@
 #include "Data/MaterialData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
+#include "Data/RealmDataManager.h"
 #include "Data/SessionData.h"
 #include "Data/StuntData.h"
 #include "Data/TaskDataManager.h"
@@ -151,6 +152,12 @@ EmBattleDataManager* GameDataManager::getEmBattleDataManager()
     return emBattleDataManager;
 }
 
+RealmDataManager* GameDataManager::getRealmDataManager()
+{
+    if (!realmDataManager) realmDataManager = createKept<RealmDataManager>();
+    return realmDataManager;
+}
+
 MaterialData* GameDataManager::getMaterialData()
 {
     if (!materialData) materialData = createKept<MaterialData>();
@@ -238,6 +245,7 @@ GameDataManager::GameDataManager()
     heroSoulDataManager = createKept<HeroSoulDataManager>();
     giftDataManager = createKept<GiftDataManager>();
     emBattleDataManager = createKept<EmBattleDataManager>();
+    realmDataManager = createKept<RealmDataManager>();
     materialData = createKept<MaterialData>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
@@ -254,6 +262,7 @@ GameDataManager::~GameDataManager()
     sessionData->release();
     platformData->release();
     materialData->release();
+    realmDataManager->release();
     emBattleDataManager->release();
     giftDataManager->release();
     heroSoulDataManager->release();

@@ -33,6 +33,7 @@ class MainData;
 class MallData;
 class PlatformData;
 class PreLoginData;
+class RealmDataManager;
 class RoleBuf;
 class SalesItem;
 class SessionData;
@@ -82,6 +83,8 @@ public:
     GiftDataManager* getGiftDataManager();
     // Re-created should its slot ever be empty.
     EmBattleDataManager* getEmBattleDataManager();
+    // Re-created should its slot ever be empty.
+    RealmDataManager* getRealmDataManager();
     // Re-created should its slot ever be empty.
     MaterialData* getMaterialData();
     PlatformData* getPlatformData();
@@ -213,6 +216,7 @@ private:
     HeroSoulDataManager* heroSoulDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
     EmBattleDataManager* emBattleDataManager = nullptr;
+    RealmDataManager* realmDataManager = nullptr;
     MaterialData* materialData = nullptr;
     PlatformData* platformData = nullptr;
     SessionData* sessionData = nullptr;
