@@ -125,6 +125,10 @@
 #include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/Material/MaterialSubLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
+#include "Scene/Realm/RealmCross.h"
+#include "Scene/Realm/RealmPartnerItem.h"
+#include "Scene/Realm/RealmScene.h"
+#include "Scene/Realm/RealmSelectPartner.h"
 #include "Scene/Stunt/StuntScene.h"
 #include "Scene/Stunt/StuntSubScene.h"
 #include "Scene/Task/TaskAwardItem.h"
@@ -252,6 +256,10 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<EquipmentInheriteLayer, EquipmentInheriteLayerLoader>(),
         registered<EquipmentSelectLayer, EquipmentSelectLayerLoader>(),
         registered<EquipmentSelectListItem, EquipmentSelectListItemNodeLoader>(),
+        registered<RealmScene, RealmLayerLoader>(),
+        registered<RealmSelectPartner, RealmSelectPartnerLoader>(),
+        registered<RealmPartnerItem, RealmPartnerItemNodeLoader>(),
+        registered<RealmCross, RealmCrossLoader>(),
         registered<TaskScene, TaskSceneLoader>(),
         registered<TaskTypeItem, TaskTypeItemLoader>(),
         registered<TaskItem, TaskItemLoader>(),

@@ -5,6 +5,8 @@
 #include "AppShell/DataInfoFile.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/MainData.h"
+#include "Data/RealmDataManager.h"
+#include "Data/RealmMessage.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/MainScene/MainMoreLayer.h"
@@ -12,6 +14,7 @@
 #include "Scene/PlayerGuide/GuideMask.h"
 #include "Scene/PlayerGuide/PlayerGuideAnimation.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
+#include "Scene/Realm/RealmScene.h"
 
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/ControlButton.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "EmbattleService.pb.h"
+#include "RealmService.pb.h"
 #include "requestheader.pb.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +221,46 @@ TEST_F(MainMoreLayerTest, ARefusedIndexOrAFailureKeepsTheMenuWithItsBox)
         EXPECT_EQ(shown, menu());
         EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
     }
+}
+
+TEST_F(MainMoreLayerTest, TheRealmButtonOpensTheRealmScreenOnAGoodListAndARefusalKeepsTheMenu)
+{
+    MainMoreLayer* shown = showMenu();
+    ASSERT_NE(nullptr, shown);
+    m_engine.stepFrame();
+    RealmResponse refused;
+    refused.mutable_request()->set_requesttype(RealmEnum_RealmRequestType_REALMINDEX);
+    refused.set_result(RealmEnum_RealmResulttType_WRONG);
+    refused.set_resultreason("the realm is closed");
+    replyWith(RequestEnum_Command_RealmService, refused);
+    tap(member<engine::ControlButton>(shown, "m_RealmButton"));
+    EXPECT_NE(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
+    ASSERT_TRUE(stepUntil([&] { return shownOverHub<WindowsTips>() != nullptr; }));
+    EXPECT_EQ("the realm is closed", shownOverHub<WindowsTips>()->getMessageLabel()->getString());
+    EXPECT_EQ(shown, menu());
+    EXPECT_EQ(RealmEnum_RealmRequestType_REALMINDEX, lastRequest<RealmRequest>(RequestEnum_Command_RealmService).requesttype());
+
+    ScenesManager::shareManage()->removeAllSubLayer();
+    RealmResponse list = refused;
+    list.set_result(RealmEnum_RealmResulttType_SUCCESS);
+    list.clear_resultreason();
+    RealmRoleRealmBuf* hero = list.add_rolerealm();
+    hero->set_roleid("h0");
+    hero->set_exp(321);
+    hero->set_currentrealmlevel(1);
+    RealmCfgBuf* realm = list.add_realmcfgbuf();
+    realm->set_name("first realm");
+    realm->set_realmlevel(1);
+    for (const char* gain : {"life", "force"}) {
+        AddProperty* property = realm->add_addproperty();
+        property->set_name(gain);
+        property->set_addcount(5);
+    }
+    replyWith(RequestEnum_Command_RealmService, list);
+    tap(member<engine::ControlButton>(shown, "m_RealmButton"));
+    ASSERT_TRUE(stepUntil([&] { return frame() && dynamic_cast<RealmScene*>(frame()->getContentLayer()); }));
+    EXPECT_EQ(321, GameDataManager::shareManager()->getRealmDataManager()->getRealmDataIndexAt(0)->exp);
+    EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
 }
 
 TEST_F(MainMoreLayerTest, GuideTypeZeroAdvancesToItsStepOnceAndShowsItAgainWithoutAdvancing)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,71 @@ TEST_F(CUITableViewTest, AnEmptyTableWithTheSlideInIgnoresTouchesUntilALaterRelo
     EXPECT_FALSE(table->isShowInPending());
     TouchInjector::tap(at(50, 250));
     EXPECT_EQ(rows.journal.back(), "touched:0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CUITableViewTest, AnEmptyCellIsARecycledOneWithoutItsChildrenOrANewOne)
+{
+    CUITableView* table = makeTable(Size(200, 300));
+    table->setVerticalFillOrder(kCUITableViewFillTopDown);
+    table->reloadData();
+    std::vector<CUITableViewCell*> shown;
+    for (unsigned int row = 0; row < 3; ++row) {
+        CUITableViewCell* cell = table->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr);
+        cell->addChild(engine::Node::create());
+        shown.push_back(cell);
+    }
+    // One row left: the other cells wait in the free list with their old content.
+    rows.count = 1;
+    table->reloadData();
+    CUITableViewCell* recycled = table->dequeueEmptyCell();
+    ASSERT_NE(recycled, nullptr);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), recycled), shown.end());
+    EXPECT_TRUE(recycled->getChildren().empty());
+    while (table->dequeueCell()) {
+    }
+    CUITableViewCell* fresh = table->dequeueEmptyCell();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), fresh), shown.end());
+    EXPECT_TRUE(fresh->getChildren().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CUITableViewTest, KeepingTheScrollHoldsTheDistanceFromTheStartAsTheRowsChange)
+{
+    for (CUITableViewVerticalFillOrder order : {kCUITableViewFillTopDown, kCUITableViewFillBottomUp}) {
+        SCOPED_TRACE(order);
+        rows.count = 10;
+        CUITableView* table = makeTable(Size(200, 300));
+        table->setVerticalFillOrder(order);
+        table->reloadData();
+        const Point start = table->getContentOffset();
+        table->setContentOffset(Point(0, start.y + 120), false);
+        table->updateDataKeepingScroll();
+        EXPECT_EQ(Point(0, start.y + 120), table->getContentOffset());
+
+        // Two rows more: the start moves down by their height, the distance from it stays.
+        rows.count = 12;
+        table->updateDataKeepingScroll();
+        EXPECT_EQ(Point(0, start.y - 200 + 120), table->getContentOffset());
+
+        // From an empty table, the rows come in at the start.
+        rows.count = 0;
+        table->reloadData();
+        rows.count = 2;
+        table->updateDataKeepingScroll();
+        EXPECT_NE(nullptr, table->cellAtIndex(0));
+        EXPECT_NE(nullptr, table->cellAtIndex(1));
+        EXPECT_EQ(Point(0, 100), table->getContentOffset());
+        table->removeFromParent();
+    }
 }
 
 } // namespace

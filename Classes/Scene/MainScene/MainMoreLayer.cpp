@@ -7,12 +7,14 @@
 #include "Data/EmBattleDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/MainData.h"
+#include "Data/RealmDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/MainScene/BadgeCount.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
+#include "Scene/Realm/RealmSceneManager.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -128,6 +130,14 @@ void MainMoreLayer::onEmBattleButtonPressed(engine::Ref*, unsigned int)
     HttpConnectManager::shareConnectManager()->sendEmBattleIndexRequest(this);
 }
 
+void MainMoreLayer::onRealmButtonPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_Command = RequestEnum_Command_RealmService;
+    HttpConnectManager::shareConnectManager()->sendRealmRequest(this);
+}
+
 void MainMoreLayer::onClosePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
@@ -145,6 +155,13 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         }
         if (!GameDataManager::shareManager()->getEmBattleDataManager()->decodeGetEmBattleIndex(content)) return;
         ScenesManager::shareManage()->showEmBattleScene(); // replaces this menu
+        break;
+    case RequestEnum_Command_RealmService:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_RealmService, header)) {
+            return;
+        }
+        if (!GameDataManager::shareManager()->getRealmDataManager()->decodeGetRealmListData(content)) return;
+        RealmSceneManager::shareManager()->showRealmScene(); // replaces this menu
         break;
     default: break;
     }
@@ -251,7 +268,8 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .member("m_BG2", &MainMoreLayer::m_BG2)
                                   .member("m_BG", &MainMoreLayer::m_BG)
                                   .menu("onClosePressed", &MainMoreLayer::onClosePressed)
-                                  .control("onEmBattleButtonPressed", &MainMoreLayer::onEmBattleButtonPressed);
+                                  .control("onEmBattleButtonPressed", &MainMoreLayer::onEmBattleButtonPressed)
+                                  .control("onRealmButtonPressed", &MainMoreLayer::onRealmButtonPressed);
     return table;
 }
 

@@ -46,9 +46,11 @@ public:
     // Handlers. The formation button asks for the line-up and opens the formation screen on the
     // reply; close slides out and goes back to the hub.
     void onEmBattleButtonPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The realm button asks for the realm list and opens the realm screen on the reply.
+    void onRealmButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
-    // Replies of the command last sent; a good formation reply replaces this menu (this may be
+    // Replies of the command last sent; a good formation or realm reply replaces this menu (this may be
     // freed at the end of the frame). Failures show the message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;

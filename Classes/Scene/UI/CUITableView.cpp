@@ -87,6 +87,18 @@ void CUITableView::updateData()
     rebuild();
 }
 
+void CUITableView::updateDataKeepingScroll()
+{
+    const engine::Point scrolled = getContentOffset() - startOffset();
+    updateData();
+    setContentOffset(startOffset() + scrolled, false);
+}
+
+engine::Point CUITableView::startOffset() const
+{
+    return isHorizontal() ? engine::Point(0.0f, 0.0f) : engine::Point(0.0f, minContainerOffset().y);
+}
+
 void CUITableView::rebuild()
 {
     m_oldDirection = -1;
@@ -133,6 +145,14 @@ CUITableViewCell* CUITableView::dequeueCell()
     cell->retain();
     m_cellsFreed->removeObjectAtIndex(0);
     cell->autorelease();
+    return cell;
+}
+
+CUITableViewCell* CUITableView::dequeueEmptyCell()
+{
+    CUITableViewCell* cell = dequeueCell();
+    if (!cell) return CUITableViewCell::create();
+    cell->removeAllChildren();
     return cell;
 }
 

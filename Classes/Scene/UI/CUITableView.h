@@ -62,10 +62,15 @@ public:
     // nor makes the scroll bar.
     void reloadData();
     void updateData();
+    // Refreshes the rows as updateData does, then scrolls as far from the start as before (where
+    // the rows start moves with the content's size).
+    void updateDataKeepingScroll();
     CUITableViewCell* cellAtIndex(unsigned int idx);
     void updateCellAtIndex(unsigned int idx);
     // The oldest recycled cell (handed to the autorelease pool), or null.
     CUITableViewCell* dequeueCell();
+    // A recycled cell emptied of its children, or a new cell; null only when none can be made.
+    CUITableViewCell* dequeueEmptyCell();
 
     // Page moves of horizontal tables, animated over 0.3 s.
     void moveToIndex(unsigned int idx);
@@ -92,6 +97,8 @@ protected:
 
 private:
     void rebuild();
+    // The content offset that shows the first rows: the left end, or the top of a vertical table.
+    engine::Point startOffset() const;
     int __indexFromOffset(const engine::Point& offset, bool exact) const;
     engine::Point __offsetFromIndex(unsigned int idx) const;
     void _updateCellPositions();
