@@ -38,7 +38,7 @@ const DrugPageKind kSpellKind{HeroDrugEnum_HeroDrugType_Spell, "Texture/NEW/icon
 // Row i's icon: the prefix, i + 1 in two digits, ".png".
 std::string iconOf(const char* prefix, int row)
 {
-    char number[8];
+    char number[12]; // any int with its sign
     std::snprintf(number, sizeof number, "%02d", row + 1);
     return std::string(prefix) + number + ".png";
 }
