@@ -13,6 +13,7 @@
 #include "Data/GiftDataManager.h"
 #include "Data/GodHeadData.h"
 #include "Data/HeaderData.h"
+#include "Data/HeroInheritanceData.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
 #include "Data/HeroSoulDataManager.h"
@@ -69,6 +70,11 @@ DataInfoFile* GameDataManager::getDataInfo() const
 void GameDataManager::setDataInfo(DataInfoFile* info)
 {
     dataInfo = info;
+}
+
+HeroInheritanceData* GameDataManager::getHeroInheritData()
+{
+    return heroInheritData;
 }
 
 ActivityData* GameDataManager::getActivityData()
@@ -226,6 +232,7 @@ GameDataManager::GameDataManager()
 {
     // Holders are created in their fixed order, which is not the order of the members; each
     // new holder goes in at its own place.
+    heroInheritData = new HeroInheritanceData();
     activityData = new ActivityData();
     announceInfo = new AnnounceInfo();
     stuntData = new StuntData();
@@ -282,4 +289,5 @@ GameDataManager::~GameDataManager()
     delete activityData;
     delete dataInfo;
     delete playerInfo;
+    delete heroInheritData;
 }

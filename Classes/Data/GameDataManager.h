@@ -25,6 +25,7 @@ class GameShopItem;
 class GiftDataManager;
 class GodHeadData;
 class HeaderData;
+class HeroInheritanceData;
 class HeroPartnerDataManager;
 class HeroPracticeDataManager;
 class HeroSoulDataManager;
@@ -62,6 +63,7 @@ public:
     virtual void setDataInfo(DataInfoFile* info);
 
     // Holders
+    HeroInheritanceData* getHeroInheritData();
     ActivityData* getActivityData();
     AnnounceInfo* getAnnounceInfo();
     MainData* getMainData();
@@ -152,6 +154,9 @@ public:
     // unreadable content, which leaves the holder as it was; else what the holder's binding gives.
     // A skill reply into the skill data; false for Fail.
     bool decodeStuntProtoData(std::string content);
+    // An inheritance reply into the inheritance data: 0 for empty or unreadable content, else 1,
+    // whatever its result.
+    int decodeHeroInheritanceProtoData(std::string content);
 
     // Replies with no holder of their own
     // The stamina-meal activity; false for FAIL, whose reason is still kept.
@@ -205,6 +210,7 @@ private:
     MainData* mainData = nullptr;
     GameBattle* battle = nullptr;
     BattleField* battleField = nullptr;
+    HeroInheritanceData* heroInheritData = nullptr;
     EquipmentData* equipmentData = nullptr;
     MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;

@@ -2,17 +2,31 @@
 
 #include "Data/GameDataManager.h"
 
+#include "Data/HeroInheritanceData.h"
 #include "Data/ServiceReply.h"
 #include "Data/StuntData.h"
 
+#include "HeroInheritService.pb.h"
 #include "SkillService.pb.h"
+
+namespace {
+
+// The skill and inheritance decoders log the same two lines.
+constexpr const char* kSkillGroupEmptyLine = "[GameDataManager] decodeStuntProtoData List date = NULL";
+constexpr const char* kSkillGroupUnreadableLine = "[GameDataManager] decode skill List ProtoData list fail!";
+
+} // namespace
 
 bool GameDataManager::decodeStuntProtoData(std::string content)
 {
     SkillResponse reply;
-    if (!parseServiceReply(content, reply, "[GameDataManager] decodeStuntProtoData List date = NULL",
-                           "[GameDataManager] decode skill List ProtoData list fail!")) {
-        return false;
-    }
+    if (!parseServiceReply(content, reply, kSkillGroupEmptyLine, kSkillGroupUnreadableLine)) return false;
     return stuntData->bindingStuntProtoData(reply);
+}
+
+int GameDataManager::decodeHeroInheritanceProtoData(std::string content)
+{
+    HeroInheritResponse reply;
+    if (!parseServiceReply(content, reply, kSkillGroupEmptyLine, kSkillGroupUnreadableLine)) return 0;
+    return heroInheritData->decodeHeroInheritanceProtoData(reply);
 }

@@ -1,0 +1,6 @@
+#include "Data/HeroInfo.h"
+
+HeroInfo* HeroInfo::create()
+{
+    return engine::createAutoreleased<HeroInfo>();
+}

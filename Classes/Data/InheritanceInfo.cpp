@@ -1,0 +1,6 @@
+#include "Data/InheritanceInfo.h"
+
+InheritanceInfo* InheritanceInfo::create()
+{
+    return engine::createAutoreleased<InheritanceInfo>();
+}
