@@ -88,6 +88,7 @@
 #include "Scene/HeroPartner/HeroPartnerScene.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
+#include "Scene/HeroInfo/HeroInfoGodHeadLayer.h"
 #include "Scene/HeroPractice/HeroPracticeCleanTime.h"
 #include "Scene/HeroPractice/HeroPracticeScene.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
@@ -283,6 +284,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPartnerDrugSpell, HeroPartnerDrugSpellLoader>(),
         registered<HeroCardScene, HeroCardSceneLoader>(),
         registered<HeroCardMsg, HeroCardMsgLoader>(),
+        registered<HeroInfoGodHeadLayer, HeroInfoGodHeadLayerLoader>(),
         registered<TavernTopView, TavernTopViewLoader>(),
         registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
         registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),

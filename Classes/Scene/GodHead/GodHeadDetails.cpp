@@ -4,6 +4,7 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
+#include "Data/GodHead.h"
 
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
@@ -14,6 +15,15 @@
 GodHeadDetails* GodHeadDetails::create()
 {
     return engine::createAutoreleased<GodHeadDetails>();
+}
+
+void GodHeadDetails::showFor(const GodHead* stone)
+{
+    if (!stone) return;
+    GodHeadDetails* details = GodHeadDetailsLoader::load();
+    if (!details) return;
+    if (details->m_Des) details->m_Des->setString(stone->des.c_str());
+    ScenesManager::shareManage()->addSubLayer(details);
 }
 
 void GodHeadDetails::onClosePressed(engine::Ref*)

@@ -8,6 +8,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 
+class GodHead;
+
 namespace engine {
 class ControlButton;
 class Label;
@@ -24,6 +26,8 @@ public:
     static constexpr const char* kLayoutClass = "GodHeadDetails";
 
     static GodHeadDetails* create();
+    // Opens the pop-up with the stone's description over the running scene; nothing without a stone.
+    static void showFor(const GodHead* stone);
 
     // Handlers: each removes the pop-up (it lives on until the end of the frame).
     void onClosePressed(engine::Ref* sender);

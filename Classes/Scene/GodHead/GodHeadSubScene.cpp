@@ -44,14 +44,12 @@ constexpr int kGuideType = 13;
 constexpr int kFewestStonesToDevour = 2;
 constexpr const char* kTooFewStones = "命格不足";
 constexpr const char* kDevourQuestion = "自动吞噬背包里面所有的命格?";
-constexpr const char* kLevelOpenKey = "CopyScene_Level_Open";
 constexpr const char* kBackLoading = "Loading ... ";
 constexpr const char* kDropLoading = "loading ... ";
 constexpr const char* kUpgradeLoading = "...";
 
 enum PlaceKind : int { kNoPlace = 0, kPackageStone = 1, kPackageSlot = 2, kHeroStone = 3, kHeroSlot = 4 };
 
-const engine::Point kHeroStripCorner(100.0f, 100.0f);
 const engine::Size kGuideHoleSize(400.0f, 500.0f);
 const engine::Point kGuideHoleCorner(10.0f, 200.0f);
 const engine::Point kGuideArrowFrom(100.0f, 280.0f);
@@ -221,11 +219,7 @@ void GodHeadSubScene::putBack()
 
 void GodHeadSubScene::openDescription()
 {
-    auto* stone = dynamic_cast<GodHead*>(m_Source->getUserObject());
-    GodHeadDetails* details = GodHeadDetailsLoader::load();
-    if (!stone || !details) return;
-    if (details->m_Des) details->m_Des->setString(stone->des.c_str());
-    ScenesManager::shareManage()->addSubLayer(details);
+    GodHeadDetails::showFor(dynamic_cast<GodHead*>(m_Source->getUserObject()));
 }
 
 void GodHeadSubScene::drop()
@@ -263,14 +257,8 @@ void GodHeadSubScene::drop()
 
 void GodHeadSubScene::toastOpenLevel()
 {
-    GodHeadRole* hero = m_RoleGodHead->getRole();
-    const int slot = m_RoleGodHead->getBackgroundSpriteIndex(m_Destination);
-    if (!hero || slot < hero->layInUsed || slot >= static_cast<int>(hero->openLevels.size())) return;
-    DataInfoFile* texts = GameDataManager::shareManager()->getDataInfo();
-    texts->loadChineseInfoData();
-    const char* opens = texts->getChineseNameAtKey(kLevelOpenKey);
-    const std::string text = std::to_string(hero->openLevels[static_cast<std::size_t>(slot)]) + (opens ? opens : "");
-    PopTipsView::showPopMessage(this, text.c_str());
+    const std::string text = m_RoleGodHead->openLevelTextOf(m_Destination);
+    if (!text.empty()) PopTipsView::showPopMessage(this, text.c_str());
 }
 
 int GodHeadSubScene::checkComeFrom(const engine::Ref* sprite) const
@@ -297,18 +285,7 @@ engine::Sprite* GodHeadSubScene::getBGSpriteByTouchPoint(const engine::Point& po
 
 CUITableViewCell* GodHeadSubScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    const int hero = m_Data->getRoleListSize() - 1 - static_cast<int>(idx);
-    if (CUITableViewCell* cell = table->dequeueCell()) {
-        if (auto* item = dynamic_cast<RoleGodHeadItem*>(cell->getFirstChild())) item->updateRoleGodHeadAtIndex(hero);
-        return cell;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    RoleGodHeadItem* item = RoleGodHeadItem::create();
-    if (cell && item) {
-        item->updateRoleGodHeadAtIndex(hero);
-        cell->addChild(item);
-    }
-    return cell;
+    return RoleGodHeadItem::stripCell(table, idx);
 }
 
 engine::Size GodHeadSubScene::tableCellSizeForIndex(CUITableView*, unsigned int)
@@ -430,16 +407,8 @@ void GodHeadSubScene::checkPlayerGuide(float)
 
 void GodHeadSubScene::createHeroStrip()
 {
-    m_HeroStrip = CUITableView::create(this, engine::Size(kHeroCellSize, kHeroCellSize));
-    if (!m_HeroStrip) return;
-    m_HeroStrip->setDelegate(this);
-    m_HeroStrip->setHorizontalFillOrder(kCUITableViewFillRightLeft);
-    m_HeroStrip->setDirection(kCUIScrollViewDirectionHorizontal);
-    m_HeroStrip->setAnchorPoint(engine::Point(0.0f, 0.0f));
-    const engine::Point place = m_RoleContentBG ? m_RoleContentBG->getPosition() : engine::Point();
-    m_HeroStrip->setPosition(engine::Point(place.x - kHeroStripCorner.x, place.y - kHeroStripCorner.y));
-    m_HeroStrip->setPageScroll(true);
-    addChild(m_HeroStrip);
+    m_HeroStrip = RoleGodHeadItem::createStrip(this, this, m_RoleContentBG);
+    if (m_HeroStrip) addChild(m_HeroStrip);
 }
 
 void GodHeadSubScene::onEnter()
@@ -476,9 +445,9 @@ const engine::LayoutBindingTable& GodHeadSubScene::layoutBindings() const
 {
     using Scene = GodHeadSubScene;
     using Grid = GodHeadPackage;
-    using Hero = SubSceneRoleGodHead;
-    static const auto table =
-        engine::LayoutBindings<Scene>()
+    static const auto table = [] {
+        engine::LayoutBindings<Scene> bindings;
+        SubSceneRoleGodHead::bindSlots(bindings, &Scene::m_RoleGodHead)
             .member("m_ReturnMenu", &Scene::m_ReturnMenu)
             .member("m_ReturnMenuItem", &Scene::m_ReturnMenuItem)
             .member("m_RoleContentBG", &Scene::m_RoleContentBG)
@@ -528,46 +497,13 @@ const engine::LayoutBindingTable& GodHeadSubScene::layoutBindings() const
             .member("m_NameBG8", &Scene::m_Package, &Grid::m_NameBG8)
             .member("m_NameBG9", &Scene::m_Package, &Grid::m_NameBG9)
             .member("m_TipsBG", &Scene::m_Package, &Grid::m_TipsBG)
-            .member("m_RoleBGSprite0", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite0)
-            .member("m_RoleBGSprite1", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite1)
-            .member("m_RoleBGSprite2", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite2)
-            .member("m_RoleBGSprite3", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite3)
-            .member("m_RoleBGSprite4", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite4)
-            .member("m_RoleBGSprite5", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite5)
-            .member("m_RoleBGSprite6", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite6)
-            .member("m_RoleBGSprite7", &Scene::m_RoleGodHead, &Hero::m_RoleBGSprite7)
-            .member("m_RoleSprite0", &Scene::m_RoleGodHead, &Hero::m_RoleSprite0)
-            .member("m_RoleSprite1", &Scene::m_RoleGodHead, &Hero::m_RoleSprite1)
-            .member("m_RoleSprite2", &Scene::m_RoleGodHead, &Hero::m_RoleSprite2)
-            .member("m_RoleSprite3", &Scene::m_RoleGodHead, &Hero::m_RoleSprite3)
-            .member("m_RoleSprite4", &Scene::m_RoleGodHead, &Hero::m_RoleSprite4)
-            .member("m_RoleSprite5", &Scene::m_RoleGodHead, &Hero::m_RoleSprite5)
-            .member("m_RoleSprite6", &Scene::m_RoleGodHead, &Hero::m_RoleSprite6)
-            .member("m_RoleSprite7", &Scene::m_RoleGodHead, &Hero::m_RoleSprite7)
-            .member("m_RoleName0", &Scene::m_RoleGodHead, &Hero::m_RoleName0)
-            .member("m_RoleName1", &Scene::m_RoleGodHead, &Hero::m_RoleName1)
-            .member("m_RoleName2", &Scene::m_RoleGodHead, &Hero::m_RoleName2)
-            .member("m_RoleName3", &Scene::m_RoleGodHead, &Hero::m_RoleName3)
-            .member("m_RoleName4", &Scene::m_RoleGodHead, &Hero::m_RoleName4)
-            .member("m_RoleName5", &Scene::m_RoleGodHead, &Hero::m_RoleName5)
-            .member("m_RoleName6", &Scene::m_RoleGodHead, &Hero::m_RoleName6)
-            .member("m_RoleName7", &Scene::m_RoleGodHead, &Hero::m_RoleName7)
-            .member("m_RoleNameBG0", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG0)
-            .member("m_RoleNameBG1", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG1)
-            .member("m_RoleNameBG2", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG2)
-            .member("m_RoleNameBG3", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG3)
-            .member("m_RoleNameBG4", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG4)
-            .member("m_RoleNameBG5", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG5)
-            .member("m_RoleNameBG6", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG6)
-            .member("m_RoleNameBG7", &Scene::m_RoleGodHead, &Hero::m_RoleNameBG7)
-            .member("m_HeroPower", &Scene::m_RoleGodHead, &Hero::m_HeroPower)
-            .member("m_HeroLevel", &Scene::m_RoleGodHead, &Hero::m_HeroLevel)
-            .member("m_HeroName", &Scene::m_RoleGodHead, &Hero::m_HeroName)
             .menu("onUpPressed", &Scene::onUpPressed)
             .menu("onDownPressed", &Scene::onDownPressed)
             .menu("onReturnPressed", &Scene::onReturnPressed)
             .control("onOneKeyMixturePressed", &Scene::onOneKeyMixturePressed)
             .control("onHuntLifePressed", &Scene::onHuntLifePressed);
+        return bindings;
+    }();
     return table;
 }
 

@@ -5,6 +5,8 @@
 #include "Data/GameDataManager.h"
 #include "Data/GodHead.h"
 #include "Data/GodHeadData.h"
+#include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
 
 #include "engine/ui/Sprite.h"
 
@@ -23,6 +25,37 @@ bool RoleGodHeadItem::init()
     m_Picture->setPosition(engine::Point(kPictureHeight / 2, kPictureHeight / 2));
     addChild(m_Picture);
     return true;
+}
+
+CUITableView* RoleGodHeadItem::createStrip(CUITableViewDataSource* source, CUITableViewDelegate* delegate,
+                                           const engine::Node* frame)
+{
+    CUITableView* strip = CUITableView::create(source, engine::Size(kPictureHeight, kPictureHeight));
+    if (!strip) return nullptr;
+    strip->setDelegate(delegate);
+    strip->setHorizontalFillOrder(kCUITableViewFillRightLeft);
+    strip->setDirection(kCUIScrollViewDirectionHorizontal);
+    strip->setAnchorPoint(engine::Point(0.0f, 0.0f));
+    const engine::Point centre = frame ? frame->getPosition() : engine::Point();
+    strip->setPosition(engine::Point(centre.x - kPictureHeight / 2, centre.y - kPictureHeight / 2));
+    strip->setPageScroll(true);
+    return strip;
+}
+
+CUITableViewCell* RoleGodHeadItem::stripCell(CUITableView* strip, unsigned int idx)
+{
+    const int hero = GameDataManager::shareManager()->getGodHeadData()->getRoleListSize() - 1 - static_cast<int>(idx);
+    if (CUITableViewCell* cell = strip->dequeueCell()) {
+        if (auto* item = dynamic_cast<RoleGodHeadItem*>(cell->getFirstChild())) item->updateRoleGodHeadAtIndex(hero);
+        return cell;
+    }
+    CUITableViewCell* cell = CUITableViewCell::create();
+    RoleGodHeadItem* item = RoleGodHeadItem::create();
+    if (cell && item) {
+        item->updateRoleGodHeadAtIndex(hero);
+        cell->addChild(item);
+    }
+    return cell;
 }
 
 void RoleGodHeadItem::updateRoleGodHeadAtIndex(int index)

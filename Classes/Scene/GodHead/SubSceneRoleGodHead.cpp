@@ -1,6 +1,8 @@
 #include "Scene/GodHead/SubSceneRoleGodHead.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "AppShell/ToolsUtil.h"
+#include "Data/GameDataManager.h"
 #include "Data/GodHead.h"
 #include "Data/GodHeadData.h"
 #include "Scene/GodHead/GodHeadTools.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr const char* kOpenSlot = "Texture/NEW/icon_ShenGe.PNG";
 constexpr const char* kLockedSlot = "Texture/NEW/icon_ShenGe_AN.PNG";
 constexpr const char* kLock = "Texture/NEW/icon_Suo_02.PNG";
+constexpr const char* kLevelOpenKey = "CopyScene_Level_Open";
 
 void showPicture(engine::Sprite* sprite, const char* path)
 {
@@ -149,6 +152,17 @@ void SubSceneRoleGodHead::removeSprite(const engine::Ref* sprite)
     if (slot < 0) return;
     spriteList->removeObjectAtIndex(static_cast<std::size_t>(slot));
     if (static_cast<std::size_t>(slot) < actionList->count()) actionList->removeObjectAtIndex(static_cast<std::size_t>(slot));
+}
+
+std::string SubSceneRoleGodHead::openLevelTextOf(const engine::Ref* slotFrame) const
+{
+    GodHeadRole* hero = getRole();
+    const int slot = getBackgroundSpriteIndex(slotFrame);
+    if (!hero || slot < hero->layInUsed || slot >= static_cast<int>(hero->openLevels.size())) return std::string();
+    DataInfoFile* texts = GameDataManager::shareManager()->getDataInfo();
+    texts->loadChineseInfoData();
+    const char* opens = texts->getChineseNameAtKey(kLevelOpenKey);
+    return std::to_string(hero->openLevels[static_cast<std::size_t>(slot)]) + (opens ? opens : "");
 }
 
 void SubSceneRoleGodHead::cleanSpriteList()
