@@ -74,6 +74,9 @@
 #include "Scene/GodHead/GodHeadScene.h"
 #include "Scene/GodHead/GodHeadSubScene.h"
 #include "Scene/GodHead/GodHeadUpgradeLayer.h"
+#include "Scene/HeroInheritance/InheritanceDetails.h"
+#include "Scene/HeroInheritance/InheritanceResult.h"
+#include "Scene/HeroInheritance/InheritancerInfo.h"
 #include "Scene/HeroPartner/HeroCardMsg.h"
 #include "Scene/HeroPartner/HeroCardScene.h"
 #include "Scene/HeroPartner/HeroPartnerBuyEquiTips.h"
@@ -306,6 +309,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroSoulMessageCell, HeroSoulMessageCellLoader>(),
         registered<HeroSoulGetSoul, HeroSoulGetSoulLoader>(),
         registered<HeroSoulSelectScene, HeroSoulSelectSceneLoader>(),
+        registered<InheritancerInfo, InheritancerInfoNodeLoader>(),
+        registered<InheritanceDetails, InheritanceDetailsNodeLoader>(),
+        registered<InheritanceResult, InheritanceResultNodeLoader>(),
     };
     return layouts;
 }

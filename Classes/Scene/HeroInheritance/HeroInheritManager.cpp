@@ -1,0 +1,54 @@
+#include "Scene/HeroInheritance/HeroInheritManager.h"
+
+#include "AppShell/ScenesManager.h"
+#include "AppShell/ToolsUtil.h"
+#include "Scene/HeroInheritance/InheritanceResult.h"
+
+namespace {
+
+// Every change of view starts from a clean stage.
+void clearStage()
+{
+    ScenesManager* navigator = ScenesManager::shareManage();
+    navigator->removeAllSubLayer();
+    navigator->cleanUICache();
+}
+
+} // namespace
+
+HeroInheritManager* HeroInheritManager::shareManager()
+{
+    static HeroInheritManager* manager = new HeroInheritManager();
+    return manager;
+}
+
+void HeroInheritManager::showInheritanceResult(InheritanceInfo* info)
+{
+    clearStage();
+    InheritanceResult* popup = InheritanceResultNodeLoader::load();
+    if (!popup) return;
+    m_Result = popup;
+    ToolsUtil::setScaleAction(popup, 0.0f, true);
+    popup->setMessage(info);
+    ScenesManager::shareManage()->addSubLayer(popup);
+}
+
+void HeroInheritManager::setInheritanceScene(HeroInheritanceScene* screen)
+{
+    if (screen) m_Scene = screen;
+}
+
+void HeroInheritManager::removeInheritanceScene(HeroInheritanceScene* screen)
+{
+    if (m_Scene == screen) m_Scene = nullptr;
+}
+
+void HeroInheritManager::removeInheritanceResult(InheritanceResult* popup)
+{
+    if (m_Result == popup) m_Result = nullptr;
+}
+
+void HeroInheritManager::removeHeroList(HeroListLayer* picker)
+{
+    if (m_HeroList == picker) m_HeroList = nullptr;
+}
