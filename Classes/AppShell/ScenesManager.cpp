@@ -92,6 +92,8 @@
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
 #include "Scene/HeroInfo/HeroInfoGodHeadLayer.h"
+#include "Scene/HeroInfo/HeroInfoScene.h"
+#include "Scene/HeroInfo/HeroInfoSceneManager.h"
 #include "Scene/HeroPractice/HeroPracticeCleanTime.h"
 #include "Scene/HeroPractice/HeroPracticeScene.h"
 #include "Scene/HeroPractice/HeroPracticeSceneItem.h"
@@ -287,6 +289,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroPartnerDrugSpell, HeroPartnerDrugSpellLoader>(),
         registered<HeroCardScene, HeroCardSceneLoader>(),
         registered<HeroCardMsg, HeroCardMsgLoader>(),
+        registered<HeroInfoScene, HeroInfoSceneLoader>(),
         registered<HeroInfoGodHeadLayer, HeroInfoGodHeadLayerLoader>(),
         registered<TavernTopView, TavernTopViewLoader>(),
         registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
@@ -574,6 +577,12 @@ void ScenesManager::showPartnerScene(const std::string& heroId)
         }
     }
     cleanUICache();
+}
+
+void ScenesManager::showPartnerSceneByOther()
+{
+    cleanUICache();
+    HeroInfoSceneManager::shareManager()->showHeroInfoScene();
 }
 
 void ScenesManager::showPartnerMessageScene(Node* node)

@@ -106,6 +106,9 @@ public:
     // be decoded already. It replaces the content and is registered with its scene manager.
     void showPartnerScene(int index);
     void showPartnerScene(const std::string& heroId);
+    // Another player's heroes in the hero-info viewer, after the image caches are purged; the
+    // opening screen has decoded that player's partner list already.
+    void showPartnerSceneByOther();
     // A partner attribute page or training screen the partner screen's logic built, as the
     // content; null is ignored.
     void showPartnerMessageScene(engine::Node* node);

@@ -19,11 +19,13 @@ namespace engine {
 class Array;
 }
 
-// The open page of the hero-info viewer.
+// The open page of the hero-info viewer, and the viewer's own last action (a god-head request or
+// the return home).
 enum HeroInfo_Request_Type : int {
     HeroInfo_Request_None = -1,
     HeroInfo_Request_Detail = 0,
     HeroInfo_Request_GodHead = 1,
+    HeroInfo_Request_Return = 5,
 };
 
 // What the client knows of partners between two replies: the partner list with whose partners

@@ -1,6 +1,5 @@
 #include "scene_godhead/GodHeadFixture.h"
 
-#include "AppShell/MusicUtil.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/GodHead/GodHeadDetailSubLayer.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
@@ -12,9 +11,9 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 
+#include "support/SoundEffects.h"
 #include "support/TouchInjector.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
@@ -26,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::effectsPlayedWhile;
 
 using godheadtest::addPlace;
 using godheadtest::addStone;
@@ -68,15 +69,6 @@ protected:
         return static_cast<engine::Sprite*>(screen->getFairyLand()->getSpriteList()->objectAtIndex(index));
     }
 
-    // Touch sounds played while the action runs, with the effects on.
-    static unsigned int effectsPlayedWhile(const std::function<void()>& run)
-    {
-        MusicUtil::shareManager()->setEffectVolume(1.0);
-        engine::AudioEngine& audio = engine::AudioEngine::instance();
-        const unsigned int before = audio.playEffect("Audio/touch_effect.wav");
-        run();
-        return audio.playEffect("Audio/touch_effect.wav") - before - 1;
-    }
 };
 
 TEST_F(GodHeadSceneTest, EnteringDrawsThePackagePlacesAndValuesFromTheHolder)

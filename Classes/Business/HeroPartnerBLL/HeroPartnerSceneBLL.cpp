@@ -1,7 +1,6 @@
 #include "Business/HeroPartnerBLL/HeroPartnerSceneBLL.h"
 
 #include "AppShell/ScenesManager.h"
-#include "AppShell/ToolsUtil.h"
 #include "Business/HeroPartnerBLL/HeroPartnerSceneProObj.h"
 #include "Data/EquimentItem.h"
 #include "Data/GameDataManager.h"
@@ -14,6 +13,7 @@
 #include "Scene/HeroPartner/HeroPartnerHead.h"
 #include "Scene/HeroPartner/HeroPartnerInEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerMessage.h"
+#include "Scene/HeroPartner/PartnerPictures.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/HeroPartnerDrug.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
@@ -37,8 +37,6 @@ namespace {
 constexpr float kHeadStripWidth = 420.0f;
 constexpr float kHeadStripExtraHeight = 15.0f;
 constexpr float kHeadStripShiftX = 30.0f;
-// Where a partner's figure stands in its picture page.
-const engine::Point kHeroImageCentre(125.0f, 125.0f);
 constexpr float kExperienceBarHeight = 16.0f;
 // Below this share of the next level the bar is not shown at all.
 constexpr float kHiddenExperienceRatio = 0.01f;
@@ -68,21 +66,12 @@ bool HeroPartnerSceneBLL::init()
 
 void HeroPartnerSceneBLL::copyEquipPlaceFrame(HeroPartnerSceneProObj* holder)
 {
-    if (!holder) return;
-    for (int place = 1; place <= HeroPartnerSceneProObj::kPlaceCount; ++place) {
-        engine::Sprite* shown = holder->equipPlace(place);
-        holder->emptyPlace[place - 1] = shown ? engine::Sprite::createWithSpriteFrame(shown->displayFrame()) : nullptr;
-    }
+    if (holder) PartnerPictures::keepEmptyPlaces(*holder);
 }
 
 void HeroPartnerSceneBLL::cleanEquitment(HeroPartnerSceneProObj* holder)
 {
-    if (!holder) return;
-    for (int place = 1; place <= HeroPartnerSceneProObj::kPlaceCount; ++place) {
-        engine::Sprite* shown = holder->equipPlace(place);
-        engine::Sprite* empty = holder->emptyPlace[place - 1];
-        if (shown && empty) shown->setDisplayFrame(empty->displayFrame());
-    }
+    if (holder) PartnerPictures::restoreEmptyPlaces(*holder);
 }
 
 void HeroPartnerSceneBLL::setEquitmentPlace(HeroPartnerSceneProObj* holder, int equipType, engine::SpriteFrame* frame)
@@ -173,15 +162,7 @@ void HeroPartnerSceneBLL::updateMessage(HeroPartnerSceneProObj* holder, int inde
 
 engine::Sprite* HeroPartnerSceneBLL::createHeroImage(float height, int index)
 {
-    HeroPartner* partner = m_PartnerData->getHeroPartnerAt(index);
-    if (!partner) return engine::Sprite::create();
-    engine::Sprite* figure = ToolsUtil::createSpriteFromPng(partner->spriteId);
-    figure->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    // A picture without height (a missing file) keeps its own size.
-    const float pictureHeight = figure->getContentSize().height;
-    if (pictureHeight > 0.0f && height > 0.0f) figure->setScale(height / pictureHeight);
-    figure->setPosition(kHeroImageCentre);
-    return figure;
+    return PartnerPictures::createFigure(m_PartnerData->getHeroPartnerAt(index), height);
 }
 
 void HeroPartnerSceneBLL::updateHeroHeadMessage(HeroPartnerHead* head, int index)
@@ -217,20 +198,7 @@ CUITableView* HeroPartnerSceneBLL::createHeroImageTableView(CUITableView*& table
                                                             CUITableViewDelegate* delegate,
                                                             HeroPartnerSceneProObj* holder)
 {
-    table = nullptr;
-    if (!holder || !holder->m_HeroImageBG) return nullptr;
-    const engine::Size page = holder->m_HeroImageBG->getContentSize();
-    table = CUITableView::create(source, page);
-    if (!table) return nullptr;
-    table->setViewSize(page);
-    table->setDelegate(delegate);
-    table->setDirection(kCUIScrollViewDirectionHorizontal);
-    table->setTouchEnabled(true);
-    table->reloadData();
-    table->setAnchorPoint(engine::Point(0, 0));
-    table->setPosition(holder->m_HeroImageBG->getPosition());
-    // The screen snaps the pictures itself when the finger lifts.
-    table->setDeaccelerateScrolling(false);
+    table = holder ? PartnerPictures::createStrip(source, delegate, holder->m_HeroImageBG) : nullptr;
     return table;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Retained.h"
+
+#include <array>
+
+namespace engine {
+class Sprite;
+}
+
+// The hero detail page's selection marks, its six equipment places and the empty look of each
+// place as the layout gave it. Created empty by the page, which binds its layout into it and
+// hands it to the viewer's logic half to draw. Main thread only.
+class HeroInfoMsgSpriteObj : public engine::Ref {
+public:
+    static constexpr int kPlaceCount = 6;
+
+    static HeroInfoMsgSpriteObj* create() { return engine::createAutoreleased<HeroInfoMsgSpriteObj>(); }
+    bool init() { return true; }
+
+    // Place 1 to 6 (m_EquimentPlace1 to m_EquimentPlace6); null outside that range or unbound.
+    engine::Sprite* equipPlace(int place) const;
+
+    engine::Retained<engine::Sprite> m_SelectLeft;
+    engine::Retained<engine::Sprite> m_SelectRight;
+    engine::Retained<engine::Sprite> m_EquimentPlace1;
+    engine::Retained<engine::Sprite> m_EquimentPlace2;
+    engine::Retained<engine::Sprite> m_EquimentPlace3;
+    engine::Retained<engine::Sprite> m_EquimentPlace4;
+    engine::Retained<engine::Sprite> m_EquimentPlace5;
+    engine::Retained<engine::Sprite> m_EquimentPlace6;
+    // What places 1 to 6 showed as loaded: their empty look.
+    std::array<engine::Retained<engine::Sprite>, kPlaceCount> emptyPlace;
+
+protected:
+    HeroInfoMsgSpriteObj() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "support/GameReplies.h"
+#include "support/RecordingDelegate.h"
+#include "support/ScreenFixture.h"
+
+#include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/HeroPartnerDataManager.h"
+#include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/HeroInfo/HeroInfoScene.h"
+#include "Scene/HeroInfo/HeroInfoSceneManager.h"
+
+#include "HeroService.pb.h"
+#include "requestheader.pb.h"
+
+#include <string>
+
+// Another player's heroes fetched over the loopback game server and decoded as a friend or
+// ranking screen leaves them, and the viewer opened on them through the navigator.
+class HeroInfoFixture : public testsupport::ScreenFixture {
+protected:
+    static constexpr const char* kPlayerId = "player";
+    static constexpr const char* kViewedId = "viewed";
+    // Pictures of the package: the figure, the plain head and the highlighted head.
+    static constexpr int kPictureSprite = 10001;
+    static constexpr int kHeadSprite = 10002;
+    static constexpr int kHighlightSprite = 10003;
+
+    HeroInfoFixture() { GameDataManager::shareManager()->getPlayerInfo()->userId = kPlayerId; }
+
+    // The viewed player's ListHero reply with `count` heroes "h0", "h1", ...
+    static HeroResponse foreignList(int count)
+    {
+        HeroResponse reply;
+        reply.mutable_request()->set_requesttype(HeroEnum_HeroRequestType_ListHero);
+        reply.mutable_request()->set_otheruserid(kViewedId);
+        reply.set_result(HeroEnum_HeroResulttType_SUCCESS);
+        for (int i = 0; i < count; ++i) {
+            BattleForceBuf* hero = reply.add_battleforcebuf();
+            hero->set_id("h" + std::to_string(i));
+            hero->set_name("hero " + std::to_string(i));
+            hero->set_careername("career " + std::to_string(i));
+            hero->set_level(20 + i);
+            hero->set_exp(300);
+            hero->set_upgradeexp(1000);
+            hero->set_life(500 + i);
+            hero->set_force(70 + i);
+            hero->set_trick(80 + i);
+            hero->set_spell(90 + i);
+            hero->set_spriteid(kPictureSprite);
+            hero->set_headspriteid(kHeadSprite);
+            hero->set_highlightspriteid(kHighlightSprite);
+            hero->set_status(0);
+        }
+        return reply;
+    }
+    static HeroPartnerDataManager& partners() { return *GameDataManager::shareManager()->getHeroPartnerDataManager(); }
+
+    // Asks the server for the viewed player's heroes as the opening screens do and decodes them.
+    void fetchForeignList(const HeroResponse& list)
+    {
+        partners().setOtherUserId(kViewedId);
+        replyWith(RequestEnum_Command_Hero, list);
+        testsupport::RecordingDelegate opener;
+        HttpConnectManager::shareConnectManager()->sendHeroPartnerListByOtherRequest(&opener, kViewedId);
+        ASSERT_TRUE(stepUntil([&] { return !opener.events.empty(); }));
+        HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(&opener);
+        const std::string prefix = "data " + std::to_string(RequestEnum_Command_Hero) + " ";
+        ASSERT_EQ(0u, opener.events[0].rfind(prefix, 0)) << opener.events[0];
+        ASSERT_TRUE(partners().decodeGetHeroPartnerList(opener.events[0].substr(prefix.size())));
+    }
+    // The viewer on the stage, or null.
+    static HeroInfoScene* openViewer()
+    {
+        HeroInfoScene* viewer = HeroInfoSceneManager::shareManager()->getHeroInfoScene();
+        return viewer && viewer->isRunning() ? viewer : nullptr;
+    }
+    HeroInfoScene* openOn(const HeroResponse& list)
+    {
+        fetchForeignList(list);
+        ScenesManager::shareManage()->showPartnerSceneByOther();
+        EXPECT_TRUE(stepUntil([] { return openViewer() != nullptr; }));
+        return openViewer();
+    }
+    HeroInfoScene* openOn(int count) { return openOn(foreignList(count)); }
+    std::size_t requestsOf(int command)
+    {
+        std::size_t count = 0;
+        for (const testsupport::GameRequest& request : server().requests()) count += request.command() == command ? 1 : 0;
+        return count;
+    }
+};
