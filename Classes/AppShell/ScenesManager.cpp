@@ -74,6 +74,8 @@
 #include "Scene/GodHead/GodHeadScene.h"
 #include "Scene/GodHead/GodHeadSubScene.h"
 #include "Scene/GodHead/GodHeadUpgradeLayer.h"
+#include "Scene/HeroInheritance/HeroInheritanceItem.h"
+#include "Scene/HeroInheritance/HeroInheritanceScene.h"
 #include "Scene/HeroInheritance/InheritanceDetails.h"
 #include "Scene/HeroInheritance/InheritanceResult.h"
 #include "Scene/HeroInheritance/InheritancerInfo.h"
@@ -315,6 +317,8 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<InheritancerInfo, InheritancerInfoNodeLoader>(),
         registered<InheritanceDetails, InheritanceDetailsNodeLoader>(),
         registered<InheritanceResult, InheritanceResultNodeLoader>(),
+        registered<HeroInheritanceScene, HeroInheritanceSceneLoader>(),
+        registered<HeroInheritanceItem, HeroInheritanceItemNodeLoader>(),
     };
     return layouts;
 }
@@ -639,6 +643,12 @@ void ScenesManager::showEquipmentSaleLayer()
 void ScenesManager::showPartnerDrugScene(Node* node)
 {
     if (node) replaceMainSceneLayer(node);
+}
+
+void ScenesManager::showHeroInheritanceScene()
+{
+    removeAllSubLayer();
+    if (HeroInheritanceScene* screen = HeroInheritanceSceneLoader::load()) replaceMainSceneLayer(screen);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -129,6 +129,9 @@ public:
     void showEquipmentSaleLayer();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
+    // The hero inheritance screen as the content, after every pop-up is closed; it reads the
+    // inheritance data already decoded. Nothing more when its file does not load.
+    void showHeroInheritanceScene();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -4,10 +4,12 @@
 #include "Business/HeroPartnerBLL/HeroPartnerSceneProObj.h"
 #include "Data/EquimentItem.h"
 #include "Data/GameDataManager.h"
+#include "Data/HeroInheritanceData.h"
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/HeroPartner/HeroPartnerBuyEquiTips.h"
 #include "Scene/HeroPartner/HeroPartnerEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerHead.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "HeroInheritService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -254,6 +257,18 @@ void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, Respon
         if (!m_PartnerData->decodeGetHeroGetEquitIndex(content, detailPopUp->getEquipIndex())) return;
         navigator->addSubLayer(detailPopUp);
         break;
+    case HERO_SELECT_INHERIT: {
+        if (!connection->checkCommandForHeader(RequestEnum_Command_HeroInheritService, header)) return;
+        GameDataManager* hub = GameDataManager::shareManager();
+        if (hub->decodeHeroInheritanceProtoData(content) == 0) return;
+        const HeroInheritanceData& inheritance = *hub->getHeroInheritData();
+        if (inheritance.resultType == HeroInheritEnum_HeroInheritResultType_Success) {
+            navigator->showHeroInheritanceScene(); // replaces the partner screen
+        } else if (!inheritance.reason.empty()) {
+            PopTipsView::showPopMessage(nullptr, inheritance.reason.c_str());
+        }
+        break;
+    }
     case HERO_SELECT_EQUIP_LIST:
         if (!connection->checkCommandForHeader(RequestEnum_Command_Equipment, header)) return;
         if (!m_PartnerData->decodeGetHeroGetEquitList(content)) return;

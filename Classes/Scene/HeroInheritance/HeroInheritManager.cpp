@@ -2,6 +2,7 @@
 
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
+#include "Scene/HeroInheritance/HeroInheritanceScene.h"
 #include "Scene/HeroInheritance/InheritanceResult.h"
 
 namespace {
@@ -31,6 +32,13 @@ void HeroInheritManager::showInheritanceResult(InheritanceInfo* info)
     ToolsUtil::setScaleAction(popup, 0.0f, true);
     popup->setMessage(info);
     ScenesManager::shareManage()->addSubLayer(popup);
+}
+
+void HeroInheritManager::sendInheritanceRequest()
+{
+    if (!m_Scene) return;
+    ScenesManager::shareManage()->removeAllSubLayer();
+    m_Scene->sendInheritanceRequest();
 }
 
 void HeroInheritManager::setInheritanceScene(HeroInheritanceScene* screen)

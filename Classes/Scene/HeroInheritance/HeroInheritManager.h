@@ -19,6 +19,9 @@ public:
     // inheritance screen, or a new picker, as the game main scene's content; the confirm pop-up
     // for the record.
     void showInheritanceResult(InheritanceInfo* info);
+    // Closes every pop-up and has the inheritance screen send the inheritance; nothing at all
+    // while no inheritance screen is shown.
+    void sendInheritanceRequest();
 
     // Registration: a null pointer is ignored; removing forgets only the one registered.
     void setInheritanceScene(HeroInheritanceScene* screen);

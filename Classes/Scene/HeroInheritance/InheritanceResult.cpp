@@ -48,6 +48,13 @@ void InheritanceResult::setMessage(InheritanceInfo* info)
     if (m_Details) m_Details->setMessage(info);
 }
 
+void InheritanceResult::onChallengePressed(engine::Ref*, unsigned int)
+{
+    // Closes every pop-up, this one included, when there is a screen to send through.
+    HeroInheritManager::shareManager()->sendInheritanceRequest();
+    if (getParent()) ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
+}
+
 void InheritanceResult::onClosePressed(engine::Ref*)
 {
     ScenesManager::shareManage()->removeSubLayerAtTop(); // this pop-up: it lives on until the end of the frame
@@ -90,6 +97,7 @@ const engine::LayoutBindingTable& InheritanceResult::layoutBindings() const
                                   .member("m_Head", &T::m_Head)
                                   .member("m_BG", &T::m_BG)
                                   .member("m_ColorBG", &T::m_ColorBG)
+                                  .control("onChallengePressed", &T::onChallengePressed)
                                   .menu("onClosePressed", &T::onClosePressed);
     return table;
 }

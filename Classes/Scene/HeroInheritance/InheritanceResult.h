@@ -38,6 +38,7 @@ public:
     InheritanceDetails* getDetails() const { return m_Details; }
 
     // Handlers; both close this pop-up (it is freed at the end of the frame).
+    void onChallengePressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
     // Stage: the panel is placed under the background's centre and added, then the pop-in runs.

@@ -37,6 +37,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "HeroDrugService.pb.h"
+#include "HeroInheritService.pb.h"
 #include "HeroTrainService.pb.h"
 #include "storeService.pb.h"
 #include "responseheader.pb.h"
@@ -179,6 +180,22 @@ void HeroPartnerScene::onHeroMessageButton(engine::Ref*, unsigned int)
     ScenesManager::shareManage()->showLoading("");
     HttpConnectManager::shareConnectManager()->sendHeroPartnerListRequest(this);
     engine::log("[PartnerScene] onHeroMessageButton~");
+}
+
+void HeroPartnerScene::onNotOpenButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    scheduleOnce(engine::scheduleSelector(&HeroPartnerScene::sendInheritRequest), 0.0f);
+}
+
+void HeroPartnerScene::sendInheritRequest(float)
+{
+    ScenesManager::shareManage()->showLoading("...");
+    const std::string heroId = HeroPartnerSceneManager::shareManager()->getCurrentHeroId();
+    m_RequestType = HERO_SELECT_INHERIT;
+    HttpConnectManager::shareConnectManager()->sendHeroInheritanceRequest(
+        this, HeroInheritEnum_HeroInheritRequestType_INHERIT_INDEX, HeroInheritEnum_HeroInheritTyep_HIGH,
+        heroId.c_str(), nullptr, 0);
 }
 
 void HeroPartnerScene::sendHeroExitRequest()
@@ -495,7 +512,8 @@ const engine::LayoutBindingTable& HeroPartnerScene::layoutBindings() const
                                   .menu("onReturnItemPressed", &S::onReturnMenu)
                                   .control("onExitPressed", &S::onExitPressed)
                                   .control("onDrugPressed", &S::onDrugPressed)
-                                  .control("onCulturePressed", &S::onCulturePressed);
+                                  .control("onCulturePressed", &S::onCulturePressed)
+                                  .control("onNotOpenButton", &S::onNotOpenButton);
     return table;
 }
 

@@ -27,7 +27,8 @@ class HeroPartnerSceneProObj;
 
 // The partner screen: the strip of partner heads, the picture strip that a swipe turns to the
 // next or previous partner, the selected partner's texts, experience bar and six equipment
-// places, and the buttons that lead to dismissal, training and the attribute page. It reads the
+// places, and the buttons that lead to dismissal, drugs, training, the attribute page and
+// inheritance. It reads the
 // partner list the holder already has; each button's reply goes to its logic half. Shown as the
 // game main scene's content by the navigator, a fresh one each time. Main thread only.
 class HeroPartnerScene : public engine::Layer,
@@ -69,6 +70,10 @@ public:
     void onDrugPressed(engine::Ref* sender, unsigned int controlEvent);
     void onCulturePressed(engine::Ref* sender, unsigned int controlEvent);
     void onHeroMessageButton(engine::Ref* sender, unsigned int controlEvent);
+    // The inheritance index for the shown partner, asked on the next frame; its reply opens the
+    // inheritance screen or toasts the server's reason.
+    void onNotOpenButton(engine::Ref* sender, unsigned int controlEvent);
+    void sendInheritRequest(float dt);
     // The confirm box's dismissal: the own role cannot leave (a toast says so).
     void sendHeroExitRequest();
     // A tap on equipment place 1 to 6: the item the place shows gets a detail pop-up and its
