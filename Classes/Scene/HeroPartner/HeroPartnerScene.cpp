@@ -21,6 +21,7 @@
 #include "Scene/HeroPartner/HeroPartnerInEquitment.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/PartnerHeadStrip.h"
+#include "Scene/HeroPartner/PartnerPictureTouches.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
@@ -51,22 +52,8 @@ constexpr float kHeadWidth = PartnerHeadStrip::kHeadWidth;
 constexpr float kHeadHeight = 78.0f;
 // The selected head lies right of the window past the fourth place.
 constexpr float kFourthHeadOffset = 312.0f;
-// A swipe counts beyond 30 points; a tap stays within 10.
-constexpr float kSwipeDistance = 30.0f;
-constexpr float kTapSlack = 10.0f;
 // The detail pop-up stands this high over the screen's origin.
 const engine::Point kDetailPopupPosition(0.0f, 82.0f);
-
-enum class TapBoxRow { Below, Centred, Above };
-
-// Which side of the place's position its tap box lies on: places 1 and 2 hang from their
-// position, 3 and 4 are centred on it, 5 and 6 stand on it.
-TapBoxRow tapBoxRowOf(int place)
-{
-    if (place <= 2) return TapBoxRow::Below;
-    if (place <= 4) return TapBoxRow::Centred;
-    return TapBoxRow::Above;
-}
 
 } // namespace
 
@@ -234,7 +221,7 @@ bool HeroPartnerScene::touchBegan(engine::Touch* touch)
     const engine::Point point = convertToNodeSpace(location);
     m_ProObj->touchBeganPoint = point;
     m_ProObj->touchPoint = point;
-    m_Dragging = insidePictureArea(point);
+    m_Dragging = PartnerPictureTouches::insideArea(m_ProObj->m_HeroImageBG, point);
     return true;
 }
 
@@ -246,11 +233,7 @@ void HeroPartnerScene::touchEnded(engine::Touch* touch)
         checkMoveHero(end);
         return;
     }
-    const engine::Point& start = m_ProObj->touchBeganPoint;
-    if (start.x - end.x > kTapSlack || start.x - end.x < -kTapSlack || start.y - end.y > kTapSlack ||
-        start.y - end.y < -kTapSlack) {
-        return;
-    }
+    if (!PartnerPictureTouches::isTap(m_ProObj->touchBeganPoint, end)) return;
     const int place = equipPlaceAt(end);
     if (place == 0) return;
     engine::log("m_EquimentPlace%d", place);
@@ -305,41 +288,22 @@ HeroPartnerInEquitment* HeroPartnerScene::createHeroPartnerInEquitmentByType(Equ
 
 int HeroPartnerScene::equipPlaceAt(const engine::Point& point) const
 {
-    engine::Sprite* first = m_ProObj->m_EquimentPlace1;
-    if (!first) return 0;
-    const float w = first->getContentSize().width;
-    const float h = first->getContentSize().height;
-    for (int place = 1; place <= HeroPartnerSceneProObj::kPlaceCount; ++place) {
-        engine::Sprite* sprite = m_ProObj->equipPlace(place);
-        if (!sprite) continue;
-        const engine::Point at = sprite->getPosition();
-        float bottom = at.y - h / 2.0f;
-        switch (tapBoxRowOf(place)) {
-        case TapBoxRow::Below: bottom = at.y - h; break;
-        case TapBoxRow::Centred: break;
-        case TapBoxRow::Above: bottom = at.y; break;
-        }
-        if (point.x > at.x - w / 2.0f && point.x < at.x + w / 2.0f && point.y > bottom && point.y < bottom + h) {
-            return place;
-        }
-    }
-    return 0;
+    return PartnerPictureTouches::equipPlaceAt(*m_ProObj, point);
 }
 
 void HeroPartnerScene::checkMoveHero(const engine::Point& end)
 {
     const int count = m_PartnerData->getHeroPartnerListSize();
     if (count == 0) return;
-    const float moved = m_ProObj->touchPoint.x - end.x;
-    const bool inBand = insidePictureBand(end);
-    if (moved < -kSwipeDistance && inBand) {
+    const PartnerPictureTouches::Swipe swipe = PartnerPictureTouches::swipeOf(m_ProObj->m_HeroImageBG, m_ProObj->touchPoint, end);
+    if (swipe == PartnerPictureTouches::Swipe::Previous) {
         updateHeroHead(m_SelectHero > 0 ? m_SelectHero - 1 : 0);
         showPictureOf(m_SelectHero);
         // The selected head left of the strip's window comes first in it.
         if (m_HeadTable && m_HeadTable->getContentOffset().x < -kHeadWidth * m_SelectHero) {
             m_HeadTable->setContentOffset(engine::Point(-kHeadWidth * m_SelectHero, 0), false);
         }
-    } else if (moved > kSwipeDistance && inBand) {
+    } else if (swipe == PartnerPictureTouches::Swipe::Next) {
         updateHeroHead(m_SelectHero + 1 < count ? m_SelectHero + 1 : count - 1);
         // The selected head right of the strip's window: the strip moves by one head.
         if (m_HeadTable && m_HeadTable->getContentOffset().x + kHeadWidth * m_SelectHero > kFourthHeadOffset) {
@@ -350,23 +314,6 @@ void HeroPartnerScene::checkMoveHero(const engine::Point& end)
     } else {
         showPictureOf(m_SelectHero);
     }
-}
-
-bool HeroPartnerScene::insidePictureArea(const engine::Point& point) const
-{
-    engine::NineSliceSprite* area = m_ProObj->m_HeroImageBG;
-    if (!area) return false;
-    const engine::Point at = area->getPosition();
-    const engine::Size& size = area->getContentSize();
-    return point.x > at.x && point.x < at.x + size.width && insidePictureBand(point);
-}
-
-bool HeroPartnerScene::insidePictureBand(const engine::Point& point) const
-{
-    engine::NineSliceSprite* area = m_ProObj->m_HeroImageBG;
-    if (!area) return false;
-    const float bottom = area->getPosition().y;
-    return point.y > bottom && point.y < bottom + area->getContentSize().height;
 }
 
 float HeroPartnerScene::pictureWidth() const

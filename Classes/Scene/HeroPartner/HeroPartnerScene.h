@@ -126,8 +126,6 @@ protected:
 private:
     // A swipe that ended at `end`: the previous or next partner, or back to the one shown.
     void checkMoveHero(const engine::Point& end);
-    bool insidePictureArea(const engine::Point& point) const;
-    bool insidePictureBand(const engine::Point& point) const;
     float pictureWidth() const;
     void showPictureOf(int index);
     HeroPartner* selectedPartner() const;
