@@ -94,6 +94,7 @@
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
 #include "Scene/HeroInfo/HeroInfoGodHeadLayer.h"
+#include "Scene/HeroInfo/HeroInfoMsg.h"
 #include "Scene/HeroInfo/HeroInfoScene.h"
 #include "Scene/HeroInfo/HeroInfoSceneManager.h"
 #include "Scene/HeroPractice/HeroPracticeCleanTime.h"
@@ -293,6 +294,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroCardMsg, HeroCardMsgLoader>(),
         registered<HeroInfoScene, HeroInfoSceneLoader>(),
         registered<HeroInfoGodHeadLayer, HeroInfoGodHeadLayerLoader>(),
+        registered<HeroInfoMsg, HeroInfoMsgLoader>(),
         registered<TavernTopView, TavernTopViewLoader>(),
         registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
         registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),

@@ -10,9 +10,16 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Business/HeroInfoBLL/HeroInfoSceneBLL.h"
+#include "Data/GodHeadData.h"
 #include "Scene/HeroInfo/HeroInfoScene.h"
 #include "Scene/HeroInfo/HeroInfoSceneManager.h"
+#include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
 
+#include "support/TouchInjector.h"
+
+#include "GodHeadService.pb.h"
 #include "HeroService.pb.h"
 #include "requestheader.pb.h"
 
@@ -63,14 +70,26 @@ protected:
     void fetchForeignList(const HeroResponse& list)
     {
         partners().setOtherUserId(kViewedId);
-        replyWith(RequestEnum_Command_Hero, list);
-        testsupport::RecordingDelegate opener;
-        HttpConnectManager::shareConnectManager()->sendHeroPartnerListByOtherRequest(&opener, kViewedId);
-        ASSERT_TRUE(stepUntil([&] { return !opener.events.empty(); }));
-        HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(&opener);
-        const std::string prefix = "data " + std::to_string(RequestEnum_Command_Hero) + " ";
-        ASSERT_EQ(0u, opener.events[0].rfind(prefix, 0)) << opener.events[0];
-        ASSERT_TRUE(partners().decodeGetHeroPartnerList(opener.events[0].substr(prefix.size())));
+        const std::string content = fetch(RequestEnum_Command_Hero, list, [](HttpDelegate* asker) {
+            HttpConnectManager::shareConnectManager()->sendHeroPartnerListByOtherRequest(asker, kViewedId);
+        });
+        ASSERT_TRUE(partners().decodeGetHeroPartnerList(content));
+    }
+    // Asks for the viewed player's god heads as the viewer's god-head tab does and decodes them.
+    void fetchGodHeads(const GodHeadResponse& list)
+    {
+        const std::string content = fetch(RequestEnum_Command_GodHead, list, [](HttpDelegate* asker) {
+            HttpConnectManager::shareConnectManager()->sendHeroInfoGodHeadRequest(kViewedId, asker);
+        });
+        ASSERT_TRUE(GameDataManager::shareManager()->getGodHeadData()->decodeGodHeadData(content));
+    }
+    // A finger on head `index` of the viewer's strip.
+    void tapHead(HeroInfoScene* viewer, int index)
+    {
+        CUITableViewCell* cell = viewer->getHeadTable()->cellAtIndex(static_cast<unsigned int>(index));
+        ASSERT_NE(nullptr, cell) << "head " << index;
+        testsupport::TouchInjector::tap(cell->convertToWorldSpace(engine::Point(HeroInfoSceneBLL::kHeadWidth / 2, 20)));
+        m_engine.stepFrame();
     }
     // The viewer on the stage, or null.
     static HeroInfoScene* openViewer()
@@ -91,5 +110,23 @@ protected:
         std::size_t count = 0;
         for (const testsupport::GameRequest& request : server().requests()) count += request.command() == command ? 1 : 0;
         return count;
+    }
+
+private:
+    // The content of the server's reply to what `send` asks with the delegate it is given.
+    template <class Send>
+    std::string fetch(int command, const google::protobuf::MessageLite& reply, Send send)
+    {
+        replyWith(command, reply);
+        testsupport::RecordingDelegate asker;
+        send(&asker);
+        EXPECT_TRUE(stepUntil([&] { return !asker.events.empty(); }));
+        HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(&asker);
+        const std::string prefix = "data " + std::to_string(command) + " ";
+        if (asker.events.empty() || asker.events[0].rfind(prefix, 0) != 0) {
+            ADD_FAILURE() << "no content of command " << command;
+            return std::string();
+        }
+        return asker.events[0].substr(prefix.size());
     }
 };

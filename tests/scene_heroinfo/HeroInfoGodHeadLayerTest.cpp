@@ -1,4 +1,6 @@
-#include "scene_heroinfo/HeroInfoPagesFixture.h"
+#include "scene_heroinfo/HeroInfoFixture.h"
+
+#include "AppShell/DataInfoFile.h"
 
 #include "Data/GodHead.h"
 #include "Scene/GodHead/GodHeadDetails.h"
@@ -12,6 +14,10 @@
 #include "support/TouchInjector.h"
 
 #include "engine/base/Retained.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +42,11 @@ struct Role {
     std::vector<int> openLevels;
 };
 
-class HeroInfoGodHeadLayerTest : public HeroInfoPagesFixture {
+class HeroInfoGodHeadLayerTest : public HeroInfoFixture {
 protected:
-    // The other player's heroes a, b and c; the god-head list has roles for the ones given.
-    HeroInfoGodHeadLayer* openOn(int selectedHero, const std::vector<Role>& roles)
+    // The viewed player's god-head list with roles for the ones given.
+    static GodHeadResponse roleList(const std::vector<Role>& roles)
     {
-        HeroResponse heroes = foreignList();
-        for (const char* id : {"a", "b", "c"}) addHero(heroes, id);
-        loadForeignHeroes(heroes);
         GodHeadResponse list = godheadtest::godHeadReply(GodHeadEnum_GodHeadRequestType_RoleGodheadList);
         for (const Role& role : roles) {
             RoleGodheadBuf* buf = godheadtest::addHero(list, role.heroId);
@@ -67,9 +70,36 @@ protected:
                 open->set_openleve(role.openLevels[i]);
             }
         }
-        loadGodHeads(list);
+        return list;
+    }
+    // The page on a plain running scene over the heroes h0, h1 and h2, hero `selectedHero`
+    // selected as the viewer leaves it.
+    HeroInfoGodHeadLayer* openPage(int selectedHero, const std::vector<Role>& roles)
+    {
+        fetchForeignList(foreignList(3));
+        fetchGodHeads(roleList(roles));
         partners().setSelectHero(selectedHero);
         return show(HeroInfoGodHeadLayerLoader::load());
+    }
+    static GodHeadData& godHeads() { return *GameDataManager::shareManager()->getGodHeadData(); }
+    static std::string labelText(engine::Ref* screen, const std::string& name)
+    {
+        engine::Label* label = member<engine::Label>(screen, name.c_str());
+        return label ? label->getString() : std::string("<no label>");
+    }
+    // Whether the sprite shows the package picture of the path.
+    static bool shows(engine::Sprite* sprite, const std::string& path)
+    {
+        engine::SpriteFrame* frame = sprite ? sprite->displayFrame() : nullptr;
+        const std::string shown = frame && frame->getTexture() ? frame->getTexture()->getPath() : "";
+        return shown.size() >= path.size() && shown.compare(shown.size() - path.size(), path.size(), path) == 0;
+    }
+    static std::string text(const char* key)
+    {
+        DataInfoFile* texts = GameDataManager::shareManager()->getDataInfo();
+        texts->loadChineseInfoData();
+        const char* found = texts->getChineseNameAtKey(key);
+        return found ? found : "";
     }
 
     static engine::Sprite* sprite(HeroInfoGodHeadLayer* page, const std::string& name)
@@ -94,14 +124,14 @@ protected:
     }
 };
 
-const Role kThreeOpen = {"a", 3, {{"green", 2, 2, 4}, {"white", 0, 1, 1}}, {0, 0, 0, 30, 35, 40, 45, 50}};
-const Role kAllOpen = {"b", 8, {{"red", 7, 8, 9}}, {}};
+const Role kThreeOpen = {"h0", 3, {{"green", 2, 2, 4}, {"white", 0, 1, 1}}, {0, 0, 0, 30, 35, 40, 45, 50}};
+const Role kAllOpen = {"h1", 8, {{"red", 7, 8, 9}}, {}};
 
 TEST_F(HeroInfoGodHeadLayerTest, TheSlotsShowStonesEmptyOpenSlotsAndLocks)
 {
-    HeroInfoGodHeadLayer* page = openOn(0, {kThreeOpen, kAllOpen});
+    HeroInfoGodHeadLayer* page = openPage(0, {kThreeOpen, kAllOpen});
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ("hero aLv23", titleOf(page));
+    EXPECT_EQ("hero h0Lv23", titleOf(page));
     EXPECT_EQ("命力 300", labelText(page, "m_HeroLevel"));
     EXPECT_FALSE(member<engine::Label>(page, "m_HeroName")->isVisible());
 
@@ -141,16 +171,16 @@ TEST_F(HeroInfoGodHeadLayerTest, TheSlotsShowStonesEmptyOpenSlotsAndLocks)
 
 TEST_F(HeroInfoGodHeadLayerTest, ThePageOpensOnTheViewersHeroWithRoleZeroAtTheLeftEnd)
 {
-    // The roles come in another order than the heroes: hero b is role 0, hero a role 1.
-    HeroInfoGodHeadLayer* page = openOn(0, {kAllOpen, kThreeOpen});
+    // The roles come in another order than the heroes: hero h1 is role 0, hero h0 role 1.
+    HeroInfoGodHeadLayer* page = openPage(0, {kAllOpen, kThreeOpen});
     ASSERT_NE(nullptr, page);
     CUITableView* strip = page->getRoleStrip();
     ASSERT_NE(nullptr, strip);
     EXPECT_EQ(2u, page->numberOfCellsInTableView(strip));
     EXPECT_FLOAT_EQ(-200.0f, strip->getContentOffset().x);
     EXPECT_EQ(1, page->getSelectedRoleIndex());
-    EXPECT_EQ("hero aLv23", titleOf(page));
-    EXPECT_EQ("a", page->getRole()->heroId);
+    EXPECT_EQ("hero h0Lv23", titleOf(page));
+    EXPECT_EQ("h0", page->getRole()->heroId);
 
     // The strip is one portrait wide, centred on the frame.
     const engine::Point frame = sprite(page, "m_RoleContentBG")->getPosition();
@@ -160,7 +190,7 @@ TEST_F(HeroInfoGodHeadLayerTest, ThePageOpensOnTheViewersHeroWithRoleZeroAtTheLe
 
 TEST_F(HeroInfoGodHeadLayerTest, PagingSwitchesAtWholePortraitsAndStaysInsideTheRoleList)
 {
-    HeroInfoGodHeadLayer* page = openOn(0, {kThreeOpen, kAllOpen});
+    HeroInfoGodHeadLayer* page = openPage(0, {kThreeOpen, kAllOpen});
     ASSERT_NE(nullptr, page);
     struct Step {
         float offset;
@@ -168,8 +198,8 @@ TEST_F(HeroInfoGodHeadLayerTest, PagingSwitchesAtWholePortraitsAndStaysInsideThe
         const char* title;
     };
     const std::vector<Step> steps = {
-        {-199.0f, 0, "hero aLv23"}, {-200.0f, 1, "hero bLv28"}, {-399.0f, 1, "hero bLv28"},
-        {-199.9f, 0, "hero aLv23"}, {-1000.0f, 1, "hero bLv28"}, {250.0f, 0, "hero aLv23"},
+        {-199.0f, 0, "hero h0Lv23"}, {-200.0f, 1, "hero h1Lv28"}, {-399.0f, 1, "hero h1Lv28"},
+        {-199.9f, 0, "hero h0Lv23"}, {-1000.0f, 1, "hero h1Lv28"}, {250.0f, 0, "hero h0Lv23"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE("offset " + std::to_string(step.offset));
@@ -182,18 +212,18 @@ TEST_F(HeroInfoGodHeadLayerTest, PagingSwitchesAtWholePortraitsAndStaysInsideThe
     EXPECT_EQ((std::vector<std::string>{"-", "-", "-", "-", "-", "-", "-", "red"}), slotsOf(page));
 
     // The id forms go to the first role of the hero and ignore a hero without one.
-    page->scrollTo("a");
+    page->scrollTo("h0");
     EXPECT_FLOAT_EQ(0.0f, page->getRoleStrip()->getContentOffset().x);
-    EXPECT_EQ("hero aLv23", titleOf(page));
-    page->scrollTo("c");
-    page->updateGodHead(std::string("c"));
-    EXPECT_EQ("hero aLv23", titleOf(page));
+    EXPECT_EQ("hero h0Lv23", titleOf(page));
+    page->scrollTo("h2");
+    page->updateGodHead(std::string("h2"));
+    EXPECT_EQ("hero h0Lv23", titleOf(page));
     EXPECT_FLOAT_EQ(0.0f, page->getRoleStrip()->getContentOffset().x);
 }
 
 TEST_F(HeroInfoGodHeadLayerTest, AStoneOpensItsDescriptionAndALockTellsItsOpenLevel)
 {
-    HeroInfoGodHeadLayer* page = openOn(0, {kThreeOpen, {"b", 2, {}, {0, 0, 60}}});
+    HeroInfoGodHeadLayer* page = openPage(0, {kThreeOpen, {"h1", 2, {}, {0, 0, 60}}});
     ASSERT_NE(nullptr, page);
     TouchInjector::tap(centreOf(sprite(page, "m_RoleSprite2")));
     auto* details = newestOnRunningScene<GodHeadDetails>();
@@ -223,7 +253,7 @@ TEST_F(HeroInfoGodHeadLayerTest, AStoneOpensItsDescriptionAndALockTellsItsOpenLe
     TouchInjector::tap(engine::Point(240.0f, 200.0f));
     EXPECT_EQ(2u, testsupport::toastsOver(page).size());
 
-    // Hero b's list of open levels ends at slot 2, so his lock at slot 4 tells nothing.
+    // Hero h1's list of open levels ends at slot 2, so his lock at slot 4 tells nothing.
     offsetTo(page, -200.0f);
     TouchInjector::tap(centreOf(sprite(page, "m_RoleSprite4")));
     TouchInjector::tap(centreOf(sprite(page, "m_RoleSprite2")));
@@ -233,7 +263,7 @@ TEST_F(HeroInfoGodHeadLayerTest, AStoneOpensItsDescriptionAndALockTellsItsOpenLe
 
 TEST_F(HeroInfoGodHeadLayerTest, OnlyTouchesStrictlyInsideTheBandAreThePagesAndSwallowed)
 {
-    HeroInfoGodHeadLayer* page = openOn(0, {kThreeOpen});
+    HeroInfoGodHeadLayer* page = openPage(0, {kThreeOpen});
     ASSERT_NE(nullptr, page);
     testsupport::TouchCatcher below(10);
     struct Case {
@@ -257,14 +287,14 @@ TEST_F(HeroInfoGodHeadLayerTest, AHeroWithoutARoleOrAnEmptyListDrawsNothingAndTo
         std::vector<Role> roles;
     };
     const std::vector<Case> cases = {
-        {"hero c has no role", 2, {kThreeOpen, kAllOpen}},
+        {"hero h2 has no role", 2, {kThreeOpen, kAllOpen}},
         {"no roles at all", 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         godHeads().cleanGodHeadData();
         engine::Retained<HeroInfoGodHeadLayer> page;
-        page = openOn(c.selectedHero, c.roles);
+        page = openPage(c.selectedHero, c.roles);
         ASSERT_NE(nullptr, page.get());
         EXPECT_EQ(nullptr, page->getRole());
         EXPECT_EQ("", titleOf(page));
@@ -273,7 +303,7 @@ TEST_F(HeroInfoGodHeadLayerTest, AHeroWithoutARoleOrAnEmptyListDrawsNothingAndTo
         EXPECT_EQ(std::vector<std::string>{}, testsupport::toastsOver(page));
         EXPECT_EQ(nullptr, newestOnRunningScene<GodHeadDetails>());
         offsetTo(page, -600.0f);
-        EXPECT_EQ(c.roles.empty() ? "" : "hero bLv28", titleOf(page));
+        EXPECT_EQ(c.roles.empty() ? "" : "hero h1Lv28", titleOf(page));
         page->removeFromParent();
     }
 }

@@ -127,16 +127,36 @@ void HeroInfoSceneBLL::changeNormalButton(HeroInfoSceneButtonObj* holder)
 void HeroInfoSceneBLL::addHeroInfoMsg()
 {
     m_PartnerData->setHeroInfoReqType(HeroInfo_Request_Detail);
+    HeroInfoSceneManager::shareManager()->showHeroInfoMsg();
 }
 
 void HeroInfoSceneBLL::addGodHead()
 {
     m_PartnerData->setHeroInfoReqType(HeroInfo_Request_GodHead);
+    HeroInfoSceneManager::shareManager()->showHeroInfoGodHeadLayer();
 }
 
 void HeroInfoSceneBLL::updateHeroInfoSceneMsgForHead(int index)
 {
     HeroInfoSceneManager::shareManager()->updateHeroInfoSceneMsgForHead(index);
+}
+
+void HeroInfoSceneBLL::updateHeroInfoSceneMsgForImage()
+{
+    HeroInfoSceneManager::shareManager()->updateHeroInfoSceneMsgForImage(m_PartnerData->getSelectHero());
+}
+
+void HeroInfoSceneBLL::onExecutetableCellTouched(int index)
+{
+    switch (m_PartnerData->getHeroInfoReqType()) {
+    case HeroInfo_Request_Detail: updateHeroInfoSceneMsgForImage(); break;
+    case HeroInfo_Request_GodHead:
+        if (HeroPartner* hero = m_PartnerData->getHeroPartnerAt(index)) {
+            HeroInfoSceneManager::shareManager()->updateGodHeadMsg(hero->id);
+        }
+        break;
+    default: break;
+    }
 }
 
 void HeroInfoSceneBLL::onExecuteSceneHttpReceiveData(HeroInfo_Request_Type type, ResponseHeader header,

@@ -52,10 +52,15 @@ public:
     void addButtonTouchPriority(HeroInfoSceneButtonObj* holder);
     void changeNormalButton(HeroInfoSceneButtonObj* holder);
 
-    // Pages: the open page type follows.
+    // Pages: the page shown through the viewer's manager, the open page type following.
     void addHeroInfoMsg();
     void addGodHead();
+    // The viewer selects head `index`; the detail page shows the selected hero.
     void updateHeroInfoSceneMsgForHead(int index);
+    void updateHeroInfoSceneMsgForImage();
+    // After a head was touched the open page shows its hero: the detail page, or the god-head
+    // page paged to him; nothing for another page type or an index outside the list.
+    void onExecutetableCellTouched(int index);
     // The viewer's reply for its pending request: the god-head list, once it parses, opens the
     // god-head page whatever its result (the page shows what the holder keeps).
     void onExecuteSceneHttpReceiveData(HeroInfo_Request_Type type, ResponseHeader header, std::string content);

@@ -13,6 +13,7 @@
 #include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/RoleGodHeadItem.h"
 #include "Scene/GodHead/SubSceneRoleGodHead.h"
+#include "Scene/HeroInfo/HeroInfoSceneManager.h"
 #include "Scene/UI/CUITableView.h"
 
 #include "engine/base/Log.h"
@@ -157,6 +158,8 @@ void HeroInfoGodHeadLayer::scrollViewDidScroll(CUIScrollView* view)
     m_selectedRoleIndex = index;
     m_RoleStrip->setTouchEnabled(false);
     engine::log("m_selectedRoleIndex=%d", index);
+    // The viewer's head strip selects the same hero.
+    HeroInfoSceneManager::shareManager()->updateHeroInfoSceneMsgForHead(m_Data->getRoleAt(index)->heroId);
     updateGodHead(index);
     m_RoleStrip->setTouchEnabled(true);
 }
@@ -192,6 +195,7 @@ void HeroInfoGodHeadLayer::onExit()
 {
     engine::log("[HeroInfoGodHeadLayer] onExit");
     engine::Layer::onExit();
+    HeroInfoSceneManager::shareManager()->setGodHeadSceneNULL(this);
     HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
 }
 

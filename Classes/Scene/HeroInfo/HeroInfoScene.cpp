@@ -162,6 +162,7 @@ void HeroInfoScene::tableCellTouched(CUITableView* table, CUITableViewCell* cell
     const int index = static_cast<int>(cell->getIdx());
     if (index == m_PartnerData->getSelectHero()) return;
     updateHeroHead(index);
+    m_Logic->onExecutetableCellTouched(index);
 }
 
 void HeroInfoScene::onEnter()

@@ -4,6 +4,8 @@
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
+#include "Scene/HeroInfo/HeroInfoGodHeadLayer.h"
+#include "Scene/HeroInfo/HeroInfoMsg.h"
 #include "Scene/HeroInfo/HeroInfoScene.h"
 
 #include "engine/base/MainThread.h"
@@ -32,6 +34,35 @@ void HeroInfoSceneManager::showHeroInfoScene()
     if (m_HeroInfoScene) navigator->replaceMainSceneLayer(m_HeroInfoScene);
 }
 
+void HeroInfoSceneManager::showHeroInfoMsg()
+{
+    cleanChildScene();
+    if (!m_HeroInfoScene) return;
+    m_HeroInfoMsg = HeroInfoMsgLoader::load();
+    if (m_HeroInfoMsg) m_HeroInfoScene->addChild(m_HeroInfoMsg);
+}
+
+void HeroInfoSceneManager::showHeroInfoGodHeadLayer()
+{
+    cleanChildScene();
+    if (!m_HeroInfoScene) return;
+    m_GodHeadLayer = HeroInfoGodHeadLayerLoader::load();
+    if (m_GodHeadLayer) m_HeroInfoScene->addChild(m_GodHeadLayer);
+}
+
+void HeroInfoSceneManager::cleanChildScene()
+{
+    // Each page forgets itself as it leaves the stage; one off the stage is forgotten here.
+    if (HeroInfoMsg* page = m_HeroInfoMsg) {
+        m_HeroInfoMsg = nullptr;
+        page->removeFromParent();
+    }
+    if (HeroInfoGodHeadLayer* page = m_GodHeadLayer) {
+        m_GodHeadLayer = nullptr;
+        page->removeFromParent();
+    }
+}
+
 void HeroInfoSceneManager::moveHeroInfoSceneTableViewSize()
 {
     if (m_HeroInfoScene) m_HeroInfoScene->moveContentSize();
@@ -51,7 +82,29 @@ void HeroInfoSceneManager::updateHeroInfoSceneMsgForHead(const std::string& hero
     }
 }
 
+void HeroInfoSceneManager::updateHeroInfoSceneMsgForImage(int index)
+{
+    if (m_HeroInfoMsg) m_HeroInfoMsg->updateHeroHead(index);
+}
+
+void HeroInfoSceneManager::updateGodHeadMsg(const std::string& heroId)
+{
+    if (!m_GodHeadLayer) return;
+    m_GodHeadLayer->scrollTo(heroId);
+    m_GodHeadLayer->updateGodHead(heroId);
+}
+
 void HeroInfoSceneManager::setHeroPartnerSceneNULL(const HeroInfoScene* leaving)
 {
     if (m_HeroInfoScene == leaving) m_HeroInfoScene = nullptr;
+}
+
+void HeroInfoSceneManager::setHeroPartnerMsgNULL(const HeroInfoMsg* leaving)
+{
+    if (m_HeroInfoMsg == leaving) m_HeroInfoMsg = nullptr;
+}
+
+void HeroInfoSceneManager::setGodHeadSceneNULL(const HeroInfoGodHeadLayer* leaving)
+{
+    if (m_GodHeadLayer == leaving) m_GodHeadLayer = nullptr;
 }
