@@ -133,6 +133,7 @@
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/Material/MaterialSubLayer.h"
+#include "Scene/NewStore/EquipmentItem.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 #include "Scene/Realm/RealmCross.h"
 #include "Scene/Realm/RealmPartnerItem.h"
@@ -321,6 +322,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<InheritanceResult, InheritanceResultNodeLoader>(),
         registered<HeroInheritanceScene, HeroInheritanceSceneLoader>(),
         registered<HeroInheritanceItem, HeroInheritanceItemNodeLoader>(),
+        registered<EquipmentItem, EquipmentItemNodeLoader>(),
     };
     return layouts;
 }

@@ -12,6 +12,7 @@
 #include "Data/GameBattle.h"
 #include "Data/GiftDataManager.h"
 #include "Data/GodHeadData.h"
+#include "Data/GoodsData.h"
 #include "Data/HeaderData.h"
 #include "Data/HeroInheritanceData.h"
 #include "Data/HeroPartnerDataManager.h"
@@ -90,6 +91,11 @@ AnnounceInfo* GameDataManager::getAnnounceInfo()
 MainData* GameDataManager::getMainData()
 {
     return mainData;
+}
+
+GoodsData* GameDataManager::getGoodsData()
+{
+    return goodsData;
 }
 
 EquipmentData* GameDataManager::getEquipmentData()
@@ -239,6 +245,7 @@ GameDataManager::GameDataManager()
     mainData = createKept<MainData>();
     playerInfo = new UserInfo();
     dataInfo = new DataInfoFile();
+    goodsData = new GoodsData();
     loginInfo = createKept<LoginInfo>();
     careerSelect = new CareerSelect();
     equipmentData = createKept<EquipmentData>();
@@ -283,6 +290,7 @@ GameDataManager::~GameDataManager()
     equipmentData->release();
     delete careerSelect;
     loginInfo->release();
+    delete goodsData;
     mainData->release();
     delete stuntData;
     delete announceInfo;

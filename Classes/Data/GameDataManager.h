@@ -24,6 +24,7 @@ class GameSalesItem;
 class GameShopItem;
 class GiftDataManager;
 class GodHeadData;
+class GoodsData;
 class HeaderData;
 class HeroInheritanceData;
 class HeroPartnerDataManager;
@@ -67,6 +68,7 @@ public:
     ActivityData* getActivityData();
     AnnounceInfo* getAnnounceInfo();
     MainData* getMainData();
+    GoodsData* getGoodsData();
     EquipmentData* getEquipmentData();
     MallData* getMallData();
     PreLoginData* getPreLoginData();
@@ -157,6 +159,12 @@ public:
     // An inheritance reply into the inheritance data: 0 for empty or unreadable content, else 1,
     // whatever its result.
     int decodeHeroInheritanceProtoData(std::string content);
+    // Store replies into the bag data: a goods page, a GetDetail reply (false for Fail), an
+    // expansion reply and the result of any other bag request.
+    bool decodeGoodsProtoData(std::string content);
+    bool decodeGoodsGetDetailsProtoData(std::string content);
+    bool decodeStoreExpandData(std::string content);
+    bool decodeStoreResultData(std::string content);
 
     // Replies with no holder of their own
     // The stamina-meal activity; false for FAIL, whose reason is still kept.
@@ -210,6 +218,7 @@ private:
     MainData* mainData = nullptr;
     GameBattle* battle = nullptr;
     BattleField* battleField = nullptr;
+    GoodsData* goodsData = nullptr;
     HeroInheritanceData* heroInheritData = nullptr;
     EquipmentData* equipmentData = nullptr;
     MallData* mallData = nullptr;

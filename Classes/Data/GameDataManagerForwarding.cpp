@@ -2,18 +2,27 @@
 
 #include "Data/GameDataManager.h"
 
+#include "Data/GoodsData.h"
 #include "Data/HeroInheritanceData.h"
 #include "Data/ServiceReply.h"
 #include "Data/StuntData.h"
 
 #include "HeroInheritService.pb.h"
 #include "SkillService.pb.h"
+#include "storeService.pb.h"
 
 namespace {
 
 // The skill and inheritance decoders log the same two lines.
 constexpr const char* kSkillGroupEmptyLine = "[GameDataManager] decodeStuntProtoData List date = NULL";
 constexpr const char* kSkillGroupUnreadableLine = "[GameDataManager] decode skill List ProtoData list fail!";
+
+// Every Store row logs the same two lines.
+bool parseStoreReply(const std::string& content, StoreResponse& reply)
+{
+    return parseServiceReply(content, reply, "[GameDataManager] decodeGoodsProtoData List date = NULL",
+                             "[GameDataManager] decode Goods List ProtoData list fail!");
+}
 
 } // namespace
 
@@ -29,4 +38,28 @@ int GameDataManager::decodeHeroInheritanceProtoData(std::string content)
     HeroInheritResponse reply;
     if (!parseServiceReply(content, reply, kSkillGroupEmptyLine, kSkillGroupUnreadableLine)) return 0;
     return heroInheritData->decodeHeroInheritanceProtoData(reply);
+}
+
+bool GameDataManager::decodeGoodsProtoData(std::string content)
+{
+    StoreResponse reply;
+    return parseStoreReply(content, reply) && goodsData->decodeGameGoodsdata(reply);
+}
+
+bool GameDataManager::decodeGoodsGetDetailsProtoData(std::string content)
+{
+    StoreResponse reply;
+    return parseStoreReply(content, reply) && goodsData->decodeGetGoodsDetaildata(reply);
+}
+
+bool GameDataManager::decodeStoreExpandData(std::string content)
+{
+    StoreResponse reply;
+    return parseStoreReply(content, reply) && goodsData->decodeStoreExpandData(reply);
+}
+
+bool GameDataManager::decodeStoreResultData(std::string content)
+{
+    StoreResponse reply;
+    return parseStoreReply(content, reply) && goodsData->decodeStoreResultData(reply);
 }

@@ -1,0 +1,3 @@
+#include "Scene/NewStore/StoreItemDelegate.h"
+
+void StoreItemDelegate::updateItemAtIndex(engine::Node*, int, engine::Array*) {}
