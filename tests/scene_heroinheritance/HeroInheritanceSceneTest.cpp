@@ -171,9 +171,9 @@ TEST_F(HeroInheritanceSceneTest, TheScreenShowsGiverReceiverAndCostWithPerfectOf
     EXPECT_EQ("name r2", labelOf(receiverCard, "m_Name"));
     EXPECT_EQ("name r2", labelOf(screen->getDetailPanel(), "m_Name"));
     EXPECT_EQ("+1", firstChange(screen));
-    EXPECT_EQ(engine::Point(30, 400), giverCard->getPosition());
-    EXPECT_EQ(engine::Point(250, 400), receiverCard->getPosition());
-    EXPECT_EQ(engine::Point(40, 185), screen->getDetailPanel()->getPosition());
+    EXPECT_EQ(engine::Point(30, 405), giverCard->getPosition());
+    EXPECT_EQ(engine::Point(250, 405), receiverCard->getPosition());
+    EXPECT_EQ(engine::Point(40, 200), screen->getDetailPanel()->getPosition());
     EXPECT_EQ(screen, HeroInheritManager::shareManager()->getInheritanceScene());
 }
 

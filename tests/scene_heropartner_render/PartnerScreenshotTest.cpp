@@ -1,15 +1,18 @@
 #include "PartnerFixture.h"
 
+#include "Scene/HeroInheritance/HeroInheritanceScene.h"
 #include "Scene/HeroPartner/HeroPartnerExit.h"
 #include "Scene/HeroPartner/HeroPartnerMessage.h"
 #include "Scene/HeroPartner/HeroPartnerTrain.h"
 #include "Scene/MainScene/GameMainScene.h"
 
+#include "support/InheritanceReplies.h"
 #include "support/OffscreenDrawing.h"
 
 #include "engine/render/FramePixels.h"
 #include "engine/ui/ControlButton.h"
 
+#include "HeroInheritService.pb.h"
 #include "HeroTrainService.pb.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,17 @@ TEST_F(PartnerScreenshotTest, ThePartnerScreensDrawFilledByTheirReplies)
     ScenesManager::shareManage()->showPartnerMessageScene(page);
     ASSERT_TRUE(stepUntil([] { return content<HeroPartnerMessage>() != nullptr; }));
     shoot("HeroPartnerMessage");
+}
+
+TEST_F(PartnerScreenshotTest, TheInheritanceScreenDrawsTheIndexReply)
+{
+    if (!m_drawing.isReady()) GTEST_SKIP() << "no off-screen context";
+    HeroPartnerScene* screen = openOn(drawnList(), 1);
+    ASSERT_NE(nullptr, screen);
+    replyWith(RequestEnum_Command_HeroInheritService, inheritancetest::indexReply("p1", "p2"));
+    tap(member<engine::ControlButton>(screen, "m_OnNotOpenButton"));
+    ASSERT_TRUE(stepUntil([] { return content<HeroInheritanceScene>() != nullptr; }));
+    shoot("HeroInheritanceScene");
 }
 
 } // namespace
