@@ -3,6 +3,7 @@
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Scene/HeroInheritance/HeroInheritanceScene.h"
+#include "Scene/HeroInheritance/HeroListLayer.h"
 #include "Scene/HeroInheritance/InheritanceResult.h"
 
 namespace {
@@ -21,6 +22,24 @@ HeroInheritManager* HeroInheritManager::shareManager()
 {
     static HeroInheritManager* manager = new HeroInheritManager();
     return manager;
+}
+
+void HeroInheritManager::showInheritanceScene()
+{
+    clearStage();
+    HeroInheritanceScene* screen = HeroInheritanceSceneLoader::load();
+    if (!screen) return;
+    setInheritanceScene(screen);
+    ScenesManager::shareManage()->replaceMainSceneLayer(screen);
+}
+
+void HeroInheritManager::showHeroList()
+{
+    clearStage();
+    HeroListLayer* picker = HeroListLayer::create();
+    if (!picker) return;
+    m_HeroList = picker;
+    ScenesManager::shareManage()->replaceMainSceneLayer(picker);
 }
 
 void HeroInheritManager::showInheritanceResult(InheritanceInfo* info)

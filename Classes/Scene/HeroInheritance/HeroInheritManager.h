@@ -18,6 +18,8 @@ public:
     // Navigation, each after closing every pop-up and purging the image caches: a new
     // inheritance screen, or a new picker, as the game main scene's content; the confirm pop-up
     // for the record.
+    void showInheritanceScene();
+    void showHeroList();
     void showInheritanceResult(InheritanceInfo* info);
     // Closes every pop-up and has the inheritance screen send the inheritance; nothing at all
     // while no inheritance screen is shown.

@@ -219,6 +219,9 @@ void HeroInheritanceScene::handleInheritanceReply(const std::string& content)
         updateInheritanceDetails();
         break;
     case kHeroList:
+        // Whatever the result: the picker shows the rows the data holds.
+        HeroInheritManager::shareManager()->showHeroList(); // replaces this screen
+        break;
     case kPartnerList: break;
     }
 }
