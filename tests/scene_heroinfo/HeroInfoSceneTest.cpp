@@ -4,10 +4,12 @@
 #include "Data/GodHeadData.h"
 #include "Data/HeroPartner.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/HeroInfo/HeroInfoGodHeadLayer.h"
 #include "Scene/HeroPartner/HeroPartnerHead.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
+#include "support/ChildrenOf.h"
 #include "support/GodHeadReplies.h"
 #include "support/SoundEffects.h"
 #include "support/Toasts.h"
@@ -173,15 +175,59 @@ TEST_F(HeroInfoSceneTest, TheGodHeadTabAsksOnceForTheViewedPlayersGodHeadsAndOpe
         EXPECT_EQ(HeroInfo_Request_GodHead, partners().getHeroInfoReqType());
         EXPECT_EQ(result, GameDataManager::shareManager()->getGodHeadData()->result);
         EXPECT_TRUE(godHeadTab(viewer)->isHighlighted());
+        HeroInfoGodHeadLayer* page = HeroInfoSceneManager::shareManager()->getGodHeadLayer();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(viewer, page->getParent());
 
         tap(detailTab(viewer));
         EXPECT_EQ(HeroInfoScene::kDetailPage, viewer->getCurrentPage());
         EXPECT_EQ(HeroInfo_Request_Detail, partners().getHeroInfoReqType());
+        EXPECT_EQ(nullptr, HeroInfoSceneManager::shareManager()->getGodHeadLayer());
+        EXPECT_TRUE(testsupport::childrenOf<HeroInfoGodHeadLayer>(viewer).empty());
         EXPECT_TRUE(detailTab(viewer)->isHighlighted());
         EXPECT_FALSE(godHeadTab(viewer)->isHighlighted());
         ScenesManager::shareManage()->showGameMainScene();
         m_engine.stepFrames(2);
     }
+}
+
+TEST_F(HeroInfoSceneTest, HeadsAndTheGodHeadPageFollowEachOther)
+{
+    GodHeadResponse roles = godheadtest::godHeadReply(GodHeadEnum_GodHeadRequestType_RoleGodheadList);
+    for (const char* hero : {"h0", "h1", "h2"}) godheadtest::addHero(roles, hero);
+    replyWith(RequestEnum_Command_GodHead, roles);
+    HeroInfoScene* viewer = openOn(4);
+    ASSERT_NE(nullptr, viewer);
+    viewer->onGodHeadButton(nullptr, 0);
+    ASSERT_TRUE(stepUntil([] { return HeroInfoSceneManager::shareManager()->getGodHeadLayer() != nullptr; }));
+    HeroInfoGodHeadLayer* page = HeroInfoSceneManager::shareManager()->getGodHeadLayer();
+    CUITableView* portraits = page->getRoleStrip();
+    ASSERT_NE(nullptr, portraits);
+    EXPECT_EQ(0, page->getSelectedRoleIndex());
+
+    tapHead(viewer, 2);
+    EXPECT_EQ(2, page->getSelectedRoleIndex());
+    EXPECT_EQ(-400.0f, portraits->getContentOffset().x);
+    tapHead(viewer, 3);
+    EXPECT_EQ(3, partners().getSelectHero());
+    EXPECT_EQ(2, page->getSelectedRoleIndex()) << "a hero without god heads leaves the page";
+
+    struct Paging {
+        float offsetX;
+        int role;
+        int head;
+    };
+    for (const Paging& p : std::vector<Paging>{{-1, 0, 0}, {-199, 0, 0}, {-200, 1, 1}, {-399, 1, 1}, {-400, 2, 2}}) {
+        SCOPED_TRACE(p.offsetX);
+        portraits->setContentOffset(engine::Point(p.offsetX, 0), false);
+        EXPECT_EQ(p.role, page->getSelectedRoleIndex());
+        EXPECT_EQ(p.head, partners().getSelectHero());
+        EXPECT_EQ(spriteTexture(kHighlightSprite), headPicture(viewer, p.head));
+    }
+
+    ScenesManager::shareManage()->showGameMainScene();
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, HeroInfoSceneManager::shareManager()->getGodHeadLayer()) << "the page left with the viewer";
 }
 
 TEST_F(HeroInfoSceneTest, AGodHeadReplyThatIsUnreadableOrOfAnotherCommandLeavesTheDetailPage)
@@ -206,6 +252,7 @@ TEST_F(HeroInfoSceneTest, AGodHeadReplyThatIsUnreadableOrOfAnotherCommandLeavesT
         ASSERT_TRUE(stepUntil([&] { return !loadingShown() && requestsOf(RequestEnum_Command_GodHead) == asked + 1; }));
         stepUntilRepliesHandled();
         EXPECT_EQ(HeroInfo_Request_Detail, partners().getHeroInfoReqType());
+        EXPECT_EQ(nullptr, HeroInfoSceneManager::shareManager()->getGodHeadLayer());
         EXPECT_EQ(HeroInfoScene::kGodHeadPage, viewer->getCurrentPage());
         EXPECT_TRUE(godHeadTab(viewer)->isHighlighted());
 
