@@ -3,6 +3,7 @@
 #include "AppShell/DataInfoFile.h"
 
 #include "Data/GodHead.h"
+#include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/SubSceneRoleGodHead.h"
 #include "Scene/HeroInfo/HeroInfoGodHeadLayer.h"
@@ -306,6 +307,24 @@ TEST_F(HeroInfoGodHeadLayerTest, AHeroWithoutARoleOrAnEmptyListDrawsNothingAndTo
         EXPECT_EQ(c.roles.empty() ? "" : "hero h1Lv28", titleOf(page));
         page->removeFromParent();
     }
+}
+
+TEST_F(HeroInfoGodHeadLayerTest, AReplyOnlyTakesTheLoadingAwayAndAnErrorShowsItsTextInABox)
+{
+    HeroInfoGodHeadLayer* page = openPage(0, {kThreeOpen});
+    ASSERT_NE(nullptr, page);
+    ScenesManager::shareManage()->showLoading("...");
+    page->onExecuteHttpReceiveData(ResponseHeader(), "not a reply");
+    EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
+    EXPECT_EQ("hero h0Lv23", titleOf(page));
+
+    ScenesManager::shareManage()->showLoading("...");
+    page->onExecuteHttpError(-2, "server away");
+    EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
+    auto* box = newestOnRunningScene<WindowsTips>();
+    ASSERT_NE(nullptr, box);
+    ASSERT_NE(nullptr, box->getMessageLabel());
+    EXPECT_EQ("server away", box->getMessageLabel()->getString());
 }
 
 } // namespace
