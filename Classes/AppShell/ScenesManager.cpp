@@ -134,6 +134,11 @@
 #include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/Material/MaterialSubLayer.h"
 #include "Scene/NewStore/EquipmentItem.h"
+#include "Scene/NewStore/DevideLayer.h"
+#include "Scene/NewStore/ExpandLayer.h"
+#include "Scene/NewStore/ExpandSelector.h"
+#include "Scene/NewStore/ExpandTips.h"
+#include "Scene/NewStore/GoodsDetailsLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 #include "Scene/Realm/RealmCross.h"
 #include "Scene/Realm/RealmPartnerItem.h"
@@ -323,6 +328,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroInheritanceScene, HeroInheritanceSceneLoader>(),
         registered<HeroInheritanceItem, HeroInheritanceItemNodeLoader>(),
         registered<EquipmentItem, EquipmentItemNodeLoader>(),
+        registered<DevideLayer, DevideLayerLoader>(),
+        registered<ExpandLayer, ExpandLayerLoader>(),
+        registered<GoodsDetailsLayer, GoodsDetailsLayerLoader>(),
+        registered<ExpandTips, ExpandTipsLoader>(),
+        registered<ExpandSelector, ExpandSelectorLoader>(),
     };
     return layouts;
 }
@@ -615,6 +625,14 @@ void ScenesManager::showMaterialSubLayer()
     if (!popup) return;
     popup->setPosition(engine::Point(0, kMaterialSubLayerY));
     addSubLayer(popup);
+}
+
+void ScenesManager::showExandLayer()
+{
+    ExpandLayer* dialog = ExpandLayerLoader::load();
+    if (!dialog) return;
+    dialog->openType = ExpandLayer::kOpenedByNavigator;
+    addSubLayer(dialog);
 }
 
 void ScenesManager::showEquipmentMainLayer()

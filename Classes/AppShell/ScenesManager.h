@@ -127,6 +127,9 @@ public:
     void showEquipmentInheriteScene();
     void showEquipmentInheriteSelectLayer(engine::Node* node);
     void showEquipmentSaleLayer();
+    // The bag expansion dialog over the running scene, showing the options the bag data holds;
+    // closing it closes only it. Nothing when its file does not load.
+    void showExandLayer();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the
