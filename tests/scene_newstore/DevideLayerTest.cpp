@@ -198,9 +198,7 @@ TEST_F(DevideLayerTest, ATransportErrorShowsItsTextOrTheTimeOutTextAndSureThenAs
 
 TEST_F(DevideLayerTest, ALateReplyToAnotherBagRequestIsNotTakenForTheSaleWhichAppliesOnce)
 {
-    StoreResponse page = storeReply(StoreEnum_StoreRequestType_List, StoreEnum_StoreResulttType_Success, "page");
-    page.add_item()->set_id("x");
-    answer(StoreEnum_StoreRequestType_List, page);
+    answer(StoreEnum_StoreRequestType_List, storetest::reply(StoreEnum_StoreRequestType_List, {storetest::goods("x")}));
     answer(StoreEnum_StoreRequestType_Recycle,
            storeReply(StoreEnum_StoreRequestType_Recycle, StoreEnum_StoreResulttType_Success, "sold"));
     ASSERT_NE(nullptr, openDialog(DevideLayer::kRecycle));

@@ -2,6 +2,7 @@
 
 #include "support/GameReplies.h"
 #include "support/ScreenFixture.h"
+#include "support/StoreReplies.h"
 #include "support/Toasts.h"
 
 #include "AppShell/DataInfoFile.h"
@@ -72,9 +73,7 @@ protected:
     static StoreResponse storeReply(StoreEnum_StoreRequestType type, StoreEnum_StoreResulttType result,
                                     const std::string& text)
     {
-        StoreResponse reply;
-        reply.mutable_request()->set_requesttype(type);
-        reply.set_result(result);
+        StoreResponse reply = storetest::reply(type, {}, result);
         reply.set_resultcontent(text);
         return reply;
     }
