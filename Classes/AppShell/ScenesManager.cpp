@@ -6,6 +6,7 @@
 #include "Data/BattleField.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
+#include "Data/GoodsData.h"
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/PlayerNotices.h"
@@ -139,6 +140,9 @@
 #include "Scene/NewStore/ExpandSelector.h"
 #include "Scene/NewStore/ExpandTips.h"
 #include "Scene/NewStore/GoodsDetailsLayer.h"
+#include "Scene/NewStore/GoodsItem.h"
+#include "Scene/NewStore/HeroItem.h"
+#include "Scene/NewStore/NewStoreLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 #include "Scene/Realm/RealmCross.h"
 #include "Scene/Realm/RealmPartnerItem.h"
@@ -333,6 +337,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<GoodsDetailsLayer, GoodsDetailsLayerLoader>(),
         registered<ExpandTips, ExpandTipsLoader>(),
         registered<ExpandSelector, ExpandSelectorLoader>(),
+        registered<NewStoreLayer, NewStoreLayerLoader>(),
+        registered<GoodsItem, GoodsItemNodeLoader>(),
+        registered<HeroItem, HeroItemNodeLoader>(),
     };
     return layouts;
 }
@@ -639,6 +646,19 @@ void ScenesManager::showEquipmentMainLayer()
 {
     cleanUICache();
     if (EquipmentMainLayer* list = EquipmentMainLayerLoader::load()) replaceMainSceneLayer(list);
+}
+
+void ScenesManager::showNewStoreScene()
+{
+    if (!GameDataManager::shareManager()->getGoodsData()->takeBackFromTempStore()) cleanUICache();
+    NewStoreLayer* bag = NewStoreLayerLoader::load();
+    if (!bag) return;
+    bag->setPosition(engine::Point(0.0f, 0.0f));
+    GameMainScene* frame = getGameMainScene();
+    if (auto* shown = frame ? dynamic_cast<NewStoreLayer*>(frame->getContentLayer()) : nullptr) {
+        shown->keepListsOnLeaving();
+    }
+    replaceMainSceneLayer(bag);
 }
 
 void ScenesManager::showEquipmentInheriteScene()

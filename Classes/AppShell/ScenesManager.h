@@ -130,6 +130,9 @@ public:
     // The bag expansion dialog over the running scene, showing the options the bag data holds;
     // closing it closes only it. Nothing when its file does not load.
     void showExandLayer();
+    // The bag at (0, 0) as the content, with the pop-ups closed, over the page its opener decoded;
+    // the image caches are purged first unless the bag is reopened from the temporary store.
+    void showNewStoreScene();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

@@ -6,6 +6,7 @@
 #include "Data/Equipment.h"
 #include "Data/EquipmentData.h"
 #include "Data/GameDataManager.h"
+#include "Data/GoodsData.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
@@ -22,6 +23,7 @@
 #include "EquipmentService.pb.h"
 #include "EquipmentSynthetizeService.pb.h"
 #include "responseheader.pb.h"
+#include "storeService.pb.h"
 
 namespace {
 
@@ -60,6 +62,13 @@ void EquipmentEnhanceLayer::onReturnPressed(engine::Ref*)
         m_Pending = kPendingPartnerList;
         ScenesManager::shareManage()->showLoading("");
         HttpConnectManager::shareConnectManager()->sendHeroPartnerListRequest(this);
+    } else if (m_ReturnType == RETURN_TYPE_STORE) {
+        ScenesManager::shareManage()->showLoading("...");
+        eCleanStoresEmpty = true;
+        m_Pending = kPendingStoreList;
+        GameDataManager::shareManager()->getGoodsData()->storeGoodsType = StoreEnum_StoreGoodsType_EQUIPMENT_Type;
+        HttpConnectManager::shareConnectManager()->sendGoodsListRequest(
+            StoreEnum_StoreRequestType_List, StoreEnum_StoreGoodsType_EQUIPMENT_Type, 1, this);
     } else if (m_ReturnType == RETURN_TYPE_EQUIPMENT_LIST) {
         m_Pending = kPendingEquipmentList;
         ScenesManager::shareManage()->showLoading("...");
@@ -120,6 +129,11 @@ void EquipmentEnhanceLayer::onExecuteHttpReceiveData(ResponseHeader header, std:
         if (!connection->checkCommandForHeader(RequestEnum_Command_Equipment, header)) return;
         if (!m_Data->decodeEquipmentListProtoData(content)) return;
         ScenesManager::shareManage()->showEquipmentMainLayer(); // replaces this screen
+        return;
+    case kPendingStoreList:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_Store, header)) return;
+        if (!GameDataManager::shareManager()->decodeGoodsProtoData(content)) return;
+        ScenesManager::shareManage()->showNewStoreScene(); // replaces this screen
         return;
     case kPendingPartnerList:
         if (!connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;

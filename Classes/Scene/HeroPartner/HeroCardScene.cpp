@@ -11,7 +11,10 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/HeroPartner/HeroCardMsg.h"
 #include "Scene/HeroPartner/HeroPartnerExit.h"
+#include "Scene/NewStore/NewStoreLayer.h"
+#include "Scene/NewStore/StoreManager.h"
 
 #include "engine/scene/Director.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -144,7 +147,13 @@ void HeroCardScene::readCall(const ResponseHeader& header, const std::string& co
     if (engine::Director::instance().getRunningScene()) {
         PopTipsView::showPopMessage(nullptr, called ? kCallDone : souls->getErrorMessage().c_str());
     }
-    if (called) ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
+    if (!called) return;
+    // A card recruited from the bag leaves the bag's lists, and its summoning is shown.
+    if (auto* bag = dynamic_cast<NewStoreLayer*>(storeLayer)) {
+        bag->getStoreManager()->removeGoodsWithId(cardIndex->heroId, StoreEnum_StoreGoodsType_HERO_Type);
+        HeroCardMsg::showSummoned(cardIndex);
+    }
+    ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
 }
 
 void HeroCardScene::onExecuteHttpError(int, const char* text)

@@ -40,6 +40,9 @@ public:
 
     // The card shown, filled by the opener.
     HeroSoulPartnerIndex* getCardIndex() const { return cardIndex; }
+    // The screen that opened the card (not owned); a recruit from the bag takes the card out of
+    // the bag's lists.
+    void setNewStoreLayer(engine::Layer* layer) { storeLayer = layer; }
     // Every widget from the card; the stars hidden first, then quality + 1 of them shown.
     void initMessage();
     void cleanStar();
@@ -75,6 +78,7 @@ private:
     engine::Sprite* star(int index) const;
 
     engine::Retained<HeroSoulPartnerIndex> cardIndex;
+    engine::Layer* storeLayer = nullptr;
     engine::Retained<engine::Sprite> m_HeroImage;
     engine::Retained<engine::Sprite> m_QualityIcon;
     engine::Retained<engine::Sprite> m_Star1, m_Star2, m_Star3, m_Star4, m_Star5;

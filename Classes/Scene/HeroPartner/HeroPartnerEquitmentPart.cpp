@@ -13,10 +13,13 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Equipment/EquipmentEnhanceLayer.h"
 #include "Scene/HeroPartner/HeroPartnerEquitment.h"
+#include "Scene/NewStore/NewStoreLayer.h"
+#include "Scene/NewStore/StoreManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/layout/LayoutPropertyValue.h"
@@ -36,6 +39,7 @@ namespace {
 // While the new player learns to equip, the strip button must not take the item off again.
 constexpr int kGuideType = 0;
 constexpr int kGuideNoStripStep = 13;
+constexpr const char* kSoldKey = "HeroPartnerEquitmentPart_Sell_Success_Tips";
 
 } // namespace
 
@@ -190,7 +194,15 @@ void HeroPartnerEquitmentPart::handleSaleReply(const std::string& content)
         WindowsTips::showMessageBox(reason.c_str());
         return;
     }
-    if (HeroPartnerEquitment* parent = popup()) ScenesManager::shareManage()->removeSubLayer(parent); // deletes this panel at the end of the frame
+    HeroPartnerEquitment* parent = popup();
+    if (!parent) return;
+    // An item sold from the bag leaves the bag's lists, and the bag says so.
+    if (auto* bag = dynamic_cast<NewStoreLayer*>(parent->getNewStoreLayer())) {
+        bag->getStoreManager()->removeGoodsWithId(parent->getEquipIndex()->id, StoreEnum_StoreGoodsType_EQUIPMENT_Type);
+        const std::string text = GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey(kSoldKey);
+        PopTipsView::showPopMessage(bag, text.c_str());
+    }
+    ScenesManager::shareManage()->removeSubLayer(parent); // deletes this panel at the end of the frame
 }
 
 void HeroPartnerEquitmentPart::onExecuteHttpError(int code, const char* text)

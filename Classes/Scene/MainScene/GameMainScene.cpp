@@ -5,6 +5,7 @@
 #include "AppShell/ScenesManager.h"
 #include "Data/EquipmentData.h"
 #include "Data/GameDataManager.h"
+#include "Data/GoodsData.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
@@ -27,6 +28,7 @@
 #include "EquipmentService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
+#include "storeService.pb.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ constexpr int kRightUpBorderZOrder = 90;
 constexpr int kHighlightZOrder = 100;
 constexpr int kHomeHighlight = 1;
 constexpr int kEquipmentHighlight = 2;
+constexpr int kStoreHighlight = 3;
 
 } // namespace
 
@@ -80,6 +83,22 @@ void GameMainScene::sendEquipmentRequest(float)
     ScenesManager::shareManage()->showLoading("loading...");
     HttpConnectManager::shareConnectManager()->sendEquipmentListRequest(this, true,
                                                                         EquipmentEnum_EquipmentListType_NORMAL, 1);
+}
+
+void GameMainScene::onBackpackMenuItemPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_SelectPage == kStorePage) return;
+    m_SelectPage = kStorePage;
+    sendStoreRequest(0.0f);
+}
+
+void GameMainScene::sendStoreRequest(float)
+{
+    GameDataManager::shareManager()->getGoodsData()->storeGoodsType = StoreEnum_StoreGoodsType_ALL_TYPE;
+    ScenesManager::shareManage()->showLoading("...");
+    HttpConnectManager::shareConnectManager()->sendGoodsListRequest(StoreEnum_StoreRequestType_List,
+                                                                    StoreEnum_StoreGoodsType_ALL_TYPE, 1, this);
 }
 
 void GameMainScene::sendHeroPatnerRequest(float)
@@ -175,6 +194,17 @@ void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         lightOnNavigationItemAt(kEquipmentHighlight);
         scenes->showEquipmentMainLayer(); // replaces the content; this frame stays
         break;
+    case kStorePage:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Store, header)) {
+            m_SelectPage = kNoPage;
+            return;
+        }
+        // The bag starts from this page alone.
+        eCleanStoresEmpty = true;
+        if (!GameDataManager::shareManager()->decodeGoodsProtoData(content)) return;
+        lightOnNavigationItemAt(kStoreHighlight);
+        scenes->showNewStoreScene(); // replaces the content; this frame stays
+        break;
     case kPartnerPage:
         if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) {
             m_SelectPage = kNoPage;
@@ -240,7 +270,8 @@ const engine::LayoutBindingTable& GameMainScene::layoutBindings() const
                                   .member("m_WindowsDown", &GameMainScene::m_WindowsDown)
                                   .member("m_WindowsRightUp", &GameMainScene::m_WindowsRightUp)
                                   .menu("mainMenuItemPressed", &GameMainScene::onMainMenuItemPressed)
-                                  .menu("equipmentMenuItemPressed", &GameMainScene::onEquipmentMenuItemPressed);
+                                  .menu("equipmentMenuItemPressed", &GameMainScene::onEquipmentMenuItemPressed)
+                                  .menu("backpackMenuItemPressed", &GameMainScene::onBackpackMenuItemPressed);
     return table;
 }
 

@@ -43,6 +43,7 @@ public:
     static constexpr int kNoPage = 31;
     static constexpr int kPartnerPage = 11;
     static constexpr int kEquipmentPage = 14;
+    static constexpr int kStorePage = 10;
     static constexpr int kCloudCount = 20;
     static constexpr float kCloudSeconds = 150.0f;
     static constexpr int kTipsZOrder = 101;
@@ -65,6 +66,9 @@ public:
     // The equipment item asks for page 1 of the equipment list; its reply opens the list.
     void onEquipmentMenuItemPressed(engine::Ref* sender);
     void sendEquipmentRequest(float dt);
+    // The bag item asks for page 1 of the bag's All tab; its reply opens the bag.
+    void onBackpackMenuItemPressed(engine::Ref* sender);
+    void sendStoreRequest(float dt);
     // The partner page, which no bar item shows: every pop-up closes and the partner list is
     // asked; its reply opens the partner screen on the first partner.
     void sendHeroPatnerRequest(float dt);
