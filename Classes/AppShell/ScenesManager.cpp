@@ -143,6 +143,8 @@
 #include "Scene/NewStore/GoodsItem.h"
 #include "Scene/NewStore/HeroItem.h"
 #include "Scene/NewStore/NewStoreLayer.h"
+#include "Scene/NewStore/TGoodsItem.h"
+#include "Scene/NewStore/TempStoreLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
 #include "Scene/Realm/RealmCross.h"
 #include "Scene/Realm/RealmPartnerItem.h"
@@ -275,6 +277,8 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<EquipmentInheriteLayer, EquipmentInheriteLayerLoader>(),
         registered<EquipmentSelectLayer, EquipmentSelectLayerLoader>(),
         registered<EquipmentSelectListItem, EquipmentSelectListItemNodeLoader>(),
+        registered<TempStoreLayer, TempStoreLayerLoader>(),
+        registered<TGoodsItem, TGoodsItemNodeLoader>(),
         registered<RealmScene, RealmLayerLoader>(),
         registered<RealmSelectPartner, RealmSelectPartnerLoader>(),
         registered<RealmPartnerItem, RealmPartnerItemNodeLoader>(),
@@ -680,6 +684,14 @@ void ScenesManager::showEquipmentSaleLayer()
     if (!sale) return;
     sale->setPosition(engine::Point(0.0f, 82.0f));
     addSubLayer(sale);
+}
+
+void ScenesManager::showTempStore()
+{
+    if (TempStoreLayer* store = TempStoreLayerLoader::load()) {
+        store->setPosition(engine::Point(0.0f, 0.0f));
+        replaceMainSceneLayer(store);
+    }
 }
 
 void ScenesManager::showPartnerDrugScene(Node* node)

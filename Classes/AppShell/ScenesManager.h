@@ -133,6 +133,9 @@ public:
     // The bag at (0, 0) as the content, with the pop-ups closed, over the page its opener decoded;
     // the image caches are purged first unless the bag is reopened from the temporary store.
     void showNewStoreScene();
+    // The temporary store as the content, with the pop-ups closed; it shows the page its opener
+    // decoded into the goods data. Nothing when the file does not load.
+    void showTempStore();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

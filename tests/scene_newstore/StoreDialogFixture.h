@@ -3,6 +3,7 @@
 #include "support/GameReplies.h"
 #include "support/ScreenFixture.h"
 #include "support/StoreReplies.h"
+#include "support/StoreResponder.h"
 #include "support/Toasts.h"
 
 #include "AppShell/DataInfoFile.h"
@@ -18,9 +19,6 @@
 #include "responseheader.pb.h"
 #include "storeService.pb.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,31 +30,11 @@ class StoreDialogFixture : public testsupport::ScreenFixture {
 protected:
     static constexpr int kStore = RequestEnum_Command_Store;
 
-    StoreDialogFixture()
-    {
-        server().setResponder([replies = m_byType](const testsupport::GameRequest& request) {
-            testsupport::ScriptedReply reply;
-            StoreRequest sent;
-            if (request.command() != kStore || !sent.ParseFromString(request.content())) return reply;
-            std::lock_guard<std::mutex> lock(replies->mutex);
-            const auto found = replies->bytes.find(sent.requesttype());
-            if (found != replies->bytes.end()) reply.body = found->second;
-            return reply;
-        });
-    }
-
     static GoodsData& goods() { return *GameDataManager::shareManager()->getGoodsData(); }
 
     // Every later request of the type gets the reply, or the reply bytes as given.
-    void answer(StoreEnum_StoreRequestType type, const StoreResponse& reply)
-    {
-        answerBytes(type, testsupport::okReply(kStore, testsupport::contentOf(reply)));
-    }
-    void answerBytes(StoreEnum_StoreRequestType type, std::string bytes)
-    {
-        std::lock_guard<std::mutex> lock(m_byType->mutex);
-        m_byType->bytes[type] = std::move(bytes);
-    }
+    void answer(StoreEnum_StoreRequestType type, const StoreResponse& reply) { m_store.answer(type, reply); }
+    void answerBytes(StoreEnum_StoreRequestType type, std::string bytes) { m_store.answerBytes(type, std::move(bytes)); }
 
     // The Store requests the server received, in order.
     std::vector<StoreRequest> storeRequests() const
@@ -123,9 +101,5 @@ protected:
     }
 
 private:
-    struct Replies {
-        std::mutex mutex;
-        std::map<int, std::string> bytes;
-    };
-    std::shared_ptr<Replies> m_byType = std::make_shared<Replies>();
+    testsupport::StoreResponder m_store{server()};
 };

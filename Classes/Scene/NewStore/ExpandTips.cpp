@@ -4,6 +4,7 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ToolsUtil.h"
 #include "Scene/NewStore/StoreDialogSupport.h"
+#include "Scene/NewStore/TempStoreLayer.h"
 
 #include "engine/layout/LayoutPropertyValue.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -23,6 +24,7 @@ void ExpandTips::showBagFull()
 void ExpandTips::onSurePressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
+    if (owner) owner->sendExpandRequest();
     closeStoreDialog(this); // this lives on until the end of the frame
 }
 
