@@ -658,11 +658,16 @@ void ScenesManager::showNewStoreScene()
     NewStoreLayer* bag = NewStoreLayerLoader::load();
     if (!bag) return;
     bag->setPosition(engine::Point(0.0f, 0.0f));
+    keepShownBagLists();
+    replaceMainSceneLayer(bag);
+}
+
+void ScenesManager::keepShownBagLists()
+{
     GameMainScene* frame = getGameMainScene();
     if (auto* shown = frame ? dynamic_cast<NewStoreLayer*>(frame->getContentLayer()) : nullptr) {
         shown->keepListsOnLeaving();
     }
-    replaceMainSceneLayer(bag);
 }
 
 void ScenesManager::showEquipmentInheriteScene()
@@ -688,10 +693,12 @@ void ScenesManager::showEquipmentSaleLayer()
 
 void ScenesManager::showTempStore()
 {
-    if (TempStoreLayer* store = TempStoreLayerLoader::load()) {
-        store->setPosition(engine::Point(0.0f, 0.0f));
-        replaceMainSceneLayer(store);
-    }
+    TempStoreLayer* store = TempStoreLayerLoader::load();
+    if (!store) return;
+    store->setPosition(engine::Point(0.0f, 0.0f));
+    // The lists a bag empties on leaving hold the store's first page.
+    keepShownBagLists();
+    replaceMainSceneLayer(store);
 }
 
 void ScenesManager::showPartnerDrugScene(Node* node)

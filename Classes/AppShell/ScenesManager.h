@@ -208,6 +208,8 @@ private:
     ~ScenesManager() override;
     // Drops the entries that are not children of the running scene.
     void dropStaleSubLayers();
+    // The bag shown as the content, if any, leaves the goods lists to the screen replacing it.
+    void keepShownBagLists();
     engine::Node* findSubLayerByTag(int tag) const;
     void retryRemoveSubLayer(engine::Node* node);
     // A new scene holding the node, run or replacing the running one; nothing for a null node.

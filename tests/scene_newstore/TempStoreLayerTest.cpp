@@ -3,11 +3,13 @@
 #include "support/StoreReplies.h"
 #include "support/StoreResponder.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "Data/GameGoods.h"
 #include "Data/GoodsData.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/NewStore/ExpandLayer.h"
 #include "Scene/NewStore/ExpandTips.h"
+#include "Scene/NewStore/NewStoreLayer.h"
 #include "Scene/NewStore/TGoodsItem.h"
 #include "Scene/NewStore/TempStoreLayer.h"
 
@@ -71,6 +73,18 @@ protected:
     {
         return rowOf<TGoodsItem>(screen->getList(), index);
     }
+    // The row shows the text of the tip key and no record.
+    static bool isTipRow(TempStoreLayer* screen, unsigned int index)
+    {
+        CUITableViewCell* cell = screen->getList()->cellAtIndex(index);
+        if (!cell || !cell->getFirstChild() || dynamic_cast<TGoodsItem*>(cell->getFirstChild())) return false;
+        const std::string tip = GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey(TempStoreLayer::kTipsKey);
+        for (engine::Node* child : cell->getFirstChild()->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && label->getString() == tip) return true;
+        }
+        return false;
+    }
     static std::vector<std::string> records() { return idsOf(goods().goodsBuf); }
 
     // Pulls the list past its bottom end and waits until the request was answered.
@@ -85,12 +99,13 @@ private:
     testsupport::StoreResponder m_store{server()};
 };
 
-TEST_F(TempStoreLayerTest, AnEmptyStoreShowsNoRowAndAsksForNoPage)
+TEST_F(TempStoreLayerTest, AnEmptyStoreShowsOnlyTheTipRowAndAsksForNoPage)
 {
     TempStoreLayer* screen = openStore(0);
     ASSERT_NE(nullptr, screen);
     EXPECT_EQ(99, screen->getZOrder());
-    EXPECT_EQ(0u, rows(screen));
+    EXPECT_EQ(1u, rows(screen));
+    EXPECT_TRUE(isTipRow(screen, 0));
     EXPECT_FALSE(eCleanStoresEmpty);
 
     pullTo(screen->getList(), 30.0f);
@@ -98,11 +113,11 @@ TEST_F(TempStoreLayerTest, AnEmptyStoreShowsNoRowAndAsksForNoPage)
     EXPECT_EQ(0u, requestsOf(kStore)) << "the store is complete";
 }
 
-TEST_F(TempStoreLayerTest, AFullPageShowsTenRowsInServerOrderAndAShortSecondPageReplacesIt)
+TEST_F(TempStoreLayerTest, AFullPageShowsTenRowsInServerOrderAndAShortSecondPageReplacesItAboveTheTipRow)
 {
     TempStoreLayer* screen = openStore(10);
     ASSERT_NE(nullptr, screen);
-    EXPECT_EQ(10u, rows(screen));
+    EXPECT_EQ(10u, rows(screen)) << "no tip row under a full page";
     EXPECT_EQ(engine::Size(456, 104), screen->tableCellSizeForIndex(screen->getList(), 0));
     TGoodsItem* top = row(screen, 9);
     TGoodsItem* below = row(screen, 8);
@@ -126,9 +141,10 @@ TEST_F(TempStoreLayerTest, AFullPageShowsTenRowsInServerOrderAndAShortSecondPage
     EXPECT_FALSE(sent.has_storegoodstype());
 
     EXPECT_EQ((std::vector<std::string>{"p2", "p1", "p0"}), records()) << "the page replaced the list";
-    EXPECT_EQ(3u, rows(screen));
-    ASSERT_NE(nullptr, row(screen, 2));
-    EXPECT_EQ("goods p0", labelText(row(screen, 2), "m_Name"));
+    EXPECT_EQ(4u, rows(screen));
+    EXPECT_TRUE(isTipRow(screen, 0)) << "the tip row at the bottom";
+    ASSERT_NE(nullptr, row(screen, 3));
+    EXPECT_EQ("goods p0", labelText(row(screen, 3), "m_Name"));
 
     pullTo(screen->getList(), -1.0f);
     pullTo(screen->getList(), 30.0f);
@@ -160,11 +176,11 @@ TEST_F(TempStoreLayerTest, ARowShowsKindLevelOrDescriptionPriceAndCount)
     }
     TempStoreLayer* screen = openStore(page(items));
     ASSERT_NE(nullptr, screen);
-    ASSERT_EQ(3u, rows(screen));
+    ASSERT_EQ(4u, rows(screen));
     for (unsigned int i = 0; i < 3; ++i) {
         const auto& c = cases[2 - i];
         SCOPED_TRACE(c.name);
-        TGoodsItem* shown = row(screen, i);
+        TGoodsItem* shown = row(screen, i + 1);
         ASSERT_NE(nullptr, shown);
         EXPECT_EQ(std::string("goods ") + c.name, labelText(shown, "m_Name"));
         EXPECT_EQ(c.kind, labelText(shown, "m_Type"));
@@ -201,8 +217,8 @@ TEST_F(TempStoreLayerTest, TimeLeftIsWholeDaysAndHoursToTheDeadlineOnTheClock)
     ASSERT_NE(nullptr, screen);
     for (unsigned int i = 0; i < 3; ++i) {
         SCOPED_TRACE(cases[2 - i].name);
-        ASSERT_NE(nullptr, row(screen, i));
-        EXPECT_EQ(cases[2 - i].shown, labelText(row(screen, i), "m_EffectiveTime"));
+        ASSERT_NE(nullptr, row(screen, i + 1));
+        EXPECT_EQ(cases[2 - i].shown, labelText(row(screen, i + 1), "m_EffectiveTime"));
     }
 }
 
@@ -247,8 +263,8 @@ TEST_F(TempStoreLayerTest, AddingWithAFullBagOffersTheExpansionWhoseOptionsOpenO
 {
     TempStoreLayer* screen = openStore(page(goodsList("t", 2), kSuccess, 50, 50));
     ASSERT_NE(nullptr, screen);
-    ASSERT_NE(nullptr, row(screen, 0));
-    tap(member<engine::ControlButton>(row(screen, 0), "m_AddToStore"));
+    ASSERT_NE(nullptr, row(screen, 1));
+    tap(member<engine::ControlButton>(row(screen, 1), "m_AddToStore"));
     m_engine.stepFrames(2);
     ExpandTips* tips = newestOnRunningScene<ExpandTips>();
     ASSERT_NE(nullptr, tips);
@@ -353,6 +369,40 @@ TEST_F(TempStoreLayerTest, ReturningAsksForTheBagsFirstAllPageThatReplacesEveryL
     EXPECT_EQ(StoreEnum_StoreGoodsType_ALL_TYPE, goods().storeGoodsType);
     EXPECT_EQ(goodsList("b", 10).size(), records().size()) << "only the bag's page 1, no waiting goods";
     EXPECT_EQ("b9", records().front());
+    ASSERT_TRUE(stepUntil([] { return content<NewStoreLayer>() != nullptr; }));
+    EXPECT_FALSE(goods().backFromTempStore) << "the bag read the keep-caches flag once";
+    EXPECT_FALSE(eCleanStoresEmpty) << "the bag's next page adds to its first";
+    EXPECT_EQ(goodsList("b", 10).size(), records().size());
+}
+
+TEST_F(TempStoreLayerTest, TheBagsButtonOpensTheStoreOnItsFirstPageWhileARefusedPageKeepsTheBag)
+{
+    eCleanStoresEmpty = true;
+    ASSERT_TRUE(GameDataManager::shareManager()->decodeGoodsProtoData(
+        testsupport::contentOf(storetest::reply(kList, goodsList("b", 10)))));
+    ScenesManager::shareManage()->showNewStoreScene();
+    ASSERT_TRUE(stepUntil([] { return content<NewStoreLayer>() != nullptr; }));
+    m_engine.stepFrame();
+    NewStoreLayer* bag = content<NewStoreLayer>();
+
+    StoreResponse refused = page({}, kFail);
+    refused.set_resultcontent("closed");
+    answer(kTempStoreIndex, refused);
+    pressAndAwaitReply([&] { tap(member<engine::ControlButton>(bag, "m_TempStore")); });
+    m_engine.stepFrames(2);
+    EXPECT_EQ(bag, content<NewStoreLayer>());
+    EXPECT_EQ((std::vector<std::string>{"closed"}), toasts(bag));
+    EXPECT_EQ(goodsList("b", 10).size(), records().size());
+
+    answer(kTempStoreIndex, page(goodsList("t", 3)));
+    pressAndAwaitReply([&] { tap(member<engine::ControlButton>(bag, "m_TempStore")); });
+    const StoreRequest sent = lastStoreRequest();
+    EXPECT_EQ(kTempStoreIndex, sent.requesttype());
+    EXPECT_EQ(1, sent.pageno());
+    ASSERT_TRUE(stepUntil([] { return content<TempStoreLayer>() != nullptr; }));
+    m_engine.stepFrame();
+    EXPECT_EQ((std::vector<std::string>{"t2", "t1", "t0"}), records()) << "the bag left the store's page";
+    EXPECT_EQ(4u, rows(content<TempStoreLayer>()));
 }
 
 TEST_F(TempStoreLayerTest, LeavingHasTheNextListDecodeEmptyTheLists)

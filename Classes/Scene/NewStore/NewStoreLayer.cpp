@@ -242,6 +242,15 @@ void NewStoreLayer::onCleanPressed(engine::Ref*, unsigned int)
     connection()->sendGoodsCleanRequest(this);
 }
 
+void NewStoreLayer::onTempStorePressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    eCleanStoresEmpty = true;
+    m_PendingRequest = StoreEnum_StoreRequestType_TempStoreIndex;
+    ScenesManager::shareManage()->showLoading("");
+    connection()->sendTempStoreRequest(1, this);
+}
+
 unsigned int NewStoreLayer::numberOfCellsInTableView(CUITableView*)
 {
     engine::Array* list = currentList();
@@ -393,6 +402,7 @@ void NewStoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
     case StoreEnum_StoreRequestType_GetDetail: handleDetail(content); break;
     case StoreEnum_StoreRequestType_Sort: handleSort(content); break;
     case StoreEnum_StoreRequestType_List: handleList(content); break;
+    case StoreEnum_StoreRequestType_TempStoreIndex: handleTempStore(content); break; // may replace this screen
     default: break;
     }
 }
@@ -411,6 +421,18 @@ void NewStoreLayer::handleEnhanceList(const ResponseHeader& header, const std::s
     }
     if (m_Table) m_Table->updateData();
     m_StoreManager->enterEquipmentAnhance(); // replaces this screen
+}
+
+void NewStoreLayer::handleTempStore(const std::string& content)
+{
+    if (!GameDataManager::shareManager()->decodeGoodsProtoData(content)) return;
+    // A refused page leaves the bag's records in the lists and the flag set: the store does not
+    // open over them.
+    if (eCleanStoresEmpty) {
+        if (!m_GoodsData->resultContent.empty()) PopTipsView::showPopMessage(this, m_GoodsData->resultContent.c_str());
+        return;
+    }
+    ScenesManager::shareManage()->showTempStore(); // replaces this screen
 }
 
 void NewStoreLayer::handleDetail(const std::string& content)
@@ -569,7 +591,8 @@ const engine::LayoutBindingTable& NewStoreLayer::layoutBindings() const
                                   .menu("onHeroPressed", &S::onHeroPressed)
                                   .menu("onGoodsPressed", &S::onGoodsPressed)
                                   .menu("onOtherPressed", &S::onOtherPressed)
-                                  .control("onCleanPressed", &S::onCleanPressed);
+                                  .control("onCleanPressed", &S::onCleanPressed)
+                                  .control("onTempStorePressed", &S::onTempStorePressed);
     return table;
 }
 

@@ -93,6 +93,8 @@ public:
     void onGoodsPressed(engine::Ref* sender);
     void onOtherPressed(engine::Ref* sender);
     void onCleanPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The temporary store's first page, which opens the store in this screen's place.
+    void onTempStorePressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Table: the current tab's records, with the extension tip row once the tab is complete.
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
@@ -143,6 +145,7 @@ private:
     void handleDetail(const std::string& content);
     void handleSort(const std::string& content);
     void handleList(const std::string& content);
+    void handleTempStore(const std::string& content);
     void startSortCountdown();
 
     int m_PendingRequest = 0;

@@ -12,6 +12,7 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/NewStore/ExpandLayer.h"
 #include "Scene/NewStore/StoreDialogSupport.h"
+#include "Scene/NewStore/StoreManager.h"
 #include "Scene/NewStore/TGoodsItem.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
@@ -52,7 +53,8 @@ bool TempStoreLayer::init()
     if (!engine::Layer::init()) return false;
     m_GoodsData = GameDataManager::shareManager()->getGoodsData();
     eCleanStoresEmpty = false;
-    return m_GoodsData != nullptr;
+    m_Manager = StoreManager::create(nullptr);
+    return m_GoodsData != nullptr && m_Manager;
 }
 
 void TempStoreLayer::sendExpandRequest()
@@ -101,9 +103,14 @@ void TempStoreLayer::onReturnItemPressed(engine::Ref*)
     connection()->sendGoodsListRequest(StoreEnum_StoreRequestType_List, StoreEnum_StoreGoodsType_ALL_TYPE, 1, this);
 }
 
+bool TempStoreLayer::showsTipRow() const
+{
+    return m_GoodsData->tempNoMore || m_GoodsData->getGoodsSize() < GoodsData::kPageSize;
+}
+
 unsigned int TempStoreLayer::numberOfCellsInTableView(CUITableView*)
 {
-    return static_cast<unsigned int>(m_GoodsData->getGoodsSize());
+    return static_cast<unsigned int>(m_GoodsData->getGoodsSize() + (showsTipRow() ? 1 : 0));
 }
 
 engine::Size TempStoreLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
@@ -113,7 +120,9 @@ engine::Size TempStoreLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* TempStoreLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    return tableGoodsCellAtIndex(table, idx, m_GoodsData->goodsBuf);
+    if (!showsTipRow()) return tableGoodsCellAtIndex(table, idx, m_GoodsData->goodsBuf);
+    if (idx == 0) return m_Manager->createExtendTipsCell(table, kTipsKey);
+    return tableGoodsCellAtIndex(table, idx - 1, m_GoodsData->goodsBuf);
 }
 
 CUITableViewCell* TempStoreLayer::tableGoodsCellAtIndex(CUITableView* table, unsigned int index, engine::Array* list)
@@ -136,7 +145,7 @@ CUITableViewCell* TempStoreLayer::tableGoodsCellAtIndex(CUITableView* table, uns
 void TempStoreLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)
 {
     const int row = static_cast<int>(cell->getIdx());
-    const GameGoods* goods = m_GoodsData->getGoodsAtIndex(row);
+    const GameGoods* goods = m_GoodsData->getGoodsAtIndex(showsTipRow() ? row - 1 : row);
     auto* item = dynamic_cast<TGoodsItem*>(cell->getFirstChild());
     if (!goods || !item) return;
     item->setOwner(this);
@@ -172,7 +181,7 @@ void TempStoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string
     GameDataManager* hub = GameDataManager::shareManager();
     switch (m_PendingType) {
     case StoreEnum_StoreRequestType_List:
-        hub->decodeGoodsProtoData(content);
+        if (hub->decodeGoodsProtoData(content)) ScenesManager::shareManage()->showNewStoreScene(); // replaces this screen
         break;
     case StoreEnum_StoreRequestType_TempStoreIndex: handlePageReply(content); break;
     case StoreEnum_StoreRequestType_ExtendIndex:

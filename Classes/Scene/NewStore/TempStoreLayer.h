@@ -16,6 +16,7 @@
 
 class CUITableView;
 class GoodsData;
+class StoreManager;
 
 namespace engine {
 class Array;
@@ -99,6 +100,8 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // The tip row is shown.
+    bool showsTipRow() const;
     CUITableViewCell* tableGoodsCellAtIndex(CUITableView* table, unsigned int index, engine::Array* list);
     void sendPageRequest(int pageNo);
     void handlePageReply(const std::string& content);
@@ -112,6 +115,8 @@ private:
     bool m_PagingArmed = false;
     float m_CellWidth = 0.0f;
     float m_CellHeight = 0.0f;
+    // Builds the tip row.
+    engine::Retained<StoreManager> m_Manager;
     CUITableView* m_List = nullptr;
     engine::Retained<engine::Sprite> m_ReturnBG;
     engine::Retained<engine::Sprite> m_TContentBG;
