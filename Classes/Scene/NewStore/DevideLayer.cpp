@@ -10,7 +10,9 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/NewStore/NewStoreLayer.h"
 #include "Scene/NewStore/StoreDialogSupport.h"
+#include "Scene/NewStore/StoreManager.h"
 
 #include "engine/layout/LayoutPropertyValue.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -110,7 +112,19 @@ void DevideLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string co
     m_Requesting = false;
     if (!GameDataManager::shareManager()->decodeStoreResultData(content)) return;
     PopTipsView::showPopMessage(getParent(), m_Data->resultContent.c_str());
+    if (m_Data->result == StoreEnum_StoreResulttType_Success) tellBag();
     closeStoreDialog(this); // this lives on until the end of the frame
+}
+
+void DevideLayer::tellBag()
+{
+    if (!storeLayer) return;
+    if (devideType == kOpenBox) {
+        // What the box held lands anywhere in the bag: the tab is listed anew.
+        storeLayer->sendStoreSortRequest();
+    } else {
+        storeLayer->getStoreManager()->useGoodsAtIndex(goodsCount, m_UseCount, goodsIndex);
+    }
 }
 
 void DevideLayer::onExecuteHttpError(int, const char* text)

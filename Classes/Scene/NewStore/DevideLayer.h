@@ -92,6 +92,9 @@ private:
     void makeSlider();
     // Sends the request of the mode; false for a mode that sends nothing.
     bool send();
+    // A success reaches the bag that opened the dialog: a use or sale changes the dialog's row,
+    // an opened box re-lists the tab.
+    void tellBag();
 
     GoodsData* m_Data = nullptr;
     StoreEnum_StoreRequestType m_RequestType{};

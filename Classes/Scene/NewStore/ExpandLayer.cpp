@@ -9,7 +9,9 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/NewStore/NewStoreLayer.h"
 #include "Scene/NewStore/StoreDialogSupport.h"
+#include "Scene/NewStore/StoreManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -111,7 +113,13 @@ void ExpandLayer::chooseOption(int index)
 void ExpandLayer::onClosePressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playReturnEffect();
+    refreshBagCapacity();
     if (openType == kOpenedByBag || openType == kOpenedByTempStore || openType == kOpenedByNavigator) close();
+}
+
+void ExpandLayer::refreshBagCapacity()
+{
+    if (openType == kOpenedByBag && storeLayer) storeLayer->getStoreManager()->updateCapacity();
 }
 
 void ExpandLayer::close()
@@ -132,6 +140,7 @@ void ExpandLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string co
     switch (m_Data->result) {
     case StoreEnum_StoreResulttType_Success:
         toastResult(getParent(), m_Data->resultContent);
+        refreshBagCapacity();
         close();
         break;
     case StoreEnum_StoreResulttType_LackMoney:

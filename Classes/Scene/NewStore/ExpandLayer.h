@@ -87,6 +87,8 @@ protected:
 private:
     void chooseOption(int index);
     void close();
+    // The bag's capacity label, when the bag opened the dialog.
+    void refreshBagCapacity();
 
     GoodsData* m_Data = nullptr;
     bool m_Requesting = false;

@@ -10,7 +10,9 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/NewStore/NewStoreLayer.h"
 #include "Scene/NewStore/StoreDialogSupport.h"
+#include "Scene/NewStore/StoreManager.h"
 
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
@@ -58,8 +60,10 @@ void ExpandSelector::onExecuteHttpReceiveData(ResponseHeader header, std::string
     if (storeReplyKind(header, content, StoreEnum_StoreRequestType_Extend) == StoreReplyKind::kOther) return;
     m_Sent = false;
     // A reply that does not read has no text of its own: the one held is an earlier reply's.
-    if (GameDataManager::shareManager()->decodeStoreExpandData(content) && !m_Data->resultContent.empty()) {
-        PopTipsView::showPopMessage(getParent(), m_Data->resultContent.c_str());
+    if (GameDataManager::shareManager()->decodeStoreExpandData(content)) {
+        if (!m_Data->resultContent.empty()) PopTipsView::showPopMessage(getParent(), m_Data->resultContent.c_str());
+        auto* bag = dynamic_cast<NewStoreLayer*>(getParent());
+        if (bag && m_Data->result == StoreEnum_StoreResulttType_Success) bag->getStoreManager()->updateCapacity();
     }
     closeStoreDialog(this); // this lives on until the end of the frame
 }

@@ -21,6 +21,7 @@
 #include "Scene/NewStore/GoodsItem.h"
 #include "Scene/NewStore/HeroItem.h"
 #include "Scene/NewStore/StoreItem.h"
+#include "Scene/NewStore/StoreDialogSupport.h"
 #include "Scene/NewStore/StoreManager.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
@@ -64,15 +65,6 @@ constexpr const char* kTimeOutKey = "NetWork_TimeOut";
 HttpConnectManager* connection()
 {
     return HttpConnectManager::shareConnectManager();
-}
-
-// Whether the reply is the Store service's answer to a request of the type: all bag requests
-// share the command, so a late reply to another one must not be read as this one's.
-bool answersStoreRequest(const ResponseHeader& header, const std::string& content, int requestType)
-{
-    if (!connection()->checkCommandForHeader(RequestEnum_Command_Store, header)) return false;
-    StoreResponse response;
-    return response.ParseFromString(content) && response.request().requesttype() == requestType;
 }
 
 } // namespace
@@ -251,6 +243,14 @@ void NewStoreLayer::onTempStorePressed(engine::Ref*, unsigned int)
     connection()->sendTempStoreRequest(1, this);
 }
 
+void NewStoreLayer::onExpandPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("");
+    m_PendingRequest = StoreEnum_StoreRequestType_ExtendIndex;
+    connection()->sendGoodsExtendRequest(StoreEnum_StoreRequestType_ExtendIndex, 0, this);
+}
+
 unsigned int NewStoreLayer::numberOfCellsInTableView(CUITableView*)
 {
     engine::Array* list = currentList();
@@ -340,8 +340,12 @@ void NewStoreLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)
         }
     } else if (dynamic_cast<HeroItem*>(row)) {
         requestDetail(kHeroCard, "", StoreEnum_GoodsTypeBuf_HERO, goods->id);
-    } else if (dynamic_cast<GoodsItem*>(row)) {
-        requestDetail(kGoodsDetail, "...", goods->goodsTypeBuf, goods->id);
+    } else if (auto* goodsRow = dynamic_cast<GoodsItem*>(row)) {
+        if (touchIsOn(goodsRow->getBuildButton())) {
+            m_StoreManager->cellButtonTouched(goods, m_TouchedCellIndex);
+        } else {
+            requestDetail(kGoodsDetail, "...", goods->goodsTypeBuf, goods->id);
+        }
     }
     m_PagingArmed = true;
 }
@@ -397,9 +401,12 @@ void NewStoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         handleEnhanceList(header, content); // may replace this screen
         return;
     }
-    if (!answersStoreRequest(header, content, m_PendingRequest)) return;
+    if (storeReplyKind(header, content, m_PendingRequest) != StoreReplyKind::kOwn) return;
     switch (m_PendingRequest) {
     case StoreEnum_StoreRequestType_GetDetail: handleDetail(content); break;
+    case StoreEnum_StoreRequestType_ExtendIndex:
+        if (GameDataManager::shareManager()->decodeStoreExpandData(content)) m_StoreManager->showExpandSelector();
+        break;
     case StoreEnum_StoreRequestType_Sort: handleSort(content); break;
     case StoreEnum_StoreRequestType_List: handleList(content); break;
     case StoreEnum_StoreRequestType_TempStoreIndex: handleTempStore(content); break; // may replace this screen
@@ -457,7 +464,10 @@ void NewStoreLayer::handleDetail(const std::string& content)
         ScenesManager::shareManage()->addSubLayer(popup);
         return;
     }
-    case kGoodsDetail: hub->decodeGoodsGetDetailsProtoData(content); return;
+    case kGoodsDetail:
+        if (!hub->decodeGoodsGetDetailsProtoData(content)) return;
+        m_StoreManager->showGoodsDetails(m_StoreManager->getGoodsAtTouchCellIndex(m_TouchedCellIndex));
+        return;
     }
 }
 
@@ -592,7 +602,8 @@ const engine::LayoutBindingTable& NewStoreLayer::layoutBindings() const
                                   .menu("onGoodsPressed", &S::onGoodsPressed)
                                   .menu("onOtherPressed", &S::onOtherPressed)
                                   .control("onCleanPressed", &S::onCleanPressed)
-                                  .control("onTempStorePressed", &S::onTempStorePressed);
+                                  .control("onTempStorePressed", &S::onTempStorePressed)
+                                  .control("onExpandPressed", &S::onExpandPressed);
     return table;
 }
 

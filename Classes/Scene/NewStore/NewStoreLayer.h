@@ -34,6 +34,8 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+enum StoreEnum_StoreRequestType : int;
+
 // The bag, the game main scene's content: what the player holds in five paged tabs (All,
 // Equipment, Hero, Goods, Other) read from GoodsData, the capacity, and the expand, temporary
 // store and sort buttons. A touch on a row opens what belongs to it; a pull past the last row asks
@@ -95,6 +97,8 @@ public:
     void onCleanPressed(engine::Ref* sender, unsigned int controlEvent);
     // The temporary store's first page, which opens the store in this screen's place.
     void onTempStorePressed(engine::Ref* sender, unsigned int controlEvent);
+    // Asks for the expansion options; their reply opens the expansion dialog.
+    void onExpandPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Table: the current tab's records, with the extension tip row once the tab is complete.
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
@@ -148,7 +152,7 @@ private:
     void handleTempStore(const std::string& content);
     void startSortCountdown();
 
-    int m_PendingRequest = 0;
+    StoreEnum_StoreRequestType m_PendingRequest{};
     CUITableView* m_Table = nullptr;
     engine::Retained<StoreManager> m_StoreManager;
     std::array<int, kTabCount> m_PageCounts{1, 1, 1, 1, 1};

@@ -5,12 +5,17 @@
 #include "Data/GameDataManager.h"
 #include "Data/GameGoods.h"
 #include "Data/GoodsData.h"
+#include "AppShell/ToolsUtil.h"
 #include "Scene/Equipment/EquipmentEnhanceLayer.h"
+#include "Scene/NewStore/DevideLayer.h"
+#include "Scene/NewStore/ExpandLayer.h"
+#include "Scene/NewStore/GoodsDetailsLayer.h"
 #include "Scene/NewStore/NewStoreLayer.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
 #include "engine/base/Array.h"
+#include "engine/jni/NativeMessageBox.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -26,6 +31,18 @@ constexpr const char* kTipsFont = "helvetica";
 constexpr float kTipsFontSize = 18.0f;
 const engine::Size kTipsBackgroundSize(445.0f, 64.0f);
 const engine::Size kTipsRowSize(445.0f, 104.0f);
+const engine::Point kDevidePosition(0.0f, -20.0f);
+const engine::Point kDetailsPosition(0.0f, -30.0f);
+constexpr int kDetailsZOrder = 5;
+constexpr int kExpandZOrder = 3;
+constexpr const char* kResourceError = "Resource error!";
+
+// Pops the dialog in over the running scene.
+void popIn(engine::Node* dialog)
+{
+    ToolsUtil::setScaleAction(dialog, 0.0f, true);
+    ScenesManager::shareManage()->addSubLayer(dialog);
+}
 
 // Removes the first record with the id from the list; false when none has it.
 bool removeFirstWithId(engine::Array* list, const std::string& id)
@@ -99,6 +116,56 @@ GameGoods* StoreManager::getGoodsAtTouchCellIndex(int index) const
     engine::Array* list = currentList();
     if (!list || index < 0 || static_cast<std::size_t>(index) >= list->count()) return nullptr;
     return dynamic_cast<GameGoods*>(list->objectAtIndex(static_cast<std::size_t>(index)));
+}
+
+void StoreManager::cellButtonTouched(GameGoods* goods, int index)
+{
+    if (!goods) return;
+    DevideLayer* dialog = DevideLayerLoader::load();
+    if (!dialog) return;
+    dialog->goodsCount = goods->count;
+    dialog->maxUseCount = goods->count;
+    dialog->goodsIndex = index;
+    dialog->goodsType = goods->goodsTypeBuf;
+    dialog->goodsId = goods->id;
+    dialog->storeLayer = m_StoreLayer;
+    dialog->setPosition(kDevidePosition);
+    switch (goods->toolSubType) {
+    case StoreEnum_ToolSubType_BOX: dialog->devideType = DevideLayer::kOpenBox; break;
+    case StoreEnum_ToolSubType_POWER:
+        dialog->devideType = DevideLayer::kUsePowerTool;
+        dialog->maxUseCount = goods->canEatCount > 0 ? goods->canEatCount : 1;
+        dialog->goodsId = goods->modelId;
+        break;
+    default: dialog->devideType = DevideLayer::kRecycle; break;
+    }
+    popIn(dialog);
+}
+
+void StoreManager::showGoodsDetails(GameGoods* goods)
+{
+    GoodsDetailsLayer* popup = GoodsDetailsLayerLoader::load();
+    if (!popup) return;
+    popup->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    popup->setPosition(kDetailsPosition);
+    popup->setZOrder(kDetailsZOrder);
+    popup->setGoods(goods);
+    popup->goodsIndex = m_StoreLayer->getTouchedCellIndex();
+    popup->storeLayer = m_StoreLayer;
+    popIn(popup);
+}
+
+void StoreManager::showExpandSelector()
+{
+    ExpandLayer* dialog = ExpandLayerLoader::load();
+    if (!dialog) {
+        engine::NativeMessageBox::show(kResourceError, "");
+        return;
+    }
+    dialog->openType = ExpandLayer::kOpenedByBag;
+    dialog->setZOrder(kExpandZOrder);
+    dialog->storeLayer = m_StoreLayer;
+    popIn(dialog);
 }
 
 void StoreManager::useGoodsAtIndex(int currentCount, int usedCount, int rowIndex)

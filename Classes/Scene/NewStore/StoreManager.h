@@ -40,6 +40,17 @@ public:
     // The list of the current tab; null for a tab outside 0..4.
     engine::Array* currentList() const;
 
+    // The count dialog behind a goods row's button, for the record at `index` of the current tab:
+    // a box opens, a power tool is used by its model id (at most what it may still eat, at least
+    // one), anything else is recycled.
+    void cellButtonTouched(GameGoods* goods, int index);
+    // The details popup of the goods-detail record the last GetDetail reply brought, asked for
+    // `goods` at the bag's touched row.
+    void showGoodsDetails(GameGoods* goods);
+    // The expansion dialog over the options an ExtendIndex reply brought; the host's own message
+    // box when its file does not read.
+    void showExpandSelector();
+
     // A confirmed use or sale of `usedCount` of the `currentCount` held by the record at
     // `rowIndex` of the current tab: on All a used-up record goes and the used cells drop by one;
     // on Goods and Other the list changes alone; Equipment and Hero change nothing. A row index
