@@ -55,14 +55,6 @@ protected:
     {
         return engine::TextureCache::instance().addImage("Texture/Org/hero_" + std::to_string(spriteId) + ".png");
     }
-    // A finger on head `index` of the strip.
-    void tapHead(HeroInfoScene* viewer, int index)
-    {
-        CUITableViewCell* cell = viewer->getHeadTable()->cellAtIndex(static_cast<unsigned int>(index));
-        ASSERT_NE(nullptr, cell);
-        TouchInjector::tap(cell->convertToWorldSpace(engine::Point(HeroInfoSceneBLL::kHeadWidth / 2, 20)));
-        m_engine.stepFrame();
-    }
     static bool loadingShown() { return ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag); }
 };
 
