@@ -66,7 +66,7 @@ protected:
     {
         replyWith(kPractice, tips);
         tap(button);
-        if (!stepUntil([] { return newestOnRunningScene<Dialog>() != nullptr && !loadingShown(); })) return nullptr;
+        if (!m_engine.stepTimelessFramesUntil([] { return newestOnRunningScene<Dialog>() != nullptr && !loadingShown(); })) return nullptr;
         m_engine.stepFrame();
         return newestOnRunningScene<Dialog>();
     }

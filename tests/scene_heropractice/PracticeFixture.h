@@ -121,7 +121,7 @@ protected:
     {
         replyWith(kPractice, index);
         CopySceneManager::shareManager()->showHeroPracticeScene();
-        if (!stepUntil([] { return practiceScreen() != nullptr && !loadingShown(); })) return nullptr;
+        if (!m_engine.stepTimelessFramesUntil([] { return practiceScreen() != nullptr && !loadingShown(); })) return nullptr;
         m_engine.stepFrame();
         return practiceScreen();
     }
@@ -131,7 +131,7 @@ protected:
     {
         const std::size_t before = server().requestCount();
         press();
-        ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before && !loadingShown(); }));
+        ASSERT_TRUE(m_engine.stepTimelessFramesUntil([&] { return server().requestCount() > before && !loadingShown(); }));
         m_engine.stepFrame();
     }
 

@@ -81,9 +81,20 @@ std::int64_t EngineHarness::nextFrameMicros()
 
 bool EngineHarness::stepFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
+    return stepUntil([this] { stepFrame(); }, done, limit);
+}
+
+bool EngineHarness::stepTimelessFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    return stepUntil([this] { stepFrameOf(0); }, done, limit);
+}
+
+bool EngineHarness::stepUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                              std::chrono::milliseconds limit)
+{
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
-        stepFrame();
+        step();
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

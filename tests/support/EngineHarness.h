@@ -39,9 +39,15 @@ public:
     // time between them, until `done` holds or the limit passes. Returns whether it held.
     bool stepFramesUntil(const std::function<bool()>& done,
                          std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
+    // The same with frames that take no time on the clock: for waiting on a reply while a timer
+    // runs, which would otherwise tick as often as the machine is slow to answer.
+    bool stepTimelessFramesUntil(const std::function<bool()>& done,
+                                 std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
 
 private:
     void stepFrameOf(std::int64_t microseconds);
+    bool stepUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                   std::chrono::milliseconds limit);
     std::int64_t peekFrameMicros() const;
     std::int64_t nextFrameMicros();
 
