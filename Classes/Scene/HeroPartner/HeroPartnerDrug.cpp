@@ -12,6 +12,7 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/HeroPartner/HeroPartnerDrugPage.h"
 #include "Scene/HeroPartner/PartnerHeadStrip.h"
+#include "Scene/HeroPartner/PartnerSubScreenExit.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -259,10 +260,7 @@ void HeroPartnerDrug::onEnter()
 
 void HeroPartnerDrug::onExit()
 {
-    if (!m_IsReturning) m_PartnerData->releaseHeroPartnerData();
-    GameDataManager::shareManager()->getDataInfo()->releaseImageInfoData();
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    unscheduleAllSelectors();
+    leavePartnerSubScreen(*this, this, *m_PartnerData, m_IsReturning);
     engine::Layer::onExit();
 }
 

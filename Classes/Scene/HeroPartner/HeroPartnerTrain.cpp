@@ -14,6 +14,7 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/HeroPartner/PartnerHeadStrip.h"
+#include "Scene/HeroPartner/PartnerSubScreenExit.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
@@ -415,10 +416,7 @@ void HeroPartnerTrain::onEnter()
 
 void HeroPartnerTrain::onExit()
 {
-    if (!m_Returning) m_PartnerData->releaseHeroPartnerData();
-    GameDataManager::shareManager()->getDataInfo()->releaseImageInfoData();
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    unscheduleAllSelectors();
+    leavePartnerSubScreen(*this, this, *m_PartnerData, m_Returning);
     engine::Layer::onExit();
 }
 
