@@ -2,6 +2,8 @@
 
 #include "Net/HttpConnectManager.h"
 
+#include "RequestMessages.h"
+
 #include "Data/CustomerSymReqData.h"
 #include "Data/EmBattleIndex.h"
 #include "Data/Equipment.h"
@@ -1511,6 +1513,8 @@ TEST_P(SendOperationTest, TheServerReceivesTheCommandFlagsAndExactlyTheNamedFiel
     std::string differences;
     fields.ReportDifferencesToString(&differences);
     EXPECT_TRUE(fields.Compare(*expected, *actual)) << differences;
+    // The stand-in server reads each request as the message its command sends.
+    EXPECT_EQ(expected->GetDescriptor(), standin::requestMessageOf(row.command)) << expected->GetTypeName();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOperation, SendOperationTest, ::testing::ValuesIn(kSendCases),

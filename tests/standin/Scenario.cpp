@@ -1,18 +1,25 @@
 #include "Scenario.h"
 
+#include "RequestMessages.h"
+
 #include "response.pb.h"
 #include "scenario.pb.h"
 
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/tokenizer.h>
 #include <google/protobuf/text_format.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace standin {
 
 namespace {
+
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::TextFormat;
 
 // The stand-in hands out no real session: every reply carries this token.
 constexpr const char* kToken = "standin-token";
@@ -37,7 +44,85 @@ private:
     std::string m_text;
 };
 
-std::string envelopeOf(const ScenarioReply& reply)
+// Where a field of the scenario is written, for errors: "name:line".
+class Places {
+public:
+    Places(std::string name, const TextFormat::ParseInfoTree& tree) : m_name(std::move(name)), m_tree(tree) {}
+
+    // The line of the file's reply `index`, counted from 1.
+    int replyLine(int index) const { return m_tree.GetLocation(replyField(), index).line + 1; }
+
+    // "name:line" of a field of reply `index` (its element `element` when repeated, else -1).
+    std::string of(int index, const char* field, int element = -1) const
+    {
+        const TextFormat::ParseInfoTree* reply = m_tree.GetTreeForNested(replyField(), index);
+        const int line = reply ? reply->GetLocation(ScenarioReply::descriptor()->FindFieldByName(field), element).line
+                               : -1;
+        return m_name + ":" + std::to_string(line >= 0 ? line + 1 : replyLine(index));
+    }
+
+private:
+    static const FieldDescriptor* replyField() { return ::Scenario::descriptor()->FindFieldByName("reply"); }
+
+    std::string m_name;
+    const TextFormat::ParseInfoTree& m_tree;
+};
+
+// The message an Any holds, of the type its URL names; null for a type the schema lacks.
+std::unique_ptr<Message> messageOf(const google::protobuf::Any& any)
+{
+    const std::string& url = any.type_url();
+    const Descriptor* type =
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(url.substr(url.rfind('/') + 1));
+    if (!type) return nullptr;
+    std::unique_ptr<Message> message(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+    if (!message->ParsePartialFromString(any.value())) return nullptr;
+    return message;
+}
+
+std::string commandName(const ScenarioReply& reply)
+{
+    return RequestEnum_Command_Name(reply.command());
+}
+
+// The `when` of reply `index`, checked to be a part of its command's request message.
+std::unique_ptr<Message> whenOf(const ScenarioReply& reply, const Places& places, int index)
+{
+    if (!reply.has_when()) return nullptr;
+    const Descriptor* expected = requestMessageOf(reply.command());
+    if (!expected) {
+        throw ScenarioError(places.of(index, "when") + ": the game sends no request message with command " +
+                            commandName(reply) + ", so a reply to it cannot have `when`");
+    }
+    std::unique_ptr<Message> when = messageOf(reply.when());
+    if (!when || when->GetDescriptor() != expected) {
+        throw ScenarioError(places.of(index, "when") + ": the `when` of a " + commandName(reply) + " reply is \"" +
+                            reply.when().type_url() + "\", not the command's request " + expected->full_name());
+    }
+    return when;
+}
+
+// The content's bytes, with each `serialized` message put into its bytes field.
+std::string contentOf(const ScenarioReply& reply, const Places& places, int index)
+{
+    if (reply.serialized_size() == 0) return reply.content().value();
+    std::unique_ptr<Message> content = reply.has_content() ? messageOf(reply.content()) : nullptr;
+    if (!content) {
+        throw ScenarioError(places.of(index, "serialized", 0) + ": `serialized` needs a content to put its message in");
+    }
+    for (int i = 0; i < reply.serialized_size(); ++i) {
+        const SerializedField& serialized = reply.serialized(i);
+        const FieldDescriptor* field = content->GetDescriptor()->FindFieldByName(serialized.field());
+        if (!field || field->type() != FieldDescriptor::TYPE_BYTES || field->is_repeated()) {
+            throw ScenarioError(places.of(index, "serialized", i) + ": " + content->GetDescriptor()->full_name() +
+                                " has no single bytes field \"" + serialized.field() + "\"");
+        }
+        content->GetReflection()->SetString(content.get(), field, serialized.message().value());
+    }
+    return content->SerializePartialAsString();
+}
+
+std::string envelopeOf(const ScenarioReply& reply, const std::string& content)
 {
     Response response;
     ResponseHeader* header = response.mutable_header();
@@ -45,7 +130,7 @@ std::string envelopeOf(const ScenarioReply& reply)
     header->set_command(reply.command());
     if (!header->has_token()) header->set_token(kToken);
     if (!header->has_status_code()) header->set_status_code("200");
-    if (reply.has_content()) response.set_serialized_content(reply.content().value());
+    if (reply.has_content()) response.set_serialized_content(content);
     return response.SerializePartialAsString();
 }
 
@@ -55,20 +140,27 @@ Scenario Scenario::parse(const std::string& text, const std::string& name)
 {
     ::Scenario parsed;
     FirstError error(name);
-    google::protobuf::TextFormat::Parser parser;
+    TextFormat::ParseInfoTree tree;
+    TextFormat::Parser parser;
     parser.RecordErrorsTo(&error);
-    // The header's required fields are filled in from the request: a scenario may leave them out.
+    parser.WriteLocationsTo(&tree);
+    // The header's required fields are filled in from the request, and `when` is a part of a
+    // request: a scenario may leave them out.
     parser.AllowPartialMessage(true);
     if (!parser.ParseFromString(text, &parsed)) {
         throw ScenarioError(error.text().empty() ? name + ": not a scenario" : error.text());
     }
+    const Places places(name, tree);
     Scenario scenario;
-    for (const ScenarioReply& reply : parsed.reply()) {
+    for (int index = 0; index < parsed.reply_size(); ++index) {
+        const ScenarioReply& reply = parsed.reply(index);
         if (reply.has_content() && reply.content().type_url().empty()) {
-            throw ScenarioError(name + ": a reply of command " + RequestEnum_Command_Name(reply.command()) +
+            throw ScenarioError(places.of(index, "content") + ": a reply of command " + commandName(reply) +
                                 " has content of no type");
         }
-        scenario.m_replies[reply.command()].envelopes.push_back(envelopeOf(reply));
+        const std::string content = contentOf(reply, places, index);
+        scenario.add(reply.command(), whenOf(reply, places, index),
+                     ScenarioReplyText{envelopeOf(reply, content), places.replyLine(index)});
     }
     return scenario;
 }
@@ -82,12 +174,28 @@ Scenario Scenario::load(const std::string& path)
     return parse(text.str(), path);
 }
 
-const std::string& Scenario::next(int command)
+void Scenario::add(int command, std::unique_ptr<Message> when, ScenarioReplyText reply)
 {
-    Replies& replies = m_replies.at(command);
-    const std::size_t at = std::min(replies.given, replies.envelopes.size() - 1);
-    ++replies.given;
-    return replies.envelopes[at];
+    std::vector<ReplyTurns>& turns = m_commands[command];
+    for (ReplyTurns& same : turns) {
+        if (same.hasSameWhen(when.get())) {
+            same.add(std::move(reply));
+            return;
+        }
+    }
+    turns.emplace_back(std::move(when));
+    turns.back().add(std::move(reply));
+}
+
+const ScenarioReplyText* Scenario::answer(int command, const Message* request)
+{
+    const auto found = m_commands.find(command);
+    if (found == m_commands.end()) return nullptr;
+    ReplyTurns* best = nullptr;
+    for (ReplyTurns& turns : found->second) {
+        if (turns.answers(request) && (!best || turns.fieldsSet() > best->fieldsSet())) best = &turns;
+    }
+    return best ? &best->next() : nullptr;
 }
 
 } // namespace standin

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ReplyTurns.h"
+
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,24 +17,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The replies of one scenario, by command, as serialised Response envelopes. A command's replies
-// are given in turn and its last one is given again and again.
+// The replies of one scenario, by command and request, as serialised Response envelopes. A request
+// is answered by the replies of its command whose `when` it matches, the most specific one winning;
+// replies with the same `when` are given in turn and the last one again and again.
 class Scenario {
 public:
     // `name` is what errors call the text by.
     static Scenario parse(const std::string& text, const std::string& name);
     static Scenario load(const std::string& path);
 
-    bool answers(int command) const { return m_replies.count(command) != 0; }
-    // The next reply to the command; the caller asks only for commands the scenario answers.
-    const std::string& next(int command);
+    bool answers(int command) const { return m_commands.count(command) != 0; }
+    // The reply to a request of the command, null when none answers. `request` is the decoded
+    // service request, null for one that did not decode: only replies without `when` answer it.
+    const ScenarioReplyText* answer(int command, const google::protobuf::Message* request);
 
 private:
-    struct Replies {
-        std::vector<std::string> envelopes;
-        std::size_t given = 0;
-    };
-    std::map<int, Replies> m_replies;
+    void add(int command, std::unique_ptr<google::protobuf::Message> when, ScenarioReplyText reply);
+
+    // In the order the file first writes each `when`.
+    std::map<int, std::vector<ReplyTurns>> m_commands;
 };
 
 } // namespace standin

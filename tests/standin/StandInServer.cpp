@@ -1,6 +1,10 @@
 #include "StandInServer.h"
 
+#include "RequestMessages.h"
+
 #include "support/GameReplies.h"
+
+#include <google/protobuf/descriptor.h>
 
 #include <utility>
 
@@ -8,10 +12,13 @@ namespace standin {
 
 namespace {
 
-std::string commandName(int command)
+// "ShopService (34) ShopRequest", the command with the request message it is read as.
+std::string requestName(int command)
 {
     const std::string& name = RequestEnum_Command_Name(static_cast<RequestEnum_Command>(command));
-    return (name.empty() ? "command" : name) + " (" + std::to_string(command) + ")";
+    const google::protobuf::Descriptor* type = requestMessageOf(command);
+    return (name.empty() ? "command" : name) + " (" + std::to_string(command) + ") " +
+           (type ? type->full_name() : "of no known request");
 }
 
 } // namespace
@@ -36,15 +43,20 @@ testsupport::ScriptedReply StandInServer::answer(const testsupport::GameRequest&
         return reply;
     }
     const int command = request.command();
-    if (!m_scenario.answers(command)) {
-        m_log << "standin: " << commandName(command) << ": not in the scenario, answered 500" << std::endl;
-        ResponseHeader header = testsupport::replyHeader(command, "500");
-        header.set_token("standin-token");
-        reply.body = testsupport::replyBytes(header, nullptr);
+    m_log << "standin: " << requestName(command) << ": ";
+    const std::unique_ptr<google::protobuf::Message> content = decodeRequest(command, request.content());
+    if (!content && requestMessageOf(command)) m_log << "a content that does not decode, ";
+    const ScenarioReplyText* answered = m_scenario.answer(command, content.get());
+    if (answered) {
+        m_log << "answered by the reply at line " << answered->line << std::endl;
+        reply.body = answered->envelope;
         return reply;
     }
-    reply.body = m_scenario.next(command);
-    m_log << "standin: " << commandName(command) << ": answered" << std::endl;
+    m_log << (m_scenario.answers(command) ? "no reply answers it" : "not in the scenario") << ", answered 500"
+          << std::endl;
+    ResponseHeader header = testsupport::replyHeader(command, "500");
+    header.set_token("standin-token");
+    reply.body = testsupport::replyBytes(header, nullptr);
     return reply;
 }
 

@@ -3,8 +3,12 @@
 
 #include "support/TempDir.h"
 
+#include "DebugService.pb.h"
 #include "LoginService.pb.h"
+#include "MapService.pb.h"
 #include "PreLoginService.pb.h"
+#include "ShopService.pb.h"
+#include "storeService.pb.h"
 #include "request.pb.h"
 #include "response.pb.h"
 
@@ -44,8 +48,9 @@ struct Exchange {
     Response response;
 };
 
-// Posts a request envelope of the command as the game does.
-Exchange post(const standin::StandInServer& server, int command, const std::string& path = "/ZirqApp/service.action")
+// Posts a request envelope of the command, with the serialised service request, as the game does.
+Exchange post(const standin::StandInServer& server, int command, const std::string& path = "/ZirqApp/service.action",
+              const std::string& content = "")
 {
     Request request;
     RequestHeader* header = request.mutable_header();
@@ -54,7 +59,7 @@ Exchange post(const standin::StandInServer& server, int command, const std::stri
     header->set_url("service");
     header->set_command(static_cast<RequestEnum_Command>(command));
     header->set_client("test");
-    request.mutable_body();
+    request.mutable_body()->set_serialized_content(content);
     const std::string endpoint = server.endpoint();
     const std::string host = endpoint.substr(0, endpoint.find('/', std::string("http://").size()));
     httplib::Client client(host);
@@ -100,10 +105,10 @@ TEST(StandInServerTest, AnswersEachCommandFromTheScenarioInTurnWithTheReplyHeade
     PreLoginResponse preLogin;
     EXPECT_TRUE(preLogin.ParseFromString(check.response.serialized_content()));
 
-    EXPECT_EQ("standin: Login (5): answered\n"
-              "standin: Login (5): answered\n"
-              "standin: Login (5): answered\n"
-              "standin: PreLoginService (35): answered\n",
+    EXPECT_EQ("standin: Login (5) LoginRequest: answered by the reply at line 2\n"
+              "standin: Login (5) LoginRequest: answered by the reply at line 6\n"
+              "standin: Login (5) LoginRequest: answered by the reply at line 6\n"
+              "standin: PreLoginService (35) PreLoginRequest: answered by the reply at line 11\n",
               log.str());
 }
 
@@ -125,11 +130,180 @@ TEST(StandInServerTest, RequestsItCannotAnswerGetTheErrorStatusOrAnHttpError)
     ASSERT_TRUE(garbage);
     EXPECT_EQ(400, garbage->status);
 
-    EXPECT_EQ("standin: SelectCareer (1): not in the scenario, answered 500\n"
+    EXPECT_EQ("standin: SelectCareer (1) SelectCareerRequest: not in the scenario, answered 500\n"
               "standin: POST /other.action: not the service path\n"
               "standin: a body of 3 bytes that is no request envelope\n",
               log.str());
     EXPECT_EQ(3u, server.requests().size());
+}
+
+// Shop replies for any request, for a purchase (two in turn), and for the purchase of item 7; a
+// store sale of the shells "a" and "b". Each reply's content says which one it is.
+const char* const kMatchingScenario = R"(reply {
+  command: ShopService
+  content { [type.googleapis.com/ShopResponse] { request { requestType: INDEX } reason: "any" } }
+}
+reply {
+  command: ShopService
+  when { [type.googleapis.com/ShopRequest] { requestType: BUY } }
+  content { [type.googleapis.com/ShopResponse] { request { requestType: BUY } reason: "buy, first" } }
+}
+reply {
+  command: ShopService
+  when { [type.googleapis.com/ShopRequest] { requestType: BUY salesItemId: "7" } }
+  content { [type.googleapis.com/ShopResponse] { request { requestType: BUY } reason: "buy 7" } }
+}
+reply {
+  command: ShopService
+  when { [type.googleapis.com/ShopRequest] { requestType: BUY } }
+  content { [type.googleapis.com/ShopResponse] { request { requestType: BUY } reason: "buy, second" } }
+}
+reply {
+  command: Store
+  when { [type.googleapis.com/StoreRequest] { requestType: Recycle shellId: "a" shellId: "b" } }
+  content { [type.googleapis.com/StoreResponse] { request { requestType: Recycle } resultContent: "sell a and b" } }
+}
+)";
+
+ShopRequest shopRequest(ShopEnum_ShopRequestType type, const char* item = nullptr, int count = 0)
+{
+    ShopRequest request;
+    request.set_requesttype(type);
+    if (item) request.set_salesitemid(item);
+    if (count) request.set_count(count);
+    return request;
+}
+
+StoreRequest sale(std::initializer_list<const char*> shells)
+{
+    StoreRequest request;
+    request.set_requesttype(StoreEnum_StoreRequestType_Recycle);
+    for (const char* shell : shells) request.add_shellid(shell);
+    return request;
+}
+
+// The reason a reply's content carries, or "500" for the server's error status.
+std::string answeredBy(const Exchange& exchange, int command)
+{
+    if (exchange.response.header().status_code() == "500") return "500";
+    if (command == RequestEnum_Command_Store) {
+        StoreResponse store;
+        return store.ParseFromString(exchange.response.serialized_content()) ? store.resultcontent() : "not a store reply";
+    }
+    ShopResponse shop;
+    return shop.ParseFromString(exchange.response.serialized_content()) ? shop.reason() : "not a shop reply";
+}
+
+TEST(StandInServerTest, ARequestIsAnsweredByTheMostSpecificReplyWhoseWhenItMatches)
+{
+    struct Case {
+        const char* what;
+        int command;
+        std::string content;
+        const char* reply;
+        int line;
+    } cases[] = {
+        {"no when answers any request", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_INDEX).SerializeAsString(), "any", 1},
+        {"a partial when", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "buy, first", 5},
+        {"the most specific wins", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7").SerializeAsString(), "buy 7", 10},
+        {"fields the when leaves out are not compared", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7", 2).SerializeAsString(), "buy 7", 10},
+        {"the same when in turn", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "buy, second", 15},
+        {"its last one again", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "4").SerializeAsString(), "buy, second", 15},
+        {"a content that does not decode", RequestEnum_Command_ShopService, "\xff\xff", "any", 1},
+        {"a repeated field as given", RequestEnum_Command_Store, sale({"a", "b"}).SerializeAsString(), "sell a and b", 20},
+        {"a repeated field in another order", RequestEnum_Command_Store, sale({"b", "a"}).SerializeAsString(), "500", 0},
+        {"a repeated field with fewer", RequestEnum_Command_Store, sale({"a"}).SerializeAsString(), "500", 0},
+        {"a repeated field with more", RequestEnum_Command_Store, sale({"a", "b", "c"}).SerializeAsString(), "500", 0},
+    };
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::parse(kMatchingScenario, "inline"), log);
+    std::string expectedLog;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        const Exchange exchange = post(server, item.command, "/ZirqApp/service.action", item.content);
+        ASSERT_TRUE(exchange.parsed);
+        EXPECT_EQ(item.reply, answeredBy(exchange, item.command));
+        const std::string request = item.command == RequestEnum_Command_Store ? "Store (10) StoreRequest: "
+                                                                               : "ShopService (34) ShopRequest: ";
+        const std::string undecoded = item.content == "\xff\xff" ? "a content that does not decode, " : "";
+        expectedLog += "standin: " + request + undecoded +
+                       (item.line ? "answered by the reply at line " + std::to_string(item.line)
+                                  : std::string("no reply answers it, answered 500")) +
+                       "\n";
+    }
+    EXPECT_EQ(expectedLog, log.str());
+}
+
+TEST(StandInServerTest, AWhenOfAnotherMessageThanTheCommandsRequestStopsTheScenarioAtItsLine)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"reply { command: Login }\nreply {\n  command: ShopService\n  when { [type.googleapis.com/LoginRequest] { } }\n}\n",
+         "bad.txtpb:4: the `when` of a ShopService reply is \"type.googleapis.com/LoginRequest\", not the command's "
+         "request ShopRequest"},
+        {"reply {\n  command: MainSceneService\n  when { [type.googleapis.com/ShopRequest] { } }\n}\n",
+         "bad.txtpb:3: the game sends no request message with command MainSceneService, so a reply to it cannot have "
+         "`when`"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.text);
+        try {
+            standin::Scenario::parse(item.text, "bad.txtpb");
+            ADD_FAILURE() << "parsed";
+        } catch (const standin::ScenarioError& error) {
+            EXPECT_EQ(item.error, std::string(error.what()));
+        }
+    }
+}
+
+TEST(StandInServerTest, AMessageWrittenForABytesFieldIsServedSerialisedInIt)
+{
+    const char* const text = R"(reply {
+  command: DebugService
+  content { [type.googleapis.com/DebugResponse] { request { requestType: LAST_BATTLE } resultType: Success } }
+  serialized {
+    field: "mapresponse_serialized_content"
+    message { [type.googleapis.com/MapResponse] { request { requestType: NORMALCOPY_FIGHT } resultType: Success failReason: "map" } }
+  }
+}
+)";
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::parse(text, "inline"), log);
+    const Exchange exchange = post(server, RequestEnum_Command_DebugService);
+
+    ASSERT_TRUE(exchange.parsed);
+    DebugResponse debug;
+    ASSERT_TRUE(debug.ParseFromString(exchange.response.serialized_content()));
+    EXPECT_EQ(DebugEnum_DebugResultType_Success, debug.resulttype());
+    MapResponse map;
+    ASSERT_TRUE(map.ParseFromString(debug.mapresponse_serialized_content()));
+    EXPECT_EQ(MapEnum_MapRequestType_NORMALCOPY_FIGHT, map.request().requesttype());
+    EXPECT_EQ("map", map.failreason());
+}
+
+TEST(StandInServerTest, ASerializedMessageNeedsASingleBytesFieldOfTheContent)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"reply {\n  command: DebugService\n  content { [type.googleapis.com/DebugResponse] { } }\n"
+         "  serialized { field: \"size\" message { [type.googleapis.com/MapResponse] { } } }\n}\n",
+         "bad.txtpb:4: DebugResponse has no single bytes field \"size\""},
+        {"reply {\n  command: DebugService\n\n  serialized { field: \"size\" message { [type.googleapis.com/MapResponse] { } } }\n}\n",
+         "bad.txtpb:4: `serialized` needs a content to put its message in"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.text);
+        try {
+            standin::Scenario::parse(item.text, "bad.txtpb");
+            ADD_FAILURE() << "parsed";
+        } catch (const standin::ScenarioError& error) {
+            EXPECT_EQ(item.error, std::string(error.what()));
+        }
+    }
 }
 
 TEST(StandInServerTest, AScenarioThatDoesNotParseNamesItsFileAndLine)
