@@ -1,11 +1,38 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release of the library, the desktop host and the stand-in game
 # server, and starts the host, which shows the game in a window (headless where there is no
-# display). Extra arguments go to the host (--help lists them). Without --endpoint the host plays
-# against the stand-in server on a free port of 127.0.0.1, answering from the scenario file named by
-# GAME_SCENARIO (a new player by default); the server stops when the host ends.
+# display). Arguments go to the host (--help lists them and the scenarios), but for
+# --scenario NAME. Without --endpoint the host plays against the stand-in server on a free port of
+# 127.0.0.1, answering from the scenario NAME (a file of tests/standin/scenarios/ without .txtpb, or
+# a path), else the file GAME_SCENARIO names, else a new player; the server stops when the host ends.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+scenarios="$root/tests/standin/scenarios"
+
+scenario="${GAME_SCENARIO:-$scenarios/new_player.txtpb}"
+help=false
+arguments=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --scenario)
+      if [ $# -lt 2 ]; then
+        echo "run.sh: --scenario needs a name" >&2
+        exit 2
+      fi
+      if [[ "$2" == */* || "$2" == *.txtpb ]]; then scenario="$2"; else scenario="$scenarios/$2.txtpb"; fi
+      shift 2
+      ;;
+    --help)
+      help=true
+      shift
+      ;;
+    *)
+      arguments+=("$1")
+      shift
+      ;;
+  esac
+done
+
 "$root/scripts/install-deps.sh"
 source "$root/scripts/env.sh"
 
@@ -16,15 +43,30 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TE
   -DGAME_DEVELOPER_TOOLS=ON >/dev/null
 cmake --build "$build" --target zirq_host standin_server
 
+if $help; then
+  echo "usage: scripts/run.sh [--scenario NAME] [host options]"
+  echo "  --scenario NAME         the stand-in server's scenario: a file of tests/standin/scenarios/"
+  echo "                          without .txtpb, or a path (default: GAME_SCENARIO, else new_player)"
+  echo
+  echo "scenarios:"
+  # Each scenario says what it shows in the comment it begins with.
+  for file in "$scenarios"/*.txtpb; do
+    echo "  $(basename "$file" .txtpb)"
+    sed -n '/^#/!q; s/^# \{0,1\}/      /p' "$file"
+  done
+  echo
+  java -jar "$build/host/zirq_host.jar" --help
+  exit 0
+fi
+
 # The host runs in a folder of its own: the package is its res/, and what the game writes stays there.
+[[ "$scenario" == /* ]] || scenario="$PWD/$scenario"
 run="$build/host-run"
 mkdir -p "$run"
 ln -sfn "$root/res" "$run/res"
 cd "$run"
 
-arguments=("$@")
-if [[ " $* " != *" --endpoint "* ]]; then
-  scenario="${GAME_SCENARIO:-$root/tests/standin/scenarios/new_player.txtpb}"
+if [[ " ${arguments[*]-} " != *" --endpoint "* ]]; then
   endpoint_file="$run/standin.endpoint"
   : >"$endpoint_file"
   # The server prints its endpoint first and logs each request on standard error.

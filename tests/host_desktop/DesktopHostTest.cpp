@@ -55,7 +55,8 @@ TEST(DesktopHostTest, RunsForAGivenTimeAtTheAnimationInterval)
 TEST(DesktopHostTest, RefusesArgumentsItCannotRead)
 {
     for (const char* arguments :
-         {"--frames", "--frames 0", "--tap 2:240", "--login a,b", "--colour red", "--screenshot", "--screenshot a.png@0"}) {
+         {"--frames", "--frames 0", "--tap 2:240", "--login a,b", "--colour red", "--screenshot", "--screenshot a.png@0",
+          "--type name", "--type name@0"}) {
         SCOPED_TRACE(arguments);
         testsupport::TempDir folder;
         const HostRun run = runHost(folder, arguments);
@@ -172,7 +173,23 @@ private:
     testsupport::GameServer m_server;
 };
 
-TEST(DesktopHostTest, StartsWithTheLogoThenTheSplashChecksTheVersionAndShowsTheBoardWhoseTapAsksTheChannel)
+// The first login request the server got carries the channel login the host reported.
+void expectChannelLogin(const StartUpServer& server, const HostRun& run, const char* account, const char* openId,
+                        const char* sessionId)
+{
+    const std::vector<testsupport::GameRequest> logins = server.requestsOf(RequestEnum_Command_Login);
+    ASSERT_FALSE(logins.empty()) << run.joined();
+    LoginRequest login;
+    ASSERT_TRUE(login.ParseFromString(logins[0].content()));
+    EXPECT_EQ(LoginEnum_LoginRequestType_OpenLogin, login.requesttype());
+    EXPECT_EQ(account, login.loginaccount());
+    EXPECT_EQ(" ", login.userid());
+    EXPECT_EQ(" ", login.token());
+    EXPECT_EQ(openId, login.oid());
+    EXPECT_EQ(sessionId, login.sid());
+}
+
+TEST(DesktopHostTest, StartsWithTheLogoThenTheSplashChecksTheVersionAndShowsTheBoardWhoseTapLogsInAsTheStandInPlayer)
 {
     StartUpServer server;
     testsupport::TempDir folder;
@@ -184,6 +201,9 @@ TEST(DesktopHostTest, StartsWithTheLogoThenTheSplashChecksTheVersionAndShowsTheB
         "Talrik: loadLayoutToNode: Layer/LoginScene_08.ccbi as LoginAnnounce",
         "host: touch down (240.0, 350.0) in frame 330",
         "host: showLoginView()",
+        "host: no --login given: logging in as the stand-in player \"standin\"",
+        "host: nativeLogin (channel login reported)",
+        "Talrik: loadLayoutToNode: Layer/LoginScene_04.ccbi as AutoLoginLayer",
     })) << run.joined();
     const std::vector<testsupport::GameRequest> preLogin = server.requestsOf(RequestEnum_Command_PreLoginService);
     ASSERT_EQ(2u, preLogin.size()) << run.joined();
@@ -193,10 +213,10 @@ TEST(DesktopHostTest, StartsWithTheLogoThenTheSplashChecksTheVersionAndShowsTheB
     EXPECT_EQ(PreLoginEnum_PreLoginRequestType_CHECK_UPDATE, check.requesttype());
     EXPECT_TRUE(check.has_phonebuf());
     EXPECT_EQ(PreLoginEnum_PreLoginRequestType_GetAnnouncement, announcements.requesttype());
-    EXPECT_TRUE(server.requestsOf(RequestEnum_Command_Login).empty());
+    expectChannelLogin(server, run, "standin", "standin-open-id", "standin-session");
 }
 
-TEST(DesktopHostTest, TheChannelLoginItReportsIsSentToTheServerAndOpensTheEnterGameLayer)
+TEST(DesktopHostTest, TheChannelLoginItIsGivenIsSentToTheServerAndOpensTheEnterGameLayer)
 {
     StartUpServer server;
     testsupport::TempDir folder;
@@ -207,16 +227,8 @@ TEST(DesktopHostTest, TheChannelLoginItReportsIsSentToTheServerAndOpensTheEnterG
         "host: nativeLogin (channel login reported)",
         "Talrik: loadLayoutToNode: Layer/LoginScene_04.ccbi as AutoLoginLayer",
     })) << run.joined();
-    const std::vector<testsupport::GameRequest> logins = server.requestsOf(RequestEnum_Command_Login);
-    ASSERT_FALSE(logins.empty()) << run.joined();
-    LoginRequest login;
-    ASSERT_TRUE(login.ParseFromString(logins[0].content()));
-    EXPECT_EQ(LoginEnum_LoginRequestType_OpenLogin, login.requesttype());
-    EXPECT_EQ("player", login.loginaccount());
-    EXPECT_EQ(" ", login.userid());
-    EXPECT_EQ(" ", login.token());
-    EXPECT_EQ("oid-7", login.oid());
-    EXPECT_EQ("sid-9", login.sid());
+    EXPECT_FALSE(run.has("host: no --login given: logging in as the stand-in player \"standin\"")) << run.joined();
+    expectChannelLogin(server, run, "player", "oid-7", "sid-9");
 }
 
 } // namespace

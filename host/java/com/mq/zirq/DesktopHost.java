@@ -64,6 +64,7 @@ public final class DesktopHost {
             ZIRQ.record("no drawing context (EGL): running headless");
         }
         HostWindow window = drawing && wantsWindow ? new HostWindow(settings.width, settings.height) : null;
+        activity.setWindow(window);
         // A window with no length given runs until it is closed.
         boolean untilClosed = window != null && !settings.lengthGiven;
         EngineRenderer.nativeInit(settings.width, settings.height);
@@ -73,7 +74,7 @@ public final class DesktopHost {
         while (untilClosed ? !window.isClosed()
                            : settings.seconds > 0 ? elapsed < settings.seconds - 1e-9 : frame < settings.frames) {
             frame++;
-            activity.runPostedEvents();
+            activity.beginFrame(frame);
             deliverScript(settings, activity, frame);
             if (window != null) deliverMouse(window);
             EngineRenderer.nativeRender();

@@ -6,7 +6,8 @@ import java.util.List;
 
 // What the desktop host is told on its command line: how long to run, the surface size, the
 // touches to inject, the answers it gives the library (phone values, which may be absent; a
-// channel login and a payment result) and the resource folder it names. Read once at start.
+// channel login, a payment result, typed texts and how downloads end) and the resource folder it
+// names. Read once at start.
 public final class HostSettings {
     // One tap: pressed in frame `frame`, lifted in the next.
     public static final class Tap {
@@ -21,8 +22,6 @@ public final class HostSettings {
         }
     }
 
-    // The channel login the host reports: when the library asks for the login view, or at a
-    // given frame when `frame` is not negative.
     // A screenshot: the frame drawn in frame `frame` (the last frame when negative) written as a PNG.
     public static final class Screenshot {
         public final String file;
@@ -34,7 +33,24 @@ public final class HostSettings {
         }
     }
 
+    // A text typed into a text-input request: from frame `frame` on, into the one waiting or the next.
+    public static final class TypedText {
+        public final String text;
+        public final int frame;
+
+        TypedText(String text, int frame) {
+            this.text = text;
+            this.frame = frame;
+        }
+    }
+
+    // The channel login the host reports: when the library asks for the login view, or at a
+    // given frame when `frame` is not negative.
     public static final class Login {
+        // Who the host logs in as when no --login was given: a player of the stand-in server,
+        // whose scenarios accept any channel login.
+        public static final Login STAND_IN = new Login("standin", "standin-open-id", "standin-session", -1);
+
         public final String account;
         public final String openId;
         public final String sessionId;
@@ -64,6 +80,10 @@ public final class HostSettings {
     public final List<Tap> taps = new ArrayList<>();
     public Login login;
     public boolean payAnswered;
+    // In frame order.
+    public final List<TypedText> typed = new ArrayList<>();
+    // Downloads end with the failure event (no saved file) instead of success.
+    public boolean downloadFails;
     public String resourcePath;
     public String endpoint;
     public byte[] imei;
@@ -84,8 +104,14 @@ public final class HostSettings {
         "  --fps F                 frames a second (default: the game's animation interval)",
         "  --tap FRAME:X,Y         press at pixel (X, Y) in frame FRAME, lift in the next",
         "  --login A,O,S[@FRAME]   channel account, open id and session id to report when the",
-        "                          login view is asked for, or at FRAME",
+        "                          login view is asked for, or at FRAME (default: the host's",
+        "                          stand-in player, reported when the login view is asked for)",
         "  --pay-succeeds          report every payment the library asks for as successful",
+        "  --type TEXT@FRAME       from frame FRAME on, answer the text-input request waiting or",
+        "                          the next one with TEXT; repeatable (in a window, a request no",
+        "                          TEXT answers opens an input dialog)",
+        "  --download-fails        report every download the library asks for as failed (default:",
+        "                          as done)",
         "  --res-path DIR          name DIR as the resource folder before the first frame",
         "  --endpoint URL          the game server's service endpoint (http:// or https://)",
         "  --imei V, --model V, --mac V, --ip V, --number V",
@@ -109,6 +135,10 @@ public final class HostSettings {
                     settings.muted = true;
                     continue;
                 }
+                if (option.equals("--download-fails")) {
+                    settings.downloadFails = true;
+                    continue;
+                }
                 if (i + 1 >= arguments.length) throw new IllegalArgumentException(option + " needs a value");
                 String value = arguments[++i];
                 switch (option) {
@@ -125,6 +155,7 @@ public final class HostSettings {
                     case "--fps": settings.animationInterval = 1.0 / positive(Double.parseDouble(value), option); break;
                     case "--tap": settings.taps.add(parseTap(value)); break;
                     case "--login": settings.login = parseLogin(value); break;
+                    case "--type": settings.addTyped(value); break;
                     case "--res-path": settings.resourcePath = value; break;
                     case "--endpoint": settings.endpoint = value; break;
                     case "--imei": settings.imei = utf8(value); break;
@@ -166,6 +197,16 @@ public final class HostSettings {
         String file = at < 0 ? value : value.substring(0, at);
         if (file.isEmpty()) throw new IllegalArgumentException("--screenshot wants FILE[@FRAME]");
         return new Screenshot(file, at < 0 ? -1 : positive(Integer.parseInt(value.substring(at + 1)), "--screenshot"));
+    }
+
+    // The last '@' ends the text, which may hold others (an e-mail address).
+    private void addTyped(String value) {
+        int at = value.lastIndexOf('@');
+        if (at < 0) throw new IllegalArgumentException("--type wants TEXT@FRAME");
+        TypedText text = new TypedText(value.substring(0, at), positive(Integer.parseInt(value.substring(at + 1)), "--type"));
+        int place = typed.size();
+        while (place > 0 && typed.get(place - 1).frame > text.frame) place--;
+        typed.add(place, text);
     }
 
     private static Login parseLogin(String value) {

@@ -11,14 +11,16 @@ import java.awt.event.WindowEvent;
 import java.awt.image.BufferedImage;
 import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
+import javax.swing.JDialog;
 import javax.swing.JFrame;
+import javax.swing.JOptionPane;
 import javax.swing.JPanel;
 import javax.swing.SwingUtilities;
 
 // The desktop window: shows each frame the library drew, scaled to the window, and turns mouse
-// presses, drags and releases into touches in frame pixels at the window's scale. Frames arrive
-// from the rendering thread and touches are taken there; painting and the mouse run on the
-// toolkit's thread.
+// presses, drags and releases into touches in frame pixels at the window's scale; text-input
+// dialogs and message boxes open over it. Frames arrive from the rendering thread and touches are
+// taken there; painting, the mouse and the dialogs run on the toolkit's thread.
 final class HostWindow {
     // A touch in frame pixels, origin top-left.
     static final class Touch {
@@ -87,6 +89,34 @@ final class HostWindow {
 
     void close() {
         SwingUtilities.invokeLater(frame::dispose);
+    }
+
+    // The text-input dialog over the window, left open while the game goes on; closing it cancels.
+    void openTextInput(TextInputPanel panel) {
+        SwingUtilities.invokeLater(() -> {
+            JDialog dialog = new JDialog(frame, "zirq", false);
+            dialog.setDefaultCloseOperation(JDialog.DISPOSE_ON_CLOSE);
+            dialog.addWindowListener(new WindowAdapter() {
+                @Override
+                public void windowClosing(WindowEvent event) {
+                    panel.cancel();
+                }
+            });
+            dialog.add(panel);
+            dialog.pack();
+            dialog.setLocationRelativeTo(frame);
+            dialog.setVisible(true);
+            panel.field().requestFocusInWindow();
+        });
+    }
+
+    // A message box over the window until a click on its button closes it.
+    void showMessage(String title, String message) {
+        SwingUtilities.invokeLater(() -> {
+            JDialog dialog = new JOptionPane(message, JOptionPane.INFORMATION_MESSAGE).createDialog(frame, title);
+            dialog.setModal(false);
+            dialog.setVisible(true);
+        });
     }
 
     private final class FramePanel extends JPanel {

@@ -1,22 +1,27 @@
 package com.mq.zirq;
 
+import com.mq.zirq.engine.EngineTextInput;
 import com.mq.zirq.event.MainEventHandler;
 
-import java.util.ArrayDeque;
 import java.util.Queue;
+import java.util.concurrent.ConcurrentLinkedQueue;
 
 // The desktop host's activity: the object the library's call-outs reach through getJavaActivity.
-// Each call-out is recorded as a line on standard output and answered from the settings; answers
-// that go back into the library wait for the start of the next frame, so the library is never
-// re-entered inside its own call. Rendering thread only.
+// Each call-out is recorded as a line on standard output and answered as a phone's player would,
+// from the settings or, in a window, by the player; answers that go back into the library wait
+// for the start of the next frame, so the library is never re-entered inside its own call.
+// Rendering thread only, but for post(), which the window's toolkit thread uses too.
 public class ZIRQ {
     private static ZIRQ current;
 
     private final HostSettings settings;
-    private final Queue<Runnable> nextFrame = new ArrayDeque<>();
+    private final Queue<Runnable> nextFrame = new ConcurrentLinkedQueue<>();
+    private final TextInputs textInputs;
+    private HostWindow window;
 
     public ZIRQ(HostSettings settings) {
         this.settings = settings;
+        this.textInputs = new TextInputs(this, settings);
         current = this;
     }
 
@@ -24,15 +29,27 @@ public class ZIRQ {
         return current;
     }
 
+    // The window the player answers in; without one the host answers from its settings alone.
+    void setWindow(HostWindow window) {
+        this.window = window;
+        textInputs.setDialogs(window == null ? null : window::openTextInput);
+    }
+
+    TextInputs textInputs() {
+        return textInputs;
+    }
+
     // Host events waiting for the next frame
     public void post(Runnable event) {
         nextFrame.add(event);
     }
 
-    public void runPostedEvents() {
+    // The start of frame `frame`: the events posted for it, then the typed text due in it.
+    public void beginFrame(int frame) {
         for (int waiting = nextFrame.size(); waiting > 0; waiting--) {
             nextFrame.remove().run();
         }
+        textInputs.beginFrame(frame);
     }
 
     public void reportLogin(HostSettings.Login login) {
@@ -45,7 +62,12 @@ public class ZIRQ {
     public void showLoginView() {
         record("showLoginView()");
         HostSettings.Login login = settings.login;
-        if (login != null && login.frame < 0) post(() -> reportLogin(login));
+        if (login == null) {
+            login = HostSettings.Login.STAND_IN;
+            record("no --login given: logging in as the stand-in player \"" + login.account + "\"");
+        }
+        HostSettings.Login answer = login;
+        if (answer.frame < 0) post(() -> reportLogin(answer));
     }
 
     public void showPayView(String userId, int amount) {
@@ -61,12 +83,32 @@ public class ZIRQ {
     // Dialogs, downloads and the screen
     public void showEditTextDialog(String title, String message, int inputMode, int inputFlag, int returnType,
                                    int maxLength) {
-        record("showEditTextDialog(" + title + ", mode " + inputMode + ", flag " + inputFlag + ", return "
-               + returnType + ", max " + maxLength + ")");
+        askForText("showEditTextDialog", new TextInputs.Request(title, message, inputMode, inputFlag, maxLength,
+                                                                ZIRQ::nativeSetEditTextDialogResult), returnType);
     }
 
+    // The engine's text-input dialog, which every edit box opens.
+    public void showTextInputDialog(String title, String text, int inputMode, int inputFlag, int returnType,
+                                    int maxLength) {
+        askForText("showTextInputDialog", new TextInputs.Request(title, text, inputMode, inputFlag, maxLength,
+                                                                 EngineTextInput::nativeSetTextInputResult), returnType);
+    }
+
+    // Nothing is fetched: the download is reported as ended, saved under its file name in the
+    // host's folder, or as failed (no saved file) with --download-fails.
     public void showDownloadView(String url, String fileName, int type) {
         record("showDownloadView(" + url + ", " + fileName + ", " + type + ")");
+        String path = settings.downloadFails ? "" : System.getProperty("user.dir") + "/" + fileName;
+        post(() -> {
+            record("nativeDownloadEndEvent (download reported " + (path.isEmpty() ? "failed" : "done") + ")");
+            MainEventHandler.nativeDownloadEndEvent(HostSettings.utf8(path), type);
+        });
+    }
+
+    // The engine's native alert: printed, and shown in the window until a click closes it.
+    public void showMessageBox(String title, String message) {
+        record("showMessageBox(" + title + ", " + message + ")");
+        if (window != null) window.showMessage(title, message);
     }
 
     public void fixSceenSpace(int x, int y, int width, int height) {
@@ -108,6 +150,12 @@ public class ZIRQ {
     }
 
     public static native void nativeSetEditTextDialogResult(byte[] text);
+
+    private void askForText(String call, TextInputs.Request request, int returnType) {
+        record(call + "(" + request.title + ", mode " + request.inputMode + ", flag " + request.inputFlag + ", return "
+               + returnType + ", max " + request.maxLength + ")");
+        textInputs.ask(request);
+    }
 
     static void record(String line) {
         System.out.println("host: " + line);

@@ -1,12 +1,14 @@
 package com.mq.zirq.engine;
 
-// The engine's native alert on the desktop: there is no window, so the message is written to
-// standard output.
+import com.mq.zirq.ZIRQ;
+
+// The engine's native alert on the desktop: the host's activity prints it and shows it in its
+// window, when there is one.
 public final class EngineMessageBox {
     private EngineMessageBox() {
     }
 
     public static void showMessageBox(String message, String title) {
-        System.out.println("host: showMessageBox(" + title + ", " + message + ")");
+        ((ZIRQ) ZIRQ.getJavaActivity()).showMessageBox(title, message);
     }
 }

@@ -1,15 +1,16 @@
 package com.mq.zirq.engine;
 
-// The engine's text-input dialog on the desktop: there is no window, so the request is recorded
-// on standard output and nothing is typed; the library's completion simply keeps waiting.
+import com.mq.zirq.ZIRQ;
+
+// The engine's text-input dialog on the desktop: the host's activity answers it, with a --type
+// text or the window's input dialog, through nativeSetTextInputResult.
 public final class EngineTextInput {
     private EngineTextInput() {
     }
 
     public static void showTextInputDialog(String title, String text, int inputMode, int inputFlag, int returnType,
                                            int maxLength) {
-        System.out.println("host: showTextInputDialog(" + title + ", mode " + inputMode + ", flag " + inputFlag
-                           + ", return " + returnType + ", max " + maxLength + ")");
+        ((ZIRQ) ZIRQ.getJavaActivity()).showTextInputDialog(title, text, inputMode, inputFlag, returnType, maxLength);
     }
 
     public static native void nativeSetTextInputResult(byte[] text);
