@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@ constexpr const char* kSubFolder = "announce/";
 struct DataUtilState {
     sqlite3* m_database = nullptr;
     sqlite3_stmt* m_statement = nullptr;
+    // Whether the file could only be opened for reading (its mode, or a read-only file system).
+    bool m_readOnly = false;
     int m_lastResult = SQLITE_OK;
     std::string m_lastErrorMessage;
 };
@@ -108,6 +111,26 @@ bool isFileFault(int result)
     }
 }
 
+// A file without any write permission is opened for reading alone whoever runs the game, so a
+// process that could override the mode leaves it as its owner marked it.
+bool isMarkedReadOnly(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A write to a database open for reading alone fails without a log line of its own: whoever
+// opened it tells once that nothing can be saved.
+bool refusesWrites()
+{
+    DataUtilState& s = state();
+    if (!s.m_readOnly) return false;
+    s.m_lastResult = SQLITE_READONLY;
+    s.m_lastErrorMessage = "the database is open for reading only";
+    return true;
+}
+
 std::string writableFilePath(const std::string& name)
 {
     return engine::FileUtils::instance().getWritablePath() + name;
@@ -119,7 +142,10 @@ void DataUtil::initDB(const std::string& path)
 {
     DataUtilState& s = state();
     closeDB();
-    s.m_lastResult = sqlite3_open(path.c_str(), &s.m_database);
+    const int flags = isMarkedReadOnly(path) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    s.m_lastResult = sqlite3_open_v2(path.c_str(), &s.m_database, flags, nullptr);
+    // Asked now, before a page is read: a file of a later format turns read-only only then.
+    s.m_readOnly = s.m_lastResult == SQLITE_OK && sqlite3_db_readonly(s.m_database, "main") == 1;
     if (s.m_lastResult != SQLITE_OK) {
         engine::log("initDB Error:%s\n", s.m_database ? sqlite3_errmsg(s.m_database) : "out of memory");
         sqlite3_close(s.m_database);
@@ -133,6 +159,12 @@ void DataUtil::closeDB()
     closeTable();
     if (s.m_database) sqlite3_close(s.m_database);
     s.m_database = nullptr;
+    s.m_readOnly = false;
+}
+
+bool DataUtil::isReadOnly()
+{
+    return state().m_readOnly;
 }
 
 bool DataUtil::isDamaged()
@@ -143,8 +175,9 @@ bool DataUtil::isDamaged()
     int result = firstRow(database, "pragma integrity_check", verdict);
     if (result == SQLITE_ROW && verdict != "ok") return true;
     // A file that reads but cannot be written (of a later format) keeps nothing either: a header
-    // field is written back unchanged and the write is rolled back.
-    if (result == SQLITE_ROW) result = firstRow(database, "begin immediate", verdict);
+    // field is written back unchanged and the write is rolled back. A file open for reading alone
+    // cannot be tried so, and is no damage.
+    if (result == SQLITE_ROW && !isReadOnly()) result = firstRow(database, "begin immediate", verdict);
     if (result == SQLITE_DONE) {
         std::string userVersion;
         firstRow(database, "pragma user_version", userVersion);
@@ -191,7 +224,7 @@ bool DataUtil::tableIsExist(const std::string& name)
 
 void DataUtil::createTable(const std::string& name, const std::string& definition)
 {
-    if (tableIsExist(name)) return;
+    if (tableIsExist(name) || refusesWrites()) return;
     DataUtilState& s = state();
     const std::string sql = "create table " + definition;
     char* message = nullptr;
@@ -208,7 +241,7 @@ void DataUtil::createTable(const std::string& name, const std::string& definitio
 void DataUtil::execTableCommand(const std::string& statement, const std::string& table,
                                 const SqlValues& values)
 {
-    if (!tableIsExist(table)) return;
+    if (!tableIsExist(table) || refusesWrites()) return;
     DataUtilState& s = state();
     sqlite3_stmt* prepared = prepareBound(statement, values);
     if (prepared) {
@@ -275,7 +308,7 @@ int DataUtil::getDataCount(const std::string& query, const SqlValues& values)
 void DataUtil::insertDataBlob(const std::string& statement, const void* bytes, int size)
 {
     DataUtilState& s = state();
-    if (!s.m_database) return;
+    if (!s.m_database || refusesWrites()) return;
     sqlite3_stmt* prepared = nullptr;
     s.m_lastResult = sqlite3_prepare_v2(s.m_database, statement.c_str(), -1, &prepared, nullptr);
     if (s.m_lastResult == SQLITE_OK) {

@@ -41,9 +41,12 @@ public:
     // Database
     static void initDB(const std::string& path);
     static void closeDB();
+    // Whether the open database could only be opened for reading: a file without write permission
+    // or on a read-only file system. Its writes then fail without a log line.
+    static bool isReadOnly();
     // Whether the open database fails SQLite's integrity check or cannot be written: a file that
-    // is no database or of a format SQLite cannot read or write fails; one that is busy, locked
-    // or on a full or failing device does not.
+    // is no database or of a format SQLite cannot read or write fails; one that is busy, locked,
+    // open for reading only or on a full or failing device does not.
     static bool isDamaged();
     // Whether the open database holds, under one of the given names, anything but that table as
     // `definition` made it, or holds a trigger: its rows could then not be read or written as ours.

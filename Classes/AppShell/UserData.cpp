@@ -100,16 +100,41 @@ void replaceDamaged(const std::string& path, const char* fault)
     DataUtil::createTable(kGuideTable, kGuideDefinition);
 }
 
-// Opens the database for one operation (replacing it first when it is damaged) and closes it on
-// every path out.
+// Whether something other than a file (a folder, a device) stands where the database should be:
+// it holds no records of ours, and nothing could be opened there.
+bool isOccupiedByOther(const std::string& path)
+{
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+// Tells once, until the file can be written again, that it is kept as it is and saves are lost.
+void reportWhetherReadOnly()
+{
+    static bool reported = false;
+    if (DataUtil::isReadOnly() && !reported) {
+        engine::log("UserData: %s cannot be written; it is kept as it is and read, and saves are not kept",
+                    UserData::kDatabaseName);
+    }
+    reported = DataUtil::isReadOnly();
+}
+
+// Opens the database for one operation (replacing it first when it is damaged or not a file) and
+// closes it on every path out.
 class DatabaseSession {
 public:
     DatabaseSession()
     {
         const std::string path = engine::FileUtils::instance().getWritablePath() + UserData::kDatabaseName;
-        DataUtil::initDB(path);
-        if (DataUtil::isDamaged()) replaceDamaged(path, "fails its integrity check");
-        else if (DataUtil::hasForeignShape(tableShapes())) replaceDamaged(path, "holds tables of another shape");
+        if (isOccupiedByOther(path)) {
+            replaceDamaged(path, "is not a file");
+        } else {
+            DataUtil::initDB(path);
+            if (DataUtil::isDamaged()) replaceDamaged(path, "fails its integrity check");
+            else if (DataUtil::hasForeignShape(tableShapes())) replaceDamaged(path, "holds tables of another shape");
+        }
+        reportWhetherReadOnly();
     }
     ~DatabaseSession() { DataUtil::closeDB(); }
     DatabaseSession(const DatabaseSession&) = delete;

@@ -136,11 +136,11 @@ void HttpConnector::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResp
 {
     ENGINE_ASSERT_MAIN_THREAD();
     HttpDelegate* receiver = receiverOf(response->getRequest()->getTag() == kBackgroundTag);
-    const bool tooLarge = response->getBodyFault() == engine::HttpResponse::BodyFault::TooLarge;
-    if (tooLarge) {
+    if (response->getBodyFault() == engine::HttpResponse::BodyFault::TooLarge) {
         engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "reply beyond %zu bytes dropped", m_maxReplySize);
     }
-    if (!response->isSucceeded() && !tooLarge) {
+    // A reply cut off at the cap failed as a cut transfer does.
+    if (!response->isSucceeded()) {
         const std::string text = displayText("network_-1") + "(" + std::to_string(response->getResponseCode()) + ")";
         if (receiver) receiver->onExecuteHttpError(response->getResponseCode(), text.c_str());
         return;

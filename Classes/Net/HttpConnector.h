@@ -49,7 +49,7 @@ public:
 
     // Bounds a whole exchange, so one stalled reply cannot hold back every later request.
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
-    // The longest reply taken in; a longer one is cut off and handled as an empty reply, so a
+    // The longest reply taken in; a longer one is cut off and reported as a failed request, so a
     // peer cannot fill the memory.
     void setMaxReplySize(std::size_t bytes) { m_maxReplySize = bytes; }
     // The endpoint used while no run-time endpoint is set.

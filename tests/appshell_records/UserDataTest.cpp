@@ -10,8 +10,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -480,6 +482,90 @@ TEST_F(UserDataTest, ADatabaseWithTablesOfAnotherShapeIsMovedAsideAndMadeAnew)
         UserData::saveAccountData("again", "t2", "2", "o2", "s2");
         EXPECT_EQ((Row{"again", "t2", "2", "o2", "s2"}), loadAccount());
         EXPECT_EQ(1u, m_log.size());
+    }
+}
+
+// The names in the writable folder that start as the database's.
+std::vector<std::string> databaseFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(UserData::kDatabaseName, 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(UserDataTest, AReadOnlyDatabaseIsReadAndKeptAndSaysOnceThatSavesAreNotKept)
+{
+    const std::string saved = savedDatabaseBytes(databasePath());
+    // Without a write bit the file is opened for reading, even by a process that could write it.
+    ASSERT_EQ(0, chmod(databasePath().c_str(), 0444));
+    m_log.clear();
+
+    EXPECT_EQ((Row{"acc", "token", "1", "oid", "sid"}), loadAccount());
+    UserData::saveAccountData("other", "t2", "2", "o2", "s2");
+    UserData::saveSettingState(0.75, 0.75);
+    double sound = 0, music = 0;
+    UserData::loadSettingState(sound, music);
+    EXPECT_DOUBLE_EQ(0.5, sound);
+    EXPECT_DOUBLE_EQ(0.25, music);
+    int version = 0, types[2] = {0, 0}, step = 5;
+    UserData::loadVersionData(version);
+    EXPECT_EQ(UserData::kClientVersion, version);
+    UserData::saveGuideData({7, -1}, 2);
+    UserData::loadGuideData(types, step);
+    EXPECT_EQ(1, types[0]);
+    EXPECT_EQ(0, step);
+    EXPECT_EQ((Row{"acc", "token", "1", "oid", "sid"}), loadAccount());
+
+    std::ifstream file(databasePath(), std::ios::binary);
+    EXPECT_EQ(saved, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(std::vector<std::string>{UserData::kDatabaseName}, databaseFiles(m_dir.path()));
+    ASSERT_EQ(1u, m_log.size());
+    EXPECT_EQ("UserData: zriq.db cannot be written; it is kept as it is and read, and saves are not kept", m_log[0]);
+
+    // The next start that can write uses the same file again.
+    ASSERT_EQ(0, chmod(databasePath().c_str(), 0644));
+    UserData::saveAccountData("later", "t3", "3", "o3", "s3");
+    EXPECT_EQ((Row{"later", "t3", "3", "o3", "s3"}), loadAccount());
+    UserData::loadSettingState(sound, music);
+    EXPECT_DOUBLE_EQ(0.5, sound);
+    EXPECT_EQ(1u, m_log.size());
+}
+
+TEST_F(UserDataTest, AnythingButAFileWhereTheDatabaseShouldBeIsMovedAsideAndTheDatabaseMadeAnew)
+{
+    testsupport::FakeClock clock;
+    const std::string kept = std::string(UserData::kDatabaseName) + ".damaged-20260101-000000";
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inner"); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(0, mkfifo(path.c_str(), 0600)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_dir.file(kept));
+        std::filesystem::remove(databasePath());
+        c.make(databasePath());
+        m_log.clear();
+
+        EXPECT_EQ((Row{"", "", "", "", ""}), loadAccount());
+        UserData::saveAccountData("again", "t2", "2", "o2", "s2");
+        double sound = 0, music = 0;
+        UserData::saveSettingState(0.75, 0.5);
+        UserData::loadSettingState(sound, music);
+        EXPECT_EQ((Row{"again", "t2", "2", "o2", "s2"}), loadAccount());
+        EXPECT_DOUBLE_EQ(0.75, sound);
+
+        EXPECT_TRUE(std::filesystem::is_regular_file(databasePath()));
+        EXPECT_EQ((std::vector<std::string>{UserData::kDatabaseName, kept}), databaseFiles(m_dir.path()));
+        EXPECT_FALSE(std::filesystem::is_regular_file(m_dir.file(kept)));
+        ASSERT_EQ(1u, m_log.size());
+        EXPECT_EQ("UserData: zriq.db is not a file; kept as " + kept + " and made anew", m_log[0]);
     }
 }
 

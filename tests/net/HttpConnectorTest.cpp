@@ -192,7 +192,7 @@ TEST_F(HttpConnectorTest, AStalledReplyEndsAtTheTransferTimeOutAndTheNextRequest
     EXPECT_EQ(std::vector<std::string>{"data 22 late"}, m_screen.events);
 }
 
-TEST_F(HttpConnectorTest, AReplyBeyondTheSizeCapTakesTheEmptyReplyPathWithALogLine)
+TEST_F(HttpConnectorTest, AReplyBeyondTheSizeCapIsAFailedRequestWithALogLine)
 {
     EXPECT_EQ(16u * 1024 * 1024, HttpConnector::kDefaultMaxReplySize);
     std::vector<std::string> log;
@@ -209,7 +209,7 @@ TEST_F(HttpConnectorTest, AReplyBeyondTheSizeCapTakesTheEmptyReplyPathWithALogLi
     m_screen.events.clear();
     m_connector->setMaxReplySize(reply.size() - 1);
     sendAndWait();
-    EXPECT_EQ(std::vector<std::string>{"error -1 返回数据为空"}, m_screen.events);
+    EXPECT_EQ(std::vector<std::string>{"error -1 网络连接失败，请检查网络后重试(-1)"}, m_screen.events);
     EXPECT_EQ(1u, log.size());
     engine::setLogSink(previous);
 }
