@@ -30,7 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -93,27 +92,27 @@ protected:
         return member<engine::Label>(header, "m_CopyMapName")->getString();
     }
 
-    // Later requests are the ones sent() looks at.
-    void markRequests() { m_seen = server().requestCount(); }
-    // Steps until a request of the type reached the server since the mark; false when none came
-    // in half a second.
+    // Later dungeon requests are the ones sent() and nothingSent() look at.
+    void markRequests() { m_seen = requestsOf(kMapService); }
+    // Steps until a dungeon request of the type reached the server since the mark, with the
+    // harness's long bound: for a request that must come.
     bool sent(MapEnum_MapRequestType type, MapRequest* request = nullptr)
     {
-        return m_engine.stepFramesUntil(
-            [&] {
-                const std::vector<testsupport::GameRequest> received = server().requests();
-                for (std::size_t i = m_seen; i < received.size(); ++i) {
-                    const testsupport::GameRequest& one = received[i];
-                    MapRequest parsed;
-                    if (one.command() != kMapService || !parsed.ParseFromString(one.content())) continue;
-                    if (parsed.requesttype() != type) continue;
-                    if (request) *request = parsed;
-                    return true;
-                }
-                return false;
-            },
-            std::chrono::milliseconds(500));
+        return stepUntil([&] {
+            const std::vector<testsupport::GameRequest> received = server().requests();
+            std::size_t index = 0;
+            for (const testsupport::GameRequest& one : received) {
+                if (one.command() != kMapService || index++ < m_seen) continue;
+                MapRequest parsed;
+                if (!parsed.ParseFromString(one.content()) || parsed.requesttype() != type) continue;
+                if (request) *request = parsed;
+                return true;
+            }
+            return false;
+        });
     }
+    // Whether no dungeon request came since the mark over a short while.
+    bool nothingSent() { return nothingSentSince(kMapService, m_seen); }
 
     // The dungeon-service requests so far: the main screen's background polls are not among them.
     std::size_t mapRequestCount()
@@ -155,8 +154,10 @@ TEST_F(CopyEliteTest, TheHeaderShowsTheRememberedOrLastOpenChapterWithItsArrows)
         EXPECT_EQ(c.left, arrowShown(header, "m_OnLeftMenu"));
         EXPECT_EQ(c.right, arrowShown(header, "m_OnRightMenu"));
         MapRequest index;
-        EXPECT_EQ(!c.shown.empty(), sent(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX, &index));
-        if (!c.shown.empty()) {
+        if (c.shown.empty()) {
+            EXPECT_TRUE(nothingSent());
+        } else {
+            ASSERT_TRUE(sent(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX, &index));
             const std::string id = c.shown.substr(c.shown.size() - 1);
             EXPECT_EQ(id, index.mapid());
             EXPECT_EQ(id, index.mapnodeid());
@@ -347,7 +348,7 @@ TEST_F(CopyEliteTest, AHeaderOutsideAnEliteMapSendsNothing)
     EXPECT_EQ("Chapter C", chapterName(header));
     header->onLeftMenu(nullptr);
     EXPECT_EQ(1, header->getChapterIndex());
-    EXPECT_FALSE(sent(MapEnum_MapRequestType_ELITECOPY_MAP_INDEX));
+    EXPECT_TRUE(nothingSent());
     EXPECT_EQ("", copyData().getEliteMapNodeId());
 }
 

@@ -107,10 +107,8 @@ TEST_F(CopyEnterMessageContentTest, OnAnEliteMapTheResetKeepsThePlaceAndSizeAndT
     EXPECT_TRUE(reset->isVisible());
 
     replyWith(kMapService, copytest::mapReply(MapEnum_MapRequestType_ELITECOPY_FIGHT, MapEnum_MapResultType_Fail));
-    const std::size_t before = server().requestCount();
-    tap(member<engine::ControlButton>(elite, "m_OnEnterPressed"));
-    ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-    const MapRequest sent = lastRequest<MapRequest>(kMapService);
+    const MapRequest sent =
+        requestSentBy<MapRequest>(kMapService, [&] { tap(member<engine::ControlButton>(elite, "m_OnEnterPressed")); });
     EXPECT_EQ(MapEnum_MapRequestType_ELITECOPY_FIGHT, sent.requesttype());
     EXPECT_EQ("cp0", sent.rivalid());
     EXPECT_EQ("chapter", sent.mapid());

@@ -49,10 +49,7 @@ protected:
 
     MapRequest sentAfter(const std::function<void()>& press)
     {
-        const std::size_t before = server().requestCount();
-        press();
-        EXPECT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-        return lastRequest<MapRequest>(kMapService);
+        return requestSentBy<MapRequest>(kMapService, press);
     }
 
     engine::Retained<CopySceneBLL> m_logic;

@@ -99,10 +99,7 @@ TEST_F(CopyFightRoadTest, TapFightDramaPlaybackResultSureAndBackToTheHub)
     fight.add_dramabefore()->set_spriteid(7);
     fight.mutable_dramabefore(0)->set_dramadesc("Stand aside!");
     replyWith(kMapService, fight);
-    std::size_t before = server().requestCount();
-    tap(nodeAt(map, 0)->m_CopyBG);
-    ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-    MapRequest sent = lastRequest<MapRequest>(kMapService);
+    MapRequest sent = requestSentBy<MapRequest>(kMapService, [&] { tap(nodeAt(map, 0)->m_CopyBG); });
     EXPECT_EQ(MapEnum_MapRequestType_NORMALCOPY_FIGHT, sent.requesttype());
     EXPECT_EQ("cp0", sent.rivalid());
     EXPECT_EQ("node-cp0", sent.mapnodeid());
@@ -128,10 +125,7 @@ TEST_F(CopyFightRoadTest, TapFightDramaPlaybackResultSureAndBackToTheHub)
     MapResponse index = mapReply(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX);
     addCheckPoint(index, "cp0");
     replyWith(kMapService, index);
-    before = server().requestCount();
-    tap(member<engine::ControlButton>(result, "m_OnSureButton"));
-    ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-    sent = lastRequest<MapRequest>(kMapService);
+    sent = requestSentBy<MapRequest>(kMapService, [&] { tap(member<engine::ControlButton>(result, "m_OnSureButton")); });
     EXPECT_EQ(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX, sent.requesttype());
     EXPECT_EQ("node-cp0", sent.mapnodeid());
     ASSERT_TRUE(stepUntil([&] { return findHub() != nullptr; }));

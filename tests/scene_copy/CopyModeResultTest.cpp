@@ -124,20 +124,19 @@ TEST_F(CopyModeResultTest, TheTickThatReachesZeroShowsTheTimeZeroAndPollsWithout
     replyWith(kMapService, raidResultReply(MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, 2, 2));
     CopyModeResult* screen = showProgress(raidRunningReply(MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, 500), 1);
     ASSERT_NE(nullptr, screen);
-    const std::size_t before = server().requestCount();
+    const std::size_t before = requestsOf(kMapService);
     m_engine.stepSeconds(1.0);
     EXPECT_EQ("0", text(screen, "m_Cycle"));
     EXPECT_EQ("00:00:00", text(screen, "m_Tips1"));
     EXPECT_TRUE(visible(screen, "m_OnBeginButton"));
     EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
-    ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-    const MapRequest poll = lastRequest<MapRequest>(kMapService);
+    const MapRequest poll = requestOf<MapRequest>(kMapService, before);
     EXPECT_EQ(MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, poll.requesttype());
     EXPECT_TRUE(poll.has_mapnodeid());
     EXPECT_EQ("", poll.mapnodeid());
     ASSERT_TRUE(stepUntil([&] { return cells(screen) == 3; }));
     m_engine.stepSeconds(3.0);
-    EXPECT_EQ(before + 1, server().requestCount()) << "the countdown stopped at zero";
+    EXPECT_EQ(before + 1, requestsOf(kMapService)) << "the countdown stopped at zero";
 }
 
 TEST_F(CopyModeResultTest, ResultsShowAtOnceUpToVipTwoAndOneASecondAbove)

@@ -81,9 +81,9 @@ TEST_F(CopyTeamBuyTipsTest, APurchaseKeepsTheOverlayUntilTheFreshTeamsShowWithIt
     const MapRequest purchase = sentAfter([&] { pressSure(tips); });
     EXPECT_EQ(kPurchase, purchase.requesttype());
     EXPECT_EQ("d1", purchase.mapnodeid());
-    ASSERT_TRUE(stepUntil([&] { return requestsOf(kFirstPage) == 1; }));
+    const MapRequest page = requestOfType(kFirstPage);
+    EXPECT_EQ(1, requestsOf(kFirstPage));
     EXPECT_TRUE(loadingShown());
-    const MapRequest page = mapRequests().back();
     EXPECT_EQ("d1", page.mapid());
     EXPECT_EQ(0, page.pageno());
 

@@ -82,17 +82,28 @@ int CopyTeamFixture::requestsOf(MapEnum_MapRequestType type)
 
 bool CopyTeamFixture::nothingSentFor(std::size_t before)
 {
-    m_engine.stepFramesUntil([] { return false; }, std::chrono::milliseconds(200));
-    return mapRequests().size() == before;
+    return nothingSentSince(kMapService, before);
 }
 
 MapRequest CopyTeamFixture::sentAfter(const std::function<void()>& action)
 {
-    const std::size_t before = mapRequests().size();
-    action();
-    EXPECT_TRUE(stepUntil([&] { return mapRequests().size() > before; }));
-    const std::vector<MapRequest> sent = mapRequests();
-    return sent.empty() ? MapRequest() : sent.back();
+    return requestSentBy<MapRequest>(kMapService, action);
+}
+
+MapRequest CopyTeamFixture::requestOfType(MapEnum_MapRequestType type, std::size_t index)
+{
+    std::vector<MapRequest> ofType;
+    const auto arrived = [&] {
+        ofType.clear();
+        for (const MapRequest& request : mapRequests()) {
+            if (request.requesttype() == type) ofType.push_back(request);
+        }
+        return ofType.size() > index;
+    };
+    if (!arrived()) {
+        EXPECT_TRUE(stepUntil(arrived)) << "no request " << index << " of type " << type;
+    }
+    return ofType.size() > index ? ofType[index] : MapRequest();
 }
 
 CopyTeamList* CopyTeamFixture::showTeams(int teams, const std::string& teamMapId)

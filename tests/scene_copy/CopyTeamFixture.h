@@ -38,8 +38,10 @@ protected:
     int requestsOf(MapEnum_MapRequestType type);
     // No further request reached the server over a while of real time.
     bool nothingSentFor(std::size_t before);
-    // Runs the action and waits until a new dungeon request arrives; the newest one.
+    // Runs the action and waits until a new dungeon request arrives; the first one after it.
     MapRequest sentAfter(const std::function<void()>& action);
+    // The dungeon request of the type at `index` in the order received (0 the first), waited for.
+    MapRequest requestOfType(MapEnum_MapRequestType type, std::size_t index = 0);
 
     // The first page of `teams` teams of dungeon "d1" (team "t<i>", captain "c<i>") in the holder,
     // shown as the teams screen; the room's polls are answered.

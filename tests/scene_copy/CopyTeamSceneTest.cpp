@@ -176,7 +176,7 @@ TEST_F(CopyTeamSceneTest, PollsEveryFiveSecondsFromTheFirstReplyAndRefreshesRows
     EXPECT_LE(elapsed, 5.0 + 2.0 / 30.0);
     ASSERT_TRUE(waitForPollsRead(room, 2));
     EXPECT_EQ(2, requestsOf(kRefresh));
-    const MapRequest poll = mapRequests().back();
+    const MapRequest poll = requestOfType(kRefresh, 1);
     EXPECT_EQ("t1", poll.armyid());
     EXPECT_EQ("", poll.mapid());
     // The same count: the rows stay as they were.
@@ -308,8 +308,7 @@ TEST_F(CopyTeamSceneTest, APlayerNoLongerAmongTheMembersGoesBackToTheTeams)
     copytest::addTeam(page, "t1", "d1", {"u2", "u3"});
     answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, page);
     m_engine.stepSeconds(5.0);
-    ASSERT_TRUE(stepUntil([&] { return requestsOf(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX) == 1; }));
-    const MapRequest sent = mapRequests().back();
+    const MapRequest sent = requestOfType(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
     EXPECT_EQ("d1", sent.mapid());
     EXPECT_EQ(0, sent.pageno());
     EXPECT_NE(nullptr, waitForContent<CopyTeamList>());
@@ -374,8 +373,7 @@ TEST_P(CopyTeamSceneLeaveTest, TheOwnRowsExitLeavesOrDismissesAndGoesBackToTheTe
     copytest::addTeam(page, "t2", "d1", {"u5"});
     answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, page);
     EXPECT_EQ(GetParam().type, sentAfter([&] { tap(rowOf(room, "me")->m_OnExitButton); }).requesttype());
-    ASSERT_TRUE(stepUntil([&] { return requestsOf(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX) == 1; }));
-    const MapRequest list = mapRequests().back();
+    const MapRequest list = requestOfType(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
     EXPECT_EQ("d1", list.mapid());
     EXPECT_EQ(0, list.pageno());
     EXPECT_NE(nullptr, waitForContent<CopyTeamList>());

@@ -190,11 +190,10 @@ TEST_F(CopyWorldMapTest, APassTapAsksForItsCheckPointsAndOpensTheHub)
     MapResponse index = mapReply(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX);
     addCheckPoint(index, "cp0");
     replyWith(kMapService, index);
-    const std::size_t before = server().requestCount();
+    const std::size_t before = requestsOf(kMapService);
     tap(passButton(second, 2));
     EXPECT_TRUE(loadingShown());
-    ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-    const MapRequest sent = lastRequest<MapRequest>(kMapService);
+    const MapRequest sent = requestOf<MapRequest>(kMapService, before);
     EXPECT_EQ(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX, sent.requesttype());
     EXPECT_EQ("pass7", sent.mapnodeid());
 

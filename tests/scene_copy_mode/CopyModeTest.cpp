@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,16 +73,15 @@ protected:
 
     static engine::Label* label(CopyMode* screen, const char* name) { return member<engine::Label>(screen, name); }
 
-    // Whether begin sends anything, and the count it sends.
-    int countSentByBegin(CopyMode* screen)
+    // Taps begin: the count its request carries, or -1 when it sends none. A request that
+    // `sends` is waited for with the long bound; else a short while without one means none.
+    int countSentByBegin(CopyMode* screen, bool sends = true)
     {
-        const std::size_t before = server().requestCount();
+        const std::size_t before = requestsOf(kMapService);
         tap(member<engine::ControlButton>(screen, "m_OnBeginButton"));
-        // A request leaves at once; half a second without one means none was sent.
-        if (!m_engine.stepFramesUntil([&] { return server().requestCount() > before; }, std::chrono::milliseconds(500))) {
-            return -1;
-        }
-        return lastRequest<MapRequest>(kMapService).onhookcount();
+        if (!sends && nothingSentSince(kMapService, before)) return -1;
+        // The begin's own request: an accepted one is followed by a poll.
+        return requestOf<MapRequest>(kMapService, before).onhookcount();
     }
 
     JNIEnv* m_env = nullptr;
@@ -155,7 +153,7 @@ TEST_F(CopyModeTest, CountsFromTheSliderTheBoxAndTheMaximum)
         EXPECT_EQ(c.cost, label(screen, "m_NeedPower")->getString());
         EXPECT_EQ(c.colour, label(screen, "m_NeedPower")->getColor());
         replyWith(kMapService, mapReply(MapEnum_MapRequestType_NORMALCOPY_ONHOOK, MapEnum_MapResultType_Fail));
-        EXPECT_EQ(c.sent, countSentByBegin(screen));
+        EXPECT_EQ(c.sent, countSentByBegin(screen, c.sent > 0));
         if (c.sent > 0) {
             const MapRequest sent = lastRequest<MapRequest>(kMapService);
             EXPECT_EQ(MapEnum_MapRequestType_NORMALCOPY_ONHOOK, sent.requesttype());
@@ -168,7 +166,7 @@ TEST_F(CopyModeTest, BeginningAtOnceSendsNothing)
 {
     CopyMode* screen = showSetup(47, 5);
     ASSERT_NE(nullptr, screen);
-    EXPECT_EQ(-1, countSentByBegin(screen));
+    EXPECT_EQ(-1, countSentByBegin(screen, false));
 }
 
 TEST_F(CopyModeTest, AnAcceptedBeginGrowsTheTargetsProgressThenPollsAndHandsOverToTheProgress)

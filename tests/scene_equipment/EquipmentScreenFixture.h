@@ -64,15 +64,6 @@ protected:
         return ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr;
     }
 
-    // The requests of the command the server has received so far.
-    std::size_t requestsOf(int command)
-    {
-        std::size_t count = 0;
-        for (const testsupport::GameRequest& request : server().requests()) {
-            if (request.command() == command) ++count;
-        }
-        return count;
-    }
     bool lastAskedForUserInfo()
     {
         const auto requests = server().requests();

@@ -105,12 +105,6 @@ protected:
         return openViewer();
     }
     HeroInfoScene* openOn(int count) { return openOn(foreignList(count)); }
-    std::size_t requestsOf(int command)
-    {
-        std::size_t count = 0;
-        for (const testsupport::GameRequest& request : server().requests()) count += request.command() == command ? 1 : 0;
-        return count;
-    }
 
 private:
     // The content of the server's reply to what `send` asks with the delegate it is given.

@@ -74,10 +74,4 @@ protected:
         EXPECT_TRUE(stepUntil([&] { return (reopened = openScreen()) != nullptr && reopened != before; }));
         return reopened;
     }
-    std::size_t requestsOf(int command)
-    {
-        std::size_t count = 0;
-        for (const testsupport::GameRequest& request : server().requests()) count += request.command() == command ? 1 : 0;
-        return count;
-    }
 };

@@ -166,13 +166,6 @@ protected:
         m_engine.stepFrame();
     }
 
-    // How many requests of the command the server received (the hub polls others of its own).
-    std::size_t requestsOf(int command)
-    {
-        std::size_t count = 0;
-        for (const auto& request : server().requests()) count += request.command() == command ? 1 : 0;
-        return count;
-    }
     // The request types of the hero requests received, in order.
     std::vector<int> heroRequestTypes()
     {

@@ -62,12 +62,6 @@ protected:
         WindowsTips* box = topPopup<WindowsTips>();
         return box ? box->getMessageLabel()->getString() : "";
     }
-    std::size_t requestsOf(int command)
-    {
-        std::size_t count = 0;
-        for (const testsupport::GameRequest& request : server().requests()) count += request.command() == command;
-        return count;
-    }
 
     static PlatformResponse platformReply(PlatformServiceEnum_PlatformResulttType result, const std::string& reason = "",
                                           const std::string& account = "platform-account")

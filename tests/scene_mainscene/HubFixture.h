@@ -49,12 +49,6 @@ protected:
         GameMainScene* shown = frame();
         return shown ? dynamic_cast<MainLayer*>(shown->getContentLayer()) : nullptr;
     }
-    std::size_t requestsOf(int command)
-    {
-        std::size_t count = 0;
-        for (const testsupport::GameRequest& request : server().requests()) count += request.command() == command ? 1 : 0;
-        return count;
-    }
     // The newest child of kind T of the running scene (the hub replaced the fixture's own scene).
     template <class T>
     static T* shownOverHub()

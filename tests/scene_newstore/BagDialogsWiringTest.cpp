@@ -155,9 +155,9 @@ TEST_F(BagDialogsWiringTest, APowerToolIsUsedByItsModelAndAnOpenedBoxListsTheTab
     replyWith(kStore, result(StoreEnum_StoreRequestType_OpenBox, "opened"));
     const std::size_t before = requestsOf(kStore);
     sureWith(pressRowButton(bag, 1), 1);
-    EXPECT_EQ(StoreEnum_StoreRequestType_OpenBox, lastStoreRequest().requesttype());
-    ASSERT_TRUE(stepUntil([&] { return requestsOf(kStore) == before + 2; }));
-    const StoreRequest relist = lastStoreRequest();
+    // The box's reply sends the list at once: each request is read by its order.
+    EXPECT_EQ(StoreEnum_StoreRequestType_OpenBox, requestOf<StoreRequest>(kStore, before).requesttype());
+    const StoreRequest relist = requestOf<StoreRequest>(kStore, before + 1);
     EXPECT_EQ(StoreEnum_StoreRequestType_List, relist.requesttype());
     EXPECT_EQ(StoreEnum_StoreGoodsType_ALL_TYPE, relist.storegoodstype());
     EXPECT_EQ(1, relist.pageno());

@@ -87,14 +87,6 @@ protected:
     {
         return ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr;
     }
-    std::size_t requestsOf(int command)
-    {
-        std::size_t count = 0;
-        for (const testsupport::GameRequest& request : server().requests()) {
-            if (request.command() == command) ++count;
-        }
-        return count;
-    }
 
     // The row content of table row `index`, or null while it has no cell on screen.
     template <class Row>

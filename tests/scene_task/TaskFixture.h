@@ -69,10 +69,7 @@ protected:
     template <class T = TaskRequest>
     T sentAfter(const std::function<void()>& press, int command = kTaskService)
     {
-        const std::size_t before = server().requestCount();
-        press();
-        EXPECT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-        return lastRequest<T>(command);
+        return requestSentBy<T>(command, press);
     }
 
     // Whether the last task request the server received is of the type.

@@ -13,7 +13,16 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <chrono>
+
 namespace testsupport {
+
+namespace {
+
+// A request goes out within a frame or two; nothing in this long means nothing was sent.
+constexpr std::chrono::milliseconds kNothingSentWait(200);
+
+} // namespace
 
 ScreenFixture::ScreenFixture()
 {
@@ -78,6 +87,38 @@ std::optional<std::string> ScreenFixture::lastContentOf(int command) const
         if (request->command() == command) return request->content();
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ScreenFixture::requestContentAt(int command, std::size_t index) const
+{
+    std::size_t seen = 0;
+    for (const GameRequest& request : m_server.requests()) {
+        if (request.command() == command && seen++ == index) return request.content();
+    }
+    return std::nullopt;
+}
+
+std::size_t ScreenFixture::requestsOf(int command) const
+{
+    std::size_t count = 0;
+    for (const GameRequest& request : m_server.requests()) count += request.command() == command ? 1 : 0;
+    return count;
+}
+
+bool ScreenFixture::nothingSentSince(int command, std::size_t count)
+{
+    m_engine.stepFramesUntil([] { return false; }, kNothingSentWait);
+    return requestsOf(command) == count;
+}
+
+void ScreenFixture::parseRequest(int command, const std::optional<std::string>& content,
+                                 google::protobuf::MessageLite& message)
+{
+    if (!content) {
+        ADD_FAILURE() << "no request of command " << command << " reached the server";
+    } else if (!message.ParseFromString(*content)) {
+        ADD_FAILURE() << "the request of command " << command << " does not parse as " << message.GetTypeName();
+    }
 }
 
 const std::vector<engine::Node*>& ScreenFixture::sceneChildren() const

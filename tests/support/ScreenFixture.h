@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,18 +62,39 @@ protected:
     void replyWith(int command, const google::protobuf::MessageLite& content);
     void replyWithBytes(int command, std::string replyBytes);
     // The content of the last request of the command the server received; a failure when none came.
+    // Only where no other request of the command may follow: else read it by its order.
     template <class T>
     T lastRequest(int command)
     {
         T message;
-        const std::optional<std::string> content = lastContentOf(command);
-        if (!content) {
-            ADD_FAILURE() << "no request of command " << command << " reached the server";
-        } else if (!message.ParseFromString(*content)) {
-            ADD_FAILURE() << "the request of command " << command << " does not parse as " << message.GetTypeName();
-        }
+        parseRequest(command, lastContentOf(command), message);
         return message;
     }
+    // The requests of the command the server received so far.
+    std::size_t requestsOf(int command) const;
+    // The content of the request of the command at `index` in the order the server received them
+    // (0 the first), waited for with the harness's long bound; a failure when it never came.
+    template <class T>
+    T requestOf(int command, std::size_t index)
+    {
+        T message;
+        std::optional<std::string> content = requestContentAt(command, index);
+        if (!content) stepUntil([&] { return (content = requestContentAt(command, index)).has_value(); });
+        parseRequest(command, content, message);
+        return message;
+    }
+    // Runs the action and returns the first request of the command sent after it, waited for.
+    template <class T>
+    T requestSentBy(int command, const std::function<void()>& action)
+    {
+        const std::size_t before = requestsOf(command);
+        action();
+        return requestOf<T>(command, before);
+    }
+    // Steps frames over a short while of real time and tells whether no request of the command
+    // came beyond the first `count`. Only for where nothing may be sent: a request that must come
+    // is waited for with the long bound.
+    bool nothingSentSince(int command, std::size_t count);
 
     // Steps frames (and lets real time pass for the HTTP worker) until the condition holds.
     bool stepUntil(const std::function<bool()>& done) { return m_engine.stepFramesUntil(done); }
@@ -139,6 +161,10 @@ private:
 
     void showNode(engine::Node* screen);
     std::optional<std::string> lastContentOf(int command) const;
+    std::optional<std::string> requestContentAt(int command, std::size_t index) const;
+    // Parses the content into the message; a failure when there is none or it does not parse.
+    static void parseRequest(int command, const std::optional<std::string>& content,
+                             google::protobuf::MessageLite& message);
     const std::vector<engine::Node*>& sceneChildren() const;
 
     TempDir m_writable;
