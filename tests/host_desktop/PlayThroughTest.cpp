@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,16 +38,54 @@ struct Tap {
 // there, the layout root that screen shows (none while the game shows nothing) and the tap that
 // leaves it (none where the game goes on by itself).
 struct Stop {
-    const char* name;
+    std::string name;
     int frame;
     std::vector<int> commands;
     const char* layoutRoot;
     std::optional<Tap> leave;
 };
 
+// The host plays the road headless, drawing off-screen, against the stand-in server answering
+// from the scenario; the screen of each stop from `firstShot` on is shot as SHOTS/FOLDER/NAME.png.
+void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,
+              std::size_t firstShot = 0)
+{
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::load(STANDIN_SCENARIOS "/" + scenario + ".txtpb"), log);
+    const std::string shots = std::string(PLAYTHROUGH_SHOTS) + "/" + folder;
+    std::filesystem::create_directories(shots);
+
+    std::ostringstream arguments;
+    arguments << "--headless --fps 60 --frames " << road.back().frame << " --endpoint " << server.endpoint()
+              << " --login player,open-id,session-id";
+    std::vector<int> commands;
+    std::vector<std::string> shown;
+    for (std::size_t at = 0; at < road.size(); ++at) {
+        const Stop& stop = road[at];
+        if (at >= firstShot) arguments << " --screenshot '" << shots << "/" << stop.name << ".png@" << stop.frame << "'";
+        commands.insert(commands.end(), stop.commands.begin(), stop.commands.end());
+        if (stop.leave) arguments << " --tap " << stop.leave->frame << ":" << stop.leave->x << "," << stop.leave->y;
+        if (stop.layoutRoot) shown.push_back(std::string(engine::kGameLogTag) + ": loadLayoutToNode: " + stop.layoutRoot);
+    }
+    testsupport::TempDir host;
+    const hosttest::HostRun run = hosttest::runHost(host, arguments.str());
+    server.stop();
+
+    ASSERT_EQ(0, run.exitCode) << run.joined();
+    EXPECT_TRUE(run.has("engine: desktop host endpoint: " + server.endpoint())) << run.joined();
+    std::vector<int> received;
+    for (const testsupport::GameRequest& request : server.requests()) received.push_back(request.command());
+    EXPECT_EQ(commands, received) << log.str();
+    EXPECT_TRUE(run.inOrder(shown)) << run.joined();
+    for (std::size_t at = firstShot; at < road.size(); ++at) {
+        SCOPED_TRACE(road[at].name);
+        EXPECT_TRUE(hosttest::isPng(shots + "/" + road[at].name + ".png")) << run.joined();
+    }
+}
+
 // The road of a new player, as far as the game goes. Each screen is shot well after its reply
 // came and left a good while later, so a loaded machine's slower frames still see the screen.
-const std::vector<Stop> kRoad = {
+const std::vector<Stop> kNewPlayerRoad = {
     // The channel's logo is built in code, without a layout file; nothing is sent yet.
     {"channel_logo", 60, {}, nullptr, std::nullopt},
     {"splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
@@ -71,39 +110,82 @@ const std::vector<Stop> kRoad = {
     {"hub_again", 3500, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
-// The host plays the road headless, drawing off-screen, against the stand-in server answering as
-// for a new player; each stop's screen is shot into the build folder.
-TEST(PlayThroughTest, TheDesktopHostPlaysTheRoadAgainstTheStandInServer)
+TEST(PlayThroughTest, TheDesktopHostPlaysTheNewPlayersRoadAgainstTheStandInServer)
 {
-    std::ostringstream log;
-    standin::StandInServer server(standin::Scenario::load(STANDIN_SCENARIOS "/new_player.txtpb"), log);
-    std::filesystem::create_directories(PLAYTHROUGH_SHOTS);
-
-    std::ostringstream arguments;
-    arguments << "--headless --fps 60 --frames " << kRoad.back().frame << " --endpoint " << server.endpoint()
-              << " --login player,open-id,session-id";
-    std::vector<int> commands;
-    std::vector<std::string> shown;
-    for (const Stop& stop : kRoad) {
-        arguments << " --screenshot '" << PLAYTHROUGH_SHOTS << "/" << stop.name << ".png@" << stop.frame << "'";
-        commands.insert(commands.end(), stop.commands.begin(), stop.commands.end());
-        if (stop.leave) arguments << " --tap " << stop.leave->frame << ":" << stop.leave->x << "," << stop.leave->y;
-        if (stop.layoutRoot) shown.push_back(std::string(engine::kGameLogTag) + ": loadLayoutToNode: " + stop.layoutRoot);
-    }
-    testsupport::TempDir folder;
-    const hosttest::HostRun run = hosttest::runHost(folder, arguments.str());
-    server.stop();
-
-    ASSERT_EQ(0, run.exitCode) << run.joined();
-    EXPECT_TRUE(run.has("engine: desktop host endpoint: " + server.endpoint())) << run.joined();
-    std::vector<int> received;
-    for (const testsupport::GameRequest& request : server.requests()) received.push_back(request.command());
-    EXPECT_EQ(commands, received) << log.str();
-    EXPECT_TRUE(run.inOrder(shown)) << run.joined();
-    for (const Stop& stop : kRoad) {
-        SCOPED_TRACE(stop.name);
-        EXPECT_TRUE(hosttest::isPng(std::string(PLAYTHROUGH_SHOTS) + "/" + stop.name + ".png")) << run.joined();
-    }
+    playRoad("new_player", kNewPlayerRoad, "new_player");
 }
+
+// The veteran's road from the logos to the hub: his zone finds his role, so entering goes
+// straight to the hub. Every leg of his road starts where this one ends.
+const std::vector<Stop> kVeteranLogin = {
+    {"login-channel_logo", 60, {}, nullptr, std::nullopt},
+    {"login-splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
+    {"login-board", 400, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce",
+     Tap{420, 240, 608}},
+    {"login-login", 650, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{700, 350, 475}},
+    {"login-zone_list", 950, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1000, 230, 340}},
+    {"login-zone_chosen", 1150, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1200, 240, 580}},
+    {"login-hub", 1450, {Hero, GeneralActivityService}, "Scene/GameMainScene.ccbi as GameMainScene", std::nullopt},
+};
+
+TEST(PlayThroughTest, TheVeteranLogsInToTheHubWithHisOwnRole)
+{
+    playRoad("veteran", kVeteranLogin, "veteran");
+}
+
+// A leg of the veteran's road: from the hub through one feature's screens and back to the hub.
+// Its frames count from the frame the hub is shot in at its start, and each leg is played by a
+// run of its own after the login road, so a feature appends its leg to kVeteranLegs and touches
+// no other. Its shots are named LEG-STOP.
+struct Leg {
+    std::string name;
+    // The tap that leaves the hub.
+    Tap leaveHub;
+    std::vector<Stop> stops;
+};
+
+// The hub again at the end of a leg: the line-up is fetched and the online gift asked anew.
+Stop hubAgain(int frame)
+{
+    return {"hub", frame, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt};
+}
+
+const std::vector<Leg> kVeteranLegs = {
+    // The partner card of the hub's strip opens the partner screen on the player's own role; a
+    // head of the strip chooses 月灵, and the return item goes back to the hub.
+    {"partners",
+     Tap{50, 100, 270},
+     {
+         {"partner_screen", 250, {Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", Tap{300, 186, 116}},
+         {"partner_chosen", 450, {}, nullptr, Tap{500, 440, 605}},
+         hubAgain(750),
+     }},
+};
+
+// Names the leg in the test's description.
+void PrintTo(const Leg& leg, std::ostream* out)
+{
+    *out << leg.name;
+}
+
+class VeteranLegTest : public testing::TestWithParam<Leg> {};
+
+TEST_P(VeteranLegTest, TheVeteranPlaysTheLegFromTheHubBackToIt)
+{
+    const Leg& leg = GetParam();
+    std::vector<Stop> road = kVeteranLogin;
+    const int start = kVeteranLogin.back().frame;
+    road.back().leave = Tap{start + leg.leaveHub.frame, leg.leaveHub.x, leg.leaveHub.y};
+    for (Stop stop : leg.stops) {
+        stop.name = leg.name + "-" + stop.name;
+        stop.frame += start;
+        if (stop.leave) stop.leave->frame += start;
+        road.push_back(stop);
+    }
+    playRoad("veteran", road, "veteran", kVeteranLogin.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Veteran, VeteranLegTest, testing::ValuesIn(kVeteranLegs),
+                         [](const testing::TestParamInfo<Leg>& info) { return info.param.name; });
 
 } // namespace
