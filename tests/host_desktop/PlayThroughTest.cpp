@@ -26,6 +26,8 @@ constexpr int Hero = RequestEnum_Command_Hero;
 constexpr int GeneralActivityService = RequestEnum_Command_GeneralActivityService;
 constexpr int TaskService = RequestEnum_Command_TaskService;
 constexpr int MapService = RequestEnum_Command_MapService;
+constexpr int HeroDrug = RequestEnum_Command_HeroDrug;
+constexpr int HeroTrain = RequestEnum_Command_HeroTrain;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -150,15 +152,58 @@ Stop hubAgain(int frame)
     return {"hub", frame, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt};
 }
 
+// The hub's partner card, which opens the partner screen on the player's own role.
+constexpr Tap kPartnerCard{50, 100, 270};
+
+// The partner screen, asked for its partner list, left by `leave`.
+Stop partnerScreen(const char* name, int frame, Tap leave)
+{
+    return {name, frame, {Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", leave};
+}
+
+// The return item every partner screen has at the same place, pressed in the frame.
+Tap partnerReturn(int frame)
+{
+    return Tap{frame, 440, 605};
+}
+
+// Legs shoot a refusal's toast soon after the tap (it shows for a second), and tap on only
+// after a generous wait for the reply.
 const std::vector<Leg> kVeteranLegs = {
     // The partner card of the hub's strip opens the partner screen on the player's own role; a
     // head of the strip chooses 月灵, and the return item goes back to the hub.
     {"partners",
-     Tap{50, 100, 270},
+     kPartnerCard,
      {
-         {"partner_screen", 250, {Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", Tap{300, 186, 116}},
-         {"partner_chosen", 450, {}, nullptr, Tap{500, 440, 605}},
+         partnerScreen("partner_screen", 250, Tap{300, 186, 116}),
+         {"partner_chosen", 450, {}, nullptr, partnerReturn(500)},
          hubAgain(750),
+     }},
+    // The drug button opens the force drugs of the player's own role: a second-grade drug is
+    // taken, one more of the used-up first grade is refused, and the return goes back through
+    // the partner screen.
+    {"drugs",
+     kPartnerCard,
+     {
+         partnerScreen("partner_screen", 250, Tap{300, 126, 605}),
+         {"drugs", 500, {HeroDrug}, "Layer/HuoBan_04.ccbi as HeroPartnerDrug", Tap{550, 70, 274}},
+         {"drug_taken", 750, {HeroDrug}, nullptr, Tap{800, 70, 220}},
+         {"drug_refused", 845, {HeroDrug}, nullptr, partnerReturn(1050)},
+         partnerScreen("partner_again", 1300, partnerReturn(1350)),
+         hubAgain(1600),
+     }},
+    // The training button: platinum training is refused for the player's VIP level, a normal
+    // training rolls new values and is kept, and the return goes back through the partner screen.
+    {"training",
+     kPartnerCard,
+     {
+         partnerScreen("partner_screen", 250, Tap{300, 206, 605}),
+         {"training", 500, {HeroTrain}, "Layer/HuoBan_02.ccbi as HeroPartnerTrain", Tap{550, 400, 490}},
+         {"training_refused", 595, {HeroTrain}, nullptr, Tap{800, 400, 350}},
+         {"training_rolled", 1050, {HeroTrain}, nullptr, Tap{1100, 160, 500}},
+         {"training_kept", 1350, {HeroTrain}, nullptr, partnerReturn(1400)},
+         partnerScreen("partner_again", 1650, partnerReturn(1700)),
+         hubAgain(1950),
      }},
 };
 
