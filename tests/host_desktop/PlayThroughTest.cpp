@@ -28,6 +28,7 @@ constexpr int TaskService = RequestEnum_Command_TaskService;
 constexpr int MapService = RequestEnum_Command_MapService;
 constexpr int HeroDrug = RequestEnum_Command_HeroDrug;
 constexpr int HeroTrain = RequestEnum_Command_HeroTrain;
+constexpr int HeroInheritService = RequestEnum_Command_HeroInheritService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -204,6 +205,21 @@ const std::vector<Leg> kVeteranLegs = {
          {"training_kept", 1350, {HeroTrain}, nullptr, partnerReturn(1400)},
          partnerScreen("partner_again", 1650, partnerReturn(1700)),
          hubAgain(1950),
+     }},
+    // A head of the partner screen's strip chooses 铁山, whose inheritance button opens the
+    // inheritance screen on him and 月灵; inherit asks for confirmation, and the normal
+    // inheritance is taken. The return goes back through the partner screen.
+    {"inheritance",
+     kPartnerCard,
+     {
+         partnerScreen("partner_screen", 250, Tap{300, 290, 116}),
+         {"partner_chosen", 450, {}, nullptr, Tap{500, 366, 605}},
+         {"inheritance", 750, {HeroInheritService}, "Layer/HuoBan_07.ccbi as HeroInheritanceScene",
+          Tap{800, 240, 600}},
+         {"confirm", 1000, {}, "Layer/HuoBan_08.ccbi as InheritanceResult", Tap{1050, 240, 525}},
+         {"inherited", 1095, {HeroInheritService}, nullptr, Tap{1300, 430, 35}},
+         partnerScreen("partner_again", 1550, partnerReturn(1600)),
+         hubAgain(1850),
      }},
 };
 
