@@ -29,6 +29,8 @@ constexpr int MapService = RequestEnum_Command_MapService;
 constexpr int HeroDrug = RequestEnum_Command_HeroDrug;
 constexpr int HeroTrain = RequestEnum_Command_HeroTrain;
 constexpr int HeroInheritService = RequestEnum_Command_HeroInheritService;
+constexpr int Equipment = RequestEnum_Command_Equipment;
+constexpr int EquipmentEnhance = RequestEnum_Command_EquipmentEnhance;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -220,6 +222,19 @@ const std::vector<Leg> kVeteranLegs = {
          {"inherited", 1095, {HeroInheritService}, nullptr, Tap{1300, 430, 35}},
          partnerScreen("partner_again", 1550, partnerReturn(1600)),
          hubAgain(1850),
+     }},
+    // The equipment item of the hub's bottom bar lists the items, worn ones first; the first row
+    // (龙吟剑) opens its enhancing, which is taken once and refused the second time, past the
+    // role's level. Return goes back through the list.
+    {"equipment",
+     Tap{50, 144, 675},
+     {
+         {"equipment_list", 300, {Equipment}, "Layer/ZhuangBei_01 as EquipmentMainLayer", Tap{350, 240, 190}},
+         {"enhance", 600, {EquipmentEnhance}, "Layer/ZhuangBei_02 as EquipmentEnhanceLayer", Tap{650, 240, 580}},
+         {"enhanced", 900, {EquipmentEnhance}, nullptr, Tap{950, 240, 580}},
+         {"enhance_refused", 995, {EquipmentEnhance}, nullptr, Tap{1200, 430, 89}},
+         {"equipment_again", 1450, {Equipment}, "Layer/ZhuangBei_01 as EquipmentMainLayer", Tap{1500, 430, 35}},
+         hubAgain(1750),
      }},
 };
 
