@@ -31,6 +31,7 @@ constexpr int HeroTrain = RequestEnum_Command_HeroTrain;
 constexpr int HeroInheritService = RequestEnum_Command_HeroInheritService;
 constexpr int Equipment = RequestEnum_Command_Equipment;
 constexpr int EquipmentEnhance = RequestEnum_Command_EquipmentEnhance;
+constexpr int Store = RequestEnum_Command_Store;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -235,6 +236,21 @@ const std::vector<Leg> kVeteranLegs = {
          {"enhance_refused", 995, {EquipmentEnhance}, nullptr, Tap{1200, 430, 89}},
          {"equipment_again", 1450, {Equipment}, "Layer/ZhuangBei_01 as EquipmentMainLayer", Tap{1500, 430, 35}},
          hubAgain(1750),
+     }},
+    // The backpack item of the hub's bottom bar opens the bag on its All tab; the equipment tab
+    // lists the items, sorting lists the tab again, and the temporary store button opens the
+    // store, whose first record is moved into the bag (the store lists its page again). Return
+    // goes back through the bag.
+    {"bag",
+     Tap{50, 240, 675},
+     {
+         {"bag", 300, {Store}, "Layer/CangKu as NewStoreLayer", Tap{350, 140, 80}},
+         {"bag_equipment", 600, {Store}, nullptr, Tap{650, 430, 550}},
+         {"bag_sorted", 900, {Store, Store}, nullptr, Tap{950, 330, 550}},
+         {"temp_store", 1200, {Store}, "Layer/CangKu_02 as TempStoreLayer", Tap{1250, 388, 157}},
+         {"temp_added", 1500, {Store, Store}, nullptr, Tap{1550, 430, 35}},
+         {"bag_again", 1800, {Store}, "Layer/CangKu as NewStoreLayer", Tap{1850, 430, 35}},
+         hubAgain(2100),
      }},
 };
 
