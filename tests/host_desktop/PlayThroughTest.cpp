@@ -32,6 +32,7 @@ constexpr int HeroInheritService = RequestEnum_Command_HeroInheritService;
 constexpr int Equipment = RequestEnum_Command_Equipment;
 constexpr int EquipmentEnhance = RequestEnum_Command_EquipmentEnhance;
 constexpr int Store = RequestEnum_Command_Store;
+constexpr int Embattle = RequestEnum_Command_Embattle;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -251,6 +252,18 @@ const std::vector<Leg> kVeteranLegs = {
          {"temp_added", 1500, {Store, Store}, nullptr, Tap{1550, 430, 35}},
          {"bag_again", 1800, {Store}, "Layer/CangKu as NewStoreLayer", Tap{1850, 430, 35}},
          hubAgain(2100),
+     }},
+    // The hub's more menu opens the formation: a tap on 铁山 drops him on his own place, which
+    // sends the line-up and is taken; a tap on the locked fourth place says when it opens. Return
+    // asks for the line-up, and the hub's frame shows the hub with it.
+    {"formation",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 339}},
+         {"formation", 600, {Embattle}, "Layer/BuZhen.ccbi as EmBattleScene", Tap{650, 100, 180}},
+         {"line_up_taken", 900, {Embattle}, nullptr, Tap{950, 100, 320}},
+         {"place_locked", 995, {}, nullptr, Tap{1200, 410, 90}},
+         hubAgain(1450),
      }},
 };
 
