@@ -265,6 +265,19 @@ const std::vector<Leg> kVeteranLegs = {
          {"place_locked", 995, {}, nullptr, Tap{1200, 410, 90}},
          hubAgain(1450),
      }},
+    // The hub's task button lists every task. The first row's details take its award, and the
+    // list, asked again, shows the task gone; the New Year award, now the fourth row, is refused.
+    {"tasks",
+     Tap{50, 420, 380},
+     {
+         {"tasks", 300, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{350, 390, 205}},
+         {"task_details", 550, {TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{600, 240, 570}},
+         {"award_taken", 850, {TaskService, TaskService}, nullptr, Tap{900, 390, 535}},
+         {"new_year_details", 1100, {TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{1150, 240, 570}},
+         {"award_refused", 1195, {TaskService}, nullptr, Tap{1400, 380, 570}},
+         {"tasks_again", 1600, {}, nullptr, Tap{1650, 430, 35}},
+         hubAgain(1900),
+     }},
 };
 
 // Names the leg in the test's description.
