@@ -111,10 +111,12 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"dungeon", 2250, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{2300, 80, 230}},
     // The fight's report plays, and its end lays the result over the battle.
     {"battle", 2600, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
-    {"result", 2900, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{2950, 240, 590}},
+    // The result's own animation ends the fight near frame 2950 on a loaded machine, and a tap
+    // during it would end the fight instead of pressing Sure.
+    {"result", 3050, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{3100, 240, 590}},
     // Sure asks for the map again, and the dungeon hub's return goes back to the main hub.
-    {"dungeon_again", 3200, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{3250, 430, 80}},
-    {"hub_again", 3500, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"dungeon_again", 3350, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{3400, 430, 80}},
+    {"hub_again", 3650, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 TEST(PlayThroughTest, TheDesktopHostPlaysTheNewPlayersRoadAgainstTheStandInServer)
@@ -123,16 +125,17 @@ TEST(PlayThroughTest, TheDesktopHostPlaysTheNewPlayersRoadAgainstTheStandInServe
 }
 
 // The veteran's road from the logos to the hub: his zone finds his role, so entering goes
-// straight to the hub. Every leg of his road starts where this one ends.
+// straight to the hub. Every leg of his road starts where this one ends, so its waits are longer
+// than the new player's: a slow login would cost every leg.
 const std::vector<Stop> kVeteranLogin = {
     {"login-channel_logo", 60, {}, nullptr, std::nullopt},
     {"login-splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
-    {"login-board", 400, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce",
-     Tap{420, 240, 608}},
-    {"login-login", 650, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{700, 350, 475}},
-    {"login-zone_list", 950, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1000, 230, 340}},
-    {"login-zone_chosen", 1150, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1200, 240, 580}},
-    {"login-hub", 1450, {Hero, GeneralActivityService}, "Scene/GameMainScene.ccbi as GameMainScene", std::nullopt},
+    {"login-board", 450, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce",
+     Tap{500, 240, 608}},
+    {"login-login", 800, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{850, 350, 475}},
+    {"login-zone_list", 1150, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1200, 230, 340}},
+    {"login-zone_chosen", 1450, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1500, 240, 580}},
+    {"login-hub", 1850, {Hero, GeneralActivityService}, "Scene/GameMainScene.ccbi as GameMainScene", std::nullopt},
 };
 
 TEST(PlayThroughTest, TheVeteranLogsInToTheHubWithHisOwnRole)
