@@ -29,10 +29,15 @@ function(game_static_library name)
   endif()
 endfunction()
 
+# The game's own libraries, which a test or benchmark program gets whole from game_for_tests: linked
+# a second time, their singletons and schema registrations would exist twice in one process.
+set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos protos_objects)
+
 # A test executable of every .cpp in the calling folder; each test runs in a process of its own.
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT" ${ARGN})
+  list(REMOVE_ITEM ARG_LIBS ${GAME_WHOLE_LIBRARIES})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest_main ${ARG_LIBS})
@@ -62,8 +67,9 @@ endfunction()
 # A benchmark executable of every .cpp in the calling folder; CI runs each briefly.
 function(game_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  list(REMOVE_ITEM ARG_LIBS ${GAME_WHOLE_LIBRARIES})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE game_warnings benchmark::benchmark ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE game_warnings benchmark::benchmark test_support ${ARG_LIBS})
   add_test(NAME ${name}_brief COMMAND ${name} --benchmark_min_time=0.01)
 endfunction()

@@ -131,6 +131,9 @@ class HostEntriesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The game linked into every test program installs its own application; these tests start
+        // from none.
+        HostEntries::setApplicationFactory(nullptr);
         testsupport::javaVm(PROBE_JAR, &m_env);
         JavaBridge::setJavaVM(testsupport::javaVm(PROBE_JAR));
         m_previousSink = engine::setLogSink([this](engine::LogPriority, const std::string&, const std::string& line) {
