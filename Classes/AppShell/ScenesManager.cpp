@@ -51,6 +51,7 @@
 #include "Scene/Common/FunctionLayer.h"
 #include "Scene/Common/MessageTipsScene.h"
 #include "Scene/Common/PowerBuy.h"
+#include "Scene/Common/StrengthenTips.h"
 #include "Scene/Common/TavernTopView.h"
 #include "Scene/Common/VipUpgradeTips.h"
 #include "Scene/CommonItem/FlowerNode.h"
@@ -264,6 +265,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<PowerBuy, PowerBuyLoader>(),
         registered<VipUpgradeTips, VipUpgradeTipsLoader>(),
         registered<FunctionLayer, FunctionLayerLoader>(),
+        registered<StrengthenTips, StrengthenTipsLoader>(),
         registered<GodHeadScene, GodHeadLayerLoader>(),
         registered<GodHeadDetailSubLayer, GodHeadDetailSubLayerLoader>(),
         registered<GodHeadExchangeLayer, GodHeadExchangeLayerLoader>(),

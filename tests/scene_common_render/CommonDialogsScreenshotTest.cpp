@@ -92,6 +92,11 @@ TEST_F(CommonDialogsScreenshotTest, EveryDialogDrawsFilled)
         box->updateMessageTips("活动说明", text.c_str());
         navigator()->addSubLayer(box);
     }), 100);
+
+    EXPECT_GT(drawAndWrite("StrengthenTips", [] {
+        player()->level = 35;
+        CommonTipsSceneManager::showStrengthenTipsSubLayer();
+    }), 100);
 }
 
 } // namespace

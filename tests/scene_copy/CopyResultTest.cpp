@@ -2,6 +2,7 @@
 
 #include "AppShell/UserData.h"
 #include "Scene/Battle/BattleScene.h"
+#include "Scene/Common/StrengthenTips.h"
 #include "Scene/CommonItem/ChangeValueLabel.h"
 #include "Scene/Copy/CopyDrama.h"
 #include "Scene/Copy/CopyResult.h"
@@ -94,6 +95,37 @@ TEST_F(CopyResultTest, TheVerdictTitleAndStarsFollowTheResultAndOnlyAWinAdvances
         EXPECT_TRUE(shows(member<engine::Sprite>(result, "m_BattleStatueBG"), c.background));
         EXPECT_EQ(std::min(c.stars, 3), starsShown(result));
         EXPECT_EQ(c.progressAfter, copyData().getCompleteProgress());
+        closeAll();
+    }
+}
+
+TEST_F(CopyResultTest, ALostOrTiedFightOpensTheGetStrongerBoxAboveTheResultAndAWonOneDoesNot)
+{
+    const struct {
+        BattleEnum_BattleResultType verdict;
+        bool box;
+    } cases[] = {{BattleEnum_BattleResultType_LOSS, true}, {BattleEnum_BattleResultType_TIE, true},
+                 {BattleEnum_BattleResultType_WIN, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "verdict " << c.verdict);
+        MapResponse fight = normalFight();
+        verdictOf(fight).set_resulttype(c.verdict);
+        CopyResult* result = showResultOf(fight);
+        ASSERT_NE(nullptr, result);
+        // Grown in and lifted its buttons.
+        m_engine.stepSeconds(0.2);
+        StrengthenTips* box = newestOnRunningScene<StrengthenTips>();
+        ASSERT_EQ(c.box, box != nullptr);
+        if (box) {
+            EXPECT_EQ(2, ScenesManager::shareManage()->getSubLayerCount());
+            // The box is served before the result's own buttons, so none of them answers beneath it.
+            EXPECT_LT(box->getTouchPriority(), result->getTouchPriority() - 1);
+            const std::size_t before = server().requestCount();
+            tap(button(result, "m_OnSureButton"));
+            m_engine.stepFrames(3);
+            EXPECT_EQ(before, server().requestCount());
+            EXPECT_EQ(box, newestOnRunningScene<StrengthenTips>());
+        }
         closeAll();
     }
 }
@@ -227,6 +259,12 @@ TEST_F(CopyResultTest, SureAfterAWinWithLinesPlaysThemAndAfterALossGoesToTheHub)
         MapResponse index = copytest::mapReply(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX);
         copytest::addCheckPoint(index, "cp0");
         replyWith(kMapService, index);
+        // A loss opens the get-stronger box over the result, which holds every touch until it closes.
+        if (StrengthenTips* box = newestOnRunningScene<StrengthenTips>()) {
+            EXPECT_FALSE(won);
+            m_engine.stepSeconds(0.2);
+            tap(member<engine::ControlButton>(box, "m_Confirm"));
+        }
         tap(button(result, "m_OnSureButton"));
         if (won) {
             ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<CopyDrama>() != nullptr; }));

@@ -3,6 +3,7 @@
 #include "AppShell/ScenesManager.h"
 #include "Scene/Common/FunctionLayer.h"
 #include "Scene/Common/PowerBuy.h"
+#include "Scene/Common/StrengthenTips.h"
 #include "Scene/Common/VipUpgradeTips.h"
 
 void CommonTipsSceneManager::showVipUpgradeSubLayer(GameAOPTips* tip)
@@ -16,6 +17,11 @@ void CommonTipsSceneManager::showVipUpgradeSubLayer(GameAOPTips* tip)
 void CommonTipsSceneManager::showFunctionOpenTips(GameAOPTips*)
 {
     if (FunctionLayer* box = FunctionLayerLoader::load()) ScenesManager::shareManage()->addSubLayer(box);
+}
+
+void CommonTipsSceneManager::showStrengthenTipsSubLayer()
+{
+    if (StrengthenTips* box = StrengthenTipsLoader::load()) ScenesManager::shareManage()->addSubLayer(box);
 }
 
 void CommonTipsSceneManager::showPowerBuySubLayer()

@@ -13,6 +13,8 @@ public:
     static void showVipUpgradeSubLayer(GameAOPTips* tip);
     // The function-opened box; it finds its tip in the queue itself, so the tip is not handed on.
     static void showFunctionOpenTips(GameAOPTips* tip);
+    // The get-stronger box, after a lost fight.
+    static void showStrengthenTipsSubLayer();
     // The buy-stamina box in place of the top-most pop-up (the shortage box that asked), marked
     // as opened from the tips.
     static void showPowerBuySubLayer();

@@ -11,6 +11,7 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Net/HttpHandleEvent.h"
+#include "Scene/Common/CommonTipsSceneManager.h"
 #include "Scene/CommonItem/ChangeValueLabel.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopyDrama.h"
@@ -88,6 +89,9 @@ void CopyResult::setMessage(CopyFightResult* result, const std::array<engine::Po
     if (result->resultType == BattleEnum_BattleResultType_LOSS || result->resultType == BattleEnum_BattleResultType_TIE) {
         setFrameOf(m_BattleStatue, "Texture/NEW/ZT_ZhanBai.png");
         setFrameOf(m_BattleStatueBG, "Texture/NEW/TP_back_ZhanBai.png");
+        // One frame later, once the navigator lists this pop-up: the box is then built above it,
+        // in the stack and for touches, so nothing of the result beneath answers while it is open.
+        scheduleOnce(engine::scheduleSelector(&CopyResult::showStrengthenTips), 0.0f);
     } else {
         // A report without a verdict counts as won, as the server words its wins.
         m_CopyData->growthCompleteProgress();
@@ -333,6 +337,11 @@ void CopyResult::onEnter()
 void CopyResult::showMainHubInstead(float)
 {
     ScenesManager::shareManage()->showGameMainScene(); // closes this pop-up
+}
+
+void CopyResult::showStrengthenTips(float)
+{
+    CommonTipsSceneManager::showStrengthenTipsSubLayer();
 }
 
 void CopyResult::onExit()

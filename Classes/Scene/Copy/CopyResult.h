@@ -91,6 +91,7 @@ private:
     void checkPlayerGuide(float dt);
     bool checkPlayerGuideStep(int step);
     void showMainHubInstead(float dt);
+    void showStrengthenTips(float dt);
 
     engine::Retained<engine::Sprite> m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4, m_GetGoods5;
     engine::Retained<engine::Sprite> m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4, m_GetGoodsBG5;
