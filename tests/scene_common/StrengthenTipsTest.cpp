@@ -1,7 +1,9 @@
 #include "CommonDialogsFixture.h"
 
+#include "support/EmBattleReplies.h"
 #include "support/EquipmentReplies.h"
 #include "support/GodHeadReplies.h"
+#include "support/RealmReplies.h"
 #include "support/SoundEffects.h"
 
 #include "Net/HttpConnectManager.h"
@@ -70,39 +72,6 @@ std::string partnerList(HeroEnum_HeroResulttType result)
     return contentOf(reply);
 }
 
-std::string formationIndex(EmbattleEnum_EmbattleResulttType result)
-{
-    EmbattleResponse reply;
-    reply.mutable_request()->set_requesttype(EmbattleEnum_EmbattleRequestType_Index);
-    reply.set_resulttype(result);
-    if (result != EmbattleEnum_EmbattleResulttType_Success) reply.set_failreason("formation closed");
-    EmbattleBuf* hero = reply.add_inembattlebuf();
-    hero->set_id("h1");
-    hero->set_index(0);
-    for (int i = 0; i < 6; ++i) {
-        StatusBuf* place = reply.add_statusbuf();
-        place->set_index(i);
-        place->set_status(1);
-    }
-    return contentOf(reply);
-}
-
-std::string realmList(RealmEnum_RealmResulttType result)
-{
-    RealmResponse reply;
-    reply.mutable_request()->set_requesttype(RealmEnum_RealmRequestType_REALMINDEX);
-    reply.set_result(result);
-    if (result != RealmEnum_RealmResulttType_SUCCESS) reply.set_resultreason("the realm is closed");
-    RealmRoleRealmBuf* hero = reply.add_rolerealm();
-    hero->set_roleid("h0");
-    hero->set_exp(321);
-    hero->set_currentrealmlevel(1);
-    RealmCfgBuf* realm = reply.add_realmcfgbuf();
-    realm->set_name("first realm");
-    realm->set_realmlevel(1);
-    return contentOf(reply);
-}
-
 // One shortcut that asks the server: where it stands in the row of a level-35 player, what it
 // sends, an accepted and a refused reply, and the screen it opens.
 struct ShortcutCase {
@@ -130,10 +99,8 @@ const ShortcutCase kShortcutCases[] = {
      },
      [](engine::Node* content) { return dynamic_cast<HeroPartnerScene*>(content) != nullptr; }},
     {"equipment", 1, RequestEnum_Command_Equipment,
-     [] { return contentOf(equipmenttest::listPage(1, EquipmentEnum_EquipmentListType_NORMAL, equipmenttest::ids(0, 2))); },
-     [] {
-         return contentOf(equipmenttest::listPage(1, EquipmentEnum_EquipmentListType_NORMAL, {}, EquipmentEnum_ResulttType_Fail));
-     },
+     [] { return equipmenttest::listReply(1, EquipmentEnum_EquipmentListType_NORMAL, equipmenttest::ids(0, 2)); },
+     [] { return equipmenttest::listReply(1, EquipmentEnum_EquipmentListType_NORMAL, {}, EquipmentEnum_ResulttType_Fail); },
      [](const GameRequest& request) {
          EquipmentRequest sent;
          ASSERT_TRUE(sent.ParseFromString(request.content()));
@@ -154,16 +121,18 @@ const ShortcutCase kShortcutCases[] = {
          EXPECT_EQ(0, sent.isonekey());
      },
      [](engine::Node* content) { return dynamic_cast<GodHeadScene*>(content) != nullptr; }},
-    {"formation", 3, RequestEnum_Command_Embattle, [] { return formationIndex(EmbattleEnum_EmbattleResulttType_Success); },
-     [] { return formationIndex(EmbattleEnum_EmbattleResulttType_Fail); },
+    {"formation", 3, RequestEnum_Command_Embattle,
+     [] { return contentOf(embattletest::formationIndex(EmbattleEnum_EmbattleResulttType_Success)); },
+     [] { return contentOf(embattletest::formationIndex(EmbattleEnum_EmbattleResulttType_Fail)); },
      [](const GameRequest& request) {
          EmbattleRequest sent;
          ASSERT_TRUE(sent.ParseFromString(request.content()));
          EXPECT_EQ(EmbattleEnum_EmbattleRequestType_Index, sent.requesttype());
      },
      [](engine::Node* content) { return dynamic_cast<EmBattleScene*>(content) != nullptr; }},
-    {"realm", 5, RequestEnum_Command_RealmService, [] { return realmList(RealmEnum_RealmResulttType_SUCCESS); },
-     [] { return realmList(RealmEnum_RealmResulttType_WRONG); },
+    {"realm", 5, RequestEnum_Command_RealmService,
+     [] { return contentOf(realmtest::realmIndex(RealmEnum_RealmResulttType_SUCCESS)); },
+     [] { return contentOf(realmtest::realmIndex(RealmEnum_RealmResulttType_WRONG)); },
      [](const GameRequest& request) {
          RealmRequest sent;
          ASSERT_TRUE(sent.ParseFromString(request.content()));
@@ -198,8 +167,8 @@ protected:
     {
         CUITableView* table = box->getTipsTable();
         const float rowEnd = 100.0f * static_cast<float>(box->getTipsCount()) - table->getViewSize().width;
-        table->setContentOffset(engine::Point(-std::min(100.0f * static_cast<float>(position), std::max(0.0f, rowEnd)), 0),
-                                false);
+        const float offset = std::min(100.0f * static_cast<float>(position), std::max(0.0f, rowEnd));
+        table->setContentOffset(engine::Point(-offset, 0), false);
         tap(iconAt(box, position));
     }
     // The content of the game main scene now running, or null.
@@ -232,7 +201,8 @@ TEST_F(StrengthenTipsTest, TheLevelDecidesTheShortcutsAndTheirOrder)
         int level;
         std::vector<int> shortcuts;
     } bands[] = {
-        {1, {1}}, {5, {1}}, {6, {1, 3}}, {14, {0, 1, 3}}, {15, {0, 1, 3, 4}}, {25, {0, 1, 2, 3, 4}}, {35, {0, 1, 2, 3, 4, 5}},
+        {1, {1}}, {5, {1}}, {6, {1, 3}}, {14, {0, 1, 3}},
+        {15, {0, 1, 3, 4}}, {25, {0, 1, 2, 3, 4}}, {35, {0, 1, 2, 3, 4, 5}},
     };
     for (const auto& band : bands) {
         SCOPED_TRACE(testing::Message() << "level " << band.level);
@@ -277,7 +247,9 @@ TEST_F(StrengthenTipsTest, TheRowIsTheOnlyWayInAndEverythingLiesJustAboveTheBox)
     const int lifted = box->getTouchPriority() - 1;
     EXPECT_EQ(lifted, dispatcher.getPriority(member<engine::Menu>(box, "m_CloseMenu")));
     EXPECT_EQ(lifted, dispatcher.getPriority(member<engine::ControlButton>(box, "m_Confirm")));
-    for (const char* name : kButtons) EXPECT_EQ(lifted, dispatcher.getPriority(member<engine::ControlButton>(box, name))) << name;
+    for (const char* name : kButtons) {
+        EXPECT_EQ(lifted, dispatcher.getPriority(member<engine::ControlButton>(box, name))) << name;
+    }
     EXPECT_EQ(lifted, dispatcher.getPriority(table));
 }
 

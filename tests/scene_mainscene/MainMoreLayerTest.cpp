@@ -1,6 +1,8 @@
 #include "HubFixture.h"
 
+#include "support/EmBattleReplies.h"
 #include "support/GameReplies.h"
+#include "support/RealmReplies.h"
 
 #include "AppShell/DataInfoFile.h"
 #include "Data/EmBattleDataManager.h"
@@ -33,23 +35,6 @@
 namespace {
 
 constexpr int kFormation = RequestEnum_Command_Embattle;
-
-EmbattleResponse formationIndex(EmbattleEnum_EmbattleResulttType result)
-{
-    EmbattleResponse reply;
-    reply.mutable_request()->set_requesttype(EmbattleEnum_EmbattleRequestType_Index);
-    reply.set_resulttype(result);
-    if (result != EmbattleEnum_EmbattleResulttType_Success) reply.set_failreason("formation closed");
-    EmbattleBuf* hero = reply.add_inembattlebuf();
-    hero->set_id("h1");
-    hero->set_index(0);
-    for (int i = 0; i < 6; ++i) {
-        StatusBuf* place = reply.add_statusbuf();
-        place->set_index(i);
-        place->set_status(1);
-    }
-    return reply;
-}
 
 class MainMoreLayerTest : public HubFixture {
 protected:
@@ -188,7 +173,7 @@ TEST_F(MainMoreLayerTest, TheFormationButtonOpensTheFormationScreenOnAGoodIndex)
     MainMoreLayer* shown = showMenu();
     ASSERT_NE(nullptr, shown);
     m_engine.stepFrame();
-    replyWith(kFormation, formationIndex(EmbattleEnum_EmbattleResulttType_Success));
+    replyWith(kFormation, embattletest::formationIndex(EmbattleEnum_EmbattleResulttType_Success));
     tap(member<engine::ControlButton>(shown, "m_EmBattleButton"));
     EXPECT_NE(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
     ASSERT_TRUE(stepUntil([&] { return frame() && dynamic_cast<EmBattleScene*>(frame()->getContentLayer()); }));
@@ -204,7 +189,9 @@ TEST_F(MainMoreLayerTest, ARefusedIndexOrAFailureKeepsTheMenuWithItsBox)
         std::string text;
     };
     const Case cases[] = {
-        {"refused", testsupport::okReply(kFormation, testsupport::contentOf(formationIndex(EmbattleEnum_EmbattleResulttType_Fail))),
+        {"refused",
+         testsupport::okReply(kFormation,
+                              testsupport::contentOf(embattletest::formationIndex(EmbattleEnum_EmbattleResulttType_Fail))),
          "formation closed"},
         {"busy server", testsupport::replyBytes(testsupport::replyHeader(kFormation, "500"), nullptr), "网络繁忙，请稍后重试"},
     };
@@ -228,11 +215,7 @@ TEST_F(MainMoreLayerTest, TheRealmButtonOpensTheRealmScreenOnAGoodListAndARefusa
     MainMoreLayer* shown = showMenu();
     ASSERT_NE(nullptr, shown);
     m_engine.stepFrame();
-    RealmResponse refused;
-    refused.mutable_request()->set_requesttype(RealmEnum_RealmRequestType_REALMINDEX);
-    refused.set_result(RealmEnum_RealmResulttType_WRONG);
-    refused.set_resultreason("the realm is closed");
-    replyWith(RequestEnum_Command_RealmService, refused);
+    replyWith(RequestEnum_Command_RealmService, realmtest::realmIndex(RealmEnum_RealmResulttType_WRONG));
     tap(member<engine::ControlButton>(shown, "m_RealmButton"));
     EXPECT_NE(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
     ASSERT_TRUE(stepUntil([&] { return shownOverHub<WindowsTips>() != nullptr; }));
@@ -241,22 +224,7 @@ TEST_F(MainMoreLayerTest, TheRealmButtonOpensTheRealmScreenOnAGoodListAndARefusa
     EXPECT_EQ(RealmEnum_RealmRequestType_REALMINDEX, lastRequest<RealmRequest>(RequestEnum_Command_RealmService).requesttype());
 
     ScenesManager::shareManage()->removeAllSubLayer();
-    RealmResponse list = refused;
-    list.set_result(RealmEnum_RealmResulttType_SUCCESS);
-    list.clear_resultreason();
-    RealmRoleRealmBuf* hero = list.add_rolerealm();
-    hero->set_roleid("h0");
-    hero->set_exp(321);
-    hero->set_currentrealmlevel(1);
-    RealmCfgBuf* realm = list.add_realmcfgbuf();
-    realm->set_name("first realm");
-    realm->set_realmlevel(1);
-    for (const char* gain : {"life", "force"}) {
-        AddProperty* property = realm->add_addproperty();
-        property->set_name(gain);
-        property->set_addcount(5);
-    }
-    replyWith(RequestEnum_Command_RealmService, list);
+    replyWith(RequestEnum_Command_RealmService, realmtest::realmIndex(RealmEnum_RealmResulttType_SUCCESS));
     tap(member<engine::ControlButton>(shown, "m_RealmButton"));
     ASSERT_TRUE(stepUntil([&] { return frame() && dynamic_cast<RealmScene*>(frame()->getContentLayer()); }));
     EXPECT_EQ(321, GameDataManager::shareManager()->getRealmDataManager()->getRealmDataIndexAt(0)->exp);

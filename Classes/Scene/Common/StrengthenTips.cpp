@@ -64,7 +64,9 @@ constexpr int kAnyLevel = std::numeric_limits<int>::min();
 const std::array<ShortcutLook, 6> kShortcuts = {{
     {"Texture/NEW/button_icon_PeiYang.png", 9, RequestEnum_Command_Hero,
      [](HttpDelegate* delegate) { connection()->sendHeroPartnerListRequest(delegate); },
-     [](std::string content) { return hub()->getHeroPartnerDataManager()->decodeGetHeroPartnerList(std::move(content)); },
+     [](std::string content) {
+         return hub()->getHeroPartnerDataManager()->decodeGetHeroPartnerList(std::move(content));
+     },
      [] { ScenesManager::shareManage()->showPartnerScene(0); }},
     {"Texture/NEW/button_ZhuangBei.png", kAnyLevel, RequestEnum_Command_Equipment,
      [](HttpDelegate* delegate) {
@@ -165,6 +167,11 @@ void StrengthenTips::runShortcut(int index, const char* loadingText)
     shortcut.send(this);
 }
 
+std::array<engine::ControlButton*, 5> StrengthenTips::shortcutButtons() const
+{
+    return {m_Train, m_Strength, m_GodsHead, m_Embattle, m_Recruit};
+}
+
 void StrengthenTips::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
@@ -221,7 +228,7 @@ void StrengthenTips::scrollViewDidZoom(CUIScrollView*) {}
 void StrengthenTips::onEnter()
 {
     SubLayer::onEnter();
-    for (engine::ControlButton* button : {m_Train.get(), m_Strength.get(), m_GodsHead.get(), m_Embattle.get(), m_Recruit.get()}) {
+    for (engine::ControlButton* button : shortcutButtons()) {
         if (button) button->setVisible(false);
     }
     setTipsIndexByLevel();
@@ -252,8 +259,8 @@ void StrengthenTips::onSubItemsPriorityUpdate(float)
     engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
     const int priority = getTouchPriority() - 1;
     if (m_CloseMenu) dispatcher.setPriority(priority, m_CloseMenu);
-    for (engine::ControlButton* button :
-         {m_Confirm.get(), m_Train.get(), m_Strength.get(), m_GodsHead.get(), m_Embattle.get(), m_Recruit.get()}) {
+    if (m_Confirm) dispatcher.setPriority(priority, m_Confirm);
+    for (engine::ControlButton* button : shortcutButtons()) {
         if (button) dispatcher.setPriority(priority, button);
     }
     if (m_tipsTable) dispatcher.setPriority(priority, m_tipsTable);

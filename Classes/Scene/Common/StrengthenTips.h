@@ -11,6 +11,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ private:
     // Plays the touch sound and runs the shortcut: opens the tavern, or asks for the screen's
     // data with the loading overlay (its text is not shown).
     void runShortcut(int index, const char* loadingText);
+    // The layout's own shortcut buttons, by shortcut index.
+    std::array<engine::ControlButton*, 5> shortcutButtons() const;
 
     engine::Retained<engine::Menu> m_CloseMenu;
     engine::Retained<engine::MenuItemImage> m_CloseMenuItem;
