@@ -285,6 +285,7 @@ TEST_F(StrengthenTipsTest, RecruitingOpensTheTavernAtOnceWithoutAskingTheServer)
     const std::size_t before = server().requestCount();
     EXPECT_EQ(1u, testsupport::effectsPlayedWhile([&] { tapShortcut(box, 3); }));
     EXPECT_FALSE(loadingShown());
+    EXPECT_FALSE(engine::HttpClient::instance().hasRequestsInFlight());
     ASSERT_TRUE(stepUntil([] { return dynamic_cast<TavernTopView*>(content()) != nullptr; }));
     m_engine.stepFrames(3);
     EXPECT_EQ(TavernTopView::kTavernTab, static_cast<TavernTopView*>(content())->getSelectedTab());

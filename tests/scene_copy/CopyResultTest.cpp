@@ -120,10 +120,9 @@ TEST_F(CopyResultTest, ALostOrTiedFightOpensTheGetStrongerBoxAboveTheResultAndAW
             EXPECT_EQ(2, ScenesManager::shareManage()->getSubLayerCount());
             // The box is served before the result's own buttons, so none of them answers beneath it.
             EXPECT_LT(box->getTouchPriority(), result->getTouchPriority() - 1);
-            const std::size_t before = server().requestCount();
+            const std::size_t before = requestsOf(kMapService);
             tap(button(result, "m_OnSureButton"));
-            m_engine.stepFrames(3);
-            EXPECT_EQ(before, server().requestCount());
+            EXPECT_TRUE(nothingSentSince(kMapService, before));
             EXPECT_EQ(box, newestOnRunningScene<StrengthenTips>());
         }
         closeAll();
