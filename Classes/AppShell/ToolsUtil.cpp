@@ -245,16 +245,6 @@ std::tm* ToolsUtil::getCurrentTimeInfo()
     return std::localtime(&now);
 }
 
-std::string ToolsUtil::formatTimeOfDay(std::int64_t seconds)
-{
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%H:%M:%S", &parts);
-    return text;
-}
-
 void ToolsUtil::convertStringBySpecialLength(const std::string& text, std::string& out, float width, int maxLines)
 {
     // The line's width grows with each character instead of being measured again whole, so a

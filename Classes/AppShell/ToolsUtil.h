@@ -52,8 +52,6 @@ public:
     // shared record, overwritten by the next conversion)
     static std::int64_t getCurrentTime();
     static std::tm* getCurrentTimeInfo();
-    // Whole seconds as "%H:%M:%S" of the UTC time of day: the hours wrap every 24 hours.
-    static std::string formatTimeOfDay(std::int64_t seconds);
 
     // Wraps the text to the width (pixels, "helvetica" 18) in at most maxLines lines, each ended by
     // a line end once full; the rest is dropped. Lines break between whole UTF-8 characters.

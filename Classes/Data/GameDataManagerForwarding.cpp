@@ -28,6 +28,7 @@ bool parseStoreReply(const std::string& content, StoreResponse& reply)
 
 bool GameDataManager::decodeStuntProtoData(std::string content)
 {
+    stuntData->reason.clear();
     SkillResponse reply;
     if (!parseServiceReply(content, reply, kSkillGroupEmptyLine, kSkillGroupUnreadableLine)) return false;
     return stuntData->bindingStuntProtoData(reply);

@@ -435,14 +435,14 @@ bool HeroPartnerDataManager::removeHeroPartnerAt(int index)
 
 void HeroPartnerDataManager::cleanHeroPartnerData()
 {
-    listJustCleaned = partnerList->count() > 0;
+    partnerListJustCleaned = partnerList->count() > 0;
     partnerList->removeAllObjects();
 }
 
 void HeroPartnerDataManager::releaseHeroPartnerData()
 {
-    if (!listJustCleaned) partnerList->removeAllObjects();
-    listJustCleaned = false;
+    if (!partnerListJustCleaned) partnerList->removeAllObjects();
+    partnerListJustCleaned = false;
 }
 
 bool HeroPartnerDataManager::isOwnPartnerList() const
@@ -457,7 +457,6 @@ HeroPartnerWearEquitment* HeroPartnerDataManager::getHeroPartnerEquitAt(int inde
 
 void HeroPartnerDataManager::cleanHeroPartnerEquitData()
 {
-    listJustCleaned = wearList->count() > 0;
     wearList->removeAllObjects();
 }
 
@@ -469,7 +468,6 @@ HeroPartnerScaleItem* HeroPartnerDataManager::getSalesItemData()
 
 void HeroPartnerDataManager::cleanSalesItemData()
 {
-    listJustCleaned = salesItem != nullptr;
     if (salesItem) {
         salesItem->clearData();
     } else {

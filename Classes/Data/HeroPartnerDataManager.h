@@ -86,7 +86,8 @@ public:
     const std::string& getPartnerListOwner() const { return partnerListOwner; }
     bool isOwnPartnerList() const;
 
-    // Wear list and sales item (the same marker as the partner list).
+    // Wear list and sales item. Nothing releases them, so their cleans leave the partner list's
+    // mark alone.
     HeroPartnerWearEquitment* getHeroPartnerEquitAt(int index) const;
     void cleanHeroPartnerEquitData();
     HeroPartnerScaleItem* getSalesItemData();
@@ -118,7 +119,7 @@ private:
     engine::Retained<HeroPartnerScaleItem> salesItem;
     std::string otherUserId;
     std::string partnerListOwner;
-    bool listJustCleaned = false;
+    bool partnerListJustCleaned = false;
     int selectHero = 0;
     HeroInfo_Request_Type heroInfoReqType = HeroInfo_Request_None;
     int selectResType = -1;

@@ -53,7 +53,8 @@ StuntData::~StuntData() = default;
 
 bool StuntData::bindingStuntProtoData(const SkillResponse& response)
 {
-    if (response.has_reason()) reason = response.reason();
+    // A reply without a reason leaves none, so no earlier text is shown for it.
+    reason = response.reason();
     if (response.has_resulttype()) {
         resultType = response.resulttype();
         if (resultType == SkillEnum_SkillResultTypeBuf_Fail) return false;

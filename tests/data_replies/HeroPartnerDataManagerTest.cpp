@@ -274,7 +274,7 @@ TEST_F(HeroPartnerDataManagerTest, PracticeListReplies)
     EXPECT_EQ("busy", *toastText());
 }
 
-// The one marker decides whether a leaving screen's release empties the partner list.
+// The partner list's own mark decides whether a leaving screen's release empties it.
 TEST_F(HeroPartnerDataManagerTest, ReleaseKeepsAFreshlyReplacedListOnce)
 {
     const std::string two = contentOf(heroReply(HeroEnum_HeroResulttType_SUCCESS, {"a", "b"}));
@@ -289,19 +289,6 @@ TEST_F(HeroPartnerDataManagerTest, ReleaseKeepsAFreshlyReplacedListOnce)
     EXPECT_EQ(2, partners().getHeroPartnerListSize()) << "the successor still reads the replaced list";
     partners().releaseHeroPartnerData();
     EXPECT_EQ(0, partners().getHeroPartnerListSize());
-
-    // A clean of the sales item after the replacement resets the shared marker.
-    ASSERT_TRUE(partners().decodeGetHeroPartnerList(two));
-    ASSERT_TRUE(partners().decodeGetHeroPartnerList(two));
-    partners().cleanSalesItemData();
-    partners().releaseHeroPartnerData();
-    EXPECT_EQ(0, partners().getHeroPartnerListSize());
-
-    // ... and a clean of an existing sales item sets it.
-    ASSERT_TRUE(partners().decodeGetHeroPartnerList(two));
-    partners().cleanSalesItemData();
-    partners().releaseHeroPartnerData();
-    EXPECT_EQ(2, partners().getHeroPartnerListSize());
 }
 
 TEST_F(HeroPartnerDataManagerTest, DropOutAndEquipRepliesShowTheirReasonInABox)
@@ -575,6 +562,28 @@ std::vector<std::string> wornChoiceIds()
         ids.push_back(static_cast<Equipment*>(entry->equipmentList->objectAtIndex(i))->id);
     }
     return ids;
+}
+
+TEST_F(HeroPartnerDataManagerTest, CleansOfTheSalesItemOrTheWearListLeaveThePartnerListsMark)
+{
+    const std::string two = contentOf(heroReply(HeroEnum_HeroResulttType_SUCCESS, {"a", "b"}));
+    const std::string wearPage = contentOf(equipmentPage(EquipmentEnum_ResulttType_NoMore, {"A"}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(partners().decodeGetHeroPartnerList(two));
+        ASSERT_TRUE(partners().decodeGetHeroPartnerList(two));
+        partners().cleanSalesItemData();
+        ASSERT_TRUE(partners().decodeGetHeroGetEquitList(wearPage));
+        partners().releaseHeroPartnerData();
+        EXPECT_EQ(2, partners().getHeroPartnerListSize()) << "the replaced list is kept once";
+
+        ASSERT_TRUE(partners().decodeGetHeroPartnerList(contentOf(heroReply(HeroEnum_HeroResulttType_SUCCESS, {}))));
+        ASSERT_TRUE(partners().decodeGetHeroPartnerList(two));
+        partners().cleanSalesItemData();
+        ASSERT_TRUE(partners().decodeGetHeroGetEquitList(wearPage));
+        partners().releaseHeroPartnerData();
+        EXPECT_EQ(0, partners().getHeroPartnerListSize()) << "a list decoded into an empty one goes";
+    }
 }
 
 TEST_F(HeroPartnerDataManagerTest, WearListPagesGoInFrontInReverseOrder)

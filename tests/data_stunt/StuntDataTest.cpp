@@ -115,18 +115,18 @@ TEST_F(StuntDataTest, ASuccessWithoutSchoolsTakesTheSpiritAndKeepsTheSchools)
     EXPECT_TRUE(decode(reply));
     EXPECT_EQ(120, skills().spirit);
     EXPECT_EQ((std::vector<std::string>{"fan", "wu"}), schoolNames());
-    EXPECT_EQ("before", skills().reason);
+    EXPECT_EQ("", skills().reason) << "a reply without a reason leaves none";
     EXPECT_TRUE(log.logged("[StuntData] bindingStuntProtoData No SkillCfg ~~~"));
 }
 
-TEST_F(StuntDataTest, AFailKeepsEverythingButTheResultAndAReasonItCarries)
+TEST_F(StuntDataTest, AFailKeepsEverythingButTheResultAndTakesTheReasonItCarriesOrNone)
 {
     struct Case {
         const char* name;
         bool withReason;
         const char* reasonAfter;
     };
-    for (const Case& c : {Case{"with a reason", true, "too little spirit"}, Case{"without one", false, "before"}}) {
+    for (const Case& c : {Case{"with a reason", true, "too little spirit"}, Case{"without one", false, ""}}) {
         SCOPED_TRACE(c.name);
         holdTwoSchools();
         SkillResponse refused = skillReply(SkillEnum_SkillRequestType_ACTIVATE_SECONDARY_SKILL,
@@ -143,7 +143,7 @@ TEST_F(StuntDataTest, AFailKeepsEverythingButTheResultAndAReasonItCarries)
     }
 }
 
-TEST_F(StuntDataTest, EmptyOrUnreadableContentChangesNothing)
+TEST_F(StuntDataTest, EmptyOrUnreadableContentChangesNothingButTheReason)
 {
     holdTwoSchools();
     SkillResponse withoutResult = skillReply();
@@ -165,7 +165,7 @@ TEST_F(StuntDataTest, EmptyOrUnreadableContentChangesNothing)
         testsupport::LogCapture log;
         EXPECT_FALSE(GameDataManager::shareManager()->decodeStuntProtoData(c.content));
         EXPECT_TRUE(log.logged(c.line));
-        EXPECT_EQ("before", skills().reason);
+        EXPECT_EQ("", skills().reason) << "no earlier reason is left for the failure";
         EXPECT_EQ(SkillEnum_SkillResultTypeBuf_Success, skills().resultType);
         EXPECT_EQ((std::vector<std::string>{"fan", "wu"}), schoolNames());
     }

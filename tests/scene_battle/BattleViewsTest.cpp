@@ -139,6 +139,28 @@ TEST_F(BattleViewsTest, TheLoadingTipSuitsThePlayersLevelAndTheBarFollowsThePerc
     }
 }
 
+TEST_F(BattleViewsTest, ATipWhoseLevelDoesNotReadAsANumberWithinIntIsNeverShown)
+{
+    // A downloaded pack's tips: 2^32 + 30 would read as 30 if it wrapped.
+    const std::string pack = writableFolder() + "pack/";
+    std::filesystem::create_directories(pack + "Data");
+    std::ofstream(pack + "Data/LoadingTips.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+           "<key>10001</key><array><string>4294967326</string><string>far</string><string>d</string></array>"
+           "<key>10002</key><array><string>7x</string><string>odd</string><string>d</string></array>"
+           "<key>10003</key><array><string>5</string><string>near</string><string>d</string></array>"
+           "</dict></plist>";
+    engine::FileUtils::instance().setSearchPaths({pack});
+    hub()->getPlayerInfo()->level = 30;
+    for (long draw : {0L, 1L, 2L}) {
+        SCOPED_TRACE(draw);
+        ScriptedRandom random(draw);
+        BattleLoadingLayer* loading = BattleLoadingLayerLoader::load();
+        ASSERT_NE(nullptr, loading);
+        EXPECT_EQ("near", member<engine::Label>(loading, "m_Name")->getString());
+    }
+}
+
 TEST_F(BattleViewsTest, TheBackgroundIsTheSceneIdsFileWhenTheTableNamesAPlainOne)
 {
     const auto picturesOf = [](BattleBGLayer* layer) { return layer->getChildrenCount(); };

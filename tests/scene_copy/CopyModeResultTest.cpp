@@ -91,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(CopyModeResultTest, TheCountdownTakesASecondATickAndShowsMinutesUpAndTheTimeOfDay)
+TEST_F(CopyModeResultTest, TheCountdownTakesASecondATickAndShowsMinutesUpAndTheHoursLeft)
 {
     struct Case {
         std::int64_t endTime;
@@ -102,7 +102,7 @@ TEST_F(CopyModeResultTest, TheCountdownTakesASecondATickAndShowsMinutesUpAndTheT
     const Case cases[] = {
         {125000, 124000, "3", "00:02:04"},
         {61000, 60000, "1", "00:01:00"},
-        {25LL * 3600 * 1000 + 1000, 25LL * 3600 * 1000, "1500", "01:00:00"},
+        {25LL * 3600 * 1000 + 1000, 25LL * 3600 * 1000, "1500", "25:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endTime);

@@ -138,6 +138,8 @@ TEST_F(CopyModeTest, CountsFromTheSliderTheBoxAndTheMaximum)
         {"typed 12", 47, 5, typed("12"), "9", 9, "12分钟", "60（体力不足）", kRed, 12},
         {"letters", 47, 5, typed("ab"), "0", 0, "0分钟", "0", kGreen, -1},
         {"7 and a letter", 47, 5, typed("7x"), "7", 7, "7分钟", "35", kGreen, 7},
+        // The host's dialog may hand back more than the box's three characters: the box cuts them.
+        {"typed 500000000", 47, 5, typed("500000000"), "9", 9, "500分钟", "2500（体力不足）", kRed, 500},
         {"slider at 3.6", 47, 5, slid(3.6f), "3", 3.6f, "3分钟", "15", kGreen, 3},
         {"stamina below one fight", 4, 5, maximum, "0", 0, "0分钟", "0", kGreen, -1},
         {"a fight without a cost", 47, 0, maximum, "0", 0, "0分钟", "0", kGreen, -1},

@@ -389,6 +389,51 @@ TEST_F(HeroPartnerSceneTest, AReplyOfAnotherCommandOnlyTakesTheLoadingOverlayAwa
     EXPECT_EQ(3, partners().getHeroPartnerListSize());
 }
 
+TEST_F(HeroPartnerSceneTest, AnotherPlayersKeptListIsReplacedByTheOwnBeforeTheScreenActsOnIt)
+{
+    struct Case {
+        const char* what;
+        HeroEnum_HeroResulttType result;
+        bool reopened;
+    };
+    const Case cases[] = {
+        {"own list given", HeroEnum_HeroResulttType_SUCCESS, true},
+        {"own list refused", HeroEnum_HeroResulttType_NOCOINS, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The viewer's list of another player, as leaving it with the god heads asked keeps it.
+        HeroResponse foreign = partnerList(3);
+        foreign.mutable_request()->set_otheruserid("rival");
+        HeroResponse own = partnerList(5);
+        own.set_result(c.result);
+        replyWith(RequestEnum_Command_Hero, own);
+        const std::size_t before = requestsOf(RequestEnum_Command_Hero);
+        ASSERT_TRUE(partners().decodeGetHeroPartnerList(testsupport::contentOf(foreign)));
+        ScenesManager::shareManage()->showPartnerScene(1);
+        // The screen asks as it enters, and its answer may replace it within the same frames.
+        engine::Retained<HeroPartnerScene> first;
+        first = HeroPartnerSceneManager::shareManager()->getHeroPartnerScene();
+        ASSERT_NE(nullptr, first.get());
+        ASSERT_TRUE(stepUntil([&] { return requestsOf(RequestEnum_Command_Hero) > before; }));
+        const HeroRequest sent = lastRequest<HeroRequest>(RequestEnum_Command_Hero);
+        EXPECT_EQ(HeroEnum_HeroRequestType_ListHero, sent.requesttype());
+        EXPECT_FALSE(sent.has_otheruserid());
+        if (c.reopened) {
+            HeroPartnerScene* reopened = reopenedAfter(first);
+            ASSERT_NE(nullptr, reopened);
+            EXPECT_TRUE(partners().isOwnPartnerList());
+            EXPECT_EQ(5u, reopened->numberOfCellsInTableView(reopened->getHeadTable()));
+            EXPECT_EQ(0, reopened->getSelectHero());
+        } else {
+            ASSERT_TRUE(stepUntil([] { return mainSceneContent<MainLayer>() != nullptr; }));
+            EXPECT_EQ(nullptr, HeroPartnerSceneManager::shareManager()->getHeroPartnerScene());
+        }
+        ScenesManager::shareManage()->showGameMainScene();
+        m_engine.stepFrames(2);
+    }
+}
+
 TEST_F(HeroPartnerSceneTest, ATransportErrorShowsItsTextInAMessageBox)
 {
     HeroPartnerScene* screen = openOn(3, 1);

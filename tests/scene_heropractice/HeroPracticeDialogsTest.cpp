@@ -95,7 +95,7 @@ TEST_F(HeroPracticeDialogsTest, TheCoolingButtonAsksItsPlacesTipsAndTheDialogSho
     EXPECT_EQ("00:59:59", labelText(dialog, "m_Time")) << "a snapshot, not a countdown";
 }
 
-TEST_F(HeroPracticeDialogsTest, TheCoolDownDialogShowsTheTimeOfDayOfTheTipsAndTheirCost)
+TEST_F(HeroPracticeDialogsTest, TheCoolDownDialogShowsTheTimeLeftOfTheTipsAndTheirCost)
 {
     HeroPracticeScene* screen = openPlaces();
     ASSERT_NE(nullptr, screen);
@@ -108,8 +108,8 @@ TEST_F(HeroPracticeDialogsTest, TheCoolDownDialogShowsTheTimeOfDayOfTheTipsAndTh
     const Case cases[] = {
         {0, 10, "00:00:00", "10"},
         {3600000, 0, "01:00:00", "0"},
-        {86400000, 5, "00:00:00", "5"},
-        {90000000, 5, "01:00:00", "5"},
+        {86400000, 5, "24:00:00", "5"},
+        {90000000, 5, "25:00:00", "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countdown);

@@ -138,12 +138,12 @@ TEST_F(HeroPracticeSceneTest, ACoolingPlaceCountsDownEachSecondAndTurnsFreeAtZer
     m_engine.stepSeconds(1.05);
     EXPECT_EQ("00:00:00", short_->m_Time->getString()) << "500 ms left, no whole second";
     EXPECT_EQ("cooling ", buttonsOf(short_));
-    EXPECT_EQ("01:01:01", long_->m_Time->getString()) << "25 h wraps to the hour of the day";
+    EXPECT_EQ("25:01:01", long_->m_Time->getString()) << "the hours run on past a day";
 
     m_engine.stepSeconds(1.0);
     EXPECT_EQ("practice ", buttonsOf(short_));
     EXPECT_EQ(kIdle, HeroPracticeSceneBLL::placeAt(0)->state);
-    EXPECT_EQ("01:01:00", long_->m_Time->getString());
+    EXPECT_EQ("25:01:00", long_->m_Time->getString());
     EXPECT_FALSE(item(screen, 0)->isScheduled(engine::scheduleSelector(&HeroPracticeSceneItem::onTimeTick)));
     m_engine.stepFrames(3);
     EXPECT_EQ(requests, practiceRequestCount());

@@ -260,6 +260,28 @@ TEST_F(HeroSoulGetSoulTest, ADrawnSoulOnNoPlaceIsRevealedWithoutARun)
     EXPECT_TRUE(screen->isBusy());
 }
 
+TEST_F(HeroSoulGetSoulTest, PlacesBeyondAShorterRouletteHoldNoIdSoASoulOnlyTheyHeldIsRevealedWithoutARun)
+{
+    HeroSoulGetSoul* screen = openDraw();
+    ASSERT_NE(nullptr, screen);
+    const std::vector<HeroSoulFixture::Soul> threePlaces = {{"p0", 0, 10}, {"p1", 0, 11}, {"p2", 0, 12}};
+    // Before any run: a soul without an id on a roulette of three.
+    replyWith(kGodSoul, drawReply({{"", 0, 40}}, threePlaces));
+    drawAndAwaitReply([&] { screen->onStarSoulButton(nullptr, 0); });
+    EXPECT_FALSE(screen->isBusy());
+    EXPECT_EQ(nullptr, screen->getGlow());
+    m_engine.stepSeconds(0.3);
+
+    // After a run over eight places, a soul of the old place 5 on a roulette of three.
+    replyWith(kGodSoul, drawReply({{"p5", 0, 15}}));
+    drawAndAwaitReply([&] { screen->onStarSoulButton(nullptr, 0); });
+    ASSERT_TRUE(runToTheEnd(screen));
+    replyWith(kGodSoul, drawReply({{"p5", 0, 15}}, threePlaces));
+    drawAndAwaitReply([&] { screen->onStarSoulButton(nullptr, 0); });
+    EXPECT_FALSE(screen->isBusy());
+    EXPECT_EQ(nullptr, screen->getGlow());
+}
+
 TEST_F(HeroSoulGetSoulTest, WhileARunIsOnOnlyTheReturnWorks)
 {
     HeroSoulGetSoul* screen = openDraw();

@@ -313,6 +313,25 @@ TEST_F(StuntSubSceneTest, ARefusalToastsTheServersReasonAndMovesNothingOn)
     }
 }
 
+TEST_F(StuntSubSceneTest, ARefusalWithoutAReasonToastsNothingNotEvenTheLastReason)
+{
+    StuntSubScene* screen = openSchool(SkillEnum_SkillStatusBuf_ACTIVATE, 3);
+    ASSERT_NE(nullptr, screen);
+    SkillResponse withReason = skillReply(SkillEnum_SkillRequestType_ACTIVATE_SECONDARY_SKILL, SkillEnum_SkillResultTypeBuf_Fail);
+    withReason.set_reason("not now");
+    replyWith(kSkill, withReason);
+    tapAction(screen);
+    ASSERT_TRUE(stepUntil([&] { return !toastsOver(screen).empty(); }));
+    // The first toast has gone before the second refusal.
+    ASSERT_TRUE(stepUntil([&] { return toastsOver(screen).empty(); }));
+
+    replyWith(kSkill, skillReply(SkillEnum_SkillRequestType_ACTIVATE_SECONDARY_SKILL, SkillEnum_SkillResultTypeBuf_Fail));
+    pressAndAwaitReply([&] { tapAction(screen); });
+    m_engine.stepFrames(5);
+    EXPECT_EQ(std::vector<std::string>{}, toastsOver(screen));
+    EXPECT_EQ(3, screen->getShownUnit()->currentLevel);
+}
+
 TEST_F(StuntSubSceneTest, AReplyOfAnotherCommandIsIgnoredButItsOverlayGoes)
 {
     StuntSubScene* screen = openSchool(SkillEnum_SkillStatusBuf_ACTIVATE, 3);
@@ -350,6 +369,7 @@ TEST_F(StuntSubSceneTest, WhileARequestIsOutTheButtonsSendNothingMore)
     StuntSubScene* screen = openSchool(SkillEnum_SkillStatusBuf_COMPREHEND, 10);
     ASSERT_NE(nullptr, screen);
     SkillResponse refused = skillReply(SkillEnum_SkillRequestType_COMPREHEND_SKILL, SkillEnum_SkillResultTypeBuf_Fail);
+    refused.set_reason("not now");
     replyWith(kSkill, refused);
     // Three presses within one frame: the reply of the first cannot have come yet.
     tapAction(screen);

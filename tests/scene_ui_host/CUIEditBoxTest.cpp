@@ -153,6 +153,33 @@ TEST_F(CUIEditBoxTest, TheFormHearsBeginThenTheConfirmedTextEndAndReturnFromTheB
     EXPECT_TRUE(placeholderLabelOf(box)->isVisible());
 }
 
+TEST_F(CUIEditBoxTest, AnAnswerLongerThanTheMaximumIsCutToItsFirstCharactersBeforeTheFormHearsIt)
+{
+    struct Case {
+        int maxLength;
+        const char* answer;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {3, "500000000", "500"},
+        {3, "12", "12"},
+        {2, "新名字", "新名"},
+        {-1, "500000000", "500000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        CUIEditBox* box = addBox();
+        RecordingForm form;
+        form.listenTo(box);
+        box->setMaxLength(c.maxLength);
+        tap(box);
+        answer(c.answer);
+        EXPECT_STREQ(c.kept, box->getText());
+        EXPECT_EQ(std::string("end [") + c.kept + "]", form.events.at(2));
+        box->removeFromParent();
+    }
+}
+
 TEST_F(CUIEditBoxTest, OnlyAFingerLiftedInsideTheBoxOpensTheDialog)
 {
     CUIEditBox* box = addBox();

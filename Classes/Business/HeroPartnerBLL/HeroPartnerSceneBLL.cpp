@@ -220,6 +220,11 @@ void HeroPartnerSceneBLL::onExecuteHttpReceiveData(HERO_SELECT_TYPE type, Respon
         break;
     case HERO_SELECT_RELOAD:
         if (!connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
+        // Without the player's own list the screen would act on another player's heroes.
+        if (!m_PartnerData->decodeGetHeroPartnerList(content)) {
+            navigator->showGameMainScene(); // replaces the partner screen
+            return;
+        }
         navigator->showPartnerScene(0); // replaces the partner screen
         break;
     case HERO_SELECT_MESSAGE: {

@@ -2,6 +2,7 @@
 
 #include "AppShell/DataInfoFile.h"
 #include "AppShell/ScenesManager.h"
+#include "AppShell/StringUtil.h"
 #include "AppShell/ToolsUtil.h"
 #include "Business/HeroPracticeBLL/HeroPracticeSceneItemProObj.h"
 #include "Data/GameDataManager.h"
@@ -52,9 +53,11 @@ void showButtons(HeroPracticeSceneItemProObj* widgets, bool cooling, bool practi
     setShown(widgets->m_OnUnLockButton, unlock);
 }
 
-void setTime(HeroPracticeSceneItemProObj* widgets, std::int64_t seconds)
+void setTime(HeroPracticeSceneItemProObj* widgets, std::int64_t milliseconds)
 {
-    if (widgets->m_Time) widgets->m_Time->setString(ToolsUtil::formatTimeOfDay(seconds).c_str());
+    std::string text;
+    StringUtil::getDownTimeString(milliseconds, text);
+    if (widgets->m_Time) widgets->m_Time->setString(text.c_str());
 }
 
 } // namespace
@@ -155,7 +158,7 @@ bool HeroPracticeSceneBLL::changeItemTime(HeroPracticeSceneItemProObj* widgets, 
     if (!widgets || !place || place->state != HeroPracticeEnum_HeroPracticeVacancyStateType_COOLING) return false;
     place->cd -= kTickMilliseconds;
     if (place->cd > 0) {
-        setTime(widgets, place->cd / kTickMilliseconds);
+        setTime(widgets, place->cd);
         return true;
     }
     setTime(widgets, 0);

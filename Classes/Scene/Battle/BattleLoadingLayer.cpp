@@ -20,7 +20,7 @@
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/TextureCache.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,7 +91,9 @@ void BattleLoadingLayer::showTip()
     for (const std::string& key : tips->allKeys()) {
         const auto* values = dynamic_cast<const engine::Array*>(tips->objectForKey(key));
         Tip tip{key, textAt(values, 0), textAt(values, 1), textAt(values, 2)};
-        if (tip.level && std::atoi(tip.level->value().c_str()) > limit) continue;
+        // A level that does not read as a number (or passes int) may be any level: not shown.
+        const int level = tip.level ? ToolsUtil::checkStringToInt(tip.level->value()) : 0;
+        if (level < 0 || level > limit) continue;
         suited.push_back(tip);
     }
     if (suited.empty()) return;
@@ -110,7 +112,9 @@ void BattleLoadingLayer::showTipPicture(const std::string& key)
     if (loaded) tables.releaseImageInfoData();
     // Table values may come from a downloaded pack: only plain package names are opened.
     if (name.empty() || !engine::FileUtils::isSafeRelativeName(name) || !m_UnitImage) return;
-    const std::string path = ToolsUtil::spriteIdToReadImageName(std::atoi(key.c_str()), name);
+    // A key that does not read as a sprite id gives the default picture, as id 0 does.
+    const int spriteId = std::max(ToolsUtil::checkStringToInt(key), 0);
+    const std::string path = ToolsUtil::spriteIdToReadImageName(spriteId, name);
     engine::Texture2D* texture = engine::TextureCache::instance().addImage(path);
     if (!texture) return;
     m_UnitImage->setTexture(texture);

@@ -71,7 +71,7 @@ CopyMode* CopyMode::create()
     return engine::createAutoreleased<CopyMode>();
 }
 
-void CopyMode::updateMessage(int count, int cost)
+void CopyMode::updateMessage(int count, std::int64_t cost)
 {
     if (m_NeedTime) m_NeedTime->setString((std::to_string(count) + kMinutes).c_str());
     m_RaidCount = count;
@@ -91,7 +91,7 @@ void CopyMode::onMaxButton(engine::Ref*, unsigned int)
     const int maximum = maximumCount();
     if (m_CountEditBox) m_CountEditBox->setText(std::to_string(maximum).c_str());
     if (m_CountSlider) m_CountSlider->setValue(static_cast<float>(maximum));
-    updateMessage(maximum, maximum * m_CopyData->getNeedPower());
+    updateMessage(maximum, costOf(maximum));
 }
 
 void CopyMode::onBeginButton(engine::Ref*, unsigned int)
@@ -115,7 +115,7 @@ void CopyMode::valueChanged(engine::Ref* sender, unsigned int)
     if (!slider) return;
     const int value = static_cast<int>(slider->getValue());
     if (m_CountEditBox) m_CountEditBox->setText(std::to_string(value).c_str());
-    updateMessage(value, value * m_CopyData->getNeedPower());
+    updateMessage(value, costOf(value));
 }
 
 void CopyMode::editBoxEditingDidEnd(CUIEditBox* editBox)
@@ -124,7 +124,7 @@ void CopyMode::editBoxEditingDidEnd(CUIEditBox* editBox)
     // The slider keeps its range and reports the change, so the box shows the slider's value...
     if (m_CountSlider) m_CountSlider->setValue(static_cast<float>(typed));
     // ...while the count stays the one typed; the server judges a count the stamina cannot pay.
-    updateMessage(typed, typed * m_CopyData->getNeedPower());
+    updateMessage(typed, costOf(typed));
 }
 
 void CopyMode::editBoxReturn(CUIEditBox*) {}
@@ -230,6 +230,11 @@ int CopyMode::maximumCount() const
 {
     const int cost = m_CopyData->getNeedPower();
     return cost > 0 ? stamina() / cost : 0;
+}
+
+std::int64_t CopyMode::costOf(int count) const
+{
+    return static_cast<std::int64_t>(count) * m_CopyData->getNeedPower();
 }
 
 const engine::LayoutBindingTable& CopyMode::layoutBindings() const

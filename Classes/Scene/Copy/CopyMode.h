@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
 
+#include <cstdint>
 #include <string>
 
 class CopyDataManager;
@@ -45,7 +46,7 @@ public:
     CUIEditBox* getCountEditBox() const { return m_CountEditBox; }
 
     // The two labels for `count` fights costing `cost` stamina; the count becomes the one begin sends.
-    void updateMessage(int count, int cost);
+    void updateMessage(int count, std::int64_t cost);
 
     // Handlers; each plays its sound. A return reply replaces this screen, so does an accepted poll.
     void onMaxButton(engine::Ref* sender, unsigned int controlEvent);
@@ -78,6 +79,8 @@ private:
     void buildCountSlider(int maximum);
     // The fights the player's stamina pays for; none when a fight is given no cost.
     int maximumCount() const;
+    // The stamina `count` fights cost, in 64 bits so that no count can wrap it.
+    std::int64_t costOf(int count) const;
     void send(PendingRequestKind kind, int type, const std::string& first, int number);
     void sendGetOnHookRequest(float dt);
     void handleBeginAccepted();

@@ -2,7 +2,7 @@
 
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
-#include "AppShell/ToolsUtil.h"
+#include "AppShell/StringUtil.h"
 #include "Data/CopyDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/RecordList.h"
@@ -45,6 +45,14 @@ const engine::Color3B kAwardColour(250, 190, 0);
 void setShown(engine::Node* node, bool shown)
 {
     if (node) node->setVisible(shown);
+}
+
+// Hours run on past a day: a raid of 25 h left shows "25:00:00".
+std::string countdownText(std::int64_t milliseconds)
+{
+    std::string text;
+    StringUtil::getDownTimeString(milliseconds, text);
+    return text;
 }
 
 void setText(engine::Label* label, const std::string& text)
@@ -96,7 +104,7 @@ void CopyModeProgress::showEndTime(float)
         }
         const float minutes = static_cast<float>(left) / 60000.0f;
         setText(m_Cycle, std::to_string(static_cast<int>(std::ceil(minutes))));
-        setText(m_Tips1, ToolsUtil::formatTimeOfDay(left / 1000));
+        setText(m_Tips1, countdownText(left));
         return;
     }
     unscheduleAllSelectors();
@@ -111,7 +119,7 @@ void CopyModeProgress::showTimeUp()
         setShown(m_OnOverButton, false);
     }
     setText(m_Cycle, "0");
-    setText(m_Tips1, ToolsUtil::formatTimeOfDay(0));
+    setText(m_Tips1, countdownText(0));
 }
 
 void CopyModeProgress::showMessageIndexByTime(float)

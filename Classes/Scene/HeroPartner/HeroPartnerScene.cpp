@@ -404,6 +404,14 @@ void HeroPartnerScene::onEnter()
     setZOrder(kScreenZOrder);
     if (m_ProObj->m_TReturnMenu) m_ProObj->m_TReturnMenu->setZOrder(kReturnZOrder);
     if (m_ProObj->m_ReturnBG) m_ProObj->m_ReturnBG->setZOrder(kReturnZOrder);
+    if (!m_PartnerData->isOwnPartnerList()) reloadOwnPartners();
+}
+
+void HeroPartnerScene::reloadOwnPartners()
+{
+    m_RequestType = HERO_SELECT_RELOAD;
+    ScenesManager::shareManage()->showLoading("");
+    HttpConnectManager::shareConnectManager()->sendHeroPartnerListRequest(this);
 }
 
 void HeroPartnerScene::onExit()

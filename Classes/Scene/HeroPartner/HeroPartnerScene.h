@@ -129,6 +129,8 @@ private:
     float pictureWidth() const;
     void showPictureOf(int index);
     HeroPartner* selectedPartner() const;
+    // Asks for the player's own list in place of another player's that the viewer left behind.
+    void reloadOwnPartners();
     HeroPartnerEquitment* createHeroPartnerEquitmentByType(int wornIndex);
     HeroPartnerInEquitment* createHeroPartnerInEquitmentByType(EquipmentEnum_EquipmentTypeBuf type);
 

@@ -1,7 +1,7 @@
 #include "Scene/HeroPractice/HeroPracticeCleanTime.h"
 
 #include "AppShell/LayoutLoader.h"
-#include "AppShell/ToolsUtil.h"
+#include "AppShell/StringUtil.h"
 #include "Data/HeroPracticeIndexData.h"
 
 #include "engine/ui/ControlButton.h"
@@ -33,7 +33,9 @@ const engine::LayoutBindingTable& HeroPracticeCleanTime::layoutBindings() const
 
 void HeroPracticeCleanTime::showTips(const HeroPracticeIndexData& index)
 {
-    if (m_Time) m_Time->setString(ToolsUtil::formatTimeOfDay(index.cooldownTips.countdown / 1000).c_str());
+    std::string time;
+    StringUtil::getDownTimeString(index.cooldownTips.countdown, time);
+    if (m_Time) m_Time->setString(time.c_str());
     if (m_Count) m_Count->setString(std::to_string(index.cooldownTips.cost).c_str());
 }
 

@@ -223,6 +223,11 @@ bool HeroSoulGetSoul::everyDrawnSoulHasAPlace(const HeroSoulData& data) const
     return true;
 }
 
+bool HeroSoulGetSoul::placeShows(std::size_t place, const std::string& id) const
+{
+    return place < m_PlaceIds.size() && m_PlaceIds[place] == id;
+}
+
 void HeroSoulGetSoul::SoulBegin(float)
 {
     if (m_Glow) {
@@ -234,8 +239,9 @@ void HeroSoulGetSoul::SoulBegin(float)
         leaveForMainScene();
         return;
     }
-    for (std::size_t place = 0; place < m_PlaceIds.size() && place < data->placeSouls->count(); ++place) {
-        m_PlaceIds[place] = static_cast<const HeroSoulIndex*>(data->placeSouls->objectAtIndex(place))->id;
+    m_PlaceIds.clear();
+    for (std::size_t place = 0; place < static_cast<std::size_t>(kPlaceCount) && place < data->placeSouls->count(); ++place) {
+        m_PlaceIds.push_back(static_cast<const HeroSoulIndex*>(data->placeSouls->objectAtIndex(place))->id);
     }
     m_FreeCountRaised.fill(false);
     // A run would never stop on a soul that stands on no place.
@@ -277,7 +283,7 @@ void HeroSoulGetSoul::SoulRun(float)
             leaveForMainScene();
             return;
         }
-        if (m_PlaceIds[static_cast<std::size_t>(place)] == target->id && m_Step > m_TotalSteps) {
+        if (placeShows(static_cast<std::size_t>(place), target->id) && m_Step > m_TotalSteps) {
             scheduleOnce(engine::scheduleSelector(&HeroSoulGetSoul::SoulEnd), usedInterval());
             return;
         }
@@ -310,7 +316,7 @@ void HeroSoulGetSoul::SoulEnd(float)
                 leaveForMainScene();
                 return;
             }
-            if (m_PlaceIds[place] != soul->id) return;
+            if (!placeShows(place, soul->id)) return;
             if (slot == kSlotCount - 1 && m_Step < m_TotalSteps - kSlowDownSteps) return;
         } else if (!soul) {
             return;

@@ -11,7 +11,9 @@
 #include "engine/scene/Layer.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class HeroSoulData;
 class HeroSoulDataManager;
@@ -102,6 +104,7 @@ private:
     // The soul the glow stops on: the single draw's, or the last unrevealed result's.
     HeroSoulIndex* soulToStopOn(const HeroSoulData& data) const;
     bool everyDrawnSoulHasAPlace(const HeroSoulData& data) const;
+    bool placeShows(std::size_t place, const std::string& id) const;
     // A drawn soul that stands on no place is shown in its slot without a run.
     void revealWithoutRun(HeroSoulData& data);
     // Flies the soul from `from` into the slot, adds its amount and shows it; false when the
@@ -150,7 +153,8 @@ private:
     bool m_TenMode = false;
     int m_PendingAction = kNone;
     std::array<engine::Point, kPlaceCount> m_PlacePositions{};
-    std::array<std::string, kPlaceCount> m_PlaceIds;
+    // The ids the last draw put on the places, at most kPlaceCount; places beyond hold none.
+    std::vector<std::string> m_PlaceIds;
     int m_TotalSteps = 0;
     int m_Step = 0;
     float m_Interval = 0.0f;

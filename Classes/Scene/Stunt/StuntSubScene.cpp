@@ -374,8 +374,8 @@ void StuntSubScene::scheduleNextPage()
 void StuntSubScene::onSkillReply(const std::string& content)
 {
     if (!GameDataManager::shareManager()->decodeStuntProtoData(content)) {
-        // Whatever was asked, a refusal moves nothing on: the server says why.
-        PopTipsView::showPopMessage(this, m_Data->reason.c_str());
+        // Whatever was asked, a refusal moves nothing on: the server says why, when it does.
+        if (!m_Data->reason.empty()) PopTipsView::showPopMessage(this, m_Data->reason.c_str());
         return;
     }
     switch (m_PendingRequest) {

@@ -112,12 +112,21 @@ void CUIEditBoxImplAndroid::onDialogAnswered(const char* text, void* context)
     // A delegate may drop the box (and so this) while it hears the answer.
     engine::Retained<CUIEditBox> box;
     box = self->m_editBox;
-    self->setText(text);
+    if (text) self->setText(self->withinMaxLength(text).c_str());
     CUIEditBoxDelegate* delegate = self->m_delegate;
     if (!delegate) return;
     delegate->editBoxTextChanged(box, self->m_text);
     delegate->editBoxEditingDidEnd(box);
     delegate->editBoxReturn(box);
+}
+
+std::string CUIEditBoxImplAndroid::withinMaxLength(const std::string& text) const
+{
+    // The host's dialog may not hold to the length it was given; the box does.
+    std::u32string characters = engine::decodeUtf8(text);
+    if (m_maxLength <= 0 || characters.size() <= static_cast<std::size_t>(m_maxLength)) return text;
+    characters.resize(static_cast<std::size_t>(m_maxLength));
+    return engine::encodeUtf8(characters);
 }
 
 std::string CUIEditBoxImplAndroid::shownText() const

@@ -64,6 +64,8 @@ private:
     static void onDialogAnswered(const char* text, void* context);
     // What the text label shows for the text.
     std::string shownText() const;
+    // The text cut to the first m_maxLength characters when a maximum is set.
+    std::string withinMaxLength(const std::string& text) const;
 
     engine::Label* m_textLabel = nullptr;
     engine::Label* m_placeholderLabel = nullptr;
