@@ -112,6 +112,21 @@ TEST_F(CopyNormalSceneTest, StarsShowForAutoRaidedCheckPointsUpToTheirLevel)
     }
 }
 
+TEST_F(CopyNormalSceneTest, LeavingTheStageGivesBackTheLogicObjectAndTheNodeList)
+{
+    CopyNormalScene* map = showMap({{true, false, 0}, {false, false, 0}});
+    ASSERT_NE(nullptr, map);
+    ASSERT_NE(nullptr, map->getSceneLogic());
+    ASSERT_EQ(2u, map->getCopyItems()->count());
+    engine::Retained<CopyNormalScene> kept;
+    kept = map;
+    engine::Node* hub = map->getParent();
+    ASSERT_NE(nullptr, hub);
+    hub->removeFromParent();
+    EXPECT_EQ(nullptr, map->getSceneLogic());
+    EXPECT_EQ(nullptr, map->getCopyItems());
+}
+
 TEST_F(CopyNormalSceneTest, ATapCountsUpToTenPointsOfScrollAndWithinTheBandOnly)
 {
     CopyNormalScene* map = showMap({{}, {}, {}, {}, {}, {}, {}});

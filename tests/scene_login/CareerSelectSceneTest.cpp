@@ -3,6 +3,7 @@
 #include "support/GameReplies.h"
 #include "support/TouchInjector.h"
 
+#include "AppShell/ToolsUtil.h"
 #include "Data/CareerSelect.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/CareerSelectScene.h"
@@ -35,7 +36,7 @@ public:
         m_previous = engine::RandomSource::setCurrent(this);
     }
     ~ScriptedRandom() override { engine::RandomSource::setCurrent(m_previous); }
-    void seed(long) override {}
+    void seed(long value) override { seeded = value; }
     long next() override
     {
         const long draw = m_draws.at(m_next);
@@ -47,6 +48,9 @@ private:
     std::vector<long> m_draws;
     std::size_t m_next = 0;
     engine::RandomSource* m_previous = nullptr;
+
+public:
+    long seeded = -1;
 };
 
 class CareerSelectSceneTest : public LoginFixture {
@@ -255,6 +259,20 @@ TEST_F(CareerSelectSceneTest, AnEmptyNicknameOrARefusedRoleIsToldInAMessageBox)
     EXPECT_EQ("昵称已存在", topPopup<WindowsTips>()->getMessageLabel()->getString());
     EXPECT_EQ(CareerSelectScene::kPendingCreation, screen->getPending());
     EXPECT_EQ(-1, player()->careerType);
+}
+
+TEST_F(CareerSelectSceneTest, TheRandomSlotIsTheDrawModuloSixtyThenThreeFromASeedOfTheTime)
+{
+    const struct {
+        long draw;
+        int slot;
+    } cases[] = {{61, 1}, {59, 2}, {120, 0}, {2147483647, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        ScriptedRandom random({c.draw});
+        EXPECT_EQ(c.slot, CareerSelectScene::getRandIndex());
+        EXPECT_EQ(static_cast<long>(ToolsUtil::getCurrentTime()), random.seeded);
+    }
 }
 
 TEST_F(CareerSelectSceneTest, AnUnverifiedAccountSeesTheInviteDialogAfterASecondAndATenth)

@@ -208,4 +208,14 @@ TEST_F(LoginAnnounceTest, AReplyOfAnotherServiceIsIgnoredAndAFailureLeavesTheBoa
     EXPECT_EQ(board, shownOnLoginBackground<LoginAnnounce>());
 }
 
+TEST_F(LoginAnnounceTest, ItsTipsBoxShowsTheTextOverTheBoard)
+{
+    LoginAnnounce* board = showBoard();
+    ASSERT_NE(nullptr, board);
+    board->showTips("公告已更新");
+    WindowsTips* box = topPopup<WindowsTips>();
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("公告已更新", box->getMessageLabel()->getString());
+}
+
 } // namespace

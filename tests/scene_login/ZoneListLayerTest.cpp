@@ -274,4 +274,15 @@ TEST_F(ZoneListLayerTest, AReplyOfAnotherServiceIsIgnoredAndAFailureIsShown)
     EXPECT_NE(std::string::npos, box->getMessageLabel()->getString().find("(500)"));
 }
 
+TEST_F(ZoneListLayerTest, ItsTipsBoxShowsTheTextOverTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(haveZones(m_allZones, {{2, "二区", {}}}));
+    ZoneListLayer* zones = open();
+    ASSERT_NE(nullptr, zones);
+    zones->showTips("服务器维护中");
+    WindowsTips* box = topPopup<WindowsTips>();
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("服务器维护中", box->getMessageLabel()->getString());
+}
+
 } // namespace

@@ -103,6 +103,18 @@ TEST_F(TaskDescTest, ThePanelShowsTheTaskWithEachRewardInTheSlotOfItsPlace)
     EXPECT_FLOAT_EQ(fit, monster->getScale());
 }
 
+TEST_F(TaskDescTest, TheNavigatorKnowsTheOpenPanelUntilItLeavesTheStage)
+{
+    EXPECT_EQ(nullptr, TaskSceneManager::shareManager()->getTaskDesc());
+    TaskDesc* first = openDesc([](TaskCfgBuf&) {});
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, TaskSceneManager::shareManager()->getTaskDesc());
+
+    ScenesManager::shareManage()->removeAllSubLayer();
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, TaskSceneManager::shareManager()->getTaskDesc());
+}
+
 TEST_F(TaskDescTest, EachStateShowsItsOneActionButton)
 {
     struct StateCase {

@@ -274,8 +274,10 @@ void CopyNormalScene::onEnter()
 void CopyNormalScene::onExit()
 {
     m_SceneLogic->cleanDataByCopyScene(this);
+    m_SceneLogic = nullptr;
     unschedule(engine::scheduleSelector(&CopyNormalScene::checkPlayerGuide));
     m_CopyItems->removeAllObjects();
+    m_CopyItems = nullptr;
     HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
     engine::Layer::onExit();
 }

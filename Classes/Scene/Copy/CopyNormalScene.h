@@ -44,8 +44,10 @@ public:
     static CopyNormalScene* create();
     bool init() override;
 
-    // The nodes in checkpoint order, and the list that holds them (null until built).
+    // The nodes in checkpoint order, and the list that holds them; the list and the logic object
+    // go when the map leaves the stage, which it never enters again.
     engine::Array* getCopyItems() const { return m_CopyItems; }
+    CopySceneBLL* getSceneLogic() const { return m_SceneLogic; }
     CUIScrollView* getNodeScrollView() const { return m_NodeScrollView; }
 
     // The world map's pass list, whose reply opens its first page.

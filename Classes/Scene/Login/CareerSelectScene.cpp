@@ -336,6 +336,13 @@ void CareerSelectScene::showTips(const char* text)
     WindowsTips::showMessageBox(text);
 }
 
+int CareerSelectScene::getRandIndex()
+{
+    engine::RandomSource& random = engine::RandomSource::current();
+    random.seed(static_cast<long>(ToolsUtil::getCurrentTime()));
+    return static_cast<int>(random.next() % 60 % kCareerCount);
+}
+
 bool CareerSelectScene::touchBegan(engine::Touch* touch)
 {
     m_dragStartX = static_cast<int>(touch->getLocation().x);

@@ -83,6 +83,8 @@ public:
     void kipStep(float dt);
     // A message box with the text over the running scene.
     void showTips(const char* text);
+    // A career slot 0, 1 or 2 drawn from the random source seeded with the current time.
+    static int getRandIndex();
 
     // Touch: every touch is claimed and none swallowed; a move turns the carousel only inside
     // the band between 2/5 and 3/4 of the layer's height.

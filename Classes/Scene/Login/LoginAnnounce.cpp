@@ -126,6 +126,11 @@ void LoginAnnounce::onExecuteHttpError(int, const char* text)
     WindowsTips::showFailure(text);
 }
 
+void LoginAnnounce::showTips(const char* text)
+{
+    WindowsTips::showMessageBox(text);
+}
+
 void LoginAnnounce::onEnter()
 {
     if (m_table) reorderChild(m_table, 1);

@@ -59,6 +59,8 @@ public:
     // with the replaced scene); any other result the host's login view. A failure shows its text.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
+    // A message box with the text over the running scene; no screen opens it.
+    void showTips(const char* text);
 
     // Stage: the table above the layout's widgets; the reply slot given back on leaving.
     void onEnter() override;

@@ -151,6 +151,11 @@ void ZoneListLayer::onExecuteHttpError(int, const char* text)
     WindowsTips::showFailure(text);
 }
 
+void ZoneListLayer::showTips(const char* text)
+{
+    WindowsTips::showMessageBox(text);
+}
+
 void ZoneListLayer::onEnter()
 {
     SubLayer::onEnter();

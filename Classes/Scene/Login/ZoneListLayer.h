@@ -66,6 +66,8 @@ public:
     void onReturnMenu(engine::Ref* sender);
     // The table and the menu go one priority ahead of the pop-up.
     void onSubItemsPriorityUpdate(float dt) override;
+    // A message box with the text over the running scene; no path of the pop-up opens it.
+    void showTips(const char* text);
 
     // Replies: a selection answered SUCCESS or LOGIN_LUCK_DRAW saves the account record and
     // opens a fresh enter-game layer (this goes with the replaced scene); any other result the

@@ -542,6 +542,7 @@ void NewStoreLayer::onExit()
         m_GoodsData->releaseStoreBuf();
         eCleanStoresEmpty = true;
     }
+    m_StoreManager->releaseImageResources();
     unscheduleAllSelectors();
     engine::Layer::onExit();
     connection()->getHttpConnector()->removeHttpDelegate(this);

@@ -2,6 +2,7 @@
 
 #include "AppShell/ScenesManager.h"
 #include "Net/HttpConnectManager.h"
+#include "Scene/CommonItem/WindowsTips.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -33,4 +34,13 @@ void closeStoreDialog(engine::Node* dialog)
     } else {
         dialog->removeFromParent(engine::Cleanup::Yes);
     }
+}
+
+WindowsTips* showStoreTips(const char* text)
+{
+    WindowsTips* box = WindowsTipsNodeLoader::load();
+    if (!box) return nullptr;
+    ScenesManager::shareManage()->addSubLayer(box);
+    if (text) box->setMessage(text);
+    return box;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 class ResponseHeader;
+class WindowsTips;
 
 namespace engine {
 class Node;
@@ -36,3 +37,7 @@ StoreReplyKind storeReplyKind(const ResponseHeader& header, const std::string& c
 // stale entry stays listed), else by removing it from the screen that holds it. A dialog may call
 // this on itself from its own handler: it lives on until the end of the frame.
 void closeStoreDialog(engine::Node* dialog);
+
+// The one-button message box as a pop-up, showing the text when there is one (else the layout's
+// own); null when its file does not read.
+WindowsTips* showStoreTips(const char* text);

@@ -6,11 +6,14 @@
 #include "Data/GameGoods.h"
 #include "Data/GoodsData.h"
 #include "AppShell/ToolsUtil.h"
+#include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Equipment/EquipmentEnhanceLayer.h"
 #include "Scene/NewStore/DevideLayer.h"
 #include "Scene/NewStore/ExpandLayer.h"
 #include "Scene/NewStore/GoodsDetailsLayer.h"
 #include "Scene/NewStore/NewStoreLayer.h"
+#include "Scene/NewStore/StoreDialogSupport.h"
+#include "Scene/NewStore/TempStoreLayer.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -35,6 +38,7 @@ const engine::Point kDevidePosition(0.0f, -20.0f);
 const engine::Point kDetailsPosition(0.0f, -30.0f);
 constexpr int kDetailsZOrder = 5;
 constexpr int kExpandZOrder = 3;
+constexpr int kRecycleZOrder = 100;
 constexpr const char* kResourceError = "Resource error!";
 
 // Pops the dialog in over the running scene.
@@ -168,6 +172,31 @@ void StoreManager::showExpandSelector()
     popIn(dialog);
 }
 
+void StoreManager::showTempStore()
+{
+    if (TempStoreLayer* store = TempStoreLayerLoader::load()) ScenesManager::shareManage()->addSubLayer(store);
+}
+
+void StoreManager::showRecyclePage()
+{
+    DevideLayer* dialog = DevideLayerLoader::load();
+    if (!dialog) return;
+    const GoodsDetailList* detail = m_GoodsData->getGoodsDetailList();
+    dialog->goodsCount = detail->count;
+    dialog->goodsType = detail->goodsTypeBuf;
+    dialog->goodsId = detail->id;
+    dialog->setPosition(kDevidePosition);
+    ToolsUtil::setScaleAction(dialog, 0.0f, true);
+    dialog->setZOrder(kRecycleZOrder);
+    m_StoreLayer->addChild(dialog);
+}
+
+void StoreManager::showTips(const char* text)
+{
+    WindowsTips* box = showStoreTips(text);
+    if (box && text) ToolsUtil::setScaleAction(box, 0.0f, true);
+}
+
 void StoreManager::useGoodsAtIndex(int currentCount, int usedCount, int rowIndex)
 {
     const int remaining = currentCount - usedCount;
@@ -203,6 +232,12 @@ void StoreManager::removeGoodsWithId(const std::string& id, int tab)
     m_StoreLayer->reloadListData();
 }
 
+void StoreManager::removeCurrentItem(int index)
+{
+    if (getGoodsAtTouchCellIndex(index)) currentList()->removeObjectAtIndex(static_cast<std::size_t>(index));
+    m_StoreLayer->reloadStoreListView();
+}
+
 void StoreManager::enterEquipmentAnhance()
 {
     EquipmentEnhanceLayer* container = EquipmentEnhanceLayerLoader::load();
@@ -210,3 +245,5 @@ void StoreManager::enterEquipmentAnhance()
     container->setEquipmentEnhanceLayerReturnType(EquipmentEnhanceLayer::RETURN_TYPE_STORE);
     ScenesManager::shareManage()->showEquipmentEnhanceLayer(container); // replaces the bag screen
 }
+
+void StoreManager::releaseImageResources() {}

@@ -50,6 +50,13 @@ public:
     // The expansion dialog over the options an ExtendIndex reply brought; the host's own message
     // box when its file does not read.
     void showExpandSelector();
+    // The temporary store as a sub-layer over the bag.
+    void showTempStore();
+    // The count dialog for the goods-detail record the last GetDetail reply brought, a child of
+    // the bag screen; nothing when its file does not read.
+    void showRecyclePage();
+    // The one-button message box, popped in with the text when there is one.
+    void showTips(const char* text);
 
     // A confirmed use or sale of `usedCount` of the `currentCount` held by the record at
     // `rowIndex` of the current tab: on All a used-up record goes and the used cells drop by one;
@@ -59,10 +66,17 @@ public:
     // A confirmed sale or recruit from a detail pop-up: the first record with the id leaves the
     // tab's list (Equipment or Hero), then the first one leaves the All list; the bag redraws.
     void removeGoodsWithId(const std::string& id, int tab);
+    // The record at `index` of the current tab's list leaves it (none outside the list); the bag
+    // list reloads in every case.
+    void removeCurrentItem(int index);
 
     // The enhance container over the item EquipmentData holds, returning to the bag; it replaces
     // the bag screen.
     void enterEquipmentAnhance();
+
+    // Called by the bag screen as it leaves the stage; the manager holds no pictures of its own,
+    // so there is nothing to give back yet.
+    void releaseImageResources();
 
 protected:
     StoreManager() = default;

@@ -90,6 +90,11 @@ void TempStoreLayer::showExpandSelector()
     addChild(dialog);
 }
 
+void TempStoreLayer::showTips(const char* text)
+{
+    showStoreTips(text);
+}
+
 void TempStoreLayer::onReturnItemPressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();

@@ -57,6 +57,8 @@ public:
     // The bag expansion dialog with the options just decoded, as a child of this screen; it only
     // closes when done.
     void showExpandSelector();
+    // The one-button message box with the text when there is one; nothing on this screen opens it.
+    void showTips(const char* text);
 
     // Return: back to the bag on its All tab, keeping the image caches (may replace this screen
     // once the reply comes).

@@ -432,6 +432,8 @@ void TaskDesc::onExit()
          {&goodsPictures, &goodsBackgrounds, &goodsCounts, &attributePictures, &attributeAmounts}) {
         group->clear();
     }
+    TaskSceneManager* navigator = TaskSceneManager::shareManager();
+    if (navigator->getTaskDesc() == this) navigator->setTaskDescNULL();
     connection()->getHttpConnector()->removeHttpDelegate(this);
     SubLayer::onExit();
 }

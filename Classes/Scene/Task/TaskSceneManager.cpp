@@ -56,6 +56,7 @@ void TaskSceneManager::openTaskDesc(const std::string* id)
     if (!desc || !data->isTaskDescEmpty()) return;
     desc->updateTaskDescMessage(data->getTaskDescDataAt());
     if (id) desc->setTaskId(*id);
+    taskDesc = desc;
     ScenesManager::shareManage()->addSubLayer(desc);
 }
 

@@ -8,6 +8,7 @@
 
 class GameAOPTips;
 class TaskDailyScene;
+class TaskDesc;
 class TaskScene;
 
 // The task navigator: builds the task screen, opens the description and the completion
@@ -27,6 +28,9 @@ public:
     // The description pop-up, filled from the held description; nothing when none is held.
     void showTaskDesc();
     void showTaskDesc(const std::string& id);
+    // The open description pop-up; it forgets itself when it leaves the stage.
+    void setTaskDescNULL() { taskDesc = nullptr; }
+    TaskDesc* getTaskDesc() const { return taskDesc; }
 
     // Tip views: the completion pop-up of a TASK_COMPLETED tip, and the award animation of the
     // open task screen for TASK_OBTAIN.
@@ -60,5 +64,6 @@ private:
     void openTaskDesc(const std::string* id);
 
     TaskScene* taskScene = nullptr;
+    TaskDesc* taskDesc = nullptr;
     TaskDailyScene* taskDailyScene = nullptr;
 };
