@@ -4,6 +4,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include <google/protobuf/stubs/logging.h>
+
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,7 +15,9 @@ namespace fuzzsupport {
 
 std::string scratchFolder(const char* target)
 {
-    std::string pattern = std::string("/tmp/") + target + ".XXXXXX";
+    struct stat memory {};
+    const char* root = ::stat("/dev/shm", &memory) == 0 && S_ISDIR(memory.st_mode) ? "/dev/shm/" : "/tmp/";
+    std::string pattern = std::string(root) + target + ".XXXXXX";
     const char* made = ::mkdtemp(pattern.data());
     require(made != nullptr);
     return pattern + "/";
@@ -28,6 +34,8 @@ void writeFile(const std::string& path, const std::uint8_t* data, std::size_t si
 void quietLog()
 {
     engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
+    // The protobuf library's own complaints (invalid UTF-8, missing fields) go too.
+    google::protobuf::SetLogHandler(nullptr);
 }
 
 void require(bool holds)

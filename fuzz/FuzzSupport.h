@@ -15,10 +15,12 @@ class Scene;
 // clock that moves one frame per step, so runs do not depend on the real time.
 namespace fuzzsupport {
 
-// A new folder under /tmp named after the target, with a trailing separator.
+// A new folder named after the target, with a trailing separator: in memory (/dev/shm) where the
+// system has it, so a database's syncs cost no disk, else under /tmp.
 std::string scratchFolder(const char* target);
 void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size);
-// Drops the engine's log lines: every input logs, and the output would only slow the run.
+// Drops the engine's and the protobuf library's log lines: every input logs, and the output
+// would only slow the run (and fill the disk of a long one).
 void quietLog();
 // Stops as soon as an invariant of the code under test fails, so the input is kept.
 void require(bool holds);

@@ -1,6 +1,8 @@
 // Writes arbitrary bytes as the local records database, then loads and saves every record as the
 // game does from start-up on: a damaged file is moved aside and made anew, and what is saved
-// after it is what is loaded.
+// after it is what is loaded. The folder is in memory, so the database's syncs cost nothing:
+// about 100 inputs a second on a loaded machine, the eight record operations of an input each
+// opening, checking and closing the database under the sanitizers.
 
 #include "FuzzSupport.h"
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer), runs
 # each over its saved corpus, then fuzzes each from a scratch copy of the corpus, so the saved one
-# only changes by hand. FUZZ_SECONDS (180 by default) is the time of the whole fuzzing, shared
-# evenly between the targets (10 s each at least), so CI's time stays bounded as targets are added.
+# only changes by hand, and prints each target's speed and peak memory. FUZZ_SECONDS (180 by
+# default) is the time of the whole fuzzing, shared evenly between the targets (10 s each at
+# least), so CI's time stays bounded as targets are added.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -31,5 +32,6 @@ for corpus in "${corpora[@]}"; do
   "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$scratch" >"$log" 2>&1 || status=$?
   tail -n 40 "$log"
   rm -rf "$scratch"
+  echo "== $target: $(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1) inputs a second, peak memory $(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -n 1) MB"
   [ "$status" -eq 0 ] || { echo "$target failed; the crashing input is named in $log"; exit "$status"; }
 done
