@@ -33,6 +33,7 @@ constexpr int Equipment = RequestEnum_Command_Equipment;
 constexpr int EquipmentEnhance = RequestEnum_Command_EquipmentEnhance;
 constexpr int Store = RequestEnum_Command_Store;
 constexpr int Embattle = RequestEnum_Command_Embattle;
+constexpr int ShopService = RequestEnum_Command_ShopService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -178,14 +179,29 @@ Tap partnerReturn(int frame)
 // Legs shoot a refusal's toast soon after the tap (it shows for a second), and tap on only
 // after a generous wait for the reply.
 const std::vector<Leg> kVeteranLegs = {
+    // The hub's online gift is still counting down, so taking it is refused; the player summary
+    // opens the details, whose buy button offers stamina, which is bought (the details are asked
+    // again), and the return goes back to the hub.
+    {"hub",
+     Tap{50, 330, 160},
+     {
+         {"online_refused", 95, {GeneralActivityService}, nullptr, Tap{300, 160, 60}},
+         {"details", 550, {Hero}, "Layer/ShouYeXinXi.ccbi as MainDetails", Tap{600, 150, 530}},
+         {"power_offer", 850, {ShopService}, "Part/ShouYeXinXiPart.ccbi as PowerBuy", Tap{900, 240, 505}},
+         {"power_bought", 1150, {ShopService, Hero}, nullptr, Tap{1200, 410, 65}},
+         hubAgain(1500),
+     }},
     // The partner card of the hub's strip opens the partner screen on the player's own role; a
-    // head of the strip chooses 月灵, and the return item goes back to the hub.
+    // head of the strip chooses 月灵, whose worn 秋水剑 shows its details over the screen; the
+    // return item goes back to the hub.
     {"partners",
      kPartnerCard,
      {
          partnerScreen("partner_screen", 250, Tap{300, 186, 116}),
-         {"partner_chosen", 450, {}, nullptr, partnerReturn(500)},
-         hubAgain(750),
+         {"partner_chosen", 450, {}, nullptr, Tap{500, 290, 315}},
+         {"equipment_details", 750, {Store}, "Layer/ZhuangBeiXinXi.ccbi as HeroPartnerEquitment", Tap{800, 440, 228}},
+         {"details_closed", 1000, {}, nullptr, partnerReturn(1050)},
+         hubAgain(1350),
      }},
     // The drug button opens the force drugs of the player's own role: a second-grade drug is
     // taken, one more of the used-up first grade is refused, and the return goes back through
