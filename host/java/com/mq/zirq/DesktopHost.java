@@ -83,7 +83,10 @@ public final class DesktopHost {
             if (window != null && window.isClosed()) break;
             double interval = animationInterval(settings);
             elapsed += interval;
-            next += (long) (interval * 1e9);
+            // A frame that ran late moves the schedule on rather than leaving frames to catch up
+            // back to back: the game's clock is the wall clock, and such a burst would pass many
+            // frames (and a script's frame-counted waits) in next to no game time.
+            next = Math.max(next + (long) (interval * 1e9), System.nanoTime());
             sleepUntil(next);
         }
         if (drawing) takeScreenshots(settings, frame, true);
