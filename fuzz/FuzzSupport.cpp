@@ -10,8 +10,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace fuzzsupport {
+
+namespace {
+
+// Never destroyed: the exit handler below still reads it.
+std::vector<std::string>& madeFolders()
+{
+    static std::vector<std::string>* folders = new std::vector<std::string>();
+    return *folders;
+}
+
+void removeMadeFolders()
+{
+    std::error_code ignored;
+    for (const std::string& folder : madeFolders()) std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
 
 std::string scratchFolder(const char* target)
 {
@@ -20,6 +40,8 @@ std::string scratchFolder(const char* target)
     std::string pattern = std::string(root) + target + ".XXXXXX";
     const char* made = ::mkdtemp(pattern.data());
     require(made != nullptr);
+    if (madeFolders().empty()) std::atexit(removeMadeFolders);
+    madeFolders().push_back(pattern);
     return pattern + "/";
 }
 

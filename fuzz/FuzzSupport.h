@@ -16,7 +16,8 @@ class Scene;
 namespace fuzzsupport {
 
 // A new folder named after the target, with a trailing separator: in memory (/dev/shm) where the
-// system has it, so a database's syncs cost no disk, else under /tmp.
+// system has it, so a database's syncs cost no disk, else under /tmp. It is removed when the
+// process exits normally; a crash leaves it for a look.
 std::string scratchFolder(const char* target);
 void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 // Drops the engine's and the protobuf library's log lines: every input logs, and the output
