@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -25,14 +24,18 @@ TEST(PackageLayoutsTest, EveryLayoutFileOfThePackageReads)
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-TEST(PackageLayoutsTest, ThePackageListsTheImagesItsFilesNameAndItLacks)
+// A picture missing from a release build is silent: the package must hold every one it names.
+TEST(PackageLayoutsTest, ThePackageHoldsEveryPictureItsFilesAndTheCodeName)
 {
     testsupport::EngineHarness engine;
     engine::FileUtils::instance().setPopupNotify(false);
-    const std::vector<MissingImage> missing = testsupport::missingPackageImages(PACKAGE_RES_DIR);
-    std::cout << missing.size() << " images named in the package are not in it:\n";
-    for (const MissingImage& entry : missing) std::cout << "  " << entry << "\n";
-    RecordProperty("missing_images", static_cast<int>(missing.size()));
+    for (const MissingImage& entry : testsupport::missingPackageImages(PACKAGE_RES_DIR)) {
+        ADD_FAILURE() << "not in the package: " << entry;
+    }
+    const std::vector<std::string> code = {GAME_SOURCE_DIR "/Classes", GAME_SOURCE_DIR "/engine"};
+    for (const MissingImage& entry : testsupport::missingCodeImages(PACKAGE_RES_DIR, code)) {
+        ADD_FAILURE() << "not in the package: " << entry;
+    }
 }
 
 TEST(PackageLayoutsTest, TheImageListNamesEachAbsentPictureFileWithTheFileThatNamesIt)
@@ -46,6 +49,9 @@ TEST(PackageLayoutsTest, TheImageListNamesEachAbsentPictureFileWithTheFileThatNa
     };
     writeFile("Texture/Common/there.png", "");
     writeFile("Texture/Here.PNG", "");
+    writeFile("Texture/Sheet.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+              "<key>on.png</key><dict/><key>lit.png</key><dict/></dict></dict></plist>");
     writeFile("Data/Image_Info.plist",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
               "<key>10001</key><string>hero.png</string>"
@@ -62,15 +68,35 @@ TEST(PackageLayoutsTest, TheImageListNamesEachAbsentPictureFileWithTheFileThatNa
         "</node>");
     testsupport::writeLayoutFile(package.file("Layer/Other.layout"),
                                  "<node kind=\"ControlButton\" backgroundHighlighted=\"Texture/Absent.png\"/>");
+    // A layout that loads sheets looks for its frames in them only.
+    std::filesystem::create_directories(package.file("Part"));
+    std::ofstream(package.file("Part/Sheets.layout"))
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><layout><sheet file=\"Texture/Sheet.plist\"/>"
+           "<sheet file=\"Texture/Gone.plist\"/><node kind=\"Sprite\" frame=\"lit.png\"/>"
+           "<node kind=\"Sprite\" frame=\"sheet_frame.png\"/></layout>";
 
     const std::vector<MissingImage> expected = {
         {"Texture/Absent.png", "Layer/Box.layout"},
         {"Texture/Absent.png", "Layer/Other.layout"},
+        {"Texture/Gone.plist", "Part/Sheets.layout"},
         {"Texture/Off.JPG", "Layer/Box.layout"},
         {"Texture/Org/hero.png", "Data/Image_Info.plist"},
         {"loose.jpg", "Data/Image_Info.plist"},
+        {"sheet_frame.png", "Layer/Box.layout"},
+        {"sheet_frame.png", "Part/Sheets.layout"},
     };
     EXPECT_EQ(expected, testsupport::missingPackageImages(package.path()));
+
+    // The code's literals: package files and bare sheet frames, comment lines left out.
+    writeFile("src/Scene/Screen.cpp",
+              "const char* a = \"Texture/Common/there.png\"; const char* b = \"Texture/None.png\";\n"
+              "    // \"Texture/InAComment.png\" is only talked about\n"
+              "show(\"on.png\", \"off.png\", \"Texture/Sheet.plist\");\n");
+    const std::vector<MissingImage> expectedInCode = {
+        {"Texture/None.png", "src/Scene/Screen.cpp"},
+        {"off.png", "src/Scene/Screen.cpp"},
+    };
+    EXPECT_EQ(expectedInCode, testsupport::missingCodeImages(package.path(), {package.file("src")}));
 }
 
 TEST(PackageLayoutsTest, TheCheckNamesEveryFileThatDoesNotReadCleanly)

@@ -13,6 +13,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 
 namespace testsupport {
@@ -39,14 +41,106 @@ bool namesASheetFrame(const std::string& attribute)
     return endsWithNoCase(attribute, "frame");
 }
 
-void collectLayoutPictures(const pugi::xml_node& node, const std::string& file, std::set<MissingImage>& named)
+bool isPackageFile(const std::string& root, const std::string& name)
+{
+    return std::filesystem::is_regular_file(std::filesystem::path(root) / name);
+}
+
+// The frame names of a sheet's list ("frames" keys); none when the list does not read.
+std::set<std::string> sheetFrames(const std::string& root, const std::string& sheet)
+{
+    std::set<std::string> frames;
+    pugi::xml_document document;
+    if (!document.load_file((std::filesystem::path(root) / sheet).string().c_str())) return frames;
+    const pugi::xml_node top = document.child("plist").child("dict");
+    for (pugi::xml_node key = top.child("key"); key; key = key.next_sibling("key")) {
+        if (std::string(key.text().get()) != "frames") continue;
+        for (pugi::xml_node frame = key.next_sibling("dict").child("key"); frame; frame = frame.next_sibling("key")) {
+            frames.insert(frame.text().get());
+        }
+    }
+    return frames;
+}
+
+// Every frame of every sheet list under the package's Texture folder.
+std::set<std::string> packageFrames(const std::string& root)
+{
+    std::set<std::string> frames;
+    const std::filesystem::path textures = std::filesystem::path(root) / "Texture";
+    if (!std::filesystem::is_directory(textures)) return frames;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(textures)) {
+        if (entry.path().extension() != ".plist") continue;
+        const std::set<std::string> sheet =
+            sheetFrames(root, std::filesystem::relative(entry.path(), root).generic_string());
+        frames.insert(sheet.begin(), sheet.end());
+    }
+    return frames;
+}
+
+// The double-quoted strings of a line of code.
+std::vector<std::string> stringLiterals(const std::string& line)
+{
+    std::vector<std::string> literals;
+    for (std::size_t open = line.find('"'); open != std::string::npos;) {
+        const std::size_t close = line.find('"', open + 1);
+        if (close == std::string::npos) break;
+        literals.push_back(line.substr(open + 1, close - open - 1));
+        open = line.find('"', close + 1);
+    }
+    return literals;
+}
+
+// "Texture/..." with a picture's or a sheet list's extension, no format directive in it.
+bool isPackageFileName(const std::string& literal)
+{
+    if (literal.rfind("Texture/", 0) != 0 || literal.find('%') != std::string::npos) return false;
+    return isImageName(literal) || endsWithNoCase(literal, ".plist");
+}
+
+// A bare "name.png", as sheet frames are named.
+bool isFrameName(const std::string& literal)
+{
+    if (literal.size() <= 4 || !std::isalpha(static_cast<unsigned char>(literal[0]))) return false;
+    if (literal.compare(literal.size() - 4, 4, ".png") != 0) return false;
+    return std::all_of(literal.begin(), literal.end() - 4,
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// A layout's picture files in `named`, its frames in `frames`.
+void collectLayoutPictures(const pugi::xml_node& node, const std::string& file, std::set<MissingImage>& named,
+                           std::set<std::string>& frames)
 {
     for (const pugi::xml_node& child : node.children("node")) {
         for (const pugi::xml_attribute& attribute : child.attributes()) {
             const std::string value = attribute.value();
-            if (!namesASheetFrame(attribute.name()) && isImageName(value)) named.insert({value, file});
+            if (!isImageName(value)) continue;
+            if (namesASheetFrame(attribute.name())) {
+                frames.insert(value);
+            } else {
+                named.insert({value, file});
+            }
         }
-        collectLayoutPictures(child, file, named);
+        collectLayoutPictures(child, file, named, frames);
+    }
+}
+
+// The frames a layout names that none of the sheets it loads (any of the package's when it loads
+// none) holds; its sheet files go into `named`.
+void collectMissingFrames(const std::string& root, const pugi::xml_node& layout, const std::string& file,
+                          const std::set<std::string>& frames, const std::set<std::string>& allFrames,
+                          std::set<MissingImage>& named, std::vector<MissingImage>& missing)
+{
+    std::set<std::string> ownFrames;
+    bool loadsSheets = false;
+    for (const pugi::xml_node& sheet : layout.children("sheet")) {
+        const std::string list = sheet.attribute("file").value();
+        named.insert({list, file});
+        const std::set<std::string> listed = sheetFrames(root, list);
+        ownFrames.insert(listed.begin(), listed.end());
+        loadsSheets = true;
+    }
+    for (const std::string& frame : frames) {
+        if (!(loadsSheets ? ownFrames : allFrames).count(frame)) missing.push_back({frame, file});
     }
 }
 
@@ -68,17 +162,49 @@ std::vector<MissingImage> missingPackageImages(const std::string& root)
 {
     engine::FileUtils::instance().setResourceRoot(root);
     std::set<MissingImage> named;
+    std::vector<MissingImage> missing;
+    const std::set<std::string> allFrames = packageFrames(root);
     collectTablePictures(named);
     for (const std::string& file : layoutFilesUnder(root)) {
         pugi::xml_document document;
         const std::string path = (std::filesystem::path(root) / file).string();
-        if (document.load_file(path.c_str())) collectLayoutPictures(document.child("layout"), file, named);
+        if (!document.load_file(path.c_str())) continue;
+        std::set<std::string> frames;
+        collectLayoutPictures(document.child("layout"), file, named, frames);
+        collectMissingFrames(root, document.child("layout"), file, frames, allFrames, named, missing);
     }
-    std::vector<MissingImage> missing;
     for (const MissingImage& entry : named) {
-        if (!std::filesystem::is_regular_file(std::filesystem::path(root) / entry.image)) missing.push_back(entry);
+        if (!isPackageFile(root, entry.image)) missing.push_back(entry);
     }
+    std::sort(missing.begin(), missing.end());
     return missing;
+}
+
+std::vector<MissingImage> missingCodeImages(const std::string& root, const std::vector<std::string>& sourceDirs)
+{
+    const std::set<std::string> frames = packageFrames(root);
+    std::set<MissingImage> missing;
+    for (const std::string& dir : sourceDirs) {
+        const std::filesystem::path base = std::filesystem::path(dir).parent_path();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h") continue;
+            const std::string file = std::filesystem::relative(entry.path(), base).generic_string();
+            std::ifstream source(entry.path());
+            std::string line;
+            while (std::getline(source, line)) {
+                const std::size_t text = line.find_first_not_of(" \t");
+                if (text == std::string::npos || line.compare(text, 2, "//") == 0) continue;
+                for (const std::string& literal : stringLiterals(line)) {
+                    const bool found = isPackageFileName(literal) ? isPackageFile(root, literal)
+                                       : isFrameName(literal)     ? frames.count(literal) > 0
+                                                                  : true;
+                    if (!found) missing.insert({literal, file});
+                }
+            }
+        }
+    }
+    return {missing.begin(), missing.end()};
 }
 
 } // namespace testsupport

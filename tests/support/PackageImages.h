@@ -22,10 +22,17 @@ struct MissingImage {
     }
 };
 
-// The image files that a package's image table (Data/Image_Info.plist, each name in the folder
-// its id range gives) and its layout files (every picture file a node names) call for and the
-// package under `root` lacks, one entry per name and naming file, sorted. Sheet frames are not
-// files and are left to the layout check. Leaves the resource root pointing at `root`.
+// The pictures that a package's image table (Data/Image_Info.plist, each name in the folder its
+// id range gives) and its layout files (every picture or sheet file a node names, and every sheet
+// frame, looked for in the layout's own sheets or, when it loads none, in any sheet of the
+// package) call for and the package under `root` lacks, one entry per name and naming file,
+// sorted. Leaves the resource root pointing at `root`.
 std::vector<MissingImage> missingPackageImages(const std::string& root);
+
+// The pictures that the code under `sourceDirs` names as string literals and the package under
+// `root` lacks: a "Texture/..." file, or a bare "name.png" as a frame of one of the package's
+// sheets. Comment lines are skipped; names built at run time are not seen. Sorted, the naming file
+// relative to its source folder's parent.
+std::vector<MissingImage> missingCodeImages(const std::string& root, const std::vector<std::string>& sourceDirs);
 
 } // namespace testsupport

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Paints the package's stand-in pictures from scripts/standins/pictures.tsv into res/. Run by hand
+# after changing the table; the pictures are committed. Reruns write identical files.
+# An artist's picture replaces a stand-in by taking its row out of the table and its file's place.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/env.sh
+build=build/test
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
+  -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=ON
+cmake --build "$build" --target standin_painter
+"$build/scripts/standins/standin_painter" scripts/standins/pictures.tsv res
