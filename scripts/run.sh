@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release of the library, the desktop host and the stand-in game
 # server, and starts the host, which shows the game in a window (headless where there is no
-# display). Arguments go to the host (--help lists them and the scenarios), but for
+# display). Arguments go to the host (--help lists them and the scenarios, building nothing), but for
 # --scenario NAME. Without --endpoint the host plays against the stand-in server on a free port of
 # 127.0.0.1, answering from the scenario NAME (a file of tests/standin/scenarios/ without .txtpb, or
 # a path), else the file GAME_SCENARIO names, else a new player; the server stops when the host ends.
@@ -33,17 +33,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-"$root/scripts/install-deps.sh"
-source "$root/scripts/env.sh"
-
-build="$root/build/release"
-# The stand-in server is built from the test support: the tests are configured, but only the host,
-# the library and the server are built.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=ON -DGAME_BUILD_BENCHMARKS=OFF \
-  -DGAME_DEVELOPER_TOOLS=ON >/dev/null
-cmake --build "$build" --target zirq_host standin_server
-
+# Help configures and builds nothing and starts no server: the host's options come from its
+# classes compiled into a scratch folder.
 if $help; then
+  source "$root/scripts/env.sh"
   echo "usage: scripts/run.sh [--scenario NAME] [host options]"
   echo "  --scenario NAME         the stand-in server's scenario: a file of tests/standin/scenarios/"
   echo "                          without .txtpb, or a path (default: GAME_SCENARIO, else new_player)"
@@ -55,9 +48,22 @@ if $help; then
     sed -n '/^#/!q; s/^# \{0,1\}/      /p' "$file"
   done
   echo
-  java -jar "$build/host/zirq_host.jar" --help
+  classes="$(mktemp -d)"
+  trap 'rm -rf "$classes"' EXIT
+  javac -d "$classes" -sourcepath "$root/host/java" "$root/host/java/com/mq/zirq/DesktopHost.java"
+  java -cp "$classes" com.mq.zirq.DesktopHost --help
   exit 0
 fi
+
+"$root/scripts/install-deps.sh"
+source "$root/scripts/env.sh"
+
+build="$root/build/release"
+# The stand-in server is built from the test support: the tests are configured, but only the host,
+# the library and the server are built.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_TESTS=ON -DGAME_BUILD_BENCHMARKS=OFF \
+  -DGAME_DEVELOPER_TOOLS=ON >/dev/null
+cmake --build "$build" --target zirq_host standin_server
 
 # The host runs in a folder of its own: the package is its res/, and what the game writes stays there.
 [[ "$scenario" == /* ]] || scenario="$PWD/$scenario"

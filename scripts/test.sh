@@ -3,6 +3,8 @@
 # (warnings as errors, developer tools in), runs every test, each in a process of its own, then
 # builds once more without the developer tools, as a phone release has it, and runs the tests that
 # do not need them; last come the fuzz targets.
+# The number of jobs: CMAKE_BUILD_PARALLEL_LEVEL for the builds (cmake --build reads it) and
+# CTEST_PARALLEL_LEVEL for the tests when set, else every core.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -12,7 +14,7 @@ build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON \
   -DGAME_DEVELOPER_TOOLS=ON >/dev/null
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 # Without sanitizers or benchmarks: this pass only keeps the release configuration building and
 # its behaviour tested.
@@ -20,6 +22,6 @@ lean="$root/build/test-without-tools"
 cmake -S "$root" -B "$lean" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=OFF \
   -DGAME_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$lean"
-ctest --test-dir "$lean" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$lean" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 "$root/scripts/fuzz.sh"
