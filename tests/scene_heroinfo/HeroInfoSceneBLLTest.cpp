@@ -7,6 +7,7 @@
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
+#include "engine/io/FileUtils.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
@@ -15,8 +16,12 @@
 
 #include "EquipmentService.pb.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -123,8 +128,15 @@ TEST_F(HeroInfoSceneBLLTest, TheExperienceBarIsAShareOfItsFrameHiddenBelowOnePer
 
 TEST_F(HeroInfoSceneBLLTest, APictureIs216PointsTallAtTheCellsCentreAndAMissingOneKeepsItsSize)
 {
+    // A downloaded pack's image table lists a picture that neither the pack nor the package holds.
+    testsupport::TempDir pack;
+    std::filesystem::create_directories(pack.file("Data"));
+    std::ofstream(pack.file("Data/Image_Info.plist"))
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+           "<key>10001</key><string>hero_10001.png</string><key>19999</key><string>hero_absent.png</string>"
+           "</dict></plist>";
+    engine::FileUtils::instance().setSearchPaths({pack.path()});
     HeroResponse list = foreignList(2);
-    // Listed in the image table, but the package has no such file.
     list.mutable_battleforcebuf(1)->set_spriteid(19999);
     fetchForeignList(list);
 
