@@ -272,6 +272,18 @@ const std::vector<Leg> kVeteranLegs = {
          {"bag_again", 1800, {Store}, "Layer/CangKu as NewStoreLayer", Tap{1850, 430, 35}},
          hubAgain(2100),
      }},
+    // The bag's expand button lists the extensions: five more cells are bought; asked again,
+    // twenty more are refused at the bag's limit.
+    {"bag_expansion",
+     Tap{50, 240, 675},
+     {
+         {"bag", 300, {Store}, "Layer/CangKu as NewStoreLayer", Tap{350, 230, 550}},
+         {"expansion", 600, {Store}, "Part/CangKuPart_03 as ExpandLayer", Tap{650, 370, 260}},
+         {"extended", 900, {Store}, nullptr, Tap{950, 230, 550}},
+         {"expansion_again", 1200, {Store}, "Part/CangKuPart_03 as ExpandLayer", Tap{1250, 370, 380}},
+         {"extension_refused", 1295, {Store}, nullptr, Tap{1500, 430, 35}},
+         hubAgain(1800),
+     }},
     // The hub's more menu opens the formation: a tap on 铁山 drops him on his own place, which
     // sends the line-up and is taken; a tap on the locked fourth place says when it opens. Return
     // asks for the line-up, and the hub's frame shows the hub with it.
