@@ -69,6 +69,9 @@
 #include "Scene/Equipment/EquipmentSaleLayer.h"
 #include "Scene/Equipment/EquipmentSelectLayer.h"
 #include "Scene/Equipment/EquipmentSelectListItem.h"
+#include "Scene/GameMall/GameMallLayer.h"
+#include "Scene/GameMall/MallListItem.h"
+#include "Scene/GameMall/SalesItemDetail.h"
 #include "Scene/GodHead/GodHeadDetailSubLayer.h"
 #include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
@@ -188,6 +191,8 @@ constexpr int kAfterHubSection = 31;
 const engine::Point kLoginLayerPlace(240, 0);
 // The password change form stands higher: it has four boxes.
 const engine::Point kPasswordChangePlace(240, 60);
+// The mall's third category, the coupon page.
+constexpr int kCouponCategory = 2;
 
 template <class T, class Loader>
 RegisteredLayout registered()
@@ -281,6 +286,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<EquipmentSelectListItem, EquipmentSelectListItemNodeLoader>(),
         registered<TempStoreLayer, TempStoreLayerLoader>(),
         registered<TGoodsItem, TGoodsItemNodeLoader>(),
+        registered<GameMallLayer, GameMallLayerLoader>(),
+        registered<MallListItem, MallListItemNodeLoader>(),
+        registered<SalesItemDetail, SalesItemDetailNodeLoader>(),
         registered<RealmScene, RealmLayerLoader>(),
         registered<RealmSelectPartner, RealmSelectPartnerLoader>(),
         registered<RealmPartnerItem, RealmPartnerItemNodeLoader>(),
@@ -701,6 +709,19 @@ void ScenesManager::showTempStore()
     // The lists a bag empties on leaving hold the store's first page.
     keepShownBagLists();
     replaceMainSceneLayer(store);
+}
+
+void ScenesManager::showGameMallScene()
+{
+    cleanUICache();
+    showOnNewScene(GameMallLayerLoader::load());
+}
+
+void ScenesManager::showGameMallSceneToCoupion()
+{
+    GameMallLayer* mall = GameMallLayerLoader::load();
+    if (mall) mall->setHightLightIndex(kCouponCategory);
+    showOnNewScene(mall);
 }
 
 void ScenesManager::showPartnerDrugScene(Node* node)

@@ -136,6 +136,11 @@ public:
     // The temporary store as the content, with the pop-ups closed; it shows the page its opener
     // decoded into the goods data. Nothing when the file does not load.
     void showTempStore();
+    // The mall on a new scene, run or replacing the running one, over the categories and page 1
+    // its opener decoded: on its first category with the image caches purged, or on the third
+    // (the coupon page) without. Nothing when its file does not load.
+    void showGameMallScene();
+    void showGameMallSceneToCoupion();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

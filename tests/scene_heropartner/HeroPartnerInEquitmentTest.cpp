@@ -5,6 +5,7 @@
 #include "Data/HeroPartnerWearEquitment.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/GameMall/GameMallLayer.h"
 #include "Scene/HeroPartner/HeroPartnerEquitmentCell.h"
 #include "Scene/HeroPartner/HeroPartnerInEquitment.h"
 #include "Scene/UI/CUITableView.h"
@@ -250,6 +251,32 @@ TEST_F(HeroPartnerInEquitmentTest, AnEmptyListOffersTheShopWhoseConfirmAsksForTh
     EXPECT_EQ(2, request.shopitemtype());
     EXPECT_EQ(1, request.pageno());
     EXPECT_EQ(chooser, shownChooser());
+}
+
+TEST_F(HeroPartnerInEquitmentTest, AnAcceptedShopListOpensTheMallOnItsEquipmentCategory)
+{
+    HeroPartnerInEquitment* chooser = openChooser(page(EquipmentEnum_ResulttType_Success, {}));
+    ASSERT_NE(nullptr, chooser);
+    ShopResponse shop;
+    shop.mutable_request()->set_requesttype(ShopEnum_ShopRequestType_INDEX);
+    shop.mutable_request()->set_shopitemtype(2);
+    shop.mutable_request()->set_pageno(1);
+    for (const char* title : {"热卖", "道具", "装备"}) {
+        ShopItem* category = shop.add_shopitem();
+        category->set_id(title);
+        category->set_title(title);
+        category->set_spriteid(0);
+        category->set_type(shop.shopitem_size() - 1);
+    }
+    replyWith(RequestEnum_Command_ShopService, shop);
+    YesNoBox* box = newestOnRunningScene<YesNoBox>();
+    ASSERT_NE(nullptr, box);
+    m_engine.stepFrame();
+    tap(member<engine::ControlButton>(box, "m_Confirm"));
+    ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<GameMallLayer>() != nullptr; }));
+    EXPECT_EQ(2, newestOnRunningScene<GameMallLayer>()->getHightLightIndex());
+    EXPECT_EQ(nullptr, shownChooser());
+    EXPECT_FALSE(loading());
 }
 
 TEST_F(HeroPartnerInEquitmentTest, ReturnAndCancelAskTheListAndAnAcceptedOneReopensThePartnerScreen)

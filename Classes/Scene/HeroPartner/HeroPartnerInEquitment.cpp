@@ -150,7 +150,9 @@ void HeroPartnerInEquitment::onExecuteHttpReceiveData(ResponseHeader header, std
         break;
     case kShopList:
         if (!connection->checkCommandForHeader(RequestEnum_Command_ShopService, header)) return;
-        if (GameDataManager::shareManager()->decodeShopListData(content)) navigator->dimissLoading();
+        if (!GameDataManager::shareManager()->decodeShopListData(content)) return;
+        navigator->dimissLoading();
+        navigator->showGameMallSceneToCoupion(); // replaces the scene, and this chooser with it
         break;
     }
 }

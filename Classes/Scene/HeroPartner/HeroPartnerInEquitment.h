@@ -65,7 +65,7 @@ public:
     void onReturnMenu(engine::Ref* sender);
     void onCancelButton(engine::Ref* sender, unsigned int controlEvent);
     void onSureButton(engine::Ref* sender, unsigned int controlEvent);
-    // The confirm box's shop offer: asks for the shop's list.
+    // The confirm box's shop offer: asks for the shop's equipment page, whose reply opens the mall on it.
     void sendShopRequest();
     // The partner list on the way back; scheduled for the frame after a good equip.
     void sendRequestHeroList(float dt);

@@ -41,6 +41,9 @@ constexpr int kHighlightZOrder = 100;
 constexpr int kHomeHighlight = 1;
 constexpr int kEquipmentHighlight = 2;
 constexpr int kStoreHighlight = 3;
+constexpr int kMallHighlight = 5;
+// The mall opens on its first category's first page.
+constexpr int kFirstShopItemType = 0;
 
 } // namespace
 
@@ -99,6 +102,20 @@ void GameMainScene::sendStoreRequest(float)
     ScenesManager::shareManage()->showLoading("...");
     HttpConnectManager::shareConnectManager()->sendGoodsListRequest(StoreEnum_StoreRequestType_List,
                                                                     StoreEnum_StoreGoodsType_ALL_TYPE, 1, this);
+}
+
+void GameMainScene::onMallMenuItemPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_SelectPage == kMallPage) return;
+    m_SelectPage = kMallPage;
+    sendGameMallRequest(0.0f);
+}
+
+void GameMainScene::sendGameMallRequest(float)
+{
+    ScenesManager::shareManage()->showLoading("...");
+    HttpConnectManager::shareConnectManager()->sendShopListRequest(kFirstShopItemType, this, 1);
 }
 
 void GameMainScene::sendHeroPatnerRequest(float)
@@ -205,6 +222,15 @@ void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         lightOnNavigationItemAt(kStoreHighlight);
         scenes->showNewStoreScene(); // replaces the content; this frame stays
         break;
+    case kMallPage:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ShopService, header)) {
+            m_SelectPage = kNoPage;
+            return;
+        }
+        if (!GameDataManager::shareManager()->decodeShopListData(content)) return;
+        lightOnNavigationItemAt(kMallHighlight);
+        scenes->showGameMallScene(); // replaces the scene, and this frame with it
+        break;
     case kPartnerPage:
         if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) {
             m_SelectPage = kNoPage;
@@ -271,7 +297,8 @@ const engine::LayoutBindingTable& GameMainScene::layoutBindings() const
                                   .member("m_WindowsRightUp", &GameMainScene::m_WindowsRightUp)
                                   .menu("mainMenuItemPressed", &GameMainScene::onMainMenuItemPressed)
                                   .menu("equipmentMenuItemPressed", &GameMainScene::onEquipmentMenuItemPressed)
-                                  .menu("backpackMenuItemPressed", &GameMainScene::onBackpackMenuItemPressed);
+                                  .menu("backpackMenuItemPressed", &GameMainScene::onBackpackMenuItemPressed)
+                                  .menu("mallMenuItemPressed", &GameMainScene::onMallMenuItemPressed);
     return table;
 }
 

@@ -44,6 +44,7 @@ public:
     static constexpr int kPartnerPage = 11;
     static constexpr int kEquipmentPage = 14;
     static constexpr int kStorePage = 10;
+    static constexpr int kMallPage = 34;
     static constexpr int kCloudCount = 20;
     static constexpr float kCloudSeconds = 150.0f;
     static constexpr int kTipsZOrder = 101;
@@ -69,6 +70,10 @@ public:
     // The bag item asks for page 1 of the bag's All tab; its reply opens the bag.
     void onBackpackMenuItemPressed(engine::Ref* sender);
     void sendStoreRequest(float dt);
+    // The mall item asks for page 1 of the first category; its reply opens the mall in a scene
+    // of its own.
+    void onMallMenuItemPressed(engine::Ref* sender);
+    void sendGameMallRequest(float dt);
     // The partner page, which no bar item shows: every pop-up closes and the partner list is
     // asked; its reply opens the partner screen on the first partner.
     void sendHeroPatnerRequest(float dt);
