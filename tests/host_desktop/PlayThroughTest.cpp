@@ -309,6 +309,18 @@ const std::vector<Leg> kVeteranLegs = {
          {"tasks_again", 1600, {}, nullptr, Tap{1650, 430, 35}},
          hubAgain(1900),
      }},
+    // The hub's mall item opens the mall on its first category; the first item's buy button opens
+    // the buy dialog, Max sets ten and Confirm buys them, the mall's coupon shown anew under the
+    // purchase's toast. Return asks for the player's role and shows the hub.
+    {"mall",
+     Tap{50, 432, 675},
+     {
+         {"mall", 300, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{350, 388, 330}},
+         {"buy", 550, {}, "Part/ShangChengPart_05 as SalesItemDetail", Tap{600, 400, 392}},
+         {"max", 800, {}, nullptr, Tap{850, 165, 470}},
+         {"bought", 895, {ShopService}, nullptr, Tap{1100, 430, 30}},
+         hubAgain(1400),
+     }},
 };
 
 // Names the leg in the test's description.
