@@ -34,6 +34,11 @@ constexpr int EquipmentEnhance = RequestEnum_Command_EquipmentEnhance;
 constexpr int Store = RequestEnum_Command_Store;
 constexpr int Embattle = RequestEnum_Command_Embattle;
 constexpr int ShopService = RequestEnum_Command_ShopService;
+constexpr int HeroPracticeService = RequestEnum_Command_HeroPracticeService;
+constexpr int GodSoulService = RequestEnum_Command_GodSoulService;
+constexpr int GodHead = RequestEnum_Command_GodHead;
+constexpr int SkillService = RequestEnum_Command_SkillService;
+constexpr int RealmService = RequestEnum_Command_RealmService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -174,6 +179,51 @@ Stop partnerScreen(const char* name, int frame, Tap leave)
 Tap partnerReturn(int frame)
 {
     return Tap{frame, 440, 605};
+}
+
+// The hub's tavern button, which opens the tavern on its soul panel.
+constexpr Tap kTavernButton{50, 420, 450};
+// The tavern's practice tab and the soul panel's enter button, tapped in frame 300 of a leg.
+constexpr Tap kPracticeTab{300, 260, 90};
+constexpr Tap kSoulEnter{300, 240, 520};
+
+// The tavern frame, shown in the frame and left by `leave`.
+Stop tavern(const char* name, int frame, Tap leave)
+{
+    return {name, frame, {}, "Layer/QiYuShouYe as TavernTopView", leave};
+}
+
+// The return item at the top right of the tavern and of the dungeon hub, pressed in the frame.
+Tap topReturn(int frame)
+{
+    return Tap{frame, 430, 80};
+}
+
+// The practice places on the tavern's practice tab, asked for their index.
+Stop practicePlaces(int frame, Tap leave)
+{
+    return {"places", frame, {HeroPracticeService}, "Layer/DongFu_01 as HeroPracticeScene", leave};
+}
+
+// The soul shop, asked for its first page of heroes.
+Stop soulShop(const char* name, int frame, Tap leave)
+{
+    return {name, frame, {Hero}, "Layer/JiuGuan_03.ccbi as HeroSoulScene", leave};
+}
+
+// The bottom bar's main item, which shows the hub from any screen, pressed in the frame.
+Tap mainItem(int frame)
+{
+    return Tap{frame, 48, 675};
+}
+
+// The hub's dungeon button, which opens the dungeon hub on the last normal map.
+constexpr Tap kDungeonButton{50, 420, 590};
+
+// The dungeon hub on a map asked for, left by `leave`.
+Stop dungeonHub(const char* name, int frame, Tap leave)
+{
+    return {name, frame, {MapService}, "Layer/FuBen_01 as CopyScene", leave};
 }
 
 // Legs shoot a refusal's toast soon after the tap (it shows for a second), and tap on only
@@ -320,6 +370,145 @@ const std::vector<Leg> kVeteranLegs = {
          {"max", 800, {}, nullptr, Tap{850, 165, 470}},
          {"bought", 895, {ShopService}, nullptr, Tap{1100, 430, 30}},
          hubAgain(1400),
+     }},
+    // The tavern button opens the tavern on its soul panel; its practice tab lists the practice
+    // places. 铁山's cool-down is cleared, the fourth place's opening is refused for the player's VIP
+    // level, and the tavern's return goes back to the hub.
+    {"practice_places",
+     kTavernButton,
+     {
+         tavern("tavern", 250, kPracticeTab),
+         practicePlaces(500, Tap{550, 223, 570}),
+         {"cool_down", 750, {HeroPracticeService}, "Layer/DongFu_03 as HeroPracticeCleanTime", Tap{800, 240, 430}},
+         {"cool_down_cleared", 845, {HeroPracticeService}, nullptr, Tap{1000, 312, 570}},
+         {"unlock", 1250, {HeroPracticeService}, "Layer/DongFu_02 as HeroPracticeUnLock", Tap{1300, 240, 430}},
+         {"unlock_refused", 1345, {HeroPracticeService}, nullptr, Tap{1500, 395, 260}},
+         {"places_again", 1750, {}, nullptr, topReturn(1800)},
+         hubAgain(2050),
+     }},
+    // The experience practice lists the partners who may practise; 石敢当 is chosen, sure asks
+    // for the strengthened mode's cost, and the strengthened practice's result lies over the
+    // places asked again. The tavern's return goes back to the hub.
+    {"practice",
+     kTavernButton,
+     {
+         tavern("tavern", 250, kPracticeTab),
+         practicePlaces(500, Tap{550, 120, 165}),
+         {"partners", 800, {HeroPracticeService}, "Layer/DongFu_06 as HeroPracticeSelectPartner", Tap{850, 200, 137}},
+         {"partner_chosen", 1050, {}, nullptr, Tap{1100, 340, 660}},
+         {"mode", 1300, {HeroPracticeService}, "Layer/DongFu_04 as HeroPracticeSelectMode", Tap{1350, 240, 383}},
+         {"mode_strengthened", 1550, {}, nullptr, Tap{1600, 240, 470}},
+         {"result", 1850, {HeroPracticeService, HeroPracticeService, HeroPracticeService},
+          "Layer/DongFu_05 as HeroPracticeSuccess", Tap{1900, 240, 450}},
+         {"places_again", 2100, {}, "Layer/DongFu_01 as HeroPracticeScene", topReturn(2150)},
+         hubAgain(2400),
+     }},
+    // The soul panel's enter opens the soul shop on 燕归来, who is invited for star souls; 玄冥子's
+    // invitation is refused for want of god souls, and 白狐 is called back into the line-up. The
+    // shop's return opens the tavern, whose return goes back to the hub.
+    {"soul_shop",
+     kTavernButton,
+     {
+         tavern("tavern", 250, kSoulEnter),
+         soulShop("soul_shop", 500, Tap{550, 120, 580}),
+         {"invited", 595, {Hero}, nullptr, Tap{750, 97, 225}},
+         {"xuanming_chosen", 950, {}, nullptr, Tap{1000, 120, 580}},
+         {"invite_refused", 1045, {Hero}, nullptr, Tap{1200, 240, 225}},
+         {"baihu_chosen", 1400, {}, nullptr, Tap{1450, 120, 580}},
+         {"called_back", 1495, {Hero}, nullptr, Tap{1650, 430, 660}},
+         tavern("tavern_again", 1900, topReturn(1950)),
+         hubAgain(2200),
+     }},
+    // The soul shop's hunt button opens the soul draw: a god draw is refused with today's draws
+    // used up, a star draw runs the roulette to 秋水魂, and the bottom bar's main item goes back to
+    // the hub.
+    {"soul_draw",
+     kTavernButton,
+     {
+         tavern("tavern", 250, kSoulEnter),
+         soulShop("soul_shop", 500, Tap{550, 300, 580}),
+         {"draw", 800, {GodSoulService}, "Layer/JiuGuan_02.ccbi as HeroSoulGetSoul", Tap{850, 370, 648}},
+         {"god_draw_refused", 895, {GodSoulService}, nullptr, Tap{1050, 110, 648}},
+         {"drawing", 1250, {GodSoulService}, nullptr, std::nullopt},
+         // The roulette slows down for up to eleven seconds before it stops.
+         {"drawn", 1900, {}, nullptr, mainItem(1950)},
+         hubAgain(2200),
+     }},
+    // The god-head button opens the hunting: a hunt at the first place finds 天罡石, insight is
+    // refused, and the backpack shows the stones and the god heads the player wears. Its return
+    // opens the hunting again, whose return asks for the player's role and shows the hub.
+    {"god_heads",
+     Tap{50, 140, 590},
+     {
+         {"hunting", 300, {GodHead}, "Layer/GodHead_01 as GodHeadScene", Tap{350, 55, 150}},
+         {"hunted", 550, {GodHead}, nullptr, Tap{600, 185, 580}},
+         {"insight_refused", 645, {GodHead}, nullptr, Tap{800, 300, 640}},
+         {"backpack", 1050, {GodHead}, "Layer/GodHead_02 as GodHeadSubScene", Tap{1100, 400, 640}},
+         {"hunting_again", 1350, {GodHead}, "Layer/GodHead_01 as GodHeadScene", Tap{1400, 430, 580}},
+         hubAgain(1650),
+     }},
+    // The skill button opens the detail of the newest school, 道: its seventh step is activated,
+    // the eighth is refused for want of spirit, the map shows the seven schools, 道 opens its
+    // detail again, and the return goes back to the hub.
+    {"skills",
+     Tap{50, 235, 590},
+     {
+         {"skill_detail", 250, {SkillService}, "Layer/JueZhao_01 as StuntSubScene", Tap{300, 150, 610}},
+         {"activated", 345, {SkillService}, nullptr, Tap{500, 150, 610}},
+         {"activate_refused", 545, {SkillService}, nullptr, Tap{700, 300, 610}},
+         {"schools", 950, {SkillService}, "Layer/JueZhao_02 as StuntScene", Tap{1000, 120, 320}},
+         {"skill_detail_again", 1250, {}, "Layer/JueZhao_01 as StuntSubScene", Tap{1300, 430, 80}},
+         hubAgain(1550),
+     }},
+    // The more menu's realm button lists the line-up's realms: the player's upgrade is taken and
+    // the list asked again, 月灵's head chooses her, and her upgrade is refused for want of realm
+    // experience in a message box. The return opens the more menu, whose close shows the hub.
+    {"realm",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 439}},
+         {"realm", 600, {RealmService}, "Layer/JingJie as RealmScene", Tap{650, 320, 590}},
+         {"upgraded", 900, {RealmService, RealmService}, nullptr, Tap{950, 186, 95}},
+         {"yueling_chosen", 1150, {}, nullptr, Tap{1200, 320, 590}},
+         {"upgrade_refused", 1400, {RealmService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips",
+          Tap{1450, 240, 435}},
+         {"realm_again", 1650, {}, nullptr, Tap{1700, 430, 590}},
+         {"more_again", 1950, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2000, 440, 60}},
+         {"hub", 2250, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The dungeon button opens the normal map; 黑风寨's dialog asks the raid state, and with no
+    // raid the setup opens: the largest count is begun and the raid's progress counts down. It
+    // is finished at once after a question, its three fights listed, and the return goes back
+    // through the map.
+    {"raid",
+     kDungeonButton,
+     {
+         dungeonHub("dungeon", 250, Tap{300, 400, 230}),
+         {"enter", 500, {}, "Layer/FuBen_03 as CopyEnterMessage", Tap{550, 315, 520}},
+         {"raid_setup", 750, {MapService}, "Layer/FuBen_12 as CopyMode", Tap{800, 360, 265}},
+         {"raid_count", 950, {}, nullptr, Tap{1000, 240, 500}},
+         {"raid_progress", 1250, {MapService, MapService}, "Layer/FuBen_04 as CopyModeResult", Tap{1300, 240, 660}},
+         {"finish_question", 1500, {MapService}, "Layer/Common/TongYongTiShi2.ccbi as YesNoBox", Tap{1550, 165, 435}},
+         {"raid_results", 1750, {MapService, MapService}, nullptr, Tap{1800, 430, 80}},
+         dungeonHub("dungeon_again", 2050, topReturn(2100)),
+         hubAgain(2350),
+     }},
+    // The elite tab lists the elite maps and the checkpoints of 精英·昆仑; 天机阁's reset is
+    // refused, the raid button opens the elite raid's setup over its raidable checkpoint, and the
+    // begun raid counts down. The return lists the elite maps again, and the hub's return goes
+    // back to the hub.
+    {"elite",
+     kDungeonButton,
+     {
+         dungeonHub("dungeon", 250, Tap{300, 180, 80}),
+         {"elite_map", 550, {MapService, MapService}, "Layer/FuBen_14 as CopyEliteScene", Tap{600, 240, 300}},
+         {"enter", 800, {}, "Layer/FuBen_03 as CopyEnterMessage", Tap{850, 315, 520}},
+         {"reset_refused", 895, {MapService}, nullptr, Tap{1050, 430, 150}},
+         {"elite_map_again", 1250, {}, nullptr, Tap{1300, 400, 625}},
+         {"elite_raid_setup", 1550, {MapService}, "Layer/FuBen_10 as CopyModeForElite", Tap{1600, 240, 660}},
+         {"elite_raid_progress", 1850, {MapService, MapService}, nullptr, Tap{1900, 430, 80}},
+         {"elite_hub", 2150, {MapService, MapService}, "Layer/FuBen_14 as CopyEliteScene", topReturn(2200)},
+         hubAgain(2450),
      }},
 };
 
