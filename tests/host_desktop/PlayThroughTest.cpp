@@ -395,7 +395,7 @@ const std::vector<Leg> kVeteranLegs = {
          tavern("tavern", 250, kPracticeTab),
          practicePlaces(500, Tap{550, 120, 165}),
          {"partners", 800, {HeroPracticeService}, "Layer/DongFu_06 as HeroPracticeSelectPartner", Tap{850, 200, 137}},
-         {"partner_chosen", 1050, {}, nullptr, Tap{1100, 340, 660}},
+         {"partner_chosen", 1050, {}, nullptr, Tap{1100, 340, 600}},
          {"mode", 1300, {HeroPracticeService}, "Layer/DongFu_04 as HeroPracticeSelectMode", Tap{1350, 240, 383}},
          {"mode_strengthened", 1550, {}, nullptr, Tap{1600, 240, 470}},
          {"result", 1850, {HeroPracticeService, HeroPracticeService, HeroPracticeService},
@@ -415,7 +415,7 @@ const std::vector<Leg> kVeteranLegs = {
          {"xuanming_chosen", 950, {}, nullptr, Tap{1000, 120, 580}},
          {"invite_refused", 1045, {Hero}, nullptr, Tap{1200, 240, 225}},
          {"baihu_chosen", 1400, {}, nullptr, Tap{1450, 120, 580}},
-         {"called_back", 1495, {Hero}, nullptr, Tap{1650, 430, 660}},
+         {"called_back", 1495, {Hero}, nullptr, Tap{1650, 430, 580}},
          tavern("tavern_again", 1900, topReturn(1950)),
          hubAgain(2200),
      }},
@@ -427,12 +427,13 @@ const std::vector<Leg> kVeteranLegs = {
      {
          tavern("tavern", 250, kSoulEnter),
          soulShop("soul_shop", 500, Tap{550, 300, 580}),
-         {"draw", 800, {GodSoulService}, "Layer/JiuGuan_02.ccbi as HeroSoulGetSoul", Tap{850, 370, 648}},
-         {"god_draw_refused", 895, {GodSoulService}, nullptr, Tap{1050, 110, 648}},
+         {"draw", 800, {GodSoulService}, "Layer/JiuGuan_02.ccbi as HeroSoulGetSoul", Tap{850, 370, 598}},
+         {"god_draw_refused", 895, {GodSoulService}, nullptr, Tap{1050, 110, 598}},
          {"drawing", 1250, {GodSoulService}, nullptr, std::nullopt},
-         // The roulette slows down for up to eleven seconds before it stops.
-         {"drawn", 1900, {}, nullptr, mainItem(1950)},
-         hubAgain(2200),
+         // The roulette slows down for eleven seconds or more before it stops; the main item
+         // leaves the screen whether it has stopped or not.
+         {"drawn", 2100, {}, nullptr, mainItem(2150)},
+         hubAgain(2400),
      }},
     // The god-head button opens the hunting: a hunt at the first place finds 天罡石, insight is
     // refused, and the backpack shows the stones and the god heads the player wears. Its return
@@ -441,10 +442,10 @@ const std::vector<Leg> kVeteranLegs = {
      Tap{50, 140, 590},
      {
          {"hunting", 300, {GodHead}, "Layer/GodHead_01 as GodHeadScene", Tap{350, 55, 150}},
-         {"hunted", 550, {GodHead}, nullptr, Tap{600, 185, 580}},
-         {"insight_refused", 645, {GodHead}, nullptr, Tap{800, 300, 640}},
-         {"backpack", 1050, {GodHead}, "Layer/GodHead_02 as GodHeadSubScene", Tap{1100, 400, 640}},
-         {"hunting_again", 1350, {GodHead}, "Layer/GodHead_01 as GodHeadScene", Tap{1400, 430, 580}},
+         {"hunted", 550, {GodHead}, nullptr, Tap{600, 185, 550}},
+         {"insight_refused", 645, {GodHead}, nullptr, Tap{800, 300, 600}},
+         {"backpack", 1050, {GodHead}, "Layer/GodHead_02 as GodHeadSubScene", Tap{1100, 400, 608}},
+         {"hunting_again", 1350, {GodHead}, "Layer/GodHead_01 as GodHeadScene", Tap{1400, 430, 550}},
          hubAgain(1650),
      }},
     // The skill button opens the detail of the newest school, 道: its seventh step is activated,
