@@ -35,15 +35,19 @@ set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos 
 
 # A test executable of every .cpp in the calling folder; each test runs in a process of its own.
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
+# TIMEOUT is each test's bound in seconds, 120 unless given.
 function(game_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;ENVIRONMENT" ${ARGN})
   list(REMOVE_ITEM ARG_LIBS ${GAME_WHOLE_LIBRARIES})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest_main ${ARG_LIBS})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # A test executable, as game_test, whose process starts a Java VM on the jar of target JAR (its
