@@ -16,6 +16,17 @@ float edgeCoverage(float distance)
     return std::clamp(distance + 0.5f, 0.0f, 1.0f);
 }
 
+// How far a point lies inside a rectangle with rounded corners (negative: outside).
+float roundedRectDistance(float px, float py, float left, float top, float right, float bottom, float radius)
+{
+    radius = std::min({radius, (right - left) / 2.0f, (bottom - top) / 2.0f});
+    const float dx = std::max({left + radius - px, px - (right - radius), 0.0f});
+    const float dy = std::max({top + radius - py, py - (bottom - radius), 0.0f});
+    const float inside = std::min({px - left, right - px, py - top, bottom - py});
+    if (dx > 0.0f && dy > 0.0f) return std::min(radius - std::hypot(dx, dy), inside);
+    return inside;
+}
+
 std::uint8_t mix(std::uint8_t from, std::uint8_t to, float share)
 {
     return std::uint8_t(std::lround(float(from) + (float(to) - float(from)) * share));
@@ -30,7 +41,7 @@ Canvas::Canvas(int width, int height)
 
 Rgba Canvas::at(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {};
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
     const std::uint8_t* p = &m_pixels[(std::size_t(y) * std::size_t(m_width) + std::size_t(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
@@ -53,19 +64,23 @@ void Canvas::blend(int x, int y, Rgba colour, float coverage)
 
 void Canvas::fillRoundedRect(float left, float top, float right, float bottom, float radius, Rgba colour)
 {
-    radius = std::min({radius, (right - left) / 2.0f, (bottom - top) / 2.0f});
     for (int y = int(std::floor(top)); y < int(std::ceil(bottom)); ++y) {
         for (int x = int(std::floor(left)); x < int(std::ceil(right)); ++x) {
-            const float px = float(x) + 0.5f;
-            const float py = float(y) + 0.5f;
-            // Distance inside the rectangle shrunk by the radius, then out to the rounded edge.
-            const float dx = std::max({left + radius - px, px - (right - radius), 0.0f});
-            const float dy = std::max({top + radius - py, py - (bottom - radius), 0.0f});
-            const float inside = std::min({px - left, right - px, py - top, bottom - py});
-            const float distance = (dx > 0.0f && dy > 0.0f) ? radius - std::hypot(dx, dy)
-                                   : (dx > 0.0f || dy > 0.0f) ? radius - std::max(dx, dy)
-                                                              : inside;
-            blend(x, y, colour, edgeCoverage(std::min(distance, inside)));
+            const float distance =
+                roundedRectDistance(float(x) + 0.5f, float(y) + 0.5f, left, top, right, bottom, radius);
+            blend(x, y, colour, edgeCoverage(distance));
+        }
+    }
+}
+
+void Canvas::strokeRoundedRect(float left, float top, float right, float bottom, float radius, float width,
+                               Rgba colour)
+{
+    for (int y = int(std::floor(top)); y < int(std::ceil(bottom)); ++y) {
+        for (int x = int(std::floor(left)); x < int(std::ceil(right)); ++x) {
+            const float distance =
+                roundedRectDistance(float(x) + 0.5f, float(y) + 0.5f, left, top, right, bottom, radius);
+            blend(x, y, colour, std::min(edgeCoverage(distance), edgeCoverage(width - distance)));
         }
     }
 }

@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
+
 namespace standins {
 
-// An 8-bit RGBA colour, straight alpha.
-struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
-};
+// Colours are straight-alpha bytes.
+using Rgba = engine::Color4B;
 
 // A picture being painted: straight-alpha RGBA rows from the top, drawn over with coverage in
 // [0, 1] so edges are smooth and every run paints the same bytes. Written out as a PNG.
@@ -28,6 +25,8 @@ public:
     void blend(int x, int y, Rgba colour, float coverage);
     // A rectangle with corners of `radius`, edges smoothed over one pixel.
     void fillRoundedRect(float left, float top, float right, float bottom, float radius, Rgba colour);
+    // The rectangle's edge, `width` wide inside it; the inside is left as it is.
+    void strokeRoundedRect(float left, float top, float right, float bottom, float radius, float width, Rgba colour);
     void fillCircle(float centreX, float centreY, float radius, Rgba colour);
     // From `top` colour on the first row to `bottom` on the last, over the whole canvas.
     void fillVerticalGradient(Rgba top, Rgba bottom);

@@ -56,7 +56,7 @@ StandinPainter::~StandinPainter() = default;
 bool StandinPainter::kindColour(const std::string& kind, Rgba& colour)
 {
     static const std::map<std::string, Rgba> colours = {
-        {"button", {58, 96, 150, 255}},   {"icon", {150, 92, 40, 255}},     {"frame", {40, 44, 60, 200}},
+        {"button", {58, 96, 150, 255}},   {"icon", {150, 92, 40, 255}},     {"frame", {40, 44, 60, 255}},
         {"backdrop", {44, 58, 78, 255}},  {"portrait", {90, 120, 170, 255}}, {"card", {110, 90, 150, 255}},
         {"effect", {255, 220, 120, 220}}, {"digit", {250, 214, 90, 255}},
     };
@@ -86,8 +86,9 @@ void StandinPainter::paint(const Standin& standin, Canvas& canvas)
                   h / 2 + inner, kWhite);
     } else if (standin.kind == "frame") {
         const float rim = std::max(1.0f, small * 0.06f);
-        canvas.fillRoundedRect(0, 0, w, h, std::min(8.0f, small * 0.2f), withAlpha(shade(colour, 3.2f), 235));
-        canvas.fillRoundedRect(rim, rim, w - rim, h - rim, std::min(8.0f, small * 0.2f) - rim, colour);
+        const float radius = std::min(8.0f, small * 0.2f);
+        canvas.fillRoundedRect(rim, rim, w - rim, h - rim, radius - rim, colour);
+        canvas.strokeRoundedRect(0, 0, w, h, radius, rim, withAlpha(shade(withAlpha(colour, 255), 3.2f), 235));
         writeWord(canvas, standin.word, w * 0.1f, h * 0.1f, w * 0.9f, h * 0.9f, withAlpha(kWhite, 160));
     } else if (standin.kind == "backdrop") {
         canvas.fillVerticalGradient(shade(colour, 1.35f), shade(colour, 0.7f));

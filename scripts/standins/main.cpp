@@ -1,6 +1,6 @@
 // Writes the package's stand-in pictures from the table of kinds and words:
 //   standin_painter TABLE RES_DIR
-// Each row is "path<TAB>kind<TAB>WIDTHxHEIGHT<TAB>word[<TAB>RRGGBB]"; a sheet's frame is
+// Each row is "path<TAB>kind<TAB>WIDTHxHEIGHT<TAB>word[<TAB>RRGGBB[AA]]"; a sheet's frame is
 // "Texture/Sheet.plist:frame.png" with "-" for its size, painted into the sheet's picture at the
 // place its list gives. Lines starting with '#' are comments.
 #include <pugixml.hpp>
@@ -36,11 +36,13 @@ std::vector<std::string> splitTabs(const std::string& line)
     return fields;
 }
 
+// RRGGBB, or RRGGBBAA for a colour that lets what lies beneath show (AA 00: a frame's open centre).
 bool parseTint(const std::string& text, standins::Rgba& tint)
 {
     unsigned value = 0;
-    if (text.size() != 6 || std::sscanf(text.c_str(), "%6x", &value) != 1) return false;
-    tint = {std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value), 255};
+    if ((text.size() != 6 && text.size() != 8) || std::sscanf(text.c_str(), "%8x", &value) != 1) return false;
+    if (text.size() == 6) value = value << 8 | 0xff;
+    tint = {std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)};
     return true;
 }
 

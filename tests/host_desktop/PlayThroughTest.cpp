@@ -4,13 +4,18 @@
 #include "StandInServer.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/Image.h"
 #include "support/TempDir.h"
 
 #include "requestheader.pb.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -58,10 +63,51 @@ struct Stop {
     std::optional<Tap> leave;
 };
 
+// A point of a stop's screen where a picture shows, and a point of the same screen where only
+// the backdrop does (design points from the bottom-left, as taps): a drawn picture's pixel differs
+// clearly from the backdrop's.
+struct PicturePoint {
+    std::string stop;
+    std::string picture;
+    int x;
+    int y;
+    int backdropX;
+    int backdropY;
+};
+
+// The RGBA pixel at a design point of a screenshot; transparent black outside it.
+std::array<int, 4> shotPixel(const engine::Image& shot, int x, int y)
+{
+    const int row = shot.getHeight() - 1 - y;
+    if (x < 0 || row < 0 || x >= shot.getWidth() || row >= shot.getHeight()) return {0, 0, 0, 0};
+    const std::uint8_t* at = &shot.getPixels()[(std::size_t(row) * std::size_t(shot.getWidth()) + std::size_t(x)) * 4];
+    return {at[0], at[1], at[2], at[3]};
+}
+
+void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoint>& pictures)
+{
+    constexpr int kClearDifference = 60;
+    for (const PicturePoint& point : pictures) {
+        SCOPED_TRACE(point.stop + ": " + point.picture);
+        const std::string path = shots + "/" + point.stop + ".png";
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        engine::Image shot;
+        ASSERT_TRUE(shot.initWithBytes(bytes.data(), bytes.size(), path));
+        const std::array<int, 4> picture = shotPixel(shot, point.x, point.y);
+        const std::array<int, 4> backdrop = shotPixel(shot, point.backdropX, point.backdropY);
+        int difference = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(picture[channel] - backdrop[channel]);
+        EXPECT_GT(difference, kClearDifference) << "picture " << testing::PrintToString(picture) << ", backdrop "
+                                                << testing::PrintToString(backdrop);
+    }
+}
+
 // The host plays the road headless, drawing off-screen, against the stand-in server answering
 // from the scenario; the screen of each stop from `firstShot` on is shot as SHOTS/FOLDER/NAME.png.
+// Where `pictures` name a stop's picture points, its shot must show the pictures there.
 void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,
-              std::size_t firstShot = 0)
+              std::size_t firstShot = 0, const std::vector<PicturePoint>& pictures = {})
 {
     std::ostringstream log;
     standin::StandInServer server(standin::Scenario::load(STANDIN_SCENARIOS "/" + scenario + ".txtpb"), log);
@@ -94,6 +140,7 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
         SCOPED_TRACE(road[at].name);
         EXPECT_TRUE(hosttest::isPng(shots + "/" + road[at].name + ".png")) << run.joined();
     }
+    expectPicturesDrawn(shots, pictures);
 }
 
 // The road of a new player, as far as the game goes. Each screen is shot well after its reply
@@ -125,9 +172,17 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"hub_again", 3650, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
+// The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it.
+// (The battle's shot may already hold the result panel on a loaded machine, so its fighters are not
+// checked there.)
+const std::vector<PicturePoint> kNewPlayerPictures = {
+    {"hub", "the role in the line-up", 145, 390, 320, 420},
+    {"hub_again", "the role in the line-up", 145, 390, 320, 420},
+};
+
 TEST(PlayThroughTest, TheDesktopHostPlaysTheNewPlayersRoadAgainstTheStandInServer)
 {
-    playRoad("new_player", kNewPlayerRoad, "new_player");
+    playRoad("new_player", kNewPlayerRoad, "new_player", 0, kNewPlayerPictures);
 }
 
 // The veteran's road from the logos to the hub: his zone finds his role, so entering goes

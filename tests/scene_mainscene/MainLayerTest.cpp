@@ -92,7 +92,7 @@ TEST_F(MainLayerTest, TheStripShowsTheLineUpLeftToRightFromTheLayoutsHeroCell)
     }
 }
 
-TEST_F(MainLayerTest, BadgesShowUpToTenAndNBeyondAndHideWhenEmpty)
+TEST_F(MainLayerTest, BadgesShowUpToTenAndNBeyondAndNothingWhenEmpty)
 {
     struct Case {
         int count;
@@ -110,10 +110,13 @@ TEST_F(MainLayerTest, BadgesShowUpToTenAndNBeyondAndHideWhenEmpty)
         for (const char* name : {"More", "Chat", "Task", "Activity"}) {
             const std::string count = std::string("m_") + name + "Count";
             EXPECT_EQ(c.shown, member<engine::Label>(shown, count.c_str())->getString()) << name;
+            EXPECT_EQ(c.background, member<engine::Label>(shown, count.c_str())->isVisible()) << name;
             EXPECT_EQ(c.background, member<engine::Sprite>(shown, (count + "BG").c_str())->isVisible()) << name;
         }
         if (c.background) {
+            // The chat badge's count stays above its raised background.
             EXPECT_EQ(20, member<engine::Sprite>(shown, "m_ChatCountBG")->getZOrder());
+            EXPECT_EQ(20, member<engine::Label>(shown, "m_ChatCount")->getZOrder());
         }
     }
 }

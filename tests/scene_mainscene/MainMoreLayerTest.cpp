@@ -161,9 +161,11 @@ TEST_F(MainMoreLayerTest, BadgesShowUpToTenAndNBeyondAndTheFriendBadgeStaysEmpty
         for (const char* name : {"Gift", "Message", "Announcement"}) {
             const std::string count = std::string("m_") + name + "Count";
             EXPECT_EQ(c.shown, member<engine::Label>(shown, count.c_str())->getString()) << name;
+            EXPECT_EQ(c.background, member<engine::Label>(shown, count.c_str())->isVisible()) << name;
             EXPECT_EQ(c.background, member<engine::Sprite>(shown, (count + "BG").c_str())->isVisible()) << name;
         }
         EXPECT_EQ("0", member<engine::Label>(shown, "m_FriendCount")->getString());
+        EXPECT_FALSE(member<engine::Label>(shown, "m_FriendCount")->isVisible());
         EXPECT_FALSE(member<engine::Sprite>(shown, "m_FriendCountBG")->isVisible());
     }
 }

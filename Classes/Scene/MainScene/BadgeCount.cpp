@@ -12,5 +12,7 @@ constexpr int kLargestShownCount = 10;
 
 void showBadgeCount(engine::Label* label, int count)
 {
-    if (label) label->setString(count > kLargestShownCount ? "N" : ToolsUtil::intToString(count).c_str());
+    if (!label) return;
+    label->setString(count > kLargestShownCount ? "N" : ToolsUtil::intToString(count).c_str());
+    label->setVisible(count > 0);
 }

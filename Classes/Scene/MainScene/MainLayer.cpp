@@ -116,7 +116,9 @@ void MainLayer::setIndexCountTips()
         if (counts.chatCount < 1) {
             m_ChatCountBG->setVisible(false);
         } else {
+            // The count is raised with its background, which would otherwise cover it.
             m_ChatCountBG->setZOrder(kChatBadgeZOrder);
+            if (m_ChatCount) m_ChatCount->setZOrder(kChatBadgeZOrder);
             m_ChatCountBG->setVisible(true);
         }
     }
