@@ -48,6 +48,12 @@ function(game_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
+  # An engine program runs once more whole, every test in one process (label "whole"): a test
+  # that leans on what an earlier one left behind, or leaves state for a later one, shows.
+  if(name MATCHES "^engine_")
+    add_test(NAME ${name}_whole COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_whole PROPERTIES LABELS whole ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
+  endif()
 endfunction()
 
 # A test executable, as game_test, whose process starts a Java VM on the jar of target JAR (its

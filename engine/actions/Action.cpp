@@ -28,7 +28,7 @@ void Action::update(float)
 {
 }
 
-void Action::releaseHeldObjects()
+void Action::holdObjects(bool)
 {
 }
 

@@ -25,10 +25,10 @@ public:
     virtual void step(float dt);
     // Applies the state at `progress`, 0 at the start to 1 at the end.
     virtual void update(float progress);
-    // The action manager calls this once the action has run to its end or was stopped (not
-    // between the runs of a repeat): call-backs let go of the objects they hold. Composites pass
-    // it on to their actions.
-    virtual void releaseHeldObjects();
+    // The action manager calls this with true when the action is run (again) and with false once
+    // it has run to its end or was stopped (not between the runs of a repeat): call-backs hold
+    // the objects they call only meanwhile. Composites pass it on to their actions.
+    virtual void holdObjects(bool hold);
 
     // The node the action runs on; null when it runs on none.
     Node* getTarget() const { return m_target; }

@@ -32,9 +32,9 @@ bool ActionEase::initWithAction(ActionInterval* action)
     return initWithDuration(action->getDuration());
 }
 
-void ActionEase::releaseHeldObjects()
+void ActionEase::holdObjects(bool hold)
 {
-    m_inner->releaseHeldObjects();
+    m_inner->holdObjects(hold);
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float progress) override;
     void stop() override;
-    void releaseHeldObjects() override;
+    void holdObjects(bool hold) override;
 
 protected:
     ActionEase() = default;

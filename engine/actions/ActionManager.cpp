@@ -28,6 +28,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entry->paused = paused;
     }
     action->retain();
+    action->holdObjects(true);
     action->m_target = target;
     Slot slot;
     slot.action = action;
@@ -122,7 +123,7 @@ void ActionManager::removeSlot(TargetEntry& entry, Slot& slot)
     }
     action->m_target = nullptr;
     // May free call-back targets, whose destructors remove more actions: erasing waits for m_busy.
-    action->releaseHeldObjects();
+    action->holdObjects(false);
 }
 
 void ActionManager::removeSlots(TargetEntry& entry)

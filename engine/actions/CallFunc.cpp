@@ -1,5 +1,7 @@
 #include "engine/actions/CallFunc.h"
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 CallFunc* CallFunc::create(Ref* target, CallFuncSelector selector)
@@ -26,33 +28,35 @@ bool CallFunc::init(std::function<void()> function)
     return true;
 }
 
-CallFunc::~CallFunc()
-{
-    if (m_callTarget) m_callTarget->release();
-}
+CallFunc::~CallFunc() = default;
 
-void CallFunc::releaseHeldObjects()
+void CallFunc::holdObjects(bool hold)
 {
-    // Cleared before the release, whose destructors may reach this action again.
-    Ref* target = m_callTarget;
-    m_callTarget = nullptr;
-    if (target) target->release();
+    if (hold) {
+        m_callTarget.hold();
+    } else {
+        m_callTarget.letGo();
+    }
 }
 
 Action* CallFunc::clone() const
 {
     if (m_function) return create(m_function);
-    return create(m_callTarget, m_selector);
+    return create(getCallTarget(), m_selector);
 }
 
 void CallFunc::update(float)
 {
+    if (!canCall()) {
+        logTagged(LogPriority::Warn, "engine", "CallFunc: what the call-back calls is gone; nothing is called");
+        return;
+    }
     // The call may stop this action and free what holds it: keep both until it returns.
     // The call may also let go of the target (stopping its own sequence): the local keeps it.
     retain();
-    Ref* target = m_callTarget;
+    Ref* target = getCallTarget();
     if (target) target->retain();
-    if (target || m_function) execute();
+    execute();
     if (target) target->release();
     release();
 }
@@ -60,17 +64,21 @@ void CallFunc::update(float)
 bool CallFunc::initWithTarget(Ref* target)
 {
     if (!target) return false;
-    target->retain();
-    m_callTarget = target;
+    m_callTarget.set(target);
     return true;
+}
+
+bool CallFunc::canCall() const
+{
+    return m_function || getCallTarget();
 }
 
 void CallFunc::execute()
 {
     if (m_function) {
         m_function();
-    } else if (m_callTarget && m_selector) {
-        (m_callTarget->*m_selector)();
+    } else if (m_selector) {
+        (getCallTarget()->*m_selector)();
     }
 }
 

@@ -16,14 +16,12 @@ bool CallFuncN::init(Ref* target, CallFuncNSelector selector)
 
 Action* CallFuncN::clone() const
 {
-    return create(m_callTarget, m_nodeSelector);
+    return create(getCallTarget(), m_nodeSelector);
 }
 
 void CallFuncN::execute()
 {
-    Ref* target = m_callTarget;
-    const CallFuncNSelector selector = m_nodeSelector;
-    (target->*selector)(m_target);
+    (getCallTarget()->*m_nodeSelector)(m_target);
 }
 
 } // namespace engine

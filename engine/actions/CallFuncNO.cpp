@@ -16,14 +16,12 @@ bool CallFuncNO::init(Ref* target, CallFuncNOSelector selector, Ref* object)
 
 Action* CallFuncNO::clone() const
 {
-    return create(m_callTarget, m_nodeObjectSelector, getObject());
+    return create(getCallTarget(), m_nodeObjectSelector, getObject());
 }
 
 void CallFuncNO::execute()
 {
-    Ref* target = m_callTarget;
-    const CallFuncNOSelector selector = m_nodeObjectSelector;
-    (target->*selector)(m_target, getObject());
+    (getCallTarget()->*m_nodeObjectSelector)(m_target, getObject());
 }
 
 } // namespace engine

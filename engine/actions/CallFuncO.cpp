@@ -16,33 +16,35 @@ bool CallFuncO::init(Ref* target, ObjectSelector selector, Ref* object)
 
 bool CallFuncO::initWithObject(Ref* target, Ref* object)
 {
-    assignRetained(m_object, object);
+    m_object.set(object);
     return initWithTarget(target);
-}
-
-CallFuncO::~CallFuncO()
-{
-    if (m_object) m_object->release();
 }
 
 Action* CallFuncO::clone() const
 {
-    return create(m_callTarget, m_objectSelector, m_object);
+    return create(getCallTarget(), m_objectSelector, getObject());
 }
 
-void CallFuncO::releaseHeldObjects()
+void CallFuncO::holdObjects(bool hold)
 {
-    Ref* object = m_object;
-    m_object = nullptr;
-    CallFunc::releaseHeldObjects();
-    if (object) object->release();
+    if (hold) {
+        m_object.hold();
+        CallFunc::holdObjects(true);
+        return;
+    }
+    // The target goes last, as it came first.
+    m_object.letGo();
+    CallFunc::holdObjects(false);
+}
+
+bool CallFuncO::canCall() const
+{
+    return !m_object.isGone() && CallFunc::canCall();
 }
 
 void CallFuncO::execute()
 {
-    Ref* target = m_callTarget;
-    const ObjectSelector selector = m_objectSelector;
-    (target->*selector)(m_object);
+    (getCallTarget()->*m_objectSelector)(getObject());
 }
 
 } // namespace engine

@@ -29,9 +29,9 @@ public:
         for (FiniteTimeAction* action : m_actions) action->release();
     }
 
-    void releaseHeldObjects() override
+    void holdObjects(bool hold) override
     {
-        for (FiniteTimeAction* action : m_actions) action->releaseHeldObjects();
+        for (FiniteTimeAction* action : m_actions) action->holdObjects(hold);
     }
 
     Action* clone() const override

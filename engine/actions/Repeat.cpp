@@ -78,9 +78,9 @@ void Repeat::finishRun()
     ++m_done;
 }
 
-void Repeat::releaseHeldObjects()
+void Repeat::holdObjects(bool hold)
 {
-    m_inner->releaseHeldObjects();
+    m_inner->holdObjects(hold);
 }
 
 } // namespace engine

@@ -15,7 +15,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float progress) override;
     void stop() override;
-    void releaseHeldObjects() override;
+    void holdObjects(bool hold) override;
 
 protected:
     Repeat() = default;

@@ -55,9 +55,9 @@ void RepeatForever::stop()
     Action::stop();
 }
 
-void RepeatForever::releaseHeldObjects()
+void RepeatForever::holdObjects(bool hold)
 {
-    m_inner->releaseHeldObjects();
+    m_inner->holdObjects(hold);
 }
 
 } // namespace engine

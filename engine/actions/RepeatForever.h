@@ -17,7 +17,7 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     void stop() override;
-    void releaseHeldObjects() override;
+    void holdObjects(bool hold) override;
 
 protected:
     RepeatForever() = default;

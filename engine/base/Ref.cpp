@@ -20,6 +20,12 @@ void Ref::release()
     if (--m_referenceCount == 0) delete this;
 }
 
+std::weak_ptr<const void> Ref::lifeToken()
+{
+    if (!m_life) m_life = std::make_shared<char>(0);
+    return m_life;
+}
+
 Ref* Ref::autorelease()
 {
     AutoreleasePool::current().add(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <new>
 
 namespace engine {
@@ -25,7 +26,15 @@ protected:
     Ref() = default;
 
 private:
+    template <class T>
+    friend class WeakRef;
+
+    // Lives exactly as long as the object, so a weak holder can tell whether it is still there.
+    // Made on first use: most objects are never held weakly.
+    std::weak_ptr<const void> lifeToken();
+
     unsigned int m_referenceCount = 1;
+    std::shared_ptr<const void> m_life;
 };
 
 // Two-phase construction: construct, init(), hand to the autorelease pool; null when init fails.

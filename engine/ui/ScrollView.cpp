@@ -6,6 +6,7 @@
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scissor.h"
@@ -127,6 +128,10 @@ void ScrollView::setContentOffset(const Point& offset, bool animated)
 void ScrollView::setContentOffsetInDuration(const Point& offset, float duration)
 {
     if (!m_container) return;
+    if (!m_touches.empty()) {
+        log("ScrollView: an animated offset asked while a finger is on the view is dropped");
+        return;
+    }
     // One animated move at a time: the newer one takes over.
     stopAnimatedScroll();
     m_animatingScroll = true;
@@ -312,8 +317,10 @@ void ScrollView::deaccelerateScrolling(float)
 
 void ScrollView::performedAnimatedScroll(float)
 {
-    if (m_dragging) {
-        unschedule(scheduleSelector(&ScrollView::performedAnimatedScroll));
+    // The action manager forgets the target of a move it no longer runs.
+    if (m_scrollAction && !m_scrollAction->getTarget()) {
+        stopAnimatedScroll();
+        notifyScrolled();
         return;
     }
     notifyScrolled();

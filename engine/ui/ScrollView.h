@@ -57,7 +57,9 @@ public:
 
     // Offset. Not animated: the container moves at once and the delegate hears of it. Animated:
     // a 0.15 s move, reported every frame and once more at its end; a newer one replaces it, and
-    // other actions on the container (the game's own) go on.
+    // other actions on the container (the game's own) go on. An animated offset asked while a
+    // finger is on the view is dropped (logged): the finger wins. A move stopped from outside
+    // (the container's actions stopped) ends the animation with one last report.
     void setContentOffset(const Point& offset, bool animated = false);
     void setContentOffsetInDuration(const Point& offset, float duration);
     Point getContentOffset() const;

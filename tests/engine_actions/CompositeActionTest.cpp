@@ -1,5 +1,6 @@
 #include "ActionTestNodes.h"
 #include "support/EngineHarness.h"
+#include "support/LogCapture.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
@@ -204,6 +205,72 @@ TEST_F(CompositeActionTest, AKeptCallBackLetsItsTargetAndObjectGoOnceItHasRun)
     EXPECT_EQ(1u, call->getReferenceCount());
     call->release();
     object->release();
+}
+
+TEST_F(CompositeActionTest, AKeptCallBackActionRunsAgainFromItsStartCallBackIncluded)
+{
+    // Each case runs the kept action once, then once more (or a clone of it) to its end.
+    struct Case {
+        const char* name;
+        // Frames of the first run: past its end, or stopped midway.
+        int firstFrames;
+        bool stopAfterFirst;
+        bool runClone;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"finished, then run again", 5, false, false, {"node 5", "node 5"}},
+        {"stopped midway, then run again", 1, true, false, {"node 5"}},
+        {"finished, then its clone run", 5, false, true, {"node 5", "node 5"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        testsupport::LogCapture log;
+        m_listener->m_calls.clear();
+        m_node->setPosition(engine::Point());
+        engine::Action* kept = engine::Sequence::create(
+            {engine::MoveBy::create(0.1f, {30, 0}),
+             engine::CallFuncN::create(m_listener, engine::callFuncNSelector(&Listener::withNode))});
+        kept->retain();
+        m_node->runAction(kept);
+        m_engine.stepFrames(test.firstFrames);
+        if (test.stopAfterFirst) m_node->stopAction(kept);
+        const float firstX = m_node->getPosition().x;
+        m_node->runAction(test.runClone ? kept->clone() : kept);
+        m_engine.stepFrames(5);
+        EXPECT_EQ(test.calls, m_listener->m_calls);
+        EXPECT_FLOAT_EQ(firstX + 30.0f, m_node->getPosition().x);
+        EXPECT_EQ(0u, m_node->getNumberOfRunningActions());
+        EXPECT_EQ(0u, log.countMentions("dropped"));
+        kept->release();
+    }
+}
+
+TEST_F(CompositeActionTest, AKeptCallBackWhoseTargetWentCallsNothingAndItsCloneHoldsTheTargetItself)
+{
+    bool destroyed = false;
+    Listener* card = Listener::create();
+    card->retain();
+    card->m_destroyed = &destroyed;
+    engine::Action* kept = engine::CallFunc::create(card, engine::callFuncSelector(&Listener::plain));
+    kept->retain();
+    m_node->runAction(kept);
+    m_engine.stepFrame();
+    // Between runs the kept action does not hold the card, its clone does.
+    engine::Action* copy = kept->clone();
+    copy->retain();
+    card->release();
+    EXPECT_FALSE(destroyed);
+    m_node->runAction(copy);
+    m_engine.stepFrame();
+    EXPECT_TRUE(destroyed);
+    testsupport::LogCapture log;
+    m_node->runAction(kept);
+    m_engine.stepFrame();
+    EXPECT_EQ(1u, log.countMentions("nothing is called"));
+    EXPECT_EQ(0u, m_node->getNumberOfRunningActions());
+    copy->release();
+    kept->release();
 }
 
 TEST_F(CompositeActionTest, ACallBackInsideARepeatKeepsItsTargetForEveryRun)

@@ -52,10 +52,12 @@ public:
         ++s_created;
         s_last = new RecordingApplication();
     }
+    // Also forgets how many were made, so each test counts its own.
     static void destroy()
     {
         delete s_last;
         s_last = nullptr;
+        s_created = 0;
     }
 
     std::vector<std::string> m_calls;

@@ -246,6 +246,38 @@ TEST_F(ScrollViewTest, AFingerTakesOverFromAnAnimatedOffsetOrASpringBack)
     }
 }
 
+TEST_F(ScrollViewTest, ADragUnderWayWinsOverAnAnimatedOffsetAskedMeanwhile)
+{
+    dragFrom(150, 20);
+    const float byFinger = offsetY();
+    m_view->setContentOffset(Point(0, -600), true);
+    EXPECT_FALSE(m_view->isAnimatingScroll());
+    m_harness.stepFrames(3);
+    EXPECT_EQ(offsetY(), byFinger);
+    TouchInjector::move(Point(240, 190));
+    EXPECT_EQ(offsetY(), byFinger + 10);
+    TouchInjector::release(Point(240, 190));
+}
+
+TEST_F(ScrollViewTest, AnAnimatedOffsetStoppedFromOutsideEndsAndStopsReporting)
+{
+    m_view->setContentOffset(Point(0, -600), true);
+    m_harness.stepFrames(2);
+    m_view->getContainer()->stopAllActions();
+    const float stoppedAt = offsetY();
+    m_harness.stepFrame();
+    EXPECT_FALSE(m_view->isAnimatingScroll());
+    const int reports = m_listener.scrolled;
+    m_harness.stepFrames(10);
+    EXPECT_EQ(m_listener.scrolled, reports);
+    EXPECT_EQ(offsetY(), stoppedAt);
+    // The view animates again afterwards.
+    m_view->setContentOffset(Point(0, -100), true);
+    m_harness.stepSeconds(0.5);
+    EXPECT_EQ(offsetY(), -100);
+    EXPECT_FALSE(m_view->isAnimatingScroll());
+}
+
 TEST_F(ScrollViewTest, AnAnimatedOffsetLeavesTheGamesOwnActionsOnTheContainerRunning)
 {
     Node* container = m_view->getContainer();
