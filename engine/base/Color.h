@@ -47,4 +47,23 @@ inline std::uint8_t blendByte(std::uint8_t from, std::uint8_t to, float progress
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
+// A byte scaled by another taken as a fraction of 255, rounded: tints and premultiplied alpha.
+inline std::uint8_t scaledByte(std::uint8_t value, std::uint8_t factor)
+{
+    return static_cast<std::uint8_t>((static_cast<unsigned>(value) * factor + 127u) / 255u);
+}
+
+// Each channel of one colour scaled by the same channel of the other.
+inline Color4B modulated(const Color4B& color, const Color4B& by)
+{
+    return Color4B(scaledByte(color.r, by.r), scaledByte(color.g, by.g), scaledByte(color.b, by.b),
+                   scaledByte(color.a, by.a));
+}
+
+// The colour as blended with premultiplied alpha: red, green and blue scaled by the alpha.
+inline Color4B premultiplied(const Color4B& color)
+{
+    return Color4B(scaledByte(color.r, color.a), scaledByte(color.g, color.a), scaledByte(color.b, color.a), color.a);
+}
+
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/render/DeviceTextures.h"
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/base/Color.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -95,7 +98,13 @@ GLuint DeviceTextures::upload(const Texture2D& texture) const
             path.c_str(), image.getWidth(), image.getHeight(), int(largest));
         return 0;
     }
-    return create(image.getWidth(), image.getHeight(), image.getPixels().data());
+    // Blended with premultiplied alpha: a transparent pixel adds nothing of its colour at edges.
+    std::vector<std::uint8_t> pixels = image.getPixels();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const std::uint8_t alpha = pixels[i + 3];
+        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = scaledByte(pixels[channel], alpha);
+    }
+    return create(image.getWidth(), image.getHeight(), pixels.data());
 }
 
 void DeviceTextures::clear(bool deleteNames)

@@ -10,7 +10,8 @@ class Texture2D;
 
 // The context's copies of the engine's textures: each is uploaded from its file the first time
 // it is drawn and kept while anything else still holds the texture (a purged, unused texture
-// loses its copy at the end of the frame). A texture that cannot be uploaded (its file no longer
+// loses its copy at the end of the frame). Pixels go up with premultiplied alpha, as the renderer
+// blends them. A texture that cannot be uploaded (its file no longer
 // decodes, or it is larger than the context allows) is logged once and draws nothing. Owned by
 // the renderer; main thread, on its context.
 class DeviceTextures {

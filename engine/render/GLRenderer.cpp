@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/FontFace.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GridEffect.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scissor.h"
 #include "engine/ui/BitmapFont.h"
@@ -58,6 +59,7 @@ GLRenderer::GLRenderer(FontFace* face) : m_face(face)
 GLRenderer::~GLRenderer()
 {
     m_textures.deleteAll();
+    m_gridTarget.destroy();
     if (m_atlas) m_atlas->destroy();
     m_shader.destroy();
 }
@@ -75,6 +77,7 @@ bool GLRenderer::surfaceRecreated()
 {
     m_shader.forget();
     m_textures.forgetAll();
+    m_gridTarget.forget();
     if (m_atlas) m_atlas->forget();
     return init();
 }
@@ -86,7 +89,11 @@ void GLRenderer::beginFrame()
     if (!m_inFrame) return;
     const Size& frame = view->getFrameSize();
     const Size design = view->getDesignResolutionSize();
+    m_designSize = design;
     m_viewPort = view->getViewPortRect();
+    m_pixelOrigin = m_viewPort.origin;
+    m_gridDepth = 0;
+    m_drawingIntoGrid = false;
     m_viewScaleX = view->getScaleX();
     m_viewScaleY = view->getScaleY();
     // The whole frame is cleared, bars included; then only the design area is drawn on.
@@ -94,8 +101,7 @@ void GLRenderer::beginFrame()
     glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glViewport(GLint(std::lround(m_viewPort.getMinX())), GLint(std::lround(m_viewPort.getMinY())),
-               GLsizei(std::lround(m_viewPort.size.width)), GLsizei(std::lround(m_viewPort.size.height)));
+    applyViewPort();
     m_shader.use(design.width, design.height);
     glActiveTexture(GL_TEXTURE0);
     m_batch.beginFrame(m_shader);
@@ -270,6 +276,44 @@ void GLRenderer::drawParticles(ParticleSystem& system)
     }
 }
 
+void GLRenderer::drawCover(const Rect& windowRect, const Color4B& color)
+{
+    if (!m_inFrame) return;
+    addColorRect(AffineTransform(), windowRect, color);
+}
+
+void GLRenderer::beginGrid()
+{
+    if (!m_inFrame || m_gridDepth++ > 0) return;
+    // What was batched for the surface goes there first.
+    m_batch.flush();
+    m_drawingIntoGrid =
+        m_gridTarget.bind(int(std::lround(m_viewPort.size.width)), int(std::lround(m_viewPort.size.height)));
+    if (m_drawingIntoGrid) m_pixelOrigin = Point();
+}
+
+void GLRenderer::endGrid(const GridEffect& effect)
+{
+    if (!m_inFrame || --m_gridDepth > 0 || !m_drawingIntoGrid) return;
+    m_batch.flush();
+    m_gridTarget.unbind();
+    m_drawingIntoGrid = false;
+    applyViewPort();
+    m_pixelOrigin = m_viewPort.origin;
+    syncClip();
+    // The picture already carries every opacity and tint of the subtree.
+    const Color4B white;
+    for (const GridQuad& tile : effect.gridQuads(m_designSize)) {
+        Quad quad;
+        for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+            const GridVertex& vertex = tile[corner];
+            quad[corner] = QuadVertex{vertex.position.x, vertex.position.y, vertex.texCoord.x, vertex.texCoord.y,
+                                      white.r, white.g, white.b, white.a};
+        }
+        m_batch.add(m_gridTarget.texture(), BlendMode::Normal, quad);
+    }
+}
+
 void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
                          const Rect& uv, const Color4B& color)
 {
@@ -282,13 +326,16 @@ void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform&
 void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
                          const std::array<Point, 4>& uv, const Color4B& color)
 {
-    if (color.a == 0 && blend == BlendMode::Normal) return;
+    // What holds the node scales its colour; opacity then scales all four channels, as the
+    // premultiplied textures are.
+    const Color4B shown = premultiplied(modulated(color, getTint()));
+    if (shown.a == 0) return;
     syncClip();
     m_batch.add(texture, blend,
-                Quad{vertexAt(toWorld, target.getMinX(), target.getMinY(), uv[0].x, uv[0].y, color),
-                     vertexAt(toWorld, target.getMaxX(), target.getMinY(), uv[1].x, uv[1].y, color),
-                     vertexAt(toWorld, target.getMinX(), target.getMaxY(), uv[2].x, uv[2].y, color),
-                     vertexAt(toWorld, target.getMaxX(), target.getMaxY(), uv[3].x, uv[3].y, color)});
+                Quad{vertexAt(toWorld, target.getMinX(), target.getMinY(), uv[0].x, uv[0].y, shown),
+                     vertexAt(toWorld, target.getMaxX(), target.getMinY(), uv[1].x, uv[1].y, shown),
+                     vertexAt(toWorld, target.getMinX(), target.getMaxY(), uv[2].x, uv[2].y, shown),
+                     vertexAt(toWorld, target.getMaxX(), target.getMaxY(), uv[3].x, uv[3].y, shown)});
 }
 
 void GLRenderer::addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld,
@@ -368,9 +415,15 @@ void GLRenderer::syncClip()
         return;
     }
     const Rect& clip = scissor.getRect();
-    m_batch.setClip(true, Rect(m_viewPort.getMinX() + clip.getMinX() * m_viewScaleX,
-                               m_viewPort.getMinY() + clip.getMinY() * m_viewScaleY, clip.size.width * m_viewScaleX,
+    m_batch.setClip(true, Rect(m_pixelOrigin.x + clip.getMinX() * m_viewScaleX,
+                               m_pixelOrigin.y + clip.getMinY() * m_viewScaleY, clip.size.width * m_viewScaleX,
                                clip.size.height * m_viewScaleY));
+}
+
+void GLRenderer::applyViewPort() const
+{
+    glViewport(GLint(std::lround(m_viewPort.getMinX())), GLint(std::lround(m_viewPort.getMinY())),
+               GLsizei(std::lround(m_viewPort.size.width)), GLsizei(std::lround(m_viewPort.size.height)));
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadShader.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Renderer.h"
 
 namespace engine {
@@ -20,9 +21,10 @@ class SpriteFrame;
 
 // Draws the scene on OpenGL ES 2 into the framebuffer bound on the current context (the phone's
 // surface, or an off-screen one): every kind as a few textured quads in world space, batched by
-// texture, blend and clip, in the show-all viewport of the director's view. Labels are drawn
-// from the face's glyphs. Made while its context is current and used on it only; the host tells
-// it when the surface (and so the context's state) was made anew. Main thread.
+// texture, blend and clip, in the show-all viewport of the director's view, with premultiplied
+// alpha (textures and colours alike). Labels are drawn from the face's glyphs. Made while its
+// context is current and used on it only; the host tells it when the surface (and so the
+// context's state) was made anew. Main thread.
 class GLRenderer : public Renderer {
 public:
     // Borrows the face (null: labels are not drawn). Call init() on the current context.
@@ -50,6 +52,13 @@ public:
     void drawColorLayer(ColorLayer& layer) override;
     void drawBitmapLabel(BitmapLabel& label) override;
     void drawParticles(ParticleSystem& system) override;
+    void drawCover(const Rect& windowRect, const Color4B& color) override;
+
+protected:
+    // A node's grid effect: its subtree is drawn into a picture of the design area, then shown
+    // through the effect's tiles. A grid inside a grid draws plainly into the outer one.
+    void beginGrid() override;
+    void endGrid(const GridEffect& effect) override;
 
 private:
     // A rectangle of a frame's picture (left and bottom in picture pixels, y up) and where it
@@ -77,14 +86,23 @@ private:
     GLuint textureOf(const SpriteFrame* frame);
     // Keeps the batch's clip in step with the engine's scissor.
     void syncClip();
+    // Draws on the design area of the surface.
+    void applyViewPort() const;
 
     FontFace* m_face = nullptr;
     QuadShader m_shader;
     QuadBatch m_batch;
     DeviceTextures m_textures;
     std::unique_ptr<GlyphAtlas> m_atlas;
+    RenderTarget m_gridTarget;
+    int m_gridDepth = 0;
+    bool m_drawingIntoGrid = false;
     std::unordered_set<std::string> m_reportedMissing;
     Rect m_viewPort;
+    Size m_designSize;
+    // Where design point (0, 0) lies in the pixels drawn on: the view port's corner on the
+    // surface, the picture's corner in a grid.
+    Point m_pixelOrigin;
     float m_viewScaleX = 1.0f;
     float m_viewScaleY = 1.0f;
     bool m_inFrame = false;

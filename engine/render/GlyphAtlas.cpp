@@ -39,8 +39,11 @@ const GlyphAtlas::Glyph* GlyphAtlas::find(char32_t codepoint, float pixelSize)
     glyph.u1 = float(m_penX + bitmap.width) / float(kSize);
     glyph.v1 = float(m_penY + bitmap.height) / float(kSize);
     if (bitmap.width > 0 && bitmap.height > 0) {
-        std::vector<std::uint8_t> texels(bitmap.coverage.size() * 4, 255);
-        for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) texels[i * 4 + 3] = bitmap.coverage[i];
+        // White with premultiplied alpha: every channel is the coverage.
+        std::vector<std::uint8_t> texels(bitmap.coverage.size() * 4);
+        for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
+            std::fill_n(texels.begin() + std::ptrdiff_t(i * 4), 4, bitmap.coverage[i]);
+        }
         glBindTexture(GL_TEXTURE_2D, texture());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, m_penX, m_penY, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,

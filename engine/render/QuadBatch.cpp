@@ -23,7 +23,8 @@ void QuadBatch::flush()
     const std::size_t quads = m_vertices.size() / 4;
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, m_blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    // Textures and vertex colours carry premultiplied alpha.
+    glBlendFunc(GL_ONE, m_blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     applyClip();
     const GLsizei stride = sizeof(QuadVertex);
     glVertexAttribPointer(GLuint(m_shader->positionAttribute()), 2, GL_FLOAT, GL_FALSE, stride, &m_vertices[0].x);

@@ -9,6 +9,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionCover.h"
 
 #include <algorithm>
 
@@ -106,6 +107,7 @@ Director::~Director()
 {
     if (m_pendingScene) m_pendingScene->release();
     m_pendingScene = nullptr;
+    assignRetained(m_outgoingScene, static_cast<Scene*>(nullptr));
     while (!m_scenes.empty()) exitTop();
     m_actionManager.removeAll();
     m_scheduler.unscheduleAll();
@@ -123,21 +125,45 @@ void Director::runFrame(float dt)
     MainThreadQueue::instance().runPending();
     m_scheduler.update(dt);
     m_actionManager.update(dt);
-    if (m_transitionLeft > 0.0) {
-        m_transitionLeft -= dt;
-        if (m_transitionLeft <= Scheduler::kTolerance) {
-            m_transitionLeft = 0.0;
-            m_transitionKind = SceneTransition::Kind::None;
-        }
-    }
+    advanceTransition(dt);
     applyPendingSwitch();
-    if (m_renderer) {
-        m_renderer->beginFrame();
-        if (!m_scenes.empty()) m_scenes.back()->visit(*m_renderer);
-        m_renderer->endFrame();
-    }
+    if (m_renderer) drawFrame();
     ++m_totalFrames;
     AutoreleasePool::current().drain();
+}
+
+float Director::getTransitionProgress() const
+{
+    if (!isInTransition() || m_transitionDuration <= 0.0) return 0.0f;
+    // Frame times add up to the middle within the scheduler's tolerance.
+    const double elapsed = m_transitionDuration - m_transitionLeft + Scheduler::kTolerance;
+    return static_cast<float>(std::min(1.0, elapsed / m_transitionDuration));
+}
+
+void Director::advanceTransition(double dt)
+{
+    if (m_transitionLeft <= 0.0) return;
+    m_transitionLeft -= dt;
+    if (m_transitionLeft <= Scheduler::kTolerance) {
+        m_transitionLeft = 0.0;
+        m_transitionKind = SceneTransition::Kind::None;
+    }
+    // Past the middle the outgoing scene is no longer drawn.
+    if (!isInTransition() || !TransitionCover::showsOutgoing(getTransitionProgress())) {
+        assignRetained(m_outgoingScene, static_cast<Scene*>(nullptr));
+    }
+}
+
+void Director::drawFrame()
+{
+    m_renderer->beginFrame();
+    Scene* shown = m_outgoingScene ? m_outgoingScene : getRunningScene();
+    if (shown) shown->visit(*m_renderer);
+    if (isInTransition()) {
+        const auto cover = TransitionCover::at(m_transitionKind, getTransitionProgress(), getWinSize());
+        for (const TransitionCover::Piece& piece : cover) m_renderer->drawCover(piece.rect, piece.color);
+    }
+    m_renderer->endFrame();
 }
 
 void Director::request(SwitchKind kind, Scene* scene, SceneTransition transition)
@@ -173,14 +199,16 @@ void Director::applyPendingSwitch()
             scene->release();
             return;
         }
-        if (!m_scenes.empty()) exitTop();
-        m_scenes.push_back(scene);
-        scene->onEnter();
         if (kind == SwitchKind::Replace && m_pendingTransition.kind != SceneTransition::Kind::None
             && m_pendingTransition.duration > 0.0f) {
             m_transitionKind = m_pendingTransition.kind;
             m_transitionLeft = m_pendingTransition.duration;
+            m_transitionDuration = m_pendingTransition.duration;
+            assignRetained(m_outgoingScene, getRunningScene());
         }
+        if (!m_scenes.empty()) exitTop();
+        m_scenes.push_back(scene);
+        scene->onEnter();
         return;
     case SwitchKind::Push:
         if (isOnStack(scene)) {

@@ -52,9 +52,13 @@ public:
     // Ignored (and logged) when only one scene is on the stack.
     void popScene();
     std::size_t getSceneCount() const { return m_scenes.size(); }
-    // True while a transition plays; touches are ignored meanwhile.
+    // True while a transition plays; touches are ignored meanwhile. The outgoing scene, exited
+    // and cleaned up at the switch, is still drawn (frozen) through the first half, under the
+    // cover TransitionCover gives; the new one from the middle on.
     bool isInTransition() const { return m_transitionLeft > 0.0; }
     SceneTransition::Kind getTransitionKind() const { return m_transitionKind; }
+    // 0 at the switch to 1 at the end; 0 when none plays.
+    float getTransitionProgress() const;
 
     // Main loop. While stopped, mainLoop() runs no frame; the first frame after start does not
     // count the stopped span.
@@ -86,6 +90,8 @@ private:
     bool isOnStack(const Scene* scene) const;
     // Pops the top scene: it exits and is cleaned up.
     void exitTop();
+    void advanceTransition(double dt);
+    void drawFrame();
 
     static Director* s_instance;
 
@@ -99,7 +105,10 @@ private:
     Scene* m_pendingScene = nullptr;
     SceneTransition m_pendingTransition;
     double m_transitionLeft = 0.0;
+    double m_transitionDuration = 0.0;
     SceneTransition::Kind m_transitionKind = SceneTransition::Kind::None;
+    // Retained while the first half of a transition shows it.
+    Scene* m_outgoingScene = nullptr;
     double m_animationInterval = 1.0 / 60.0;
     bool m_animating = true;
     std::int64_t m_lastFrameMicros = 0;

@@ -364,6 +364,7 @@ std::size_t Node::getNumberOfRunningActions() const
 void Node::visit(Renderer& renderer)
 {
     if (!m_visible) return;
+    Renderer::GridScope grid(renderer, m_gridEffect);
     std::size_t index = 0;
     for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) m_children[index]->visit(renderer);
     draw(renderer);

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Action;
+class GridEffect;
 class Renderer;
 
 // Whether a removed node also drops its actions and schedules (and its subtree's).
@@ -136,6 +137,9 @@ public:
     // skipped. draw() hands the node to the renderer.
     virtual void visit(Renderer& renderer);
     virtual void draw(Renderer& renderer);
+    // Borrowed; while set, the node and its subtree are drawn through the effect's grid.
+    void setGridEffect(GridEffect* effect) { m_gridEffect = effect; }
+    GridEffect* getGridEffect() const { return m_gridEffect; }
 
 protected:
     Node() = default;
@@ -168,6 +172,7 @@ private:
     int m_tag = kNoTag;
     int m_zOrder = 0;
     Ref* m_userObject = nullptr;
+    GridEffect* m_gridEffect = nullptr;
     bool m_visible = true;
     bool m_running = false;
     bool m_paused = false;

@@ -8,6 +8,32 @@
 
 namespace engine {
 
+Renderer::TintScope::TintScope(Renderer& renderer, const Color4B& tint) : m_renderer(renderer)
+{
+    m_renderer.m_tints.push_back(modulated(tint, m_renderer.getTint()));
+}
+
+Renderer::TintScope::~TintScope()
+{
+    m_renderer.m_tints.pop_back();
+}
+
+Renderer::GridScope::GridScope(Renderer& renderer, const GridEffect* effect) : m_renderer(renderer), m_effect(effect)
+{
+    if (m_effect) m_renderer.beginGrid();
+}
+
+Renderer::GridScope::~GridScope()
+{
+    if (m_effect) m_renderer.endGrid(*m_effect);
+}
+
+const Color4B& Renderer::getTint() const
+{
+    static const Color4B kNone;
+    return m_tints.empty() ? kNone : m_tints.back();
+}
+
 void Renderer::drawSprite(Sprite& sprite)
 {
     draw(sprite);
@@ -36,6 +62,10 @@ void Renderer::drawBitmapLabel(BitmapLabel& label)
 void Renderer::drawParticles(ParticleSystem& particles)
 {
     draw(particles);
+}
+
+void Renderer::drawCover(const Rect&, const Color4B&)
+{
 }
 
 } // namespace engine

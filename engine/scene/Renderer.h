@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+
+#include <vector>
+
 namespace engine {
 
 class BitmapLabel;
 class ColorLayer;
+class GridEffect;
 class Label;
 class NineSliceSprite;
 class Node;
@@ -33,6 +39,46 @@ public:
     virtual void drawColorLayer(ColorLayer& layer);
     virtual void drawBitmapLabel(BitmapLabel& label);
     virtual void drawParticles(ParticleSystem& particles);
+    // A scene transition's cover over a rectangle of the window, after the scene (nothing by
+    // default).
+    virtual void drawCover(const Rect& windowRect, const Color4B& color);
+
+    // The opacity and colour a holder passes on to everything drawn inside it (a control to its
+    // title and background): scopes nest, each scaling what the outer ones give; opaque white
+    // outside every scope.
+    class TintScope {
+    public:
+        TintScope(Renderer& renderer, const Color4B& tint);
+        ~TintScope();
+        TintScope(const TintScope&) = delete;
+        TintScope& operator=(const TintScope&) = delete;
+
+    private:
+        Renderer& m_renderer;
+    };
+    const Color4B& getTint() const;
+
+    // A node with a grid effect: what is drawn inside the scope goes to a picture of the window,
+    // shown through the effect's tiles when the scope ends. Nothing happens for a null effect.
+    class GridScope {
+    public:
+        GridScope(Renderer& renderer, const GridEffect* effect);
+        ~GridScope();
+        GridScope(const GridScope&) = delete;
+        GridScope& operator=(const GridScope&) = delete;
+
+    private:
+        Renderer& m_renderer;
+        const GridEffect* m_effect;
+    };
+
+protected:
+    // The bracket of a grid effect (nothing by default).
+    virtual void beginGrid() {}
+    virtual void endGrid(const GridEffect& effect) { (void)effect; }
+
+private:
+    std::vector<Color4B> m_tints;
 };
 
 } // namespace engine

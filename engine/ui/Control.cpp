@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Renderer.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/NodeVisibility.h"
@@ -95,6 +96,12 @@ bool Control::isTouchInside(Touch* touch) const
 bool Control::canTakeTouches() const
 {
     return m_enabled && isRunning() && isVisibleWithAncestors(this);
+}
+
+void Control::visit(Renderer& renderer)
+{
+    Renderer::TintScope tint(renderer, Color4B(m_color.r, m_color.g, m_color.b, m_opacity));
+    Layer::visit(renderer);
 }
 
 void Control::registerWithTouchDispatcher()

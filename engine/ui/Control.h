@@ -41,7 +41,9 @@ ControlSelector controlSelector(void (T::*selector)(Ref*, unsigned int))
 
 // Base of buttons and sliders: enabled, highlighted and selected switches, targets and actions
 // per control event, and touch registration at a stored priority (default -128), swallowing.
-// A hidden (self or ancestor) or disabled control takes no touch. Main thread only.
+// A hidden (self or ancestor) or disabled control takes no touch. Its opacity and colour scale
+// those of everything it holds (title, background, track) as drawn; the parts keep their own
+// values. Main thread only.
 class Control : public Layer, public Colorable {
 public:
     static constexpr int kDefaultTouchPriority = -128;
@@ -73,6 +75,7 @@ public:
     bool canTakeTouches() const;
 
     void registerWithTouchDispatcher() override;
+    void visit(Renderer& renderer) override;
 
     std::uint8_t getOpacity() const override { return m_opacity; }
     void setOpacity(std::uint8_t opacity) override { m_opacity = opacity; }

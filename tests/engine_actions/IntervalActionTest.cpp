@@ -178,6 +178,53 @@ TEST_F(IntervalActionTest, TheLiquidRippleAndItsReverseRunTheirTimeAndLeaveTheTr
     EXPECT_EQ(engine::Liquid::create(1.0f, engine::Size(0, 3), 2, 5.0f), nullptr);
 }
 
+TEST_F(IntervalActionTest, TheLiquidRippleSwingsTheInnerCornersOfItsGridWhileItRunsOnItsNode)
+{
+    ColoredNode* node = addNode();
+    engine::Liquid* ripple = engine::Liquid::create(6.0f, engine::Size(2, 3), 2, 5.0f);
+    ripple->retain();
+    EXPECT_EQ(node->getGridEffect(), nullptr);
+    node->runAction(ripple);
+    m_engine.stepSeconds(1.5);
+    EXPECT_EQ(node->getGridEffect(), ripple);
+
+    // 2 columns by 3 rows over the window: six tiles, row by row from the bottom-left.
+    const engine::Size window(480, 720);
+    const std::vector<engine::GridQuad> quads = ripple->gridQuads(window);
+    ASSERT_EQ(quads.size(), 6u);
+    constexpr float kTurn = 6.28318530718f;
+    const float angle = kTurn * 2.0f * ripple->getPhase();
+    // Each corner: its place on the window (at rest), its texture point, and its swing.
+    const auto expectCorner = [&](const engine::GridVertex& vertex, int column, int row) {
+        const float restX = 240.0f * float(column);
+        const float restY = 240.0f * float(row);
+        const bool inner = column == 1 && row > 0 && row < 3;
+        const float dx = inner ? 5.0f * std::sin(angle + kTurn * restY / 720.0f) : 0.0f;
+        const float dy = inner ? 5.0f * std::sin(angle + kTurn * restX / 480.0f) : 0.0f;
+        EXPECT_NEAR(vertex.position.x, restX + dx, 1e-3f) << column << "," << row;
+        EXPECT_NEAR(vertex.position.y, restY + dy, 1e-3f) << column << "," << row;
+        EXPECT_FLOAT_EQ(vertex.texCoord.x, float(column) / 2.0f);
+        EXPECT_FLOAT_EQ(vertex.texCoord.y, float(row) / 3.0f);
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const engine::GridQuad& quad = quads[std::size_t(row * 2 + column)];
+            expectCorner(quad[0], column, row);
+            expectCorner(quad[1], column + 1, row);
+            expectCorner(quad[2], column, row + 1);
+            expectCorner(quad[3], column + 1, row + 1);
+        }
+    }
+    // The inner corners really swing at this phase, and differently from each other.
+    EXPECT_GT(std::fabs(quads[0][3].position.x - 240.0f), 0.5f);
+    EXPECT_NE(quads[0][3].position.x, quads[2][3].position.x);
+
+    m_engine.stepSeconds(5.0);
+    EXPECT_EQ(node->getGridEffect(), nullptr);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    ripple->release();
+}
+
 TEST_F(IntervalActionTest, AReversedActionRunsFromItsEndToItsStart)
 {
     ColoredNode* node = addNode();

@@ -1,4 +1,5 @@
 #include "support/EngineHarness.h"
+#include "support/RecordingRenderer.h"
 
 #include "engine/actions/Action.h"
 #include "engine/base/AutoreleasePool.h"
@@ -159,6 +160,34 @@ TEST_F(DirectorTest, ATransitionReplacesAtTheNextFrameAndLastsItsLength)
     director.replaceScene(engine::Scene::create(), engine::SceneTransition::fade(0.0f));
     m_engine.stepFrame();
     EXPECT_FALSE(director.isInTransition());
+}
+
+TEST_F(DirectorTest, ATransitionDrawsTheOutgoingSceneUntilItsMiddleThenTheIncomingOne)
+{
+    engine::Director& director = engine::Director::instance();
+    testsupport::RecordingRenderer renderer;
+    director.setRenderer(&renderer);
+    engine::Scene* old = m_engine.runScene(engine::Scene::create());
+    engine::Node* oldContent = engine::Node::create();
+    old->addChild(oldContent);
+    engine::Scene* next = engine::Scene::create();
+    engine::Node* newContent = engine::Node::create();
+    next->addChild(newContent);
+    director.replaceScene(next, engine::SceneTransition::fade(1.0f));
+    // The old scene has exited at the switch but is drawn, frozen, through the first half.
+    for (int frame = 0; frame < 15; ++frame) {
+        renderer.clear();
+        m_engine.stepFrame();
+        EXPECT_FALSE(old->isRunning());
+        EXPECT_NE(renderer.find(oldContent), nullptr) << frame;
+        EXPECT_EQ(renderer.find(newContent), nullptr) << frame;
+    }
+    renderer.clear();
+    m_engine.stepFrame();
+    EXPECT_NEAR(director.getTransitionProgress(), 0.5f, 1e-4f);
+    EXPECT_EQ(renderer.find(oldContent), nullptr);
+    EXPECT_NE(renderer.find(newContent), nullptr);
+    director.setRenderer(nullptr);
 }
 
 struct ViewCase {
