@@ -25,6 +25,7 @@ bool Label::init(const char* text, const std::string& fontName, float fontSize, 
     if (!Sprite::init()) return false;
     m_text = text ? text : "";
     m_fontName = fontName;
+    m_face = FontNames::faceOf(fontName);
     m_fontSize = fontSize;
     m_dimensions = dimensions;
     m_alignment = alignment;
@@ -42,6 +43,7 @@ void Label::setString(const char* text)
 void Label::setFontName(const std::string& fontName)
 {
     m_fontName = fontName;
+    m_face = FontNames::faceOf(fontName);
     relayout();
 }
 

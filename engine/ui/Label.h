@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/FontNames.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
 
@@ -10,8 +11,8 @@ namespace engine {
 // A text label in a system font: UTF-8 text laid out with the current font provider, shown as
 // a sprite whose texture is the rendered text. Dimensions (w, 0) wrap at w and grow to fit;
 // (w, h) keep h and cut the lines that do not fit; (0, 0) measure the text. The content size is
-// the layout's after every change. Font names match case-insensitively and an unknown name
-// measures with the default font; getFontName() gives the name as set. Main thread only.
+// the layout's after every change. Font names are looked up in FontNames: an unknown name
+// measures and shows with the default face; getFontName() gives the name as set. Main thread only.
 class Label : public Sprite {
 public:
     static Label* create(const char* text, const std::string& fontName, float fontSize);
@@ -28,6 +29,8 @@ public:
     // Font and layout
     void setFontName(const std::string& fontName);
     const std::string& getFontName() const { return m_fontName; }
+    // The face the name stands for.
+    FontNames::Face getFontFace() const { return m_face; }
     void setFontSize(float fontSize);
     float getFontSize() const { return m_fontSize; }
     void setDimensions(const Size& dimensions);
@@ -52,6 +55,7 @@ private:
 
     std::string m_text;
     std::string m_fontName;
+    FontNames::Face m_face = FontNames::Face::Default;
     float m_fontSize = 12.0f;
     Size m_dimensions;
     TextAlignment m_alignment = TextAlignment::Left;

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture2D.h"
 #include "support/EngineHarness.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using engine::BitmapLabel;
@@ -65,10 +66,25 @@ TEST_F(LabelTest, NullTextShowsAnEmptyLabelAndUnknownFontsMeasureWithTheDefault)
     missing->setString(nullptr);
     EXPECT_EQ(missing->getString(), "");
 
-    for (const char* font : {"helvetica", "Helvetica-Bold", "Helvatica-Bold", "Courier", ""}) {
-        Label* label = Label::create("ab", font, 20);
-        EXPECT_EQ(label->getContentSize(), Size(20, 25)) << font;
-        EXPECT_EQ(label->getFontName(), font);
+    // The known names show with the Latin face on purpose; any other falls back, a misspelt one logged.
+    struct Font {
+        const char* name;
+        engine::FontNames::Face face;
+        std::size_t logLines;
+    };
+    const Font fonts[] = {{"Helvetica", engine::FontNames::Face::Latin, 0},
+                          {"helvetica", engine::FontNames::Face::Latin, 0},
+                          {"HELVETICA-BOLD", engine::FontNames::Face::Latin, 0},
+                          {"Courier", engine::FontNames::Face::Latin, 0},
+                          {"Helvatica-Bold", engine::FontNames::Face::Default, 1},
+                          {"", engine::FontNames::Face::Default, 0}};
+    for (const Font& font : fonts) {
+        testsupport::LogCapture log;
+        Label* label = Label::create("ab", font.name, 20);
+        EXPECT_EQ(label->getContentSize(), Size(20, 25)) << font.name;
+        EXPECT_EQ(label->getFontName(), font.name);
+        EXPECT_EQ(label->getFontFace(), font.face) << font.name;
+        EXPECT_EQ(log.countMentions("no font is named"), font.logLines) << font.name;
     }
     Label* renamed = Label::create("ab", "Arial", 20);
     renamed->setFontName("Chalkduster");
