@@ -318,7 +318,7 @@ TEST_F(HeroInfoSceneTest, TheReturnButtonGoesHomeThroughTheHub)
     ASSERT_NE(nullptr, viewer);
     const std::size_t asked = requestsOf(RequestEnum_Command_Hero);
     TouchInjector::tap(engine::Point(440, 115));
-    m_engine.stepFrame();
+    // Read before any frame: the hub's reply may replace the viewer in the next one.
     EXPECT_EQ(HeroInfo_Request_Return, viewer->getRequestType());
     ASSERT_TRUE(stepUntil([&] { return requestsOf(RequestEnum_Command_Hero) > asked; }));
     EXPECT_EQ(HeroEnum_HeroRequestType_IndexListHero, lastRequest<HeroRequest>(RequestEnum_Command_Hero).requesttype());
