@@ -566,6 +566,19 @@ const std::vector<Leg> kVeteranLegs = {
          {"elite_hub", 2150, {MapService, MapService}, "Layer/FuBen_14 as CopyEliteScene", topReturn(2200)},
          hubAgain(2450),
      }},
+    // 寒潭 on the normal map is fought and lost: the result shows the defeat and the get-stronger
+    // box opens over it. Its equipment shortcut asks for the equipment list and opens the
+    // equipment screen, whose return goes back to the hub.
+    {"lost_fight",
+     kDungeonButton,
+     {
+         dungeonHub("dungeon", 250, Tap{300, 80, 557}),
+         {"battle", 600, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+         {"result", 1150, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", std::nullopt},
+         {"strengthen", 1200, {}, "Part/WoYaoQiangLi.ccbi as StrengthenTips", Tap{1250, 232, 366}},
+         {"equipment_list", 1550, {Equipment}, "Layer/ZhuangBei_01 as EquipmentMainLayer", Tap{1600, 430, 35}},
+         hubAgain(1900),
+     }},
 };
 
 // Names the leg in the test's description.
