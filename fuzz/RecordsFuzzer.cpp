@@ -1,8 +1,9 @@
 // Writes arbitrary bytes as the local records database, then loads and saves every record as the
 // game does from start-up on: a damaged file is moved aside and made anew, and what is saved
 // after it is what is loaded. The folder is in memory, so the database's syncs cost nothing:
-// about 100 inputs a second on a loaded machine, the eight record operations of an input each
-// opening, checking and closing the database under the sanitizers.
+// 30 to 90 inputs a second on a heavily loaded machine. The time is the records' own work, not
+// set-up: each of the eight operations opens the database, reads its schema, checks its
+// integrity, tries a write and closes it; writing the input and clearing the folder take under 1%.
 
 #include "FuzzSupport.h"
 

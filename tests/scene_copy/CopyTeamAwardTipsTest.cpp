@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ostream>
 
 namespace {
@@ -77,7 +76,7 @@ TEST_F(CopyTeamBuyTipsTest, APurchaseKeepsTheOverlayUntilTheFreshTeamsShowWithIt
     MapResponse bought = mapReply(kPurchase);
     bought.set_failreason("Two more times bought");
     answer(kPurchase, bought);
-    answer(kFirstPage, firstPage(), std::chrono::milliseconds(300));
+    answer(kFirstPage, firstPage(), Sent::kWhenReleased);
     const MapRequest purchase = sentAfter([&] { pressSure(tips); });
     EXPECT_EQ(kPurchase, purchase.requesttype());
     EXPECT_EQ("d1", purchase.mapnodeid());
@@ -87,6 +86,7 @@ TEST_F(CopyTeamBuyTipsTest, APurchaseKeepsTheOverlayUntilTheFreshTeamsShowWithIt
     EXPECT_EQ("d1", page.mapid());
     EXPECT_EQ(0, page.pageno());
 
+    server().releaseHeldReplies();
     CopyTeamList* fresh = nullptr;
     ASSERT_TRUE(stepUntil([&] { return (fresh = mainSceneContent<CopyTeamList>()) != nullptr && fresh != m_list.get(); }));
     EXPECT_FALSE(loadingShown());

@@ -43,22 +43,21 @@ CopyTeamFixture::CopyTeamFixture()
     });
 }
 
-void CopyTeamFixture::answer(MapEnum_MapRequestType type, const MapResponse& reply, std::chrono::milliseconds delay)
+void CopyTeamFixture::answer(MapEnum_MapRequestType type, const MapResponse& reply, Sent sent)
 {
-    answerWithBytes(type, testsupport::okReply(kMapService, testsupport::contentOf(reply)), delay);
+    answerWithBytes(type, testsupport::okReply(kMapService, testsupport::contentOf(reply)), sent);
 }
 
-void CopyTeamFixture::answerWithServerError(MapEnum_MapRequestType type, std::chrono::milliseconds delay)
+void CopyTeamFixture::answerWithServerError(MapEnum_MapRequestType type, Sent sent)
 {
-    answerWithBytes(type, testsupport::replyBytes(testsupport::replyHeader(kMapService, "500"), nullptr), delay);
+    answerWithBytes(type, testsupport::replyBytes(testsupport::replyHeader(kMapService, "500"), nullptr), sent);
 }
 
-void CopyTeamFixture::answerWithBytes(MapEnum_MapRequestType type, std::string replyBytes,
-                                      std::chrono::milliseconds delay)
+void CopyTeamFixture::answerWithBytes(MapEnum_MapRequestType type, std::string replyBytes, Sent sent)
 {
     testsupport::ScriptedReply scripted;
     scripted.body = std::move(replyBytes);
-    scripted.delay = delay;
+    scripted.held = sent == Sent::kWhenReleased;
     std::lock_guard<std::mutex> lock(m_answers->mutex);
     m_answers->byType[type] = scripted;
 }

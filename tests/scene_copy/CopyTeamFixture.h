@@ -6,7 +6,6 @@
 
 #include "MapService.pb.h"
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,14 +24,12 @@ class CopyTeamFixture : public testsupport::ScreenFixture {
 protected:
     CopyTeamFixture();
 
-    // Every later request of the type gets the reply (after the delay, when given), or the
-    // server's error status.
-    void answer(MapEnum_MapRequestType type, const MapResponse& reply,
-                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
-    void answerWithServerError(MapEnum_MapRequestType type,
-                               std::chrono::milliseconds delay = std::chrono::milliseconds(0));
-    void answerWithBytes(MapEnum_MapRequestType type, std::string replyBytes,
-                         std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // When the server sends a reply: at once, or when the test lets it go (server().releaseHeldReplies()).
+    enum class Sent { kAtOnce, kWhenReleased };
+    // Every later request of the type gets the reply, or the server's error status.
+    void answer(MapEnum_MapRequestType type, const MapResponse& reply, Sent sent = Sent::kAtOnce);
+    void answerWithServerError(MapEnum_MapRequestType type, Sent sent = Sent::kAtOnce);
+    void answerWithBytes(MapEnum_MapRequestType type, std::string replyBytes, Sent sent = Sent::kAtOnce);
     // The dungeon-service requests the server received, in order, and those of one type.
     std::vector<MapRequest> mapRequests();
     int requestsOf(MapEnum_MapRequestType type);

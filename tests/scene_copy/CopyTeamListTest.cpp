@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ostream>
 
 namespace {
@@ -33,8 +32,6 @@ using copytest::teamReply;
 using testsupport::contentOf;
 using testsupport::TouchInjector;
 
-constexpr auto kAfterTheBounce = std::chrono::milliseconds(150);
-
 enum class Press { kCreate, kQuickJoin, kJoinSecondRow, kBuy };
 
 class CopyTeamListTest : public copytest::CopyTeamFixture {
@@ -47,6 +44,13 @@ protected:
 
     // The list pulled up past its lowest row.
     static void pull() { TouchInjector::pressMoveRelease(engine::Point(240, 250), engine::Point(240, 550), 6); }
+
+    // The held page reply arrives once the pulled list has bounced back.
+    void releaseThePageAfterTheBounce()
+    {
+        m_engine.stepSeconds(1.0);
+        server().releaseHeldReplies();
+    }
 
     void press(Press what, CopyTeamList* list)
     {
@@ -173,7 +177,7 @@ TEST_F(CopyTeamListTest, PullingPastTheLowestRowAddsPagesBelowUntilNoMore)
     MapResponse second = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
     addTeam(second, "t5", "d1", {"c5"});
     addTeam(second, "t6", "d1", {"c6"});
-    answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, second, kAfterTheBounce);
+    answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, second, Sent::kWhenReleased);
 
     MapRequest sent = sentAfter([] {
         pull();
@@ -184,6 +188,7 @@ TEST_F(CopyTeamListTest, PullingPastTheLowestRowAddsPagesBelowUntilNoMore)
     EXPECT_EQ(2, sent.pageno());
     // One page request at a time.
     pull();
+    releaseThePageAfterTheBounce();
     ASSERT_TRUE(stepUntil([&] { return copyData().getCopyMapTeamListSize() == 7 && !loadingShown(); }));
     EXPECT_EQ(1, requestsOf(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX));
     EXPECT_EQ(2, list->getCurrentPage());
@@ -195,9 +200,10 @@ TEST_F(CopyTeamListTest, PullingPastTheLowestRowAddsPagesBelowUntilNoMore)
     EXPECT_GT(table->getContentOffset().y, table->getViewSize().height - 700);
 
     answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX,
-           mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, MapEnum_MapResultType_No_more), kAfterTheBounce);
+           mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, MapEnum_MapResultType_No_more), Sent::kWhenReleased);
     sent = sentAfter(pull);
     EXPECT_EQ(3, sent.pageno());
+    releaseThePageAfterTheBounce();
     ASSERT_TRUE(stepUntil([] { return !loadingShown(); }));
     m_engine.stepSeconds(1.0);
     const std::size_t before = mapRequests().size();
@@ -224,12 +230,13 @@ TEST_P(CopyTeamListFailedPageTest, TheNextPullAsksForTheSamePage)
     CopyTeamList* list = showTeams(5);
     ASSERT_NE(nullptr, list);
     if (GetParam().serverError) {
-        answerWithServerError(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, kAfterTheBounce);
+        answerWithServerError(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, Sent::kWhenReleased);
     } else {
         answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX,
-               refusal(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, "No page for you"), kAfterTheBounce);
+               refusal(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, "No page for you"), Sent::kWhenReleased);
     }
     EXPECT_EQ(2, sentAfter(pull).pageno());
+    releaseThePageAfterTheBounce();
     ASSERT_TRUE(stepUntil([&] { return toastOver(list) != nullptr; }));
     if (!GetParam().serverError) {
         EXPECT_EQ("No page for you", toastText(list));
@@ -240,8 +247,9 @@ TEST_P(CopyTeamListFailedPageTest, TheNextPullAsksForTheSamePage)
 
     MapResponse second = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
     addTeam(second, "t5", "d1", {"c5"});
-    answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, second, kAfterTheBounce);
+    answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, second, Sent::kWhenReleased);
     EXPECT_EQ(2, sentAfter(pull).pageno());
+    releaseThePageAfterTheBounce();
     ASSERT_TRUE(stepUntil([&] { return copyData().getCopyMapTeamListSize() == 6; }));
     EXPECT_EQ(2, list->getCurrentPage());
 }

@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ostream>
 #include <vector>
 
@@ -196,7 +195,7 @@ TEST_F(CopyTeamSceneTest, PollsAreSkippedWhileTheSwitchRequestIsOut)
     CopyTeamScene* room = enterRoom({"me", "u2", "u3"});
     ASSERT_NE(nullptr, room);
     answer(MapEnum_MapRequestType_ARMYCOPY_SET_AUTO_BEGIN, mapReply(MapEnum_MapRequestType_ARMYCOPY_SET_AUTO_BEGIN),
-           std::chrono::milliseconds(1500));
+           Sent::kWhenReleased);
     engine::Node* autoStart = member<engine::Menu>(room, "m_OnBeginAutoMenu")->getChildren().front();
     const MapRequest sent = sentAfter([&] { tap(autoStart); });
     EXPECT_EQ(MapEnum_MapRequestType_ARMYCOPY_SET_AUTO_BEGIN, sent.requesttype());
@@ -205,6 +204,8 @@ TEST_F(CopyTeamSceneTest, PollsAreSkippedWhileTheSwitchRequestIsOut)
     EXPECT_TRUE(room->isRequestBusy());
 
     m_engine.stepSeconds(6.0);
+    EXPECT_TRUE(room->isRequestBusy());
+    server().releaseHeldReplies();
     ASSERT_TRUE(stepUntil([&] { return shown(room, "m_SelectTrue"); }));
     EXPECT_EQ(1, requestsOf(kRefresh));
     EXPECT_FALSE(loadingShown());

@@ -181,7 +181,7 @@ TEST_F(MainDetailsTest, ACountdownRunOutBelowFullAsksOnceUntilItsReplyWhichResta
     // The reply waits on the server until the test has seen the ticks that find it missing.
     testsupport::ScriptedReply late;
     late.body = testsupport::okReply(kHero, testsupport::contentOf(detailsReply(fresh)));
-    late.delay = std::chrono::milliseconds(400);
+    late.held = true;
     server().setReply(late);
 
     m_engine.stepSeconds(1.0);
@@ -190,6 +190,9 @@ TEST_F(MainDetailsTest, ACountdownRunOutBelowFullAsksOnceUntilItsReplyWhichResta
     m_engine.stepSeconds(1.0);
     EXPECT_TRUE(loadingShown());
     m_engine.stepSeconds(2.0);
+    // A release lets go only the replies to requests the server has received.
+    ASSERT_TRUE(stepUntil([&] { return requestsOf(kHero) == 1u; }));
+    server().releaseHeldReplies();
     ASSERT_TRUE(stepUntil([&] { return details().currentPower == 151; }));
     EXPECT_EQ(1u, requestsOf(kHero));
     EXPECT_EQ(HeroEnum_HeroRequestType_Detail, lastRequest<HeroRequest>(kHero).requesttype());

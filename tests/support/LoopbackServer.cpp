@@ -47,8 +47,10 @@ LoopbackServer::LoopbackServer()
     : m_server(std::make_unique<httplib::Server>())
 {
     const httplib::Server::Handler handler = [this](const httplib::Request& request, httplib::Response& response) {
-        const ScriptedReply reply = answer(record(request));
+        std::size_t arrival = 0;
+        const ScriptedReply reply = answer(record(request), arrival);
         waitOrStop(reply.delay);
+        if (reply.held) waitForRelease(arrival);
         response.status = reply.status;
         if (reply.dropConnection) {
             const std::size_t promised = reply.body.empty() ? 1 : reply.body.size();
@@ -109,18 +111,28 @@ void LoopbackServer::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
-    m_stopped.notify_all();
+    m_woken.notify_all();
     if (m_thread.joinable()) {
         m_server->stop();
         m_thread.join();
     }
 }
 
-ScriptedReply LoopbackServer::answer(const RecordedRequest& request)
+void LoopbackServer::releaseHeldReplies()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_releasedBefore = m_requests.size();
+    }
+    m_woken.notify_all();
+}
+
+ScriptedReply LoopbackServer::answer(const RecordedRequest& request, std::size_t& arrival)
 {
     Responder responder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        arrival = m_requests.size();
         m_requests.push_back(request);
         responder = m_responder;
     }
@@ -131,7 +143,13 @@ void LoopbackServer::waitOrStop(std::chrono::milliseconds delay)
 {
     if (delay.count() <= 0) return;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_stopped.wait_for(lock, delay, [this] { return m_stopping; });
+    m_woken.wait_for(lock, delay, [this] { return m_stopping; });
+}
+
+void LoopbackServer::waitForRelease(std::size_t arrival)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_woken.wait(lock, [this, arrival] { return m_stopping || arrival < m_releasedBefore; });
 }
 
 } // namespace testsupport

@@ -38,6 +38,9 @@ struct ScriptedReply {
     std::string contentType = "application/octet-stream";
     // Waits this long before answering; stopping the server cuts the wait short.
     std::chrono::milliseconds delay{0};
+    // Then waits until the test lets it go (LoopbackServer::releaseHeldReplies), so a test that
+    // steps fake time decides when the reply arrives; stopping the server ends the wait too.
+    bool held = false;
     // Sends the status line and headers, then closes the connection before any body byte.
     bool dropConnection = false;
 };
@@ -68,19 +71,28 @@ public:
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
 
+    // Lets go every held reply to a request received so far; held replies to later requests
+    // wait for the next release.
+    void releaseHeldReplies();
+
     // Stops listening and ends waiting replies; later connections to the port are refused.
     void stop();
 
 private:
-    ScriptedReply answer(const RecordedRequest& request);
+    // Records the request (its place in the arrival order in `arrival`) and asks the responder.
+    ScriptedReply answer(const RecordedRequest& request, std::size_t& arrival);
     void waitOrStop(std::chrono::milliseconds delay);
+    void waitForRelease(std::size_t arrival);
 
     std::unique_ptr<httplib::Server> m_server;
     int m_port = -1;
     std::thread m_thread;
     mutable std::mutex m_mutex;
-    std::condition_variable m_stopped;
+    // Wakes waiting replies: on a stop or a release.
+    std::condition_variable m_woken;
     bool m_stopping = false;
+    // Held replies to the requests before this place in the arrival order are let go.
+    std::size_t m_releasedBefore = 0;
     Responder m_responder;
     std::vector<RecordedRequest> m_requests;
 };
