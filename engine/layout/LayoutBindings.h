@@ -106,23 +106,32 @@ public:
                          }});
         return *this;
     }
+    // A numbered row of like widgets, element i bound under `prefix` and the number first + i.
+    template <class M, std::size_t N>
+    LayoutBindings& row(const std::string& prefix, std::array<Retained<M>, N> T::*slots, std::size_t first = 0)
+    {
+        for (std::size_t i = 0; i < N; ++i) member(prefix + std::to_string(first + i), slots, i);
+        return *this;
+    }
     // A member of a part the class owns and holds through `part` (a Retained<> or unique_ptr<>
     // data member), bound under the class's name for it.
     template <class Holder, class P, class M>
     LayoutBindings& member(const char* name, Holder T::*part, Retained<M> P::*slot)
     {
-        addMember(Member{name, &typeid(M),
-                         [part, slot](Ref& target, Node* node) {
-                             M* typed = dynamic_cast<M*>(node);
-                             T* owner = dynamic_cast<T*>(&target);
-                             if (owner && (owner->*part).get()) (owner->*part).get()->*slot = typed;
-                             return typed != nullptr;
-                         },
-                         [part, slot](const Ref& target) -> Node* {
-                             const T* owner = dynamic_cast<const T*>(&target);
-                             P* held = owner ? (owner->*part).get() : nullptr;
-                             return held ? (held->*slot).get() : nullptr;
-                         }});
+        return partMember<M>(name, part, [slot](P& held) -> Retained<M>& { return held.*slot; });
+    }
+    // One element of an array member of a part, and a whole numbered row of it.
+    template <class Holder, class P, class M, std::size_t N>
+    LayoutBindings& member(const std::string& name, Holder T::*part, std::array<Retained<M>, N> P::*slots,
+                           std::size_t index)
+    {
+        return partMember<M>(name, part, [slots, index](P& held) -> Retained<M>& { return (held.*slots).at(index); });
+    }
+    template <class Holder, class P, class M, std::size_t N>
+    LayoutBindings& row(const std::string& prefix, Holder T::*part, std::array<Retained<M>, N> P::*slots,
+                        std::size_t first = 0)
+    {
+        for (std::size_t i = 0; i < N; ++i) member(prefix + std::to_string(first + i), part, slots, i);
         return *this;
     }
     // A menu item's handler takes the sender.
@@ -135,6 +144,26 @@ public:
     LayoutBindings& control(const char* name, void (T::*method)(Ref*, unsigned int))
     {
         addControlHandler(name, controlSelector(method));
+        return *this;
+    }
+
+private:
+    // `slotOf` finds the member's place in the part, which may be missing.
+    template <class M, class Holder, class SlotOf>
+    LayoutBindings& partMember(const std::string& name, Holder T::*part, SlotOf slotOf)
+    {
+        addMember(Member{name, &typeid(M),
+                         [part, slotOf](Ref& target, Node* node) {
+                             M* typed = dynamic_cast<M*>(node);
+                             T* owner = dynamic_cast<T*>(&target);
+                             if (owner && (owner->*part).get()) slotOf(*(owner->*part).get()) = typed;
+                             return typed != nullptr;
+                         },
+                         [part, slotOf](const Ref& target) -> Node* {
+                             const T* owner = dynamic_cast<const T*>(&target);
+                             auto* held = owner ? (owner->*part).get() : nullptr;
+                             return held ? slotOf(*held).get() : nullptr;
+                         }});
         return *this;
     }
 };

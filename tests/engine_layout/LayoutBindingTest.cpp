@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,22 +128,25 @@ public:
     int calls = 0;
 };
 
-// A screen with a numbered row of like widgets, bound into one array member.
+// A part a screen owns, with a row of its own counted from 1.
+struct RowPart {
+    std::array<engine::Retained<Layer>, 2> m_Mark;
+};
+
+// A screen with a numbered row of like widgets, bound into one array member, and its part's row.
 class RowScreen : public Layer, public engine::LayoutBound {
 public:
     static RowScreen* create() { return createAutoreleased<RowScreen>(); }
 
     const engine::LayoutBindingTable& layoutBindings() const override
     {
-        static const auto table = [] {
-            engine::LayoutBindings<RowScreen> bindings;
-            for (std::size_t i = 0; i < 3; ++i) bindings.member("m_Slot" + std::to_string(i), &RowScreen::m_Slot, i);
-            return bindings;
-        }();
+        static const auto table =
+            engine::LayoutBindings<RowScreen>().row("m_Slot", &RowScreen::m_Slot).row("m_Mark", &RowScreen::m_Part, &RowPart::m_Mark, 1);
         return table;
     }
 
     std::array<engine::Retained<Layer>, 3> m_Slot;
+    std::unique_ptr<RowPart> m_Part = std::make_unique<RowPart>();
 };
 
 class RowScreenLoader : public CustomNodeLoader<RowScreen, LayerLoader> {};
@@ -289,6 +293,7 @@ TEST_F(LayoutBindingTest, NumberedNodesBindToTheElementsOfAnArrayMember)
   <node kind="Layer" member="m_Slot2" tag="12"/>
   <node kind="Layer" member="m_Slot0" tag="10"/>
   <node kind="Node" member="m_Slot1" tag="11"/>
+  <node kind="Layer" member="m_Mark2" tag="22"/>
 </node>)");
     auto* screen = dynamic_cast<RowScreen*>(read("Layer/Row", "RowScreen", createAutoreleased<RowScreenLoader>()));
     ASSERT_NE(screen, nullptr);
@@ -299,8 +304,13 @@ TEST_F(LayoutBindingTest, NumberedNodesBindToTheElementsOfAnArrayMember)
     // A node of another kind leaves its element empty, as for a plain member.
     EXPECT_EQ(screen->m_Slot[1], nullptr);
     const engine::LayoutBindingTable& table = screen->layoutBindings();
-    EXPECT_EQ(table.memberNames(), (std::vector<std::string>{"m_Slot0", "m_Slot1", "m_Slot2"}));
+    EXPECT_EQ(table.memberNames(), (std::vector<std::string>{"m_Slot0", "m_Slot1", "m_Slot2", "m_Mark1", "m_Mark2"}));
     EXPECT_EQ(table.memberNode(*screen, "m_Slot2"), screen->m_Slot[2].get());
+    // The part's row counts from 1: "m_Mark2" is its second element.
+    EXPECT_EQ(screen->m_Part->m_Mark[0], nullptr);
+    ASSERT_NE(screen->m_Part->m_Mark[1], nullptr);
+    EXPECT_EQ(screen->m_Part->m_Mark[1]->getTag(), 22);
+    EXPECT_EQ(table.memberNode(*screen, "m_Mark2"), screen->m_Part->m_Mark[1].get());
 }
 
 TEST_F(LayoutBindingTest, ATargetWithoutATableTakesNoMember)

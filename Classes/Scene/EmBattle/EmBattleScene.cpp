@@ -97,14 +97,14 @@ void EmBattleScene::initHeroPos()
 
 void EmBattleScene::showShotOrder()
 {
-    for (engine::Label* label : m_AttackOrderLabels) {
+    for (engine::Label* label : m_AttackOrder) {
         if (label) label->setVisible(false);
     }
     int order = 1;
     for (int place = 0; place < kPlaceCount; ++place) {
         for (int i = 0; i < recordCount(m_Heroes); ++i) {
             if (heroAt(i)->placeIndex != place) continue;
-            if (engine::Label* label = m_AttackOrderLabels[place]) {
+            if (engine::Label* label = m_AttackOrder[place]) {
                 label->setString(std::to_string(order).c_str());
                 label->setVisible(true);
             }
@@ -115,12 +115,12 @@ void EmBattleScene::showShotOrder()
 
 void EmBattleScene::showEmBattleDesc()
 {
-    for (engine::Label* label : m_PlaceDescLabels) {
+    for (engine::Label* label : m_PlaceDesc) {
         if (label) label->setVisible(false);
     }
     const int shown = std::min<int>(kPlaceCount, m_DataManager->getEmBattlePlaceSize());
     for (int i = 0; i < shown; ++i) {
-        engine::Label* label = m_PlaceDescLabels[i];
+        engine::Label* label = m_PlaceDesc[i];
         const EmBattlePlace* place = m_DataManager->getEmBattlePlaceAt(i);
         if (!label) continue;
         if (place->isLocked()) {
@@ -141,13 +141,13 @@ void EmBattleScene::showEmBattleDesc()
 
 engine::Point EmBattleScene::getSelectPos(int place) const
 {
-    const engine::Sprite* frame = place >= 0 && place < static_cast<int>(m_PlaceFrames.size()) ? m_PlaceFrames[place] : nullptr;
+    const engine::Sprite* frame = place >= 0 && place < kPlaceCount ? m_SelectPosition[place].get() : nullptr;
     return frame ? frame->getPosition() : engine::Point();
 }
 
 engine::Point EmBattleScene::getUnSelectPos(int slot) const
 {
-    const engine::Sprite* frame = slot >= 0 && slot < static_cast<int>(m_ReserveFrames.size()) ? m_ReserveFrames[slot] : nullptr;
+    const engine::Sprite* frame = slot >= 0 && slot < kSlotCount ? m_UnSelectPosition[slot].get() : nullptr;
     return frame ? frame->getPosition() : engine::Point();
 }
 
@@ -223,7 +223,7 @@ void EmBattleScene::endDrag(const engine::Point& start, const engine::Point& end
 {
     // A tap (a touch that kept one of its coordinates) on a locked place says when it opens.
     if (end.x == start.x || end.y == start.y) {
-        for (int i = 0; i < static_cast<int>(m_PlaceFrames.size()); ++i) {
+        for (int i = 0; i < kPlaceCount; ++i) {
             if (!isOn(end, getSelectPos(i))) continue;
             const EmBattlePlace* place = m_DataManager->getEmBattlePlaceAt(i);
             if (place && place->isLocked()) {
@@ -236,13 +236,13 @@ void EmBattleScene::endDrag(const engine::Point& start, const engine::Point& end
     EmBattleIndex* dragged = heroAt(m_SelectedHero);
     if (!dragged || !dragged->card) return;
     dragged->card->setZOrder(0);
-    for (int j = 0; j < static_cast<int>(m_PlaceFrames.size()); ++j) {
+    for (int j = 0; j < kPlaceCount; ++j) {
         const EmBattlePlace* place = m_DataManager->getEmBattlePlaceAt(j);
         if (!place || place->isLocked() || !isOn(end, getSelectPos(j))) continue;
         dropOnPlace(dragged, j);
         return;
     }
-    for (int k = 0; k < static_cast<int>(m_ReserveFrames.size()); ++k) {
+    for (int k = 0; k < kSlotCount; ++k) {
         if (!isOn(end, getUnSelectPos(k))) continue;
         dropOnSlot(dragged, k);
         return;
@@ -425,11 +425,6 @@ void EmBattleScene::onEnter()
 {
     engine::Layer::onEnter();
     setZOrder(kScreenZOrder);
-    m_PlaceFrames = {m_SelectPosition1, m_SelectPosition2, m_SelectPosition3,
-                     m_SelectPosition4, m_SelectPosition5, m_SelectPosition6};
-    m_ReserveFrames = {m_UnSelectPosition1, m_UnSelectPosition2, m_UnSelectPosition3, m_UnSelectPosition4};
-    m_AttackOrderLabels = {m_AttackOrder1, m_AttackOrder2, m_AttackOrder3, m_AttackOrder4, m_AttackOrder5, m_AttackOrder6};
-    m_PlaceDescLabels = {m_PlaceDesc1, m_PlaceDesc2, m_PlaceDesc3, m_PlaceDesc4, m_PlaceDesc5, m_PlaceDesc6};
     initHeroPos();
     const int places = std::min<int>(kPlaceCount, m_DataManager->getEmBattlePlaceSize());
     for (int i = 0; i < places; ++i) {
@@ -441,11 +436,10 @@ void EmBattleScene::onEnter()
     showShotOrder();
     showEmBattleDesc();
     checkPlayerGuideInTheFuture();
-    for (engine::Sprite* background : {m_AttackOrderBG1.get(), m_AttackOrderBG2.get(), m_AttackOrderBG3.get(),
-                                       m_AttackOrderBG4.get(), m_AttackOrderBG5.get(), m_AttackOrderBG6.get()}) {
+    for (const auto& background : m_AttackOrderBG) {
         if (background) background->setZOrder(kAttackOrderBackgroundZOrder);
     }
-    for (engine::Label* label : m_AttackOrderLabels) {
+    for (engine::Label* label : m_AttackOrder) {
         if (label) label->setZOrder(kAttackOrderZOrder);
     }
     HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
@@ -455,7 +449,6 @@ void EmBattleScene::onExit()
 {
     engine::Layer::onExit();
     unscheduleAllSelectors();
-    clearWidgetLists();
     // The cards go with this screen: no record keeps pointing at one.
     for (int i = 0; i < recordCount(m_Heroes); ++i) heroAt(i)->card = nullptr;
     m_DataManager->releaseEmBattleData();
@@ -466,7 +459,7 @@ void EmBattleScene::onExit()
 
 bool EmBattleScene::isOn(const engine::Point& point, const engine::Point& centre) const
 {
-    const engine::Size size = m_SelectPosition1 ? m_SelectPosition1->getContentSize() : engine::Size();
+    const engine::Size size = m_SelectPosition[0] ? m_SelectPosition[0]->getContentSize() : engine::Size();
     const float halfWidth = size.width / 2.0f;
     const float halfHeight = size.height / 2.0f;
     return centre.x - halfWidth < point.x && point.x < centre.x + halfWidth && centre.y - halfHeight < point.y &&
@@ -488,48 +481,17 @@ void EmBattleScene::addCard(EmBattleIndex* hero, const engine::Point& at)
     addChild(card);
 }
 
-void EmBattleScene::clearWidgetLists()
-{
-    m_PlaceFrames.clear();
-    m_ReserveFrames.clear();
-    m_AttackOrderLabels.clear();
-    m_PlaceDescLabels.clear();
-}
-
 const engine::LayoutBindingTable& EmBattleScene::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<EmBattleScene>()
                                   .member("m_OnReturnMenu", &EmBattleScene::m_OnReturnMenu)
                                   .member("m_OnLeftMenu", &EmBattleScene::m_OnLeftMenu)
                                   .member("m_OnRightMenu", &EmBattleScene::m_OnRightMenu)
-                                  .member("m_SelectPosition1", &EmBattleScene::m_SelectPosition1)
-                                  .member("m_SelectPosition2", &EmBattleScene::m_SelectPosition2)
-                                  .member("m_SelectPosition3", &EmBattleScene::m_SelectPosition3)
-                                  .member("m_SelectPosition4", &EmBattleScene::m_SelectPosition4)
-                                  .member("m_SelectPosition5", &EmBattleScene::m_SelectPosition5)
-                                  .member("m_SelectPosition6", &EmBattleScene::m_SelectPosition6)
-                                  .member("m_UnSelectPosition1", &EmBattleScene::m_UnSelectPosition1)
-                                  .member("m_UnSelectPosition2", &EmBattleScene::m_UnSelectPosition2)
-                                  .member("m_UnSelectPosition3", &EmBattleScene::m_UnSelectPosition3)
-                                  .member("m_UnSelectPosition4", &EmBattleScene::m_UnSelectPosition4)
-                                  .member("m_AttackOrderBG1", &EmBattleScene::m_AttackOrderBG1)
-                                  .member("m_AttackOrderBG2", &EmBattleScene::m_AttackOrderBG2)
-                                  .member("m_AttackOrderBG3", &EmBattleScene::m_AttackOrderBG3)
-                                  .member("m_AttackOrderBG4", &EmBattleScene::m_AttackOrderBG4)
-                                  .member("m_AttackOrderBG5", &EmBattleScene::m_AttackOrderBG5)
-                                  .member("m_AttackOrderBG6", &EmBattleScene::m_AttackOrderBG6)
-                                  .member("m_AttackOrder1", &EmBattleScene::m_AttackOrder1)
-                                  .member("m_AttackOrder2", &EmBattleScene::m_AttackOrder2)
-                                  .member("m_AttackOrder3", &EmBattleScene::m_AttackOrder3)
-                                  .member("m_AttackOrder4", &EmBattleScene::m_AttackOrder4)
-                                  .member("m_AttackOrder5", &EmBattleScene::m_AttackOrder5)
-                                  .member("m_AttackOrder6", &EmBattleScene::m_AttackOrder6)
-                                  .member("m_PlaceDesc1", &EmBattleScene::m_PlaceDesc1)
-                                  .member("m_PlaceDesc2", &EmBattleScene::m_PlaceDesc2)
-                                  .member("m_PlaceDesc3", &EmBattleScene::m_PlaceDesc3)
-                                  .member("m_PlaceDesc4", &EmBattleScene::m_PlaceDesc4)
-                                  .member("m_PlaceDesc5", &EmBattleScene::m_PlaceDesc5)
-                                  .member("m_PlaceDesc6", &EmBattleScene::m_PlaceDesc6)
+                                  .row("m_SelectPosition", &EmBattleScene::m_SelectPosition, 1)
+                                  .row("m_UnSelectPosition", &EmBattleScene::m_UnSelectPosition, 1)
+                                  .row("m_AttackOrderBG", &EmBattleScene::m_AttackOrderBG, 1)
+                                  .row("m_AttackOrder", &EmBattleScene::m_AttackOrder, 1)
+                                  .row("m_PlaceDesc", &EmBattleScene::m_PlaceDesc, 1)
                                   .menu("onLeftMenu", &EmBattleScene::onLeftMenu)
                                   .menu("onRightMenu", &EmBattleScene::onRightMenu)
                                   .menu("onReturnPressed", &EmBattleScene::OnReturnMenu);

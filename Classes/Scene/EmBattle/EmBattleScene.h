@@ -10,8 +10,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 class EmBattleDataManager;
 class EmBattleIndex;
@@ -103,15 +103,10 @@ private:
     void redrawReserve();
     int freeHeroCount() const;
     void rollBack(int hero, const engine::Point& revert);
-    void clearWidgetLists();
 
     EmBattleDataManager* m_DataManager = nullptr;
     // The holder's hero records, edited in place.
     engine::Array* m_Heroes = nullptr;
-    std::vector<engine::Sprite*> m_PlaceFrames;
-    std::vector<engine::Sprite*> m_ReserveFrames;
-    std::vector<engine::Label*> m_AttackOrderLabels;
-    std::vector<engine::Label*> m_PlaceDescLabels;
     int m_SelectedHero = -1;
     int m_SwappedHero = -1;
     engine::Point m_SwappedRevertPosition;
@@ -127,34 +122,12 @@ private:
     engine::Retained<engine::Menu> m_OnReturnMenu;
     engine::Retained<engine::MenuItemImage> m_OnLeftMenu;
     engine::Retained<engine::MenuItemImage> m_OnRightMenu;
-    engine::Retained<engine::Sprite> m_SelectPosition1;
-    engine::Retained<engine::Sprite> m_SelectPosition2;
-    engine::Retained<engine::Sprite> m_SelectPosition3;
-    engine::Retained<engine::Sprite> m_SelectPosition4;
-    engine::Retained<engine::Sprite> m_SelectPosition5;
-    engine::Retained<engine::Sprite> m_SelectPosition6;
-    engine::Retained<engine::Sprite> m_UnSelectPosition1;
-    engine::Retained<engine::Sprite> m_UnSelectPosition2;
-    engine::Retained<engine::Sprite> m_UnSelectPosition3;
-    engine::Retained<engine::Sprite> m_UnSelectPosition4;
-    engine::Retained<engine::Sprite> m_AttackOrderBG1;
-    engine::Retained<engine::Sprite> m_AttackOrderBG2;
-    engine::Retained<engine::Sprite> m_AttackOrderBG3;
-    engine::Retained<engine::Sprite> m_AttackOrderBG4;
-    engine::Retained<engine::Sprite> m_AttackOrderBG5;
-    engine::Retained<engine::Sprite> m_AttackOrderBG6;
-    engine::Retained<engine::Label> m_AttackOrder1;
-    engine::Retained<engine::Label> m_AttackOrder2;
-    engine::Retained<engine::Label> m_AttackOrder3;
-    engine::Retained<engine::Label> m_AttackOrder4;
-    engine::Retained<engine::Label> m_AttackOrder5;
-    engine::Retained<engine::Label> m_AttackOrder6;
-    engine::Retained<engine::Label> m_PlaceDesc1;
-    engine::Retained<engine::Label> m_PlaceDesc2;
-    engine::Retained<engine::Label> m_PlaceDesc3;
-    engine::Retained<engine::Label> m_PlaceDesc4;
-    engine::Retained<engine::Label> m_PlaceDesc5;
-    engine::Retained<engine::Label> m_PlaceDesc6;
+    // The numbered rows of the layout, bound as m_SelectPosition1 to m_SelectPosition6 and so on.
+    std::array<engine::Retained<engine::Sprite>, kPlaceCount> m_SelectPosition;
+    std::array<engine::Retained<engine::Sprite>, kSlotCount> m_UnSelectPosition;
+    std::array<engine::Retained<engine::Sprite>, kPlaceCount> m_AttackOrderBG;
+    std::array<engine::Retained<engine::Label>, kPlaceCount> m_AttackOrder;
+    std::array<engine::Retained<engine::Label>, kPlaceCount> m_PlaceDesc;
 };
 
 // Reads the formation screen with a fresh loader registered under its class name.

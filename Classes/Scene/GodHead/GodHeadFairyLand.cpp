@@ -39,7 +39,9 @@ GodHeadFairyLand::~GodHeadFairyLand()
 void GodHeadFairyLand::onLayoutRead()
 {
     GodHeadTools::appendPresent(spriteList, {m_Sea, m_Square, m_Fuso, m_KunLun, m_PengLai});
-    GodHeadTools::appendPresent(countList, {m_Time1, m_Time2, m_Time3, m_Time4, m_Time5});
+    for (const auto& count : m_Time) {
+        if (count) countList->addObject(count.get());
+    }
 }
 
 void GodHeadFairyLand::updateFairyLand()

@@ -34,11 +34,8 @@ public:
     // The place pictures, Sea to PengLai (places 0 to 4).
     engine::Array* getSpriteList() const { return spriteList; }
 
-    engine::Retained<engine::Label> m_Time1;
-    engine::Retained<engine::Label> m_Time2;
-    engine::Retained<engine::Label> m_Time3;
-    engine::Retained<engine::Label> m_Time4;
-    engine::Retained<engine::Label> m_Time5;
+    // The places' counts, bound as m_Time1 to m_Time5.
+    std::array<engine::Retained<engine::Label>, kPlaces> m_Time;
     engine::Retained<engine::Sprite> m_Sea;
     engine::Retained<engine::Sprite> m_Square;
     engine::Retained<engine::Sprite> m_Fuso;

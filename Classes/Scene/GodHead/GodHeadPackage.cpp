@@ -68,14 +68,8 @@ int GodHeadPackage::pageCountOf(const GodHeadData& data)
 
 void GodHeadPackage::onLayoutRead()
 {
-    GodHeadTools::appendPresent(backgroundList, {m_BGSprite0, m_BGSprite1, m_BGSprite2, m_BGSprite3, m_BGSprite4,
-                                                 m_BGSprite5, m_BGSprite6, m_BGSprite7, m_BGSprite8, m_BGSprite9});
-    GodHeadTools::appendPresent(spriteList, {m_Sprite0, m_Sprite1, m_Sprite2, m_Sprite3, m_Sprite4, m_Sprite5,
-                                             m_Sprite6, m_Sprite7, m_Sprite8, m_Sprite9});
-    GodHeadTools::appendPresent(nameList, {m_Name0, m_Name1, m_Name2, m_Name3, m_Name4, m_Name5, m_Name6, m_Name7,
-                                           m_Name8, m_Name9});
-    GodHeadTools::appendPresent(nameBGList, {m_NameBG0, m_NameBG1, m_NameBG2, m_NameBG3, m_NameBG4, m_NameBG5,
-                                             m_NameBG6, m_NameBG7, m_NameBG8, m_NameBG9});
+    appendBound(backgroundList, m_BGSprite);
+    collectRow(spriteList, nameList, nameBGList);
     GodHeadTools::startRolling(spriteList, actionList);
     buildDots(pageCountOf(*m_Data));
 }

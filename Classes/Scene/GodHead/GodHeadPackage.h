@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Scene/GodHead/GodHeadStoneRow.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
+
+#include <array>
 
 class GodHeadData;
 
@@ -18,7 +22,7 @@ class Sprite;
 // background with the turning stone lying there by its backpack index, its name and name
 // background, and the page dots. A shown stone carries its GodHead as its user object. The
 // screen binds its layout's widgets into it and asks it to redraw; main thread only.
-class GodHeadPackage : public engine::Ref {
+class GodHeadPackage : public engine::Ref, public GodHeadStoneRow<10> {
 public:
     static constexpr int kSlots = 10;
 
@@ -59,46 +63,7 @@ public:
     void cleanNameBGList();
     void cleanItemList();
 
-    engine::Retained<engine::Sprite> m_BGSprite0;
-    engine::Retained<engine::Sprite> m_BGSprite1;
-    engine::Retained<engine::Sprite> m_BGSprite2;
-    engine::Retained<engine::Sprite> m_BGSprite3;
-    engine::Retained<engine::Sprite> m_BGSprite4;
-    engine::Retained<engine::Sprite> m_BGSprite5;
-    engine::Retained<engine::Sprite> m_BGSprite6;
-    engine::Retained<engine::Sprite> m_BGSprite7;
-    engine::Retained<engine::Sprite> m_BGSprite8;
-    engine::Retained<engine::Sprite> m_BGSprite9;
-    engine::Retained<engine::Sprite> m_Sprite0;
-    engine::Retained<engine::Sprite> m_Sprite1;
-    engine::Retained<engine::Sprite> m_Sprite2;
-    engine::Retained<engine::Sprite> m_Sprite3;
-    engine::Retained<engine::Sprite> m_Sprite4;
-    engine::Retained<engine::Sprite> m_Sprite5;
-    engine::Retained<engine::Sprite> m_Sprite6;
-    engine::Retained<engine::Sprite> m_Sprite7;
-    engine::Retained<engine::Sprite> m_Sprite8;
-    engine::Retained<engine::Sprite> m_Sprite9;
-    engine::Retained<engine::Label> m_Name0;
-    engine::Retained<engine::Label> m_Name1;
-    engine::Retained<engine::Label> m_Name2;
-    engine::Retained<engine::Label> m_Name3;
-    engine::Retained<engine::Label> m_Name4;
-    engine::Retained<engine::Label> m_Name5;
-    engine::Retained<engine::Label> m_Name6;
-    engine::Retained<engine::Label> m_Name7;
-    engine::Retained<engine::Label> m_Name8;
-    engine::Retained<engine::Label> m_Name9;
-    engine::Retained<engine::Sprite> m_NameBG0;
-    engine::Retained<engine::Sprite> m_NameBG1;
-    engine::Retained<engine::Sprite> m_NameBG2;
-    engine::Retained<engine::Sprite> m_NameBG3;
-    engine::Retained<engine::Sprite> m_NameBG4;
-    engine::Retained<engine::Sprite> m_NameBG5;
-    engine::Retained<engine::Sprite> m_NameBG6;
-    engine::Retained<engine::Sprite> m_NameBG7;
-    engine::Retained<engine::Sprite> m_NameBG8;
-    engine::Retained<engine::Sprite> m_NameBG9;
+    std::array<engine::Retained<engine::Sprite>, kSlots> m_BGSprite;
     engine::Retained<engine::Layer> m_TipsBG;
 
 protected:

@@ -48,9 +48,7 @@ GodHeadTempPackage::~GodHeadTempPackage()
 
 void GodHeadTempPackage::onLayoutRead()
 {
-    GodHeadTools::appendPresent(spriteList, {m_Sprite0, m_Sprite1, m_Sprite2, m_Sprite3, m_Sprite4, m_Sprite5, m_Sprite6, m_Sprite7, m_Sprite8, m_Sprite9, m_Sprite10, m_Sprite11});
-    GodHeadTools::appendPresent(nameList, {m_Name0, m_Name1, m_Name2, m_Name3, m_Name4, m_Name5, m_Name6, m_Name7, m_Name8, m_Name9, m_Name10, m_Name11});
-    GodHeadTools::appendPresent(nameBGList, {m_NameBG0, m_NameBG1, m_NameBG2, m_NameBG3, m_NameBG4, m_NameBG5, m_NameBG6, m_NameBG7, m_NameBG8, m_NameBG9, m_NameBG10, m_NameBG11});
+    collectRow(spriteList, nameList, nameBGList);
     GodHeadTools::startRolling(spriteList, actionList);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scene/GodHead/GodHeadStoneRow.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
@@ -15,7 +17,7 @@ class Sprite;
 // name and name background, showing the first twelve stones of the holder. A shown slot picture
 // carries its stone as its user object. The screen binds the widgets of its layout into it and
 // asks it to redraw after replies. Lives with the hunting screen; main thread only.
-class GodHeadTempPackage : public engine::Ref {
+class GodHeadTempPackage : public engine::Ref, public GodHeadStoneRow<12> {
 public:
     static constexpr int kSlots = 12;
 
@@ -35,42 +37,6 @@ public:
     engine::Array* getSpriteList() const { return spriteList; }
     engine::Array* getActionList() const { return actionList; }
 
-    engine::Retained<engine::Sprite> m_Sprite0;
-    engine::Retained<engine::Sprite> m_Sprite1;
-    engine::Retained<engine::Sprite> m_Sprite2;
-    engine::Retained<engine::Sprite> m_Sprite3;
-    engine::Retained<engine::Sprite> m_Sprite4;
-    engine::Retained<engine::Sprite> m_Sprite5;
-    engine::Retained<engine::Sprite> m_Sprite6;
-    engine::Retained<engine::Sprite> m_Sprite7;
-    engine::Retained<engine::Sprite> m_Sprite8;
-    engine::Retained<engine::Sprite> m_Sprite9;
-    engine::Retained<engine::Sprite> m_Sprite10;
-    engine::Retained<engine::Sprite> m_Sprite11;
-    engine::Retained<engine::Label> m_Name0;
-    engine::Retained<engine::Label> m_Name1;
-    engine::Retained<engine::Label> m_Name2;
-    engine::Retained<engine::Label> m_Name3;
-    engine::Retained<engine::Label> m_Name4;
-    engine::Retained<engine::Label> m_Name5;
-    engine::Retained<engine::Label> m_Name6;
-    engine::Retained<engine::Label> m_Name7;
-    engine::Retained<engine::Label> m_Name8;
-    engine::Retained<engine::Label> m_Name9;
-    engine::Retained<engine::Label> m_Name10;
-    engine::Retained<engine::Label> m_Name11;
-    engine::Retained<engine::Sprite> m_NameBG0;
-    engine::Retained<engine::Sprite> m_NameBG1;
-    engine::Retained<engine::Sprite> m_NameBG2;
-    engine::Retained<engine::Sprite> m_NameBG3;
-    engine::Retained<engine::Sprite> m_NameBG4;
-    engine::Retained<engine::Sprite> m_NameBG5;
-    engine::Retained<engine::Sprite> m_NameBG6;
-    engine::Retained<engine::Sprite> m_NameBG7;
-    engine::Retained<engine::Sprite> m_NameBG8;
-    engine::Retained<engine::Sprite> m_NameBG9;
-    engine::Retained<engine::Sprite> m_NameBG10;
-    engine::Retained<engine::Sprite> m_NameBG11;
 
 protected:
     GodHeadTempPackage() = default;

@@ -55,14 +55,8 @@ SubSceneRoleGodHead::~SubSceneRoleGodHead()
 
 void SubSceneRoleGodHead::onLayoutRead()
 {
-    GodHeadTools::appendPresent(backgroundList, {m_RoleBGSprite0, m_RoleBGSprite1, m_RoleBGSprite2, m_RoleBGSprite3,
-                                                 m_RoleBGSprite4, m_RoleBGSprite5, m_RoleBGSprite6, m_RoleBGSprite7});
-    GodHeadTools::appendPresent(spriteList, {m_RoleSprite0, m_RoleSprite1, m_RoleSprite2, m_RoleSprite3,
-                                             m_RoleSprite4, m_RoleSprite5, m_RoleSprite6, m_RoleSprite7});
-    GodHeadTools::appendPresent(nameList, {m_RoleName0, m_RoleName1, m_RoleName2, m_RoleName3, m_RoleName4,
-                                           m_RoleName5, m_RoleName6, m_RoleName7});
-    GodHeadTools::appendPresent(nameBGList, {m_RoleNameBG0, m_RoleNameBG1, m_RoleNameBG2, m_RoleNameBG3,
-                                             m_RoleNameBG4, m_RoleNameBG5, m_RoleNameBG6, m_RoleNameBG7});
+    appendBound(backgroundList, m_RoleBGSprite);
+    collectRow(spriteList, nameList, nameBGList);
     GodHeadTools::startRolling(spriteList, actionList);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Scene/GodHead/GodHeadStoneRow.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/Point.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
 
+#include <array>
 #include <string>
 
 class GodHeadData;
@@ -21,7 +24,7 @@ class Sprite;
 // with the stones inlaid there, and his name, level and god power. A slot stone holding a stone
 // carries its GodHead as its user object; a locked slot shows the lock, which carries none. The
 // screen binds its layout's widgets into it; main thread only.
-class SubSceneRoleGodHead : public engine::Ref {
+class SubSceneRoleGodHead : public engine::Ref, public GodHeadStoneRow<8> {
 public:
     static constexpr int kSlots = 8;
 
@@ -69,38 +72,7 @@ public:
     void cleanActionList();
     void cleanRoleNameBGList();
 
-    engine::Retained<engine::Sprite> m_RoleBGSprite0;
-    engine::Retained<engine::Sprite> m_RoleBGSprite1;
-    engine::Retained<engine::Sprite> m_RoleBGSprite2;
-    engine::Retained<engine::Sprite> m_RoleBGSprite3;
-    engine::Retained<engine::Sprite> m_RoleBGSprite4;
-    engine::Retained<engine::Sprite> m_RoleBGSprite5;
-    engine::Retained<engine::Sprite> m_RoleBGSprite6;
-    engine::Retained<engine::Sprite> m_RoleBGSprite7;
-    engine::Retained<engine::Sprite> m_RoleSprite0;
-    engine::Retained<engine::Sprite> m_RoleSprite1;
-    engine::Retained<engine::Sprite> m_RoleSprite2;
-    engine::Retained<engine::Sprite> m_RoleSprite3;
-    engine::Retained<engine::Sprite> m_RoleSprite4;
-    engine::Retained<engine::Sprite> m_RoleSprite5;
-    engine::Retained<engine::Sprite> m_RoleSprite6;
-    engine::Retained<engine::Sprite> m_RoleSprite7;
-    engine::Retained<engine::Label> m_RoleName0;
-    engine::Retained<engine::Label> m_RoleName1;
-    engine::Retained<engine::Label> m_RoleName2;
-    engine::Retained<engine::Label> m_RoleName3;
-    engine::Retained<engine::Label> m_RoleName4;
-    engine::Retained<engine::Label> m_RoleName5;
-    engine::Retained<engine::Label> m_RoleName6;
-    engine::Retained<engine::Label> m_RoleName7;
-    engine::Retained<engine::Sprite> m_RoleNameBG0;
-    engine::Retained<engine::Sprite> m_RoleNameBG1;
-    engine::Retained<engine::Sprite> m_RoleNameBG2;
-    engine::Retained<engine::Sprite> m_RoleNameBG3;
-    engine::Retained<engine::Sprite> m_RoleNameBG4;
-    engine::Retained<engine::Sprite> m_RoleNameBG5;
-    engine::Retained<engine::Sprite> m_RoleNameBG6;
-    engine::Retained<engine::Sprite> m_RoleNameBG7;
+    std::array<engine::Retained<engine::Sprite>, kSlots> m_RoleBGSprite;
     engine::Retained<engine::Label> m_HeroPower;
     engine::Retained<engine::Label> m_HeroLevel;
     engine::Retained<engine::Label> m_HeroName;
@@ -129,38 +101,8 @@ engine::LayoutBindings<Screen>& SubSceneRoleGodHead::bindSlots(engine::LayoutBin
                                                                engine::Retained<SubSceneRoleGodHead> Screen::*part)
 {
     using Hero = SubSceneRoleGodHead;
-    return table.member("m_RoleBGSprite0", part, &Hero::m_RoleBGSprite0)
-        .member("m_RoleBGSprite1", part, &Hero::m_RoleBGSprite1)
-        .member("m_RoleBGSprite2", part, &Hero::m_RoleBGSprite2)
-        .member("m_RoleBGSprite3", part, &Hero::m_RoleBGSprite3)
-        .member("m_RoleBGSprite4", part, &Hero::m_RoleBGSprite4)
-        .member("m_RoleBGSprite5", part, &Hero::m_RoleBGSprite5)
-        .member("m_RoleBGSprite6", part, &Hero::m_RoleBGSprite6)
-        .member("m_RoleBGSprite7", part, &Hero::m_RoleBGSprite7)
-        .member("m_RoleSprite0", part, &Hero::m_RoleSprite0)
-        .member("m_RoleSprite1", part, &Hero::m_RoleSprite1)
-        .member("m_RoleSprite2", part, &Hero::m_RoleSprite2)
-        .member("m_RoleSprite3", part, &Hero::m_RoleSprite3)
-        .member("m_RoleSprite4", part, &Hero::m_RoleSprite4)
-        .member("m_RoleSprite5", part, &Hero::m_RoleSprite5)
-        .member("m_RoleSprite6", part, &Hero::m_RoleSprite6)
-        .member("m_RoleSprite7", part, &Hero::m_RoleSprite7)
-        .member("m_RoleName0", part, &Hero::m_RoleName0)
-        .member("m_RoleName1", part, &Hero::m_RoleName1)
-        .member("m_RoleName2", part, &Hero::m_RoleName2)
-        .member("m_RoleName3", part, &Hero::m_RoleName3)
-        .member("m_RoleName4", part, &Hero::m_RoleName4)
-        .member("m_RoleName5", part, &Hero::m_RoleName5)
-        .member("m_RoleName6", part, &Hero::m_RoleName6)
-        .member("m_RoleName7", part, &Hero::m_RoleName7)
-        .member("m_RoleNameBG0", part, &Hero::m_RoleNameBG0)
-        .member("m_RoleNameBG1", part, &Hero::m_RoleNameBG1)
-        .member("m_RoleNameBG2", part, &Hero::m_RoleNameBG2)
-        .member("m_RoleNameBG3", part, &Hero::m_RoleNameBG3)
-        .member("m_RoleNameBG4", part, &Hero::m_RoleNameBG4)
-        .member("m_RoleNameBG5", part, &Hero::m_RoleNameBG5)
-        .member("m_RoleNameBG6", part, &Hero::m_RoleNameBG6)
-        .member("m_RoleNameBG7", part, &Hero::m_RoleNameBG7)
+    table.row("m_RoleBGSprite", part, &Hero::m_RoleBGSprite);
+    return bindRow(table, "m_Role", part)
         .member("m_HeroPower", part, &Hero::m_HeroPower)
         .member("m_HeroLevel", part, &Hero::m_HeroLevel)
         .member("m_HeroName", part, &Hero::m_HeroName);

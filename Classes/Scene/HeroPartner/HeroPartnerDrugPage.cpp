@@ -59,10 +59,10 @@ HeroDrugConsume* consumeAt(const HeroDrug* drug, int row)
     return dynamic_cast<HeroDrugConsume*>(drug->consumeList->objectAtIndex(static_cast<std::size_t>(row)));
 }
 
-template <class M, class Owner, std::size_t N>
-M* rowMember(const Owner& owner, engine::Retained<M> Owner::* const (&members)[N], int row)
+template <class M, std::size_t N>
+M* rowMember(const std::array<engine::Retained<M>, N>& row, int index)
 {
-    return row >= 0 && static_cast<std::size_t>(row) < N ? (owner.*members[row]).get() : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < N ? row[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 } // namespace
@@ -215,30 +215,17 @@ void HeroPartnerDrugPage::setButtonHight(int row, bool lit)
 
 engine::Label* HeroPartnerDrugPage::drugProgress(int row) const
 {
-    using P = HeroPartnerDrugPage;
-    static engine::Retained<engine::Label> P::* const members[] = {&P::m_DrugProgress1, &P::m_DrugProgress2,
-                                                                    &P::m_DrugProgress3, &P::m_DrugProgress4,
-                                                                    &P::m_DrugProgress5, &P::m_DrugProgress6,
-                                                                    &P::m_DrugProgress7};
-    return rowMember(*this, members, row);
+    return rowMember(m_DrugProgress, row);
 }
 
 engine::NineSliceSprite* HeroPartnerDrugPage::drugTar(int row) const
 {
-    using P = HeroPartnerDrugPage;
-    static engine::Retained<engine::NineSliceSprite> P::* const members[] = {
-        &P::m_ProgressTar1, &P::m_ProgressTar2, &P::m_ProgressTar3, &P::m_ProgressTar4,
-        &P::m_ProgressTar5, &P::m_ProgressTar6, &P::m_ProgressTar7};
-    return rowMember(*this, members, row);
+    return rowMember(m_ProgressTar, row);
 }
 
 engine::ControlButton* HeroPartnerDrugPage::drugButton(int row) const
 {
-    using P = HeroPartnerDrugPage;
-    static engine::Retained<engine::ControlButton> P::* const members[] = {
-        &P::m_OnDrugButton1, &P::m_OnDrugButton2, &P::m_OnDrugButton3, &P::m_OnDrugButton4,
-        &P::m_OnDrugButton5, &P::m_OnDrugButton6, &P::m_OnDrugButton7};
-    return rowMember(*this, members, row);
+    return rowMember(m_OnDrugButton, row);
 }
 
 void HeroPartnerDrugPage::onExit()
@@ -251,28 +238,10 @@ const engine::LayoutBindingTable& HeroPartnerDrugPage::layoutBindings() const
 {
     using P = HeroPartnerDrugPage;
     static const auto table = engine::LayoutBindings<P>()
-                                  .member("m_DrugProgress1", &P::m_DrugProgress1)
-                                  .member("m_DrugProgress2", &P::m_DrugProgress2)
-                                  .member("m_DrugProgress3", &P::m_DrugProgress3)
-                                  .member("m_DrugProgress4", &P::m_DrugProgress4)
-                                  .member("m_DrugProgress5", &P::m_DrugProgress5)
-                                  .member("m_DrugProgress6", &P::m_DrugProgress6)
-                                  .member("m_DrugProgress7", &P::m_DrugProgress7)
+                                  .row("m_DrugProgress", &P::m_DrugProgress, 1)
                                   .member("m_forceAdd", &P::m_forceAdd)
-                                  .member("m_ProgressTar1", &P::m_ProgressTar1)
-                                  .member("m_ProgressTar2", &P::m_ProgressTar2)
-                                  .member("m_ProgressTar3", &P::m_ProgressTar3)
-                                  .member("m_ProgressTar4", &P::m_ProgressTar4)
-                                  .member("m_ProgressTar5", &P::m_ProgressTar5)
-                                  .member("m_ProgressTar6", &P::m_ProgressTar6)
-                                  .member("m_ProgressTar7", &P::m_ProgressTar7)
-                                  .member("m_OnDrugButton1", &P::m_OnDrugButton1)
-                                  .member("m_OnDrugButton2", &P::m_OnDrugButton2)
-                                  .member("m_OnDrugButton3", &P::m_OnDrugButton3)
-                                  .member("m_OnDrugButton4", &P::m_OnDrugButton4)
-                                  .member("m_OnDrugButton5", &P::m_OnDrugButton5)
-                                  .member("m_OnDrugButton6", &P::m_OnDrugButton6)
-                                  .member("m_OnDrugButton7", &P::m_OnDrugButton7)
+                                  .row("m_ProgressTar", &P::m_ProgressTar, 1)
+                                  .row("m_OnDrugButton", &P::m_OnDrugButton, 1)
                                   .control("onDrugButton1", &P::onDrugButton1)
                                   .control("onDrugButton2", &P::onDrugButton2)
                                   .control("onDrugButton3", &P::onDrugButton3)

@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <string>
 
 class HeroDrug;
@@ -91,14 +92,12 @@ private:
     engine::ControlButton* drugButton(int row) const;
 
     const DrugPageKind& m_Kind;
-    engine::Retained<engine::Label> m_DrugProgress1, m_DrugProgress2, m_DrugProgress3, m_DrugProgress4,
-        m_DrugProgress5, m_DrugProgress6, m_DrugProgress7;
+    // The rows, bound as m_DrugProgress1 to m_DrugProgress7 and so on.
+    std::array<engine::Retained<engine::Label>, kRowCount> m_DrugProgress;
     // Bound for the layout's sake; the page shows no total.
     engine::Retained<engine::Label> m_forceAdd;
-    engine::Retained<engine::NineSliceSprite> m_ProgressTar1, m_ProgressTar2, m_ProgressTar3, m_ProgressTar4,
-        m_ProgressTar5, m_ProgressTar6, m_ProgressTar7;
-    engine::Retained<engine::ControlButton> m_OnDrugButton1, m_OnDrugButton2, m_OnDrugButton3, m_OnDrugButton4,
-        m_OnDrugButton5, m_OnDrugButton6, m_OnDrugButton7;
+    std::array<engine::Retained<engine::NineSliceSprite>, kRowCount> m_ProgressTar;
+    std::array<engine::Retained<engine::ControlButton>, kRowCount> m_OnDrugButton;
     engine::Retained<HeroDrug> m_HeroDrug;
     HeroPartnerDataManager* m_PartnerData = nullptr;
     int m_SelectHero = 0;

@@ -303,11 +303,11 @@ void HeroPartnerTrain::selectThreePress()
 
 void HeroPartnerTrain::showTrainButtons(bool shown)
 {
-    engine::Node* trainWidgets[] = {m_OnTrainPress1, m_OnTrainPress2, m_OnTrainPress3,
-                                    m_TrainImage1,   m_TrainImage2,   m_TrainImage3,
-                                    m_TrainLabel1,   m_TrainLabel2,   m_TrainLabel3};
-    for (engine::Node* node : trainWidgets) {
-        if (node) node->setVisible(shown);
+    for (int i = 0; i < kTrainButtons; ++i) {
+        for (engine::Node* node : {static_cast<engine::Node*>(m_OnTrainPress[i]), static_cast<engine::Node*>(m_TrainImage[i]),
+                                   static_cast<engine::Node*>(m_TrainLabel[i])}) {
+            if (node) node->setVisible(shown);
+        }
     }
     if (m_OnSavePress) m_OnSavePress->setVisible(!shown);
     if (m_OnCancelPress) m_OnCancelPress->setVisible(!shown);
@@ -375,7 +375,7 @@ void HeroPartnerTrain::checkPlayerGuide(float)
         case 5:
         case 7: guide->newShowTipsGuide(player.guideType, player.guideStep, this); break;
         case 4:
-            guide->newShowActionGuide(m_OnTrainPress2, false);
+            guide->newShowActionGuide(m_OnTrainPress[1], false);
             PlayerGuideManager::updateGuideData();
             break;
         case 6:
@@ -424,12 +424,8 @@ const engine::LayoutBindingTable& HeroPartnerTrain::layoutBindings() const
 {
     using T = HeroPartnerTrain;
     static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_TrainImage1", &T::m_TrainImage1)
-                                  .member("m_TrainImage2", &T::m_TrainImage2)
-                                  .member("m_TrainImage3", &T::m_TrainImage3)
-                                  .member("m_TrainLabel1", &T::m_TrainLabel1)
-                                  .member("m_TrainLabel2", &T::m_TrainLabel2)
-                                  .member("m_TrainLabel3", &T::m_TrainLabel3)
+                                  .row("m_TrainImage", &T::m_TrainImage, 1)
+                                  .row("m_TrainLabel", &T::m_TrainLabel, 1)
                                   .member("m_ReturnBG", &T::m_ReturnBG)
                                   .member("m_ForceTrainValue", &T::m_ForceTrainValue)
                                   .member("m_TrickTrainValue", &T::m_TrickTrainValue)
@@ -437,16 +433,10 @@ const engine::LayoutBindingTable& HeroPartnerTrain::layoutBindings() const
                                   .member("m_ForceTrainAdd", &T::m_ForceTrainAdd)
                                   .member("m_TrickTrainAdd", &T::m_TrickTrainAdd)
                                   .member("m_SpellTrainAdd", &T::m_SpellTrainAdd)
-                                  .member("m_TrainTitle1", &T::m_TrainTitle1)
-                                  .member("m_TrainTitle2", &T::m_TrainTitle2)
-                                  .member("m_TrainTitle3", &T::m_TrainTitle3)
-                                  .member("m_TrainContent1", &T::m_TrainContent1)
-                                  .member("m_TrainContent2", &T::m_TrainContent2)
-                                  .member("m_TrainContent3", &T::m_TrainContent3)
+                                  .row("m_TrainTitle", &T::m_TrainTitle, 1)
+                                  .row("m_TrainContent", &T::m_TrainContent, 1)
                                   .member("m_OnReturnMenu", &T::m_OnReturnMenu)
-                                  .member("m_OnTrainPress1", &T::m_OnTrainPress1)
-                                  .member("m_OnTrainPress2", &T::m_OnTrainPress2)
-                                  .member("m_OnTrainPress3", &T::m_OnTrainPress3)
+                                  .row("m_OnTrainPress", &T::m_OnTrainPress, 1)
                                   .member("m_OnSavePress", &T::m_OnSavePress)
                                   .member("m_OnCancelPress", &T::m_OnCancelPress)
                                   .member("m_ShowHeadTar", &T::m_ShowHeadTar)

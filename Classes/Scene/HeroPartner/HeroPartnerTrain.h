@@ -12,6 +12,9 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
+#include <string>
+
 class HeroPartnerDataManager;
 class HeroTrain;
 
@@ -38,6 +41,7 @@ public:
     static constexpr const char* kLayoutPath = "Layer/HuoBan_02.ccbi";
     static constexpr const char* kLayoutClass = "HeroPartnerTrain";
     static constexpr const char* kLoadingText = "Loading......";
+    static constexpr int kTrainButtons = 3;
     // The last pressed action while its reply is awaited.
     enum PressedAction : int { kSave = 0, kCancel = 1, kTrain1 = 2, kTrain2 = 3, kTrain3 = 4, kNone = 5 };
 
@@ -109,12 +113,9 @@ private:
     bool hasSelectedPartner() const;
     std::string selectedHeroId() const;
 
-    engine::Retained<engine::Sprite> m_TrainImage1;
-    engine::Retained<engine::Sprite> m_TrainImage2;
-    engine::Retained<engine::Sprite> m_TrainImage3;
-    engine::Retained<engine::Sprite> m_TrainLabel1;
-    engine::Retained<engine::Sprite> m_TrainLabel2;
-    engine::Retained<engine::Sprite> m_TrainLabel3;
+    // The three trainings' widgets, bound as m_TrainImage1 to m_TrainImage3 and so on.
+    std::array<engine::Retained<engine::Sprite>, kTrainButtons> m_TrainImage;
+    std::array<engine::Retained<engine::Sprite>, kTrainButtons> m_TrainLabel;
     engine::Retained<engine::Sprite> m_ReturnBG;
     engine::Retained<engine::Label> m_ForceTrainValue;
     engine::Retained<engine::Label> m_TrickTrainValue;
@@ -122,16 +123,10 @@ private:
     engine::Retained<engine::Label> m_ForceTrainAdd;
     engine::Retained<engine::Label> m_TrickTrainAdd;
     engine::Retained<engine::Label> m_SpellTrainAdd;
-    engine::Retained<engine::Label> m_TrainTitle1;
-    engine::Retained<engine::Label> m_TrainTitle2;
-    engine::Retained<engine::Label> m_TrainTitle3;
-    engine::Retained<engine::Label> m_TrainContent1;
-    engine::Retained<engine::Label> m_TrainContent2;
-    engine::Retained<engine::Label> m_TrainContent3;
+    std::array<engine::Retained<engine::Label>, kTrainButtons> m_TrainTitle;
+    std::array<engine::Retained<engine::Label>, kTrainButtons> m_TrainContent;
     engine::Retained<engine::Menu> m_OnReturnMenu;
-    engine::Retained<engine::ControlButton> m_OnTrainPress1;
-    engine::Retained<engine::ControlButton> m_OnTrainPress2;
-    engine::Retained<engine::ControlButton> m_OnTrainPress3;
+    std::array<engine::Retained<engine::ControlButton>, kTrainButtons> m_OnTrainPress;
     engine::Retained<engine::ControlButton> m_OnSavePress;
     engine::Retained<engine::ControlButton> m_OnCancelPress;
     engine::Retained<engine::NineSliceSprite> m_ShowHeadTar;
