@@ -140,8 +140,9 @@ public:
 
     const engine::LayoutBindingTable& layoutBindings() const override
     {
-        static const auto table =
-            engine::LayoutBindings<RowScreen>().row("m_Slot", &RowScreen::m_Slot).row("m_Mark", &RowScreen::m_Part, &RowPart::m_Mark, 1);
+        static const auto table = engine::LayoutBindings<RowScreen>()
+                                      .row("m_Slot", &RowScreen::m_Slot)
+                                      .row("m_Mark", &RowScreen::m_Part, &RowPart::m_Mark, 1);
         return table;
     }
 

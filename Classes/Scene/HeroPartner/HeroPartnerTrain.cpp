@@ -304,8 +304,8 @@ void HeroPartnerTrain::selectThreePress()
 void HeroPartnerTrain::showTrainButtons(bool shown)
 {
     for (int i = 0; i < kTrainButtons; ++i) {
-        for (engine::Node* node : {static_cast<engine::Node*>(m_OnTrainPress[i]), static_cast<engine::Node*>(m_TrainImage[i]),
-                                   static_cast<engine::Node*>(m_TrainLabel[i])}) {
+        engine::Node* widgets[] = {m_OnTrainPress[i], m_TrainImage[i], m_TrainLabel[i]};
+        for (engine::Node* node : widgets) {
             if (node) node->setVisible(shown);
         }
     }
