@@ -154,6 +154,12 @@
 #include "Scene/Realm/RealmPartnerItem.h"
 #include "Scene/Realm/RealmScene.h"
 #include "Scene/Realm/RealmSelectPartner.h"
+#include "Scene/Set/BindingAccount.h"
+#include "Scene/Set/BindingMicroBlog.h"
+#include "Scene/Set/CustomService.h"
+#include "Scene/Set/HelpPage.h"
+#include "Scene/Set/ProposalSend.h"
+#include "Scene/Set/SetScene.h"
 #include "Scene/Stunt/StuntScene.h"
 #include "Scene/Stunt/StuntSubScene.h"
 #include "Scene/Task/TaskAwardItem.h"
@@ -354,6 +360,12 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<NewStoreLayer, NewStoreLayerLoader>(),
         registered<GoodsItem, GoodsItemNodeLoader>(),
         registered<HeroItem, HeroItemNodeLoader>(),
+        registered<SetScene, SetSceneLoader>(),
+        registered<BindingAccount, BindingAccountLoader>(),
+        registered<BindingMicroBlog, BindingMicroBlogLoader>(),
+        registered<CustomService, CustomServiceLoader>(),
+        registered<HelpPage, HelpPageLoader>(),
+        registered<ProposalSend, ProposalSendLoader>(),
     };
     return layouts;
 }
@@ -551,6 +563,12 @@ void ScenesManager::showMainMoreLayer()
     cleanUICache();
     removeAllSubLayer();
     if (MainMoreLayer* menu = MainMoreLayerLoader::load()) replaceMainSceneLayer(menu);
+}
+
+void ScenesManager::showSetScene()
+{
+    removeAllSubLayer();
+    if (SetScene* settings = SetSceneLoader::load()) replaceMainSceneLayer(settings);
 }
 
 void ScenesManager::showEmBattleScene()

@@ -90,6 +90,9 @@ public:
     void showMainDetails();
     void showMainMoreLayer();
     void showEmBattleScene();
+    // The settings screen in the more menu's place, with the pop-ups closed; nothing when its file
+    // does not load.
+    void showSetScene();
     // The skill screens, with the pop-ups closed: the school screen; the detail screen on school
     // `index`, made the skill data's current one (nothing at all for an index not below the
     // number of schools).

@@ -44,6 +44,7 @@ constexpr int GodSoulService = RequestEnum_Command_GodSoulService;
 constexpr int GodHead = RequestEnum_Command_GodHead;
 constexpr int SkillService = RequestEnum_Command_SkillService;
 constexpr int RealmService = RequestEnum_Command_RealmService;
+constexpr int PlatformService = RequestEnum_Command_PlatformService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -53,14 +54,16 @@ struct Tap {
 };
 
 // One stop of the road: the frame its screen is shot in, the commands the game sends on the way
-// there, the layout root that screen shows (none while the game shows nothing) and the tap that
-// leaves it (none where the game goes on by itself).
+// there, the layout root that screen shows (none while the game shows nothing), the tap that
+// leaves it (none where the game goes on by itself) and, where that tap opens the text dialog,
+// the text the player types into it.
 struct Stop {
     std::string name;
     int frame;
     std::vector<int> commands;
     const char* layoutRoot;
     std::optional<Tap> leave;
+    std::optional<std::string> typed = std::nullopt;
 };
 
 // A point of a stop's screen where a picture shows, and a point of the same screen where only
@@ -124,6 +127,7 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
         if (at >= firstShot) arguments << " --screenshot '" << shots << "/" << stop.name << ".png@" << stop.frame << "'";
         commands.insert(commands.end(), stop.commands.begin(), stop.commands.end());
         if (stop.leave) arguments << " --tap " << stop.leave->frame << ":" << stop.leave->x << "," << stop.leave->y;
+        if (stop.leave && stop.typed) arguments << " --type '" << *stop.typed << "@" << stop.leave->frame << "'";
         if (stop.layoutRoot) shown.push_back(std::string(engine::kGameLogTag) + ": loadLayoutToNode: " + stop.layoutRoot);
     }
     testsupport::TempDir host;
@@ -578,6 +582,24 @@ const std::vector<Leg> kVeteranLegs = {
          {"strengthen", 1200, {}, "Part/WoYaoQiangLi.ccbi as StrengthenTips", Tap{1250, 232, 366}},
          {"equipment_list", 1550, {Equipment}, "Layer/ZhuangBei_01 as EquipmentMainLayer", Tap{1600, 430, 35}},
          hubAgain(1900),
+     }},
+    // The more menu's settings entry offers the unbound veteran the binding; a tap on the music
+    // slider's track lowers the music. The binding pop-up takes a new name and the password twice,
+    // its binding is accepted, and the fresh settings show the new name without the entry. The
+    // return opens the more menu, whose close shows the hub.
+    {"settings",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 353, 539}},
+         {"settings", 600, {}, "Layer/YouXiSheZhi_01.ccbi as SetScene", Tap{650, 200, 190}},
+         {"music_lowered", 800, {}, nullptr, Tap{850, 330, 315}},
+         {"binding", 1050, {}, "Part/YouXiSheZhiPart_02.ccbi as BindingAccount", Tap{1100, 270, 260}, "xiaoyao2027"},
+         {"name_typed", 1250, {}, nullptr, Tap{1300, 270, 320}, "qingyun88"},
+         {"password_typed", 1450, {}, nullptr, Tap{1500, 270, 380}, "qingyun88"},
+         {"confirmed", 1650, {}, nullptr, Tap{1700, 240, 460}},
+         {"bound", 1950, {PlatformService}, "Layer/YouXiSheZhi_01.ccbi as SetScene", Tap{2000, 410, 65}},
+         {"more_again", 2300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2350, 440, 60}},
+         {"hub", 2650, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

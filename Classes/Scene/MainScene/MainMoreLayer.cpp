@@ -7,6 +7,7 @@
 #include "Data/EmBattleDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/MainData.h"
+#include "Data/PlatformData.h"
 #include "Data/RealmDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
@@ -136,6 +137,16 @@ void MainMoreLayer::onRealmButtonPressed(engine::Ref*, unsigned int)
     ScenesManager::shareManage()->showLoading("Loading ... ");
     m_Command = RequestEnum_Command_RealmService;
     HttpConnectManager::shareConnectManager()->sendRealmRequest(this);
+}
+
+void MainMoreLayer::onSetPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    // The settings screen shows its binding entry by the platform data's flag; from here that
+    // flag is the player's own, so an unbound player is offered the binding.
+    GameDataManager* data = GameDataManager::shareManager();
+    data->getPlatformData()->binded = data->getPlayerInfo()->isBindedAccount;
+    ScenesManager::shareManage()->showSetScene(); // replaces this menu
 }
 
 void MainMoreLayer::onClosePressed(engine::Ref*)
@@ -269,7 +280,8 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .member("m_BG", &MainMoreLayer::m_BG)
                                   .menu("onClosePressed", &MainMoreLayer::onClosePressed)
                                   .control("onEmBattleButtonPressed", &MainMoreLayer::onEmBattleButtonPressed)
-                                  .control("onRealmButtonPressed", &MainMoreLayer::onRealmButtonPressed);
+                                  .control("onRealmButtonPressed", &MainMoreLayer::onRealmButtonPressed)
+                                  .control("onSetPressed", &MainMoreLayer::onSetPressed);
     return table;
 }
 

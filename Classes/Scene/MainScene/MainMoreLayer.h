@@ -48,6 +48,9 @@ public:
     void onEmBattleButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     // The realm button asks for the realm list and opens the realm screen on the reply.
     void onRealmButtonPressed(engine::Ref* sender, unsigned int controlEvent);
+    // Settings replace this menu (this may be freed at the end of the frame); they offer binding
+    // while the player's account is not bound.
+    void onSetPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
     // Replies of the command last sent; a good formation or realm reply replaces this menu (this may be
