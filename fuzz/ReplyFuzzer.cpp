@@ -15,6 +15,7 @@
 #include "Net/HttpReplyViews.h"
 
 #include "Data/ActivityGiftData.h"
+#include "Data/CliqueDataManager.h"
 #include "Data/Equipment.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
@@ -91,6 +92,56 @@ struct Game {
     HttpConnector* connector = nullptr;
 };
 
+// The content as every guild reply; the guild's lists and records are let go after.
+void decodeAsGuildContent(const std::string& content)
+{
+    CliqueDataManager* guild = GameDataManager::shareManager()->getCliqueDataManager();
+    guild->decodeGetCliqueHallIndex(content);
+    guild->decodeGetCliqueHallIndexInClique(content);
+    guild->decodeGetCliqueHallMoreIndex(content);
+    guild->decodeGetCliqueHallFind(content);
+    guild->decodeGetCliqueHallCreateIndex(content);
+    guild->decodeGetCliqueHallCreateResult(content);
+    guild->decodeGetCliqueHallApplication(content);
+    guild->decodeGetCliqueHallCancel(content);
+    guild->decodeGetCliqueMountainIndex(content);
+    guild->decodeGetCliqueMountainNormalOre(content);
+    guild->decodeGetCliqueMountainSuperOre(content);
+    guild->decodeGetCliqueMountainAddOre(content);
+    guild->decodeGetCliqueTempleIndexData(content);
+    guild->decodeGetCliqueTempleMammonincense(content);
+    guild->decodeGetCliqueSoulMagicData(content);
+    guild->decodeGetCliqueSoulKnackData(content);
+    guild->decodeGetCliqueSoulPRAResult(content);
+    guild->decodeCliqueIndex(content);
+    guild->decodeCliqueBuildIndex(content);
+    guild->decodeCliqueAnnouncementChange(content);
+    guild->decodeCliqueDeclarationChange(content);
+    guild->decodeCliqueContribute(content);
+    guild->decodeCliqueExitResult(content);
+    guild->decodeCliqueMemberList(content);
+    guild->decodeCliqueMemberApplyList(content);
+    guild->decodeCliqueMemberApproval(content);
+    guild->decodeCliqueMemberFire(content);
+    guild->decodeCliquePosition(content);
+    guild->decodeCliqueUpgradeProtoData(content);
+    guild->clearMemberList();
+    guild->clearPositionList();
+    // Twice each: the first release after a refreshing clean keeps the data.
+    guild->releaseHallItemList();
+    guild->releaseHallItemList();
+    guild->releaseGiftItemList();
+    guild->releaseGiftItemList();
+    guild->releaseHallCondition();
+    guild->releaseHallCondition();
+    guild->releaseMountainData();
+    guild->releaseMountainData();
+    guild->releaseTempleData();
+    guild->releaseTempleData();
+    guild->releaseSoulIndexData();
+    guild->releaseSoulIndexData();
+}
+
 // The content as the reply of every service whose decoder a data holder or the hub keeps.
 void decodeAsEveryContent(const std::string& content)
 {
@@ -127,6 +178,7 @@ void decodeAsEveryContent(const std::string& content)
     gifts->releaseGiftDescData();
     hub->getActivityGiftData()->decodeActivityGiftProtoData(content);
     hub->getActivityGiftData()->decodeWorshipGiftProtoData(content);
+    decodeAsGuildContent(content);
     EquipmentBuf equipment;
     if (equipment.ParsePartialFromString(content)) hub->decodeEquipment(equipment, Equipment::create());
     int command = 0;

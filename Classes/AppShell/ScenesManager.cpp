@@ -16,6 +16,12 @@
 #include "Net/HttpDataBuffer.h"
 #include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
+#include "Scene/Clique/CliqueBuilding.h"
+#include "Scene/Clique/CliqueHallCreate.h"
+#include "Scene/Clique/CliqueHallFind.h"
+#include "Scene/Clique/CliqueHallItem.h"
+#include "Scene/Clique/CliqueHallScene.h"
+#include "Scene/Clique/CliqueIndexScene.h"
 #include "Scene/Copy/CopyDrama.h"
 #include "Scene/Copy/CopyEliteIndexPart.h"
 #include "Scene/Copy/CopyEliteScene.h"
@@ -366,6 +372,12 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CustomService, CustomServiceLoader>(),
         registered<HelpPage, HelpPageLoader>(),
         registered<ProposalSend, ProposalSendLoader>(),
+        registered<CliqueHallScene, CliqueHallSceneLoader>(),
+        registered<CliqueHallItem, CliqueHallItemLoader>(),
+        registered<CliqueHallCreate, CliqueHallCreateLoader>(),
+        registered<CliqueHallFind, CliqueHallFindLoader>(),
+        registered<CliqueIndexScene, CliqueIndexSceneLoader>(),
+        registered<CliqueBuilding, CliqueBuildingLoader>(),
     };
     return layouts;
 }
@@ -751,6 +763,11 @@ void ScenesManager::showHeroInheritanceScene()
 {
     removeAllSubLayer();
     if (HeroInheritanceScene* screen = HeroInheritanceSceneLoader::load()) replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showCliqueIndexScene()
+{
+    if (CliqueIndexScene* map = CliqueIndexSceneLoader::load()) replaceMainSceneLayer(map);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

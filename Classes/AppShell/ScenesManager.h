@@ -149,6 +149,9 @@ public:
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the
     // inheritance data already decoded. Nothing more when its file does not load.
     void showHeroInheritanceScene();
+    // The guild map as the content, with the pop-ups closed, over the guild index its opener
+    // decoded. Nothing more when its file does not load.
+    void showCliqueIndexScene();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -6,6 +6,7 @@
 #include "Data/AnnounceInfo.h"
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
+#include "Data/CliqueDataManager.h"
 #include "Data/CopyDataManager.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/EquipmentData.h"
@@ -191,6 +192,12 @@ ActivityGiftData* GameDataManager::getActivityGiftData()
     return activityGiftData;
 }
 
+CliqueDataManager* GameDataManager::getCliqueDataManager()
+{
+    if (!cliqueDataManager) cliqueDataManager = createKept<CliqueDataManager>();
+    return cliqueDataManager;
+}
+
 HeroPracticeDataManager* GameDataManager::getHeroPracticeDataManager()
 {
     if (!heroPracticeDataManager) heroPracticeDataManager = createKept<HeroPracticeDataManager>();
@@ -264,6 +271,7 @@ GameDataManager::GameDataManager()
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
     activityGiftData = createKept<ActivityGiftData>();
+    cliqueDataManager = createKept<CliqueDataManager>();
     heroPracticeDataManager = createKept<HeroPracticeDataManager>();
 }
 
@@ -272,6 +280,7 @@ GameDataManager::~GameDataManager()
     releaseBattle();
     releaseBattleField();
     heroPracticeDataManager->release();
+    cliqueDataManager->release();
     activityGiftData->release();
     sessionData->release();
     platformData->release();

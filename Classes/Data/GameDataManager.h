@@ -12,6 +12,7 @@ class AnnounceInfo;
 class AnnouncementBuf;
 class BattleField;
 class CareerSelect;
+class CliqueDataManager;
 class CopyDataManager;
 class EmBattleDataManager;
 class DataInfoFile;
@@ -94,6 +95,8 @@ public:
     PlatformData* getPlatformData();
     SessionData* getSessionData();
     ActivityGiftData* getActivityGiftData();
+    // Re-created should its slot ever be empty.
+    CliqueDataManager* getCliqueDataManager();
     // Re-created should its slot ever be empty.
     HeroPracticeDataManager* getHeroPracticeDataManager();
     StuntData* getStuntData();
@@ -236,5 +239,6 @@ private:
     PlatformData* platformData = nullptr;
     SessionData* sessionData = nullptr;
     ActivityGiftData* activityGiftData = nullptr;
+    CliqueDataManager* cliqueDataManager = nullptr;
     HeroPracticeDataManager* heroPracticeDataManager = nullptr;
 };

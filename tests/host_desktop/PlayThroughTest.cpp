@@ -45,6 +45,7 @@ constexpr int GodHead = RequestEnum_Command_GodHead;
 constexpr int SkillService = RequestEnum_Command_SkillService;
 constexpr int RealmService = RequestEnum_Command_RealmService;
 constexpr int PlatformService = RequestEnum_Command_PlatformService;
+constexpr int CliqueService = RequestEnum_Command_CliqueService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -173,7 +174,16 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"result", 3050, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{3100, 240, 590}},
     // Sure asks for the map again, and the dungeon hub's return goes back to the main hub.
     {"dungeon_again", 3350, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{3400, 430, 80}},
-    {"hub_again", 3650, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"hub_again", 3650, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{3700, 336, 675}},
+    // Without a guild, the guild item opens the hall, where the lower guild's application is
+    // taken (its toast is shot); create shows the founding conditions, whose return opens a new
+    // hall, and search opens the search. The bar's main item goes back to the hub.
+    {"guild_hall", 3950, {CliqueService}, "Layer/BangPai_01 as CliqueHallScene", Tap{4000, 397, 263}},
+    {"guild_applied", 4095, {CliqueService}, nullptr, Tap{4250, 90, 580}},
+    {"guild_create", 4500, {CliqueService}, "Layer/BangPai_02 as CliqueHallCreate", Tap{4550, 435, 580}},
+    {"guild_hall_again", 4800, {CliqueService}, "Layer/BangPai_01 as CliqueHallScene", Tap{4850, 230, 580}},
+    {"guild_search", 5100, {}, "Layer/BangPai_03 as CliqueHallFind", Tap{5150, 48, 675}},
+    {"hub_after_guild", 5450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it.
@@ -600,6 +610,14 @@ const std::vector<Leg> kVeteranLegs = {
          {"bound", 1950, {PlatformService}, "Layer/YouXiSheZhi_01.ccbi as SetScene", Tap{2000, 410, 65}},
          {"more_again", 2300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2350, 440, 60}},
          {"hub", 2650, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The guild item shows the veteran a member of 逍遥派, so the guild map opens with its two
+    // chat lines and its levels; the close asks for the line-up and shows the hub.
+    {"guild",
+     Tap{50, 336, 675},
+     {
+         {"guild_map", 350, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{400, 435, 60}},
+         hubAgain(700),
      }},
 };
 

@@ -54,6 +54,7 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kPreLoginUpdate:
     case kTaskDailyComplete:
     case kTaskDailyRefresh:
+    case kCliqueCancelApplication:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     case kGodHeadOneKeyUpgrade:

@@ -3,12 +3,15 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/CliqueDataManager.h"
 #include "Data/EquipmentData.h"
 #include "Data/GameDataManager.h"
 #include "Data/GoodsData.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Clique/CliqueSceneManager.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/RollingTips.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/UI/CUIMultiLabel.h"
@@ -41,6 +44,7 @@ constexpr int kHighlightZOrder = 100;
 constexpr int kHomeHighlight = 1;
 constexpr int kEquipmentHighlight = 2;
 constexpr int kStoreHighlight = 3;
+constexpr int kCliqueHighlight = 4;
 constexpr int kMallHighlight = 5;
 // The mall opens on its first category's first page.
 constexpr int kFirstShopItemType = 0;
@@ -116,6 +120,20 @@ void GameMainScene::sendGameMallRequest(float)
 {
     ScenesManager::shareManage()->showLoading("...");
     HttpConnectManager::shareConnectManager()->sendShopListRequest(kFirstShopItemType, this, 1);
+}
+
+void GameMainScene::onCliqueMenuItemPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (m_SelectPage == kCliquePage) return;
+    m_SelectPage = kCliquePage;
+    sendCliqueRequest(0.0f);
+}
+
+void GameMainScene::sendCliqueRequest(float)
+{
+    ScenesManager::shareManage()->showLoading("");
+    CliqueSceneManager::sendCliqueRequest(this, CliqueEnum_CliqueRequestType_INDEX);
 }
 
 void GameMainScene::sendHeroPatnerRequest(float)
@@ -231,6 +249,28 @@ void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         lightOnNavigationItemAt(kMallHighlight);
         scenes->showGameMallScene(); // replaces the scene, and this frame with it
         break;
+    case kCliquePage: {
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header)) {
+            m_SelectPage = kNoPage;
+            return;
+        }
+        CliqueDataManager* guild = GameDataManager::shareManager()->getCliqueDataManager();
+        if (!guild->decodeGetCliqueHallIndex(content)) {
+            // The item may be pressed again.
+            m_SelectPage = kNoPage;
+            PopTipsView::showPopMessage(this, guild->getErrorMessage());
+            return;
+        }
+        lightOnNavigationItemAt(kCliqueHighlight);
+        guild->setReturnType(Clique_Return_Scene_Index);
+        // Either replaces the content; this frame stays.
+        if (guild->IsInClique()) {
+            scenes->showCliqueIndexScene();
+        } else {
+            CliqueSceneManager::shareManager()->showCliqueHallScene();
+        }
+        break;
+    }
     case kPartnerPage:
         if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) {
             m_SelectPage = kNoPage;
@@ -298,6 +338,7 @@ const engine::LayoutBindingTable& GameMainScene::layoutBindings() const
                                   .menu("mainMenuItemPressed", &GameMainScene::onMainMenuItemPressed)
                                   .menu("equipmentMenuItemPressed", &GameMainScene::onEquipmentMenuItemPressed)
                                   .menu("backpackMenuItemPressed", &GameMainScene::onBackpackMenuItemPressed)
+                                  .menu("cliqueMenuItemPressed", &GameMainScene::onCliqueMenuItemPressed)
                                   .menu("mallMenuItemPressed", &GameMainScene::onMallMenuItemPressed);
     return table;
 }

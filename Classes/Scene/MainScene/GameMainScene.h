@@ -45,6 +45,7 @@ public:
     static constexpr int kEquipmentPage = 14;
     static constexpr int kStorePage = 10;
     static constexpr int kMallPage = 34;
+    static constexpr int kCliquePage = 52;
     static constexpr int kCloudCount = 20;
     static constexpr float kCloudSeconds = 150.0f;
     static constexpr int kTipsZOrder = 101;
@@ -74,6 +75,10 @@ public:
     // of its own.
     void onMallMenuItemPressed(engine::Ref* sender);
     void sendGameMallRequest(float dt);
+    // The guild item asks for the guild index; its reply opens the guild map for a member, else
+    // the guild hall.
+    void onCliqueMenuItemPressed(engine::Ref* sender);
+    void sendCliqueRequest(float dt);
     // The partner page, which no bar item shows: every pop-up closes and the partner list is
     // asked; its reply opens the partner screen on the first partner.
     void sendHeroPatnerRequest(float dt);

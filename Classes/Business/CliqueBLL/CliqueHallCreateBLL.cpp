@@ -1,0 +1,80 @@
+#include "Business/CliqueBLL/CliqueHallCreateBLL.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/ScenesManager.h"
+#include "Business/CliqueBLL/CliqueHallBackToHall.h"
+#include "Business/CliqueBLL/CliqueEditBox.h"
+#include "Business/CliqueBLL/CliqueHallCreateLabelObj.h"
+#include "Data/CliqueDataManager.h"
+#include "Data/CliqueGiftData.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/WindowsTips.h"
+
+#include "engine/ui/Label.h"
+
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+namespace {
+
+constexpr const char* kNamePlaceholder = "clique_Input_CliqueName";
+constexpr const char* kConditionMet = "Clique_Hall_Condition_Yes";
+constexpr const char* kConditionUnmet = "Clique_Hall_Condition_No";
+const engine::Color3B kMetColour(0, 255, 0);
+const engine::Color3B kUnmetColour(255, 38, 0);
+
+CliqueDataManager& guild()
+{
+    return *GameDataManager::shareManager()->getCliqueDataManager();
+}
+
+void showCondition(engine::Label* label, bool met)
+{
+    if (!label) return;
+    label->setString(GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey(met ? kConditionMet
+                                                                                              : kConditionUnmet)
+                         .c_str());
+    label->setColor(met ? kMetColour : kUnmetColour);
+}
+
+} // namespace
+
+CUIEditBox* CliqueHallCreateBLL::createCUIEditBox(engine::Node* frame)
+{
+    return createCliqueEditBox(frame, kNamePlaceholder);
+}
+
+void CliqueHallCreateBLL::updateSceneMessage(CliqueHallCreateLabelObj* labels)
+{
+    if (!labels) return;
+    const CliqueHallConditionData* conditions = guild().getHallCondition();
+    showCondition(labels->m_IsComplete1, conditions->userLevel);
+    showCondition(labels->m_IsComplete2, conditions->token);
+    showCondition(labels->m_IsComplete3, conditions->money);
+}
+
+void CliqueHallCreateBLL::onExecuteSceneHttpReceiveData(Clique_Hall_Request_Type pending, const ResponseHeader& header,
+                                                       const std::string& content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header)) {
+        return;
+    }
+    switch (pending) {
+    case Clique_Hall_Request_Create:
+        if (guild().decodeGetCliqueHallCreateResult(content)) {
+            WindowsTips::showMessageBox(guild().getErrorMessage());
+        } else {
+            PopTipsView::showPopMessage(nullptr, guild().getErrorMessage());
+        }
+        break;
+    case Clique_Hall_Request_BackToHall:
+        // A new hall replaces the form.
+        if (!CliqueHallBackToHall::open(content)) PopTipsView::showPopMessage(nullptr, guild().getErrorMessage());
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,9 @@
+#include "Data/CliquePositionData.h"
+
+void CliquePositionData::clearData()
+{
+    userId.clear();
+    nick.clear();
+    cliquePositionTypeBuf = CliqueEnum_CliquePositionTypeBuf_IDLE_POSITION;
+    CliqueOperate = CliquePositionDetailBuf_CliqueOperateType_NONE;
+}

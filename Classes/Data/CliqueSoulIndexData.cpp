@@ -1,0 +1,23 @@
+#include "Data/CliqueSoulIndexData.h"
+
+#include "engine/base/Array.h"
+
+CliqueSoulIndexData::CliqueSoulIndexData()
+{
+    cleanData();
+}
+
+CliqueSoulIndexData::~CliqueSoulIndexData()
+{
+    engine::assignRetained<engine::Array>(soulItemList, nullptr);
+}
+
+void CliqueSoulIndexData::cleanData()
+{
+    if (soulItemList) {
+        soulItemList->removeAllObjects();
+    } else {
+        engine::assignRetained(soulItemList, engine::Array::create());
+    }
+    contribution = 0;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Net/HttpDelegate.h"
+
+#include "engine/base/Retained.h"
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/scene/Layer.h"
+
+#include <string>
+
+namespace engine {
+class ControlButton;
+class Label;
+class Menu;
+class MenuItemImage;
+class NineSliceSprite;
+class Sprite;
+} // namespace engine
+
+// The guild map, a member's guild screen: the buildings on a map, the guild's name and short
+// announcement, the levels of the guild and of its soul pavilion in digit pictures and the
+// latest guild chat lines, all as the last guild index left them. Close goes back to the hub.
+// Main thread only.
+class CliqueIndexScene : public engine::Layer, public engine::LayoutBound, public HttpDelegate {
+public:
+    static constexpr const char* kLayoutPath = "Layer/BangPai_11";
+    static constexpr const char* kLayoutClass = "CliqueIndexScene";
+    static constexpr const char* kChatFont = "Helvetica-Bold";
+    static constexpr int kChatFontSize = 18;
+    // What the map asked last.
+    enum PendingRequest : int { kFlag = 0, kClose = 6 };
+
+    static CliqueIndexScene* create();
+
+    // The digit picture "Texture/NEW/ZT_<n>.png"; an empty sprite when it is missing.
+    static engine::Sprite* createSpriteByNumber(int n);
+    PendingRequest getPendingRequest() const { return m_Pending; }
+
+    // Handlers. The flag only toasts that it is not open yet; close asks for the hub's line-up,
+    // whose reply replaces this map with the hub.
+    void onCliqueFlagPressed(engine::Ref* sender);
+    void onClosePressed(engine::Ref* sender);
+
+    void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+    void onExecuteHttpError(int code, const char* text) override;
+
+    // Stage: every entering fills the map anew from the guild data.
+    void onEnter() override;
+    void onExit() override;
+
+    const engine::LayoutBindingTable& layoutBindings() const override;
+
+protected:
+    CliqueIndexScene() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    void initScene();
+    // The guild chat lines, the last record lowest, a third of the background apart.
+    void showChatLines();
+    // The level's digits beside the icon: one up to 9, two up to 99, none from 100.
+    void showLevel(int level, engine::Node* icon);
+
+    PendingRequest m_Pending = kFlag;
+
+    engine::Retained<engine::Menu> m_CliqueBranchMenu;
+    engine::Retained<engine::MenuItemImage> m_CliqueFlagItem;
+    engine::Retained<engine::MenuItemImage> m_CliqueHomeItem;
+    engine::Retained<engine::MenuItemImage> m_CliqueMountainItem;
+    engine::Retained<engine::MenuItemImage> m_CliqueShrineItem;
+    engine::Retained<engine::MenuItemImage> m_CliquePavilionItem;
+    engine::Retained<engine::NineSliceSprite> m_ChatBG;
+    engine::Retained<engine::NineSliceSprite> m_CliqueAnnouBG;
+    engine::Retained<engine::ControlButton> m_CliqueChat;
+    engine::Retained<engine::Label> m_CliqueName;
+    engine::Retained<engine::Label> m_CliqueAnnou;
+    engine::Retained<engine::Sprite> m_CliqueLevelIcon;
+    engine::Retained<engine::Sprite> m_PavilionLevelIcon;
+    engine::Retained<engine::NineSliceSprite> m_CliqueChatBG;
+    engine::Retained<engine::Menu> m_CloseMenu;
+    engine::Retained<engine::MenuItemImage> m_CloseItem;
+};
+
+class CliqueIndexSceneLoader : public engine::CustomNodeLoader<CliqueIndexScene, engine::LayerLoader> {
+public:
+    static CliqueIndexSceneLoader* loader();
+    // The map; null when the file does not read as one.
+    static CliqueIndexScene* load();
+};
