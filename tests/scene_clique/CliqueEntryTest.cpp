@@ -30,8 +30,9 @@ TEST_F(CliqueEntryTest, TheGuildItemAsksForTheIndexWithTheNeutralFields)
     GameMainScene* frame = showFrame();
     ASSERT_NE(nullptr, frame);
     replyWith(kClique, hallPage(1));
-    const CliqueRequest sent = sentBy([&] { tap(member<engine::MenuItemImage>(frame, "m_Clique")); });
+    tap(member<engine::MenuItemImage>(frame, "m_Clique"));
     EXPECT_TRUE(loadingShown());
+    const CliqueRequest sent = requestOf<CliqueRequest>(kClique, 0);
     EXPECT_EQ(CliqueEnum_CliqueRequestType_INDEX, sent.requesttype());
     EXPECT_EQ(CliqueEnum_CliqueExploitType_NORMAL, sent.exploittype());
     EXPECT_EQ(CliqueEnum_CliqueMammonType_LOWER, sent.mammontype());

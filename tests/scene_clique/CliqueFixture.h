@@ -77,11 +77,13 @@ protected:
     }
     static std::string serverError() { return testsupport::replyBytes(testsupport::replyHeader(kClique, "500"), nullptr); }
 
-    // The hub in a new game main scene, stepped past its entering.
+    // The hub in a new game main scene, stepped past its entering and its own requests' replies,
+    // so none of them reaches a guild request's receiver.
     GameMainScene* showFrame()
     {
         ScenesManager::shareManage()->showGameMainScene();
         m_engine.stepFrame();
+        EXPECT_TRUE(stepUntilRepliesHandled());
         return ScenesManager::shareManage()->getGameMainScene();
     }
     // The content of kind T of the game main scene, once it is there and has entered.

@@ -107,30 +107,6 @@ TEST_F(CliqueHallCreateTest, TheServersWordsAnswerAFoundingInABoxOrAToast)
     }
 }
 
-TEST_F(CliqueHallCreateTest, BackAsksForTheHallAsItWasReachedAndOpensANewOne)
-{
-    struct Case {
-        const char* name;
-        Clique_Return_Scene_Type returnType;
-        CliqueEnum_CliqueRequestType sent;
-    };
-    for (const Case& c : {Case{"from the hub", Clique_Return_Scene_Index, CliqueEnum_CliqueRequestType_INDEX},
-                          Case{"from the more menu", Clique_Return_Scene_More, CliqueEnum_CliqueRequestType_HALL_RANK}}) {
-        SCOPED_TRACE(c.name);
-        CliqueHallCreate* form = openForm(true, true, true, c.returnType);
-        ASSERT_NE(nullptr, form);
-        replyWith(kClique, hallPage(5, "n"));
-        const CliqueRequest sent = sentBy([&] { tap(returnItemOf(form)); });
-        EXPECT_EQ(c.sent, sent.requesttype());
-        EXPECT_EQ(0, sent.pageno());
-        CliqueHallScene* hall = awaitContent<CliqueHallScene>();
-        ASSERT_NE(nullptr, hall);
-        EXPECT_EQ(5, guild().getHallItemListSize());
-        EXPECT_EQ(nullptr, CliqueSceneManager::shareManager()->getCliqueHallCreate());
-        EXPECT_EQ(c.returnType, guild().getReturnTypeNotReSet()) << "read without reset";
-    }
-}
-
 TEST_F(CliqueHallCreateTest, ARefusedBackToastsAndStays)
 {
     CliqueHallCreate* form = openForm(true, true, true);

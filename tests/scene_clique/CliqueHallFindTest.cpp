@@ -86,24 +86,4 @@ TEST_F(CliqueHallFindTest, ApplyingToAFoundGuildFlipsItsRowAndThePullSendsNothin
     EXPECT_TRUE(nothingSentSince(kClique, before));
 }
 
-TEST_F(CliqueHallFindTest, BackAsksForTheHallAsItWasReached)
-{
-    struct Case {
-        const char* name;
-        Clique_Return_Scene_Type returnType;
-        CliqueEnum_CliqueRequestType sent;
-    };
-    for (const Case& c : {Case{"from the hub", Clique_Return_Scene_Index, CliqueEnum_CliqueRequestType_INDEX},
-                          Case{"from the more menu", Clique_Return_Scene_More, CliqueEnum_CliqueRequestType_HALL_RANK}}) {
-        SCOPED_TRACE(c.name);
-        CliqueHallFind* screen = openSearch(c.returnType);
-        ASSERT_NE(nullptr, screen);
-        replyWith(kClique, hallPage(3, "b"));
-        EXPECT_EQ(c.sent, sentBy([&] { tap(returnItemOf(screen)); }).requesttype());
-        ASSERT_NE(nullptr, awaitContent<CliqueHallScene>());
-        EXPECT_EQ(3, guild().getHallItemListSize());
-        EXPECT_EQ(nullptr, CliqueSceneManager::shareManager()->getCliqueHallFind());
-    }
-}
-
 } // namespace

@@ -78,11 +78,13 @@ TEST_F(CliqueHallSceneTest, PullsAskPageTwoThenThreeAndKeepTheSeenRowsInPlace)
     ASSERT_NE(nullptr, hall);
     EXPECT_FALSE(hall->isBusy());
     replyWith(kClique, hallPage(3, "p"));
-    CliqueRequest sent = sentBy([&] { pull(hall); });
-    EXPECT_EQ(CliqueEnum_CliqueRequestType_INDEX, sent.requesttype());
-    EXPECT_EQ(2, sent.pageno());
+    const std::size_t before = requestsOf(kClique);
+    pull(hall);
     EXPECT_TRUE(hall->isBusy());
     EXPECT_TRUE(loadingShown());
+    CliqueRequest sent = requestOf<CliqueRequest>(kClique, before);
+    EXPECT_EQ(CliqueEnum_CliqueRequestType_INDEX, sent.requesttype());
+    EXPECT_EQ(2, sent.pageno());
     ASSERT_TRUE(stepUntil([&] { return !hall->isBusy(); }));
     EXPECT_EQ(7u, rows(hall));
     EXPECT_EQ(2, hall->getLoadedPages());
@@ -93,9 +95,9 @@ TEST_F(CliqueHallSceneTest, PullsAskPageTwoThenThreeAndKeepTheSeenRowsInPlace)
     EXPECT_EQ(3, sent.pageno());
     ASSERT_TRUE(stepUntil([&] { return !hall->isBusy(); }));
     EXPECT_EQ(9u, rows(hall)) << "the last page's guilds are still appended";
-    const std::size_t before = requestsOf(kClique);
+    const std::size_t afterLast = requestsOf(kClique);
     pull(hall, 8.0f);
-    EXPECT_TRUE(nothingSentSince(kClique, before)) << "no page after NO_MORE";
+    EXPECT_TRUE(nothingSentSince(kClique, afterLast)) << "no page after NO_MORE";
 }
 
 TEST_F(CliqueHallSceneTest, AnEmptyFirstPageAsksForNoPage)
@@ -146,11 +148,13 @@ TEST_F(CliqueHallSceneTest, ApplyFlipsTheRowAfterTheReplyWithAToast)
     CliqueHallItem* row = rowAt(hall->getTableView(), 1);
     ASSERT_NE(nullptr, row);
     replyWith(kClique, reply(CliqueEnum_CliqueRequestType_APPLY_JOIN_CLIQUE));
-    const CliqueRequest sent = sentBy([&] { tap(button(row, "m_OnApplicationButton")); });
+    const std::size_t before = requestsOf(kClique);
+    tap(button(row, "m_OnApplicationButton"));
+    EXPECT_FALSE(guild().getHallItemAt(1)->isApplying) << "only after the reply";
+    EXPECT_EQ(1, guild().getHallSceneItemIndex());
+    const CliqueRequest sent = requestOf<CliqueRequest>(kClique, before);
     EXPECT_EQ(CliqueEnum_CliqueRequestType_APPLY_JOIN_CLIQUE, sent.requesttype());
     EXPECT_EQ("g1", sent.id());
-    EXPECT_EQ(1, guild().getHallSceneItemIndex());
-    EXPECT_FALSE(guild().getHallItemAt(1)->isApplying) << "only after the reply";
     ASSERT_TRUE(stepUntil([&] { return guild().getHallItemAt(1)->isApplying; }));
     m_engine.stepFrame();
     CliqueHallItem* shownRow = rowAt(hall->getTableView(), 1);

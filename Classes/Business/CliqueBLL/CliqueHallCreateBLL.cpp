@@ -1,21 +1,16 @@
 #include "Business/CliqueBLL/CliqueHallCreateBLL.h"
 
 #include "AppShell/DataInfoFile.h"
-#include "AppShell/ScenesManager.h"
-#include "Business/CliqueBLL/CliqueHallBackToHall.h"
 #include "Business/CliqueBLL/CliqueEditBox.h"
 #include "Business/CliqueBLL/CliqueHallCreateLabelObj.h"
+#include "Business/CliqueBLL/CliqueHallReplies.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/CliqueGiftData.h"
 #include "Data/GameDataManager.h"
-#include "Net/HttpConnectManager.h"
-#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
 #include "engine/ui/Label.h"
 
-#include "requestheader.pb.h"
-#include "responseheader.pb.h"
 
 namespace {
 
@@ -58,21 +53,17 @@ void CliqueHallCreateBLL::updateSceneMessage(CliqueHallCreateLabelObj* labels)
 void CliqueHallCreateBLL::onExecuteSceneHttpReceiveData(Clique_Hall_Request_Type pending, const ResponseHeader& header,
                                                        const std::string& content)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header)) {
-        return;
-    }
+    if (!CliqueHallReplies::isGuildReply(header)) return;
     switch (pending) {
     case Clique_Hall_Request_Create:
         if (guild().decodeGetCliqueHallCreateResult(content)) {
             WindowsTips::showMessageBox(guild().getErrorMessage());
         } else {
-            PopTipsView::showPopMessage(nullptr, guild().getErrorMessage());
+            CliqueHallReplies::toastRefusal();
         }
         break;
     case Clique_Hall_Request_BackToHall:
-        // A new hall replaces the form.
-        if (!CliqueHallBackToHall::open(content)) PopTipsView::showPopMessage(nullptr, guild().getErrorMessage());
+        CliqueHallReplies::openBackToHall(content); // a new hall replaces the form
         break;
     default:
         break;

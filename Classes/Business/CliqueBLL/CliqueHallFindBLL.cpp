@@ -1,17 +1,12 @@
 #include "Business/CliqueBLL/CliqueHallFindBLL.h"
 
-#include "AppShell/ScenesManager.h"
 #include "Business/CliqueBLL/CliqueEditBox.h"
-#include "Business/CliqueBLL/CliqueHallBackToHall.h"
+#include "Business/CliqueBLL/CliqueHallReplies.h"
 #include "Business/CliqueBLL/CliqueHallSceneBLL.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/GameDataManager.h"
-#include "Net/HttpConnectManager.h"
 #include "Scene/Clique/CliqueSceneManager.h"
-#include "Scene/CommonItem/PopTipsView.h"
 
-#include "requestheader.pb.h"
-#include "responseheader.pb.h"
 
 namespace {
 
@@ -38,21 +33,17 @@ CUIEditBox* CliqueHallFindBLL::createCUIEditBox(engine::Node* frame)
 void CliqueHallFindBLL::onExecuteSceneHttpReceiveData(Clique_Hall_Request_Type pending, const ResponseHeader& header,
                                                      const std::string& content)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header)) {
-        return;
-    }
+    if (!CliqueHallReplies::isGuildReply(header)) return;
     switch (pending) {
     case Clique_Hall_Request_Search:
         if (guild().decodeGetCliqueHallFind(content)) {
             CliqueSceneManager::shareManager()->updateHallFindTableView();
         } else {
-            PopTipsView::showPopMessage(nullptr, guild().getErrorMessage());
+            CliqueHallReplies::toastRefusal();
         }
         break;
     case Clique_Hall_Request_BackToHall:
-        // A new hall replaces the search.
-        if (!CliqueHallBackToHall::open(content)) PopTipsView::showPopMessage(nullptr, guild().getErrorMessage());
+        CliqueHallReplies::openBackToHall(content); // a new hall replaces the search
         break;
     default:
         break;

@@ -1,12 +1,11 @@
 #include "Business/CliqueBLL/CliqueHallSceneBLL.h"
 
-#include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
+#include "Business/CliqueBLL/CliqueHallReplies.h"
 #include "Business/CliqueBLL/CliqueHallSceneButtonObj.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/CliqueHallItemData.h"
 #include "Data/GameDataManager.h"
-#include "Net/HttpConnectManager.h"
 #include "Scene/Clique/CliqueSceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/UI/CUITableView.h"
@@ -14,8 +13,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
-#include "requestheader.pb.h"
-#include "responseheader.pb.h"
 
 namespace {
 
@@ -24,11 +21,6 @@ constexpr const char* kApplicationSent = "申请成功";
 CliqueDataManager& guild()
 {
     return *GameDataManager::shareManager()->getCliqueDataManager();
-}
-
-void toastRefusal()
-{
-    PopTipsView::showPopMessage(nullptr, guild().getErrorMessage());
 }
 
 void setLabel(engine::Label* label, const std::string& text)
@@ -75,28 +67,25 @@ void CliqueHallSceneBLL::updateItemMessage(int index, CliqueHallItemLabelObj* la
 void CliqueHallSceneBLL::onExecuteSceneHttpReceiveData(Clique_Hall_Request_Type pending, const ResponseHeader& header,
                                                       const std::string& content)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header)) {
-        return;
-    }
+    if (!CliqueHallReplies::isGuildReply(header)) return;
     CliqueSceneManager* screens = CliqueSceneManager::shareManager();
     switch (pending) {
     case Clique_Hall_Request_CreateDetail:
-        if (!guild().decodeGetCliqueHallCreateIndex(content)) return toastRefusal();
+        if (!guild().decodeGetCliqueHallCreateIndex(content)) return CliqueHallReplies::toastRefusal();
         screens->showCliqueHallCreate(); // replaces the hall
         break;
     case Clique_Hall_Request_Apply:
-        if (!guild().decodeGetCliqueHallApplication(content)) return toastRefusal();
+        if (!guild().decodeGetCliqueHallApplication(content)) return CliqueHallReplies::toastRefusal();
         markSelectedRowApplying(true);
         PopTipsView::showPopMessage(nullptr, kApplicationSent);
         break;
     case Clique_Hall_Request_Cancel:
-        if (!guild().decodeGetCliqueHallCancel(content)) return toastRefusal();
+        if (!guild().decodeGetCliqueHallCancel(content)) return CliqueHallReplies::toastRefusal();
         markSelectedRowApplying(false);
         break;
     case Clique_Hall_Request_NextPage: {
         const int oldCount = guild().getHallItemListSize();
-        if (!guild().decodeGetCliqueHallMoreIndex(content)) return toastRefusal();
+        if (!guild().decodeGetCliqueHallMoreIndex(content)) return CliqueHallReplies::toastRefusal();
         screens->updateHallMoreTableView(oldCount);
         break;
     }

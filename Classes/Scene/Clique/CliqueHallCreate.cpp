@@ -3,9 +3,9 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
-#include "Business/CliqueBLL/CliqueHallBackToHall.h"
 #include "Business/CliqueBLL/CliqueHallCreateBLL.h"
 #include "Business/CliqueBLL/CliqueHallCreateLabelObj.h"
+#include "Business/CliqueBLL/CliqueHallReplies.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
@@ -58,7 +58,7 @@ void CliqueHallCreate::onReturnMenu(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
     m_Pending = Clique_Hall_Request_BackToHall;
-    CliqueHallBackToHall::send(this);
+    CliqueHallReplies::sendBackToHall(this);
 }
 
 void CliqueHallCreate::onExecuteHttpReceiveData(ResponseHeader header, std::string content)

@@ -3,8 +3,8 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
-#include "Business/CliqueBLL/CliqueHallBackToHall.h"
 #include "Business/CliqueBLL/CliqueHallFindBLL.h"
+#include "Business/CliqueBLL/CliqueHallReplies.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
@@ -63,7 +63,7 @@ void CliqueHallFind::onReturnMenu(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
     m_Pending = Clique_Hall_Request_BackToHall;
-    CliqueHallBackToHall::send(this);
+    CliqueHallReplies::sendBackToHall(this);
 }
 
 unsigned int CliqueHallFind::numberOfCellsInTableView(CUITableView*)

@@ -1,9 +1,14 @@
-#include "Business/CliqueBLL/CliqueHallBackToHall.h"
+#include "Business/CliqueBLL/CliqueHallReplies.h"
 
 #include "AppShell/ScenesManager.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
 #include "Scene/Clique/CliqueSceneManager.h"
+#include "Scene/CommonItem/PopTipsView.h"
+
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
 
 namespace {
 
@@ -14,23 +19,33 @@ bool fromMoreMenu()
 
 } // namespace
 
-namespace CliqueHallBackToHall {
+namespace CliqueHallReplies {
 
-void send(HttpDelegate* delegate)
+bool isGuildReply(const ResponseHeader& header)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    return HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header);
+}
+
+void toastRefusal()
+{
+    PopTipsView::showPopMessage(nullptr, GameDataManager::shareManager()->getCliqueDataManager()->getErrorMessage());
+}
+
+void sendBackToHall(HttpDelegate* delegate)
 {
     ScenesManager::shareManage()->showLoading("");
     CliqueSceneManager::sendCliqueRequest(delegate, fromMoreMenu() ? CliqueEnum_CliqueRequestType_HALL_RANK
                                                                    : CliqueEnum_CliqueRequestType_INDEX);
 }
 
-bool open(const std::string& content)
+void openBackToHall(const std::string& content)
 {
     CliqueDataManager* guild = GameDataManager::shareManager()->getCliqueDataManager();
     const bool decoded = fromMoreMenu() ? guild->decodeGetCliqueHallIndexInClique(content)
                                         : guild->decodeGetCliqueHallIndex(content);
-    if (!decoded) return false;
+    if (!decoded) return toastRefusal();
     CliqueSceneManager::shareManager()->showCliqueHallScene();
-    return true;
 }
 
-} // namespace CliqueHallBackToHall
+} // namespace CliqueHallReplies
