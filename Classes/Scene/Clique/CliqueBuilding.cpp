@@ -145,24 +145,18 @@ void CliqueBuilding::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 const engine::LayoutBindingTable& CliqueBuilding::layoutBindings() const
 {
     using T = CliqueBuilding;
-    static const auto table = [] {
-        auto bindings = engine::LayoutBindings<T>()
-                            .member("m_Coffer", &T::m_Coffer)
-                            .member("m_Prosperity", &T::m_Prosperity)
-                            .member("m_FairyStone", &T::m_FairyStone)
-                            .member("m_Condition", &T::m_Condition)
-                            .member("m_BeforeLevel", &T::m_BeforeLevel)
-                            .member("m_AfterLevel", &T::m_AfterLevel)
-                            .control("onUpgradePressed", &T::onUpgradePressed);
-        for (std::size_t i = 0; i < kShownLines; ++i) {
-            const std::string line = std::to_string(i);
-            bindings.member("m_BeforeName" + line, &T::m_BeforeName, i)
-                .member("m_BeforeValue" + line, &T::m_BeforeValue, i)
-                .member("m_AfterName" + line, &T::m_AfterName, i)
-                .member("m_AfterValue" + line, &T::m_AfterValue, i);
-        }
-        return bindings;
-    }();
+    static const auto table = engine::LayoutBindings<T>()
+                                  .member("m_Coffer", &T::m_Coffer)
+                                  .member("m_Prosperity", &T::m_Prosperity)
+                                  .member("m_FairyStone", &T::m_FairyStone)
+                                  .member("m_Condition", &T::m_Condition)
+                                  .member("m_BeforeLevel", &T::m_BeforeLevel)
+                                  .member("m_AfterLevel", &T::m_AfterLevel)
+                                  .row("m_BeforeName", &T::m_BeforeName)
+                                  .row("m_BeforeValue", &T::m_BeforeValue)
+                                  .row("m_AfterName", &T::m_AfterName)
+                                  .row("m_AfterValue", &T::m_AfterValue)
+                                  .control("onUpgradePressed", &T::onUpgradePressed);
     return table;
 }
 
