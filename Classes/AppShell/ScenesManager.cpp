@@ -167,6 +167,11 @@
 #include "Scene/Set/ProposalSend.h"
 #include "Scene/Set/SetScene.h"
 #include "Scene/Stunt/StuntScene.h"
+#include "Scene/Synthesis/SynthesisCardScene.h"
+#include "Scene/Synthesis/SynthesisCell.h"
+#include "Scene/Synthesis/SynthesisCellPart.h"
+#include "Scene/Synthesis/SynthesisDrugScene.h"
+#include "Scene/Synthesis/SynthesisScene.h"
 #include "Scene/Stunt/StuntSubScene.h"
 #include "Scene/Task/TaskAwardItem.h"
 #include "Scene/Task/TaskCompleteTips.h"
@@ -378,6 +383,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CliqueHallFind, CliqueHallFindLoader>(),
         registered<CliqueIndexScene, CliqueIndexSceneLoader>(),
         registered<CliqueBuilding, CliqueBuildingLoader>(),
+        registered<SynthesisScene, SynthesisSceneLoader>(),
+        registered<SynthesisDrugScene, SynthesisDrugSceneLoader>(),
+        registered<SynthesisCardScene, SynthesisCardSceneLoader>(),
+        registered<SynthesisCell, SynthesisCellLoader>(),
+        registered<SynthesisCellPart, SynthesisCellPartLoader>(),
     };
     return layouts;
 }
@@ -745,6 +755,28 @@ void ScenesManager::showGameMallScene()
 {
     cleanUICache();
     showOnNewScene(GameMallLayerLoader::load());
+}
+
+SynthesisScene* ScenesManager::loadSynthesisScene()
+{
+    removeAllSubLayer();
+    cleanUICache();
+    SynthesisScene* screen = SynthesisSceneLoader::load();
+    if (screen) screen->setPosition(engine::Point(0.0f, 0.0f));
+    return screen;
+}
+
+void ScenesManager::showSynthesis()
+{
+    replaceMainSceneLayerNotSetPosition(loadSynthesisScene());
+}
+
+void ScenesManager::showSynthesisToCard()
+{
+    SynthesisScene* screen = loadSynthesisScene();
+    if (!screen) return;
+    screen->onCardMenu(nullptr);
+    replaceMainSceneLayerNotSetPosition(screen);
 }
 
 void ScenesManager::showGameMallSceneToCoupion()

@@ -18,6 +18,7 @@ class Scene;
 class AutoLoginLayer;
 class LoginController;
 class GameMainScene;
+class SynthesisScene;
 
 // A layout file the game reads with a class of its own: the class name the file records, the
 // file, and a fresh loader of the class.
@@ -144,6 +145,11 @@ public:
     // (the coupon page) without. Nothing when its file does not load.
     void showGameMallScene();
     void showGameMallSceneToCoupion();
+    // The synthesis screen as the content, after every pop-up is closed and the caches are
+    // purged, at the origin; it shows the recipe page its opener decoded. ToCard opens it on its
+    // card tab, which asks for its lists at once. Nothing when its file does not load.
+    void showSynthesis();
+    void showSynthesisToCard();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the
@@ -225,6 +231,8 @@ private:
     void retryRemoveSubLayer(engine::Node* node);
     // A new scene holding the node, run or replacing the running one; nothing for a null node.
     void showOnNewScene(engine::Node* node);
+    // The synthesis screen read after the pop-ups are closed and the caches purged, at the origin.
+    SynthesisScene* loadSynthesisScene();
     // A new controller on the running scene; null when no scene runs.
     LoginController* addLoginController();
 

@@ -28,6 +28,7 @@
 #include "Data/RealmDataManager.h"
 #include "Data/SessionData.h"
 #include "Data/StuntData.h"
+#include "Data/SynthesisDataManager.h"
 #include "Data/TaskDataManager.h"
 #include "Data/UserInfo.h"
 
@@ -153,6 +154,12 @@ HeroSoulDataManager* GameDataManager::getHeroSoulDataManager()
     return heroSoulDataManager;
 }
 
+SynthesisDataManager* GameDataManager::getSynthesisDataManager()
+{
+    if (!synthesisDataManager) synthesisDataManager = createKept<SynthesisDataManager>();
+    return synthesisDataManager;
+}
+
 GiftDataManager* GameDataManager::getGiftDataManager()
 {
     if (!giftDataManager) giftDataManager = createKept<GiftDataManager>();
@@ -264,6 +271,7 @@ GameDataManager::GameDataManager()
     copyDataManager = createKept<CopyDataManager>();
     heroPartnerDataManager = createKept<HeroPartnerDataManager>();
     heroSoulDataManager = createKept<HeroSoulDataManager>();
+    synthesisDataManager = createKept<SynthesisDataManager>();
     giftDataManager = createKept<GiftDataManager>();
     emBattleDataManager = createKept<EmBattleDataManager>();
     realmDataManager = createKept<RealmDataManager>();
@@ -288,6 +296,7 @@ GameDataManager::~GameDataManager()
     realmDataManager->release();
     emBattleDataManager->release();
     giftDataManager->release();
+    synthesisDataManager->release();
     heroSoulDataManager->release();
     heroPartnerDataManager->release();
     copyDataManager->release();

@@ -42,6 +42,7 @@ class SalesItem;
 class SessionData;
 class ShopItem;
 class StuntData;
+class SynthesisDataManager;
 class TaskDataManager;
 class Zone;
 class ZoneCfgBuf;
@@ -84,6 +85,8 @@ public:
     HeroPartnerDataManager* getHeroPartnerDataManager();
     // Re-created should its slot ever be empty.
     HeroSoulDataManager* getHeroSoulDataManager();
+    // Re-created should its slot ever be empty.
+    SynthesisDataManager* getSynthesisDataManager();
     // Re-created should its slot ever be empty.
     GiftDataManager* getGiftDataManager();
     // Re-created should its slot ever be empty.
@@ -232,6 +235,7 @@ private:
     CopyDataManager* copyDataManager = nullptr;
     HeroPartnerDataManager* heroPartnerDataManager = nullptr;
     HeroSoulDataManager* heroSoulDataManager = nullptr;
+    SynthesisDataManager* synthesisDataManager = nullptr;
     GiftDataManager* giftDataManager = nullptr;
     EmBattleDataManager* emBattleDataManager = nullptr;
     RealmDataManager* realmDataManager = nullptr;

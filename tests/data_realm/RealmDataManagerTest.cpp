@@ -5,6 +5,7 @@
 
 #include "support/BattleReports.h"
 #include "support/GameReplies.h"
+#include "support/RecordingNotices.h"
 
 #include "engine/base/AutoreleasePool.h"
 
@@ -19,16 +20,6 @@
 namespace {
 
 using testsupport::contentOf;
-
-// Keeps what the holder shows the player.
-class RecordingNotices : public PlayerNotices {
-public:
-    void showPopMessage(const char* text) override { toasts.emplace_back(text ? text : "<null>"); }
-    void showMessageBox(const char* text) override { boxes.emplace_back(text ? text : "<null>"); }
-
-    std::vector<std::string> toasts;
-    std::vector<std::string> boxes;
-};
 
 RealmResponse realmReply(RealmEnum_RealmRequestType type, RealmEnum_RealmResulttType result = RealmEnum_RealmResulttType_SUCCESS)
 {
@@ -93,7 +84,7 @@ protected:
         return realm->getRealmDataIndexAt(0);
     }
 
-    RecordingNotices notices;
+    testsupport::RecordingNotices notices;
     RealmDataManager* realm;
 };
 

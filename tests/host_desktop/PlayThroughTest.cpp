@@ -46,6 +46,7 @@ constexpr int SkillService = RequestEnum_Command_SkillService;
 constexpr int RealmService = RequestEnum_Command_RealmService;
 constexpr int PlatformService = RequestEnum_Command_PlatformService;
 constexpr int CliqueService = RequestEnum_Command_CliqueService;
+constexpr int SynthesisService = RequestEnum_Command_SynthesisService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -618,6 +619,23 @@ const std::vector<Leg> kVeteranLegs = {
      {
          {"guild_map", 350, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{400, 435, 60}},
          hubAgain(700),
+     }},
+    // The more menu's synthesis button lists the force drugs; Begin synthesises the complete 小还丹
+    // and the list is asked again, the server's words in a message box. The card tab asks for the
+    // white cards' recipes, then the card kinds, and shows them; the return opens the more menu,
+    // whose close shows the hub.
+    {"synthesis",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 353, 339}},
+         {"drugs", 650, {SynthesisService}, "Layer/HeCheng_01 as SynthesisScene", Tap{700, 240, 570}},
+         {"synthesized", 1000, {SynthesisService, SynthesisService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips",
+          Tap{1050, 240, 435}},
+         {"drugs_again", 1250, {}, nullptr, Tap{1300, 220, 85}},
+         {"cards", 1600, {SynthesisService, SynthesisService}, "Layer/HeCheng_03 as SynthesisCardScene",
+          Tap{1650, 430, 85}},
+         {"more_again", 1950, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2000, 440, 60}},
+         {"hub", 2250, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

@@ -55,6 +55,7 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kTaskDailyComplete:
     case kTaskDailyRefresh:
     case kCliqueCancelApplication:
+    case kSynthesisExchange:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     case kGodHeadOneKeyUpgrade:

@@ -9,6 +9,7 @@
 #include "Data/MainData.h"
 #include "Data/PlatformData.h"
 #include "Data/RealmDataManager.h"
+#include "Data/SynthesisDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "SynthesisService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -149,6 +151,16 @@ void MainMoreLayer::onSetPressed(engine::Ref*, unsigned int)
     ScenesManager::shareManage()->showSetScene(); // replaces this menu
 }
 
+void MainMoreLayer::onSynthesisPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_Command = RequestEnum_Command_SynthesisService;
+    HttpConnectManager::shareConnectManager()->sendSynthesisRequest(this, SythesisEnum_SythesisRequestType_INDEX,
+                                                                    SythesisEnum_SynthetizeTypeBuf_DRUG_FORCE,
+                                                                    std::string(), 1);
+}
+
 void MainMoreLayer::onClosePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
@@ -173,6 +185,14 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         }
         if (!GameDataManager::shareManager()->getRealmDataManager()->decodeGetRealmListData(content)) return;
         RealmSceneManager::shareManager()->showRealmScene(); // replaces this menu
+        break;
+    case RequestEnum_Command_SynthesisService:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_SynthesisService,
+                                                                              header)) {
+            return;
+        }
+        if (!GameDataManager::shareManager()->getSynthesisDataManager()->decodeGetSynthesisListData(content)) return;
+        ScenesManager::shareManage()->showSynthesis(); // replaces this menu
         break;
     default: break;
     }
@@ -281,7 +301,8 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .menu("onClosePressed", &MainMoreLayer::onClosePressed)
                                   .control("onEmBattleButtonPressed", &MainMoreLayer::onEmBattleButtonPressed)
                                   .control("onRealmButtonPressed", &MainMoreLayer::onRealmButtonPressed)
-                                  .control("onSetPressed", &MainMoreLayer::onSetPressed);
+                                  .control("onSetPressed", &MainMoreLayer::onSetPressed)
+                                  .control("onSynthesisPressed", &MainMoreLayer::onSynthesisPressed);
     return table;
 }
 

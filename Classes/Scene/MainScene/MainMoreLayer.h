@@ -51,9 +51,12 @@ public:
     // Settings replace this menu (this may be freed at the end of the frame); they offer binding
     // while the player's account is not bound.
     void onSetPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The synthesis button asks for the force drugs' recipes and opens the synthesis screen on
+    // the reply.
+    void onSynthesisPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
-    // Replies of the command last sent; a good formation or realm reply replaces this menu (this may be
+    // Replies of the command last sent; a good formation, realm or synthesis reply replaces this menu (this may be
     // freed at the end of the frame). Failures show the message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;

@@ -92,8 +92,11 @@ void MaterialSubLayer::onGetPressed(engine::Ref*, unsigned int)
         PopTipsView::showPopMessage(this, place->reason.c_str());
         return;
     }
-    // A place outside the dungeons is the card synthesis screen's, which this build does not have.
-    if (place->mapId.empty()) return;
+    // A place outside the dungeons is the card exchange's.
+    if (place->mapId.empty()) {
+        ScenesManager::shareManage()->showSynthesisToCard(); // closes this pop-up
+        return;
+    }
     GameDataManager::shareManager()->getCopyDataManager()->setCheckPointId(place->checkpointId);
     HttpConnectManager* connection = HttpConnectManager::shareConnectManager();
     if (place->copyType == MaterialEnum_MaterialCopyType_NORMAL_COPY) {
