@@ -12,6 +12,7 @@
 #include "Data/PlayerNotices.h"
 #include "Data/StuntData.h"
 #include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Net/HttpDataBuffer.h"
 #include "Net/HttpHandleEvent.h"
@@ -53,6 +54,7 @@
 #include "Scene/Battle/BattleUnit.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
 #include "Scene/Common/CommonGetGoodsTipsItem.h"
+#include "Scene/Common/CommonTips.h"
 #include "Scene/Common/CommonTipViews.h"
 #include "Scene/Common/FunctionLayer.h"
 #include "Scene/Common/MessageTipsScene.h"
@@ -75,9 +77,14 @@
 #include "Scene/Equipment/EquipmentSaleLayer.h"
 #include "Scene/Equipment/EquipmentSelectLayer.h"
 #include "Scene/Equipment/EquipmentSelectListItem.h"
+#include "Scene/GameMall/ChargeLayer.h"
+#include "Scene/GameMall/ChargeListItem.h"
 #include "Scene/GameMall/GameMallLayer.h"
 #include "Scene/GameMall/MallListItem.h"
 #include "Scene/GameMall/SalesItemDetail.h"
+#include "Scene/GameMall/VIPLayer.h"
+#include "Scene/GameMall/VipListExtItem.h"
+#include "Scene/GameMall/VipListItem.h"
 #include "Scene/GodHead/GodHeadDetailSubLayer.h"
 #include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
@@ -194,6 +201,9 @@
 #include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/TextureCache.h"
 
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
 #include <vector>
 
 using engine::Director;
@@ -306,6 +316,13 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<GameMallLayer, GameMallLayerLoader>(),
         registered<MallListItem, MallListItemNodeLoader>(),
         registered<SalesItemDetail, SalesItemDetailNodeLoader>(),
+        registered<ChargeLayer, ChargeLayerLoader>(),
+        registered<ChargeLayerPart, ChargeLayerPartLoader>(),
+        registered<ChargeListItem, ChargeListItemNodeLoader>(),
+        registered<VIPLayer, VIPLayerLoader>(),
+        registered<VipListItem, VipListItemNodeLoader>(),
+        registered<VipListExtItem, VipListExtItemNodeLoader>(),
+        registered<CommonTips, CommonTipsLoader>(),
         registered<RealmScene, RealmLayerLoader>(),
         registered<RealmSelectPartner, RealmSelectPartnerLoader>(),
         registered<RealmPartnerItem, RealmPartnerItemNodeLoader>(),
@@ -777,6 +794,25 @@ void ScenesManager::showSynthesisToCard()
     if (!screen) return;
     screen->onCardMenu(nullptr);
     replaceMainSceneLayerNotSetPosition(screen);
+ChargeLayer* ScenesManager::showChargeScene()
+{
+    ChargeLayer* list = ChargeLayerLoader::load();
+    showOnNewScene(list);
+    return list;
+}
+
+bool ScenesManager::showChargeSceneForReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ChargeService, header)) {
+        return false;
+    }
+    if (!GameDataManager::shareManager()->decodeChargeListData(std::move(content))) return false;
+    return showChargeScene() != nullptr;
+}
+
+void ScenesManager::showVIPScene()
+{
+    showOnNewScene(VIPLayerLoader::load());
 }
 
 void ScenesManager::showGameMallSceneToCoupion()
@@ -1037,6 +1073,7 @@ ScenesManager::ScenesManager()
     SystemMsgParser::setMainScreen(&MainScreenHub::instance());
     // The tip player opens the common tip dialogs and effects.
     HttpHandleEvent::setTipViews(&CommonTipViews::instance());
+    HttpHandleEvent::setShortageTipViews(&CommonTipViews::instance());
     // The task tips open the completion pop-up and the task screen's award animation.
     HttpHandleEvent::setTaskTipViews(TaskSceneManager::shareManager());
 }

@@ -16,6 +16,8 @@ class Scene;
 } // namespace engine
 
 class AutoLoginLayer;
+class ResponseHeader;
+class ChargeLayer;
 class LoginController;
 class GameMainScene;
 class SynthesisScene;
@@ -150,6 +152,15 @@ public:
     // card tab, which asks for its lists at once. Nothing when its file does not load.
     void showSynthesis();
     void showSynthesisToCard();
+    // The recharge list on a new scene, run or replacing the running one, over the offers the
+    // mall data holds; the list shown, or null when its file does not load. The VIP screen the
+    // same way; it asks for its own list.
+    ChargeLayer* showChargeScene();
+    // What every charge-list request's reply does: when it answers the charge service and its
+    // offers decode, the recharge list opens on them (replacing the running scene, so the caller
+    // may be freed at the end of the frame). True when it opened.
+    bool showChargeSceneForReply(const ResponseHeader& header, std::string content);
+    void showVIPScene();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

@@ -47,6 +47,9 @@ constexpr int RealmService = RequestEnum_Command_RealmService;
 constexpr int PlatformService = RequestEnum_Command_PlatformService;
 constexpr int CliqueService = RequestEnum_Command_CliqueService;
 constexpr int SynthesisService = RequestEnum_Command_SynthesisService;
+constexpr int ChargeService = RequestEnum_Command_ChargeService;
+constexpr int SessionService = RequestEnum_Command_SessionService;
+constexpr int VipService = RequestEnum_Command_VipService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -110,6 +113,7 @@ void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoin
 
 // The host plays the road headless, drawing off-screen, against the stand-in server answering
 // from the scenario; the screen of each stop from `firstShot` on is shot as SHOTS/FOLDER/NAME.png.
+// Every payment the game hands to the host is reported as made.
 // Where `pictures` name a stop's picture points, its shot must show the pictures there.
 void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,
               std::size_t firstShot = 0, const std::vector<PicturePoint>& pictures = {})
@@ -121,7 +125,7 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
 
     std::ostringstream arguments;
     arguments << "--headless --fps 60 --frames " << road.back().frame << " --endpoint " << server.endpoint()
-              << " --login player,open-id,session-id";
+              << " --login player,open-id,session-id --pay-succeeds";
     std::vector<int> commands;
     std::vector<std::string> shown;
     for (std::size_t at = 0; at < road.size(); ++at) {
@@ -636,6 +640,24 @@ const std::vector<Leg> kVeteranLegs = {
           Tap{1650, 430, 85}},
          {"more_again", 1950, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2000, 440, 60}},
          {"hub", 2250, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The mall's recharge button opens the recharge list; its first offer's session check holds,
+    // the host takes the payment and a second later the charge list is asked again and shown
+    // afresh. Its mall button reopens the mall, whose VIP button opens the VIP screen: VIP1's row
+    // is expanded and its level gift taken. The VIP screen's return opens the mall, whose return
+    // goes back to the hub.
+    {"recharge",
+     Tap{50, 432, 675},
+     {
+         {"mall", 300, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{350, 345, 80}},
+         {"recharge", 600, {ChargeService}, "Layer/ShangCheng_02 as ChargeLayer", Tap{650, 115, 334}},
+         {"paid", 1000, {SessionService, ChargeService}, "Layer/ShangCheng_02 as ChargeLayer", Tap{1050, 60, 80}},
+         {"mall_again", 1300, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{1350, 435, 80}},
+         {"vip", 1600, {VipService}, "Layer/ShangCheng_03 as VIPLayer", Tap{1650, 100, 205}},
+         {"expanded", 1850, {}, nullptr, Tap{1900, 240, 637}},
+         {"gift", 1995, {VipService}, nullptr, Tap{2200, 430, 30}},
+         {"mall_last", 2500, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{2550, 430, 30}},
+         hubAgain(2850),
      }},
 };
 

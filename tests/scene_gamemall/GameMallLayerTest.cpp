@@ -1,6 +1,10 @@
 #include "scene_gamemall/MallFixture.h"
 
+#include "support/ChargeReplies.h"
+#include "support/TitledButton.h"
+
 #include "AppShell/ToolsUtil.h"
+#include "Scene/GameMall/ChargeLayer.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
 
@@ -244,6 +248,38 @@ TEST_F(GameMallLayerTest, ARefusedPageAnotherCommandOrAFailureLeaveTheListAndLet
         pull(screen);
         EXPECT_EQ(2, requestOf<ShopRequest>(kShop, before + 1).pageno()) << "the same page is asked again";
         ASSERT_TRUE(stepUntilRepliesHandled());
+        ScenesManager::shareManage()->removeAllSubLayer();
+    }
+}
+
+TEST_F(GameMallLayerTest, RechargeAsksForTheChargeListAndOpensTheRechargeListOnlyWhenItDecodes)
+{
+    const ChargeResponse offers = testsupport::chargeListReply(1);
+    const ChargeResponse refused = testsupport::chargeListReply(1, -1, false, ChargeEnum_ChargeResultTypeBuf_FAIL);
+    constexpr int kCharge = RequestEnum_Command_ChargeService;
+    const struct {
+        const char* name;
+        std::string reply;
+        bool opens;
+    } cases[] = {
+        {"refused", testsupport::okReply(kCharge, testsupport::contentOf(refused)), false},
+        {"another command", otherCommand(offers), false},
+        {"server error", serverError(kCharge), false},
+        {"offers", testsupport::okReply(kCharge, testsupport::contentOf(offers)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameMallLayer* screen = openMall();
+        ASSERT_NE(nullptr, screen);
+        replyWithBytes(kCharge, c.reply);
+        pressAndAwaitReply([&] {
+            tap(testsupport::buttonTitled(screen, "充值"));
+            EXPECT_EQ(GameMallLayer::kChargeList, screen->getPendingRequest());
+            EXPECT_TRUE(loadingShown());
+        });
+        EXPECT_EQ(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST, lastRequest<ChargeRequest>(kCharge).requesttype());
+        EXPECT_EQ(c.opens, newestOnRunningScene<ChargeLayer>() != nullptr);
+        EXPECT_EQ(c.opens, shownMall() == nullptr);
         ScenesManager::shareManage()->removeAllSubLayer();
     }
 }

@@ -9,6 +9,7 @@
 #include "Net/HttpDataBuffer.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/GameMall/ChargeLayer.h"
 #include "Scene/Login/AutoLoginLayer.h"
 #include "Scene/Login/LoginController.h"
 
@@ -180,7 +181,7 @@ TEST_F(LoginControllerTest, AChannelLoginWithoutAnAccountKeepsThePlayersAccountB
     EXPECT_EQ((std::vector<std::string>{"player", "token-1", "10086", "oid-7", "sid-9"}), storedAccount());
 }
 
-TEST_F(LoginControllerTest, ARefreshedSessionIsCommittedAFailedOneForgetsTheChannelLoginWithItsReason)
+TEST_F(LoginControllerTest, ARefreshedSessionIsCommittedAFailedOneForgetsTheChannelLoginAndBothReopenTheList)
 {
     struct Case {
         SessionEnum_SessionResulttType result;
@@ -194,12 +195,15 @@ TEST_F(LoginControllerTest, ARefreshedSessionIsCommittedAFailedOneForgetsTheChan
         player()->outsideChargeScreen = false;
         replyWith(kSessionCommand, sessionReply(c.result));
         navigator()->loginEndEvent("玩家01", "oid-1", "sid-9");
-        LoginController* added = controller();
         runStep();
         // The session's token stays with the session; the player's is the game login's.
         EXPECT_EQ("session-token", GameDataManager::shareManager()->getSessionData()->token);
         EXPECT_EQ("token-1", player()->token);
-        const std::vector<PopTipsView*> toasts = testsupport::childrenOf<PopTipsView>(added);
+        // Either way a new recharge list replaces the scene, and the reason shows over it.
+        m_engine.stepFrame();
+        ChargeLayer* list = topPopup<ChargeLayer>();
+        ASSERT_NE(nullptr, list);
+        const std::vector<PopTipsView*> toasts = testsupport::childrenOf<PopTipsView>(list);
         if (c.committed) {
             EXPECT_EQ((std::vector<std::string>{"玩家01", "token-1", "10086", "oid-1", "sid-9"}), storedAccount());
             EXPECT_EQ("sid-9", player()->sid);
@@ -212,7 +216,6 @@ TEST_F(LoginControllerTest, ARefreshedSessionIsCommittedAFailedOneForgetsTheChan
             ASSERT_EQ(1u, toasts.size());
             EXPECT_EQ("会话已过期", toasts[0]->getTextLabel()->getString());
         }
-        added->removeFromParent();
     }
 }
 
@@ -257,6 +260,8 @@ TEST_F(LoginControllerTest, APaymentEmptiesTheReplyCacheAndAsksForTheChargeListA
     EXPECT_TRUE(answeredWithTheClockStopped());
     EXPECT_EQ(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST, lastRequest<ChargeRequest>(kChargeCommand).requesttype());
     EXPECT_EQ(2u, GameDataManager::shareManager()->getMallData()->getChargeInfoList()->count());
+    m_engine.stepFrame();
+    ASSERT_NE(nullptr, topPopup<ChargeLayer>()) << "the fresh list is shown";
     HttpDataBuffer::destroy();
 }
 

@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 
+#include "support/ChargeReplies.h"
 #include "support/GameReplies.h"
 #include "support/TouchInjector.h"
 
@@ -7,6 +8,7 @@
 #include "Data/MainData.h"
 #include "Data/MallData.h"
 #include "Scene/Common/PowerBuy.h"
+#include "Scene/GameMall/ChargeLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/MainScene/MainDetails.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int kHero = RequestEnum_Command_Hero;
 constexpr int kShop = RequestEnum_Command_ShopService;
+constexpr int kCharge = RequestEnum_Command_ChargeService;
 
 RoleDetailBuf roleDetails()
 {
@@ -325,6 +328,35 @@ TEST_F(MainDetailsTest, ReturnAsksForTheLineUpWithoutOverlayAndGoesBackToTheHub)
     EXPECT_FALSE(loadingShown());
     ASSERT_TRUE(stepUntil([&] { return hub() != nullptr; }));
     EXPECT_EQ(HeroEnum_HeroRequestType_IndexListHero, lastRequest<HeroRequest>(kHero).requesttype());
+}
+
+TEST_F(MainDetailsTest, RechargeAsksForTheChargeListAndOpensTheRechargeListOnlyWhenItDecodes)
+{
+    const ChargeResponse offers = testsupport::chargeListReply(1);
+    const ChargeResponse refused = testsupport::chargeListReply(1, -1, false, ChargeEnum_ChargeResultTypeBuf_FAIL);
+    const struct {
+        const char* name;
+        std::string reply;
+        bool opens;
+    } cases[] = {
+        {"refused", testsupport::okReply(kCharge, testsupport::contentOf(refused)), false},
+        {"another command", testsupport::okReply(kHero, testsupport::contentOf(offers)), false},
+        {"offers", testsupport::okReply(kCharge, testsupport::contentOf(offers)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainDetails* shown = showPanel(roleDetails());
+        ASSERT_NE(nullptr, shown);
+        replyWithBytes(kCharge, c.reply);
+        const std::size_t before = requestsOf(kCharge);
+        tap(member<engine::ControlButton>(shown, "m_Charge"));
+        EXPECT_TRUE(loadingShown());
+        ASSERT_TRUE(stepUntil([&] { return requestsOf(kCharge) > before && !loadingShown(); }));
+        m_engine.stepFrame();
+        EXPECT_EQ(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST, lastRequest<ChargeRequest>(kCharge).requesttype());
+        EXPECT_EQ(c.opens, newestOnRunningScene<ChargeLayer>() != nullptr);
+        EXPECT_EQ(c.opens, panel() == nullptr);
+    }
 }
 
 TEST_F(MainDetailsTest, GuideFourShowsItsBubbleAtStepTwoAndTheBuyMaskAtStepThree)

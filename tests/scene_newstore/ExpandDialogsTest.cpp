@@ -2,6 +2,7 @@
 
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/GameMall/ChargeLayer.h"
 #include "Scene/NewStore/ExpandSelector.h"
 #include "Scene/NewStore/StoreDialogSupport.h"
 #include "Scene/NewStore/ExpandTips.h"
@@ -74,6 +75,15 @@ TEST_F(ExpandDialogsTest, TheSelectorShowsRechargeInItsRechargeModeAndSureInTheO
         m_engine.stepFrame();
         EXPECT_FALSE(isOpen(dialog));
     }
+    EXPECT_TRUE(storeRequests().empty());
+}
+
+TEST_F(ExpandDialogsTest, TheRechargeButtonOpensTheRechargeListOverTheOffersHeld)
+{
+    ASSERT_NE(nullptr, openSelector(ExpandSelector::kRecharge, 3));
+    tap(button(m_Selector, "m_Charge"));
+    ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<ChargeLayer>() != nullptr; }));
+    EXPECT_EQ(0u, requestsOf(RequestEnum_Command_ChargeService));
     EXPECT_TRUE(storeRequests().empty());
 }
 

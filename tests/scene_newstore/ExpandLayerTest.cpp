@@ -3,6 +3,7 @@
 #include "support/ChildrenOf.h"
 
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/GameMall/ChargeLayer.h"
 #include "Scene/NewStore/ExpandLayer.h"
 #include "Scene/NewStore/StoreDialogSupport.h"
 
@@ -84,31 +85,36 @@ TEST_F(ExpandLayerTest, TheThirdOfFiveTenAndTwentyBuysTwentyOnceWhileItsRequestI
     EXPECT_EQ(std::vector<std::string>{"bigger"}, testsupport::toastsOver(scene()));
 }
 
-TEST_F(ExpandLayerTest, ARefusalIsToastedAndClosesWhileTooLittleMoneyKeepsTheDialog)
+TEST_F(ExpandLayerTest, ARefusalIsToastedAndClosesTheDialog)
 {
-    struct Case {
-        StoreEnum_StoreResulttType result;
-        bool closes;
-    };
-    for (const Case& c : {Case{StoreEnum_StoreResulttType_Fail, true}, Case{StoreEnum_StoreResulttType_Max, true},
-                          Case{StoreEnum_StoreResulttType_MaxExtend, true},
-                          Case{StoreEnum_StoreResulttType_LackMoney, false}}) {
-        SCOPED_TRACE(c.result);
+    for (StoreEnum_StoreResulttType result :
+         {StoreEnum_StoreResulttType_Fail, StoreEnum_StoreResulttType_Max, StoreEnum_StoreResulttType_MaxExtend}) {
+        SCOPED_TRACE(result);
         holdOptions({{5, "5 cells"}}, "choose");
-        const std::string reason = "reason " + std::to_string(c.result);
-        answer(StoreEnum_StoreRequestType_Extend, storeReply(StoreEnum_StoreRequestType_Extend, c.result, reason));
+        const std::string reason = "reason " + std::to_string(result);
+        answer(StoreEnum_StoreRequestType_Extend, storeReply(StoreEnum_StoreRequestType_Extend, result, reason));
         ASSERT_NE(nullptr, openDialog(ExpandLayer::kOpenedByNavigator));
         const std::size_t before = extendRequests().size();
         pressOption(1);
         ASSERT_TRUE(stepUntil([&] { return extendRequests().size() > before && !m_Dialog->isRequesting(); }));
         m_engine.stepFrame();
-        EXPECT_EQ(!c.closes, isOpen(m_Dialog));
-        const engine::Node* toastParent = c.closes ? static_cast<engine::Node*>(scene()) : m_Dialog.get();
-        EXPECT_EQ(std::vector<std::string>{reason}, testsupport::toastsOver(toastParent));
+        EXPECT_FALSE(isOpen(m_Dialog));
+        EXPECT_EQ(std::vector<std::string>{reason}, testsupport::toastsOver(scene()));
         ScenesManager::shareManage()->removeAllSubLayer();
         for (PopTipsView* toast : testsupport::childrenOf<PopTipsView>(scene())) toast->removeFromParent();
         m_engine.stepFrame();
     }
+}
+
+TEST_F(ExpandLayerTest, TooLittleMoneyOpensTheRechargeListOverTheOffersHeldWithoutAToast)
+{
+    holdOptions({{5, "5 cells"}}, "choose");
+    answer(StoreEnum_StoreRequestType_Extend, storeReply(StoreEnum_StoreRequestType_Extend, StoreEnum_StoreResulttType_LackMoney, "元宝不足"));
+    ASSERT_NE(nullptr, openDialog(ExpandLayer::kOpenedByNavigator));
+    pressOption(1);
+    ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<ChargeLayer>() != nullptr; }));
+    EXPECT_EQ(std::vector<std::string>{}, testsupport::toastsOver(m_Dialog));
+    EXPECT_EQ(0u, requestsOf(RequestEnum_Command_ChargeService)) << "the offers held are shown";
 }
 
 TEST_F(ExpandLayerTest, ATransportErrorIsToastedOverTheDialogWhichStaysForAnotherChoice)

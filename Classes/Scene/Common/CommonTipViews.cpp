@@ -34,3 +34,8 @@ void CommonTipViews::showFunctionOpenTips(GameAOPTips* tip)
 {
     CommonTipsSceneManager::showFunctionOpenTips(tip);
 }
+
+void CommonTipViews::showCommonTipsSubLayer(GameAOPTips* tip)
+{
+    CommonTipsSceneManager::showCommonTipsSubLayer(tip);
+}

@@ -1,10 +1,19 @@
 #include "Scene/Common/CommonTipsSceneManager.h"
 
 #include "AppShell/ScenesManager.h"
+#include "Scene/Common/CommonTips.h"
 #include "Scene/Common/FunctionLayer.h"
 #include "Scene/Common/PowerBuy.h"
 #include "Scene/Common/StrengthenTips.h"
 #include "Scene/Common/VipUpgradeTips.h"
+
+void CommonTipsSceneManager::showCommonTipsSubLayer(GameAOPTips* tip)
+{
+    CommonTips* box = CommonTipsLoader::load();
+    if (!box) return;
+    box->setTips(tip);
+    ScenesManager::shareManage()->addSubLayer(box);
+}
 
 void CommonTipsSceneManager::showVipUpgradeSubLayer(GameAOPTips* tip)
 {

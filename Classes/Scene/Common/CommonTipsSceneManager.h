@@ -9,6 +9,8 @@ class CommonTipsSceneManager {
 public:
     CommonTipsSceneManager() = delete;
 
+    // The shortage box of the tip's kind (stamina, coupons or shenbi).
+    static void showCommonTipsSubLayer(GameAOPTips* tip);
     // The VIP level-up box with the tip's levels and description.
     static void showVipUpgradeSubLayer(GameAOPTips* tip);
     // The function-opened box; it finds its tip in the queue itself, so the tip is not handed on.

@@ -70,9 +70,17 @@ void GameMallLayer::onReturnPressed(engine::Ref*)
                                                                            player().userId);
 }
 
-void GameMallLayer::onChargePressed(engine::Ref*, unsigned int) {}
+void GameMallLayer::onChargePressed(engine::Ref*, unsigned int)
+{
+    m_PendingRequest = kChargeList;
+    ScenesManager::shareManage()->showLoading("...");
+    HttpConnectManager::shareConnectManager()->sendChargeListRequest(this);
+}
 
-void GameMallLayer::onVipPressed(engine::Ref*, unsigned int) {}
+void GameMallLayer::onVipPressed(engine::Ref*, unsigned int)
+{
+    ScenesManager::shareManage()->showVIPScene(); // replaces this scene
+}
 
 unsigned int GameMallLayer::numberOfCellsInTableView(CUITableView* table)
 {
@@ -150,6 +158,7 @@ void GameMallLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
     ScenesManager::shareManage()->dimissLoading();
     switch (m_PendingRequest) {
     case kShopList: handleShopList(header, content); break;
+    case kChargeList: ScenesManager::shareManage()->showChargeSceneForReply(header, std::move(content)); break;
     case kRoleInfo:
         if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
         if (GameDataManager::shareManager()->getHeroPartnerDataManager()->decodeGetHeroPartnerIndex(content)) {

@@ -39,7 +39,7 @@ public:
     static constexpr const char* kLayoutPath = "Layer/ShangCheng_01";
     static constexpr const char* kLayoutClass = "GameMallLayer";
     // What the request out asks for.
-    enum PendingRequest : int { kNoRequest = 0, kShopList = 1, kRoleInfo = 3 };
+    enum PendingRequest : int { kNoRequest = 0, kShopList = 1, kChargeList = 2, kRoleInfo = 3 };
 
     static GameMallLayer* create();
     bool init() override;
@@ -59,7 +59,8 @@ public:
 
     // Handlers. Return asks for the player's role; its reply replaces this scene with the hub.
     void onReturnPressed(engine::Ref* sender);
-    // The recharge list and the VIP screen are not in the game yet: these buttons answer nothing.
+    // Recharge asks for the charge list, whose reply opens the recharge list in this scene's
+    // place; the VIP button opens the VIP screen at once (this scene is replaced).
     void onChargePressed(engine::Ref* sender, unsigned int controlEvent);
     void onVipPressed(engine::Ref* sender, unsigned int controlEvent);
 
@@ -74,7 +75,7 @@ public:
     void scrollViewDidScroll(CUIScrollView* view) override;
 
     // Replies by the request out. A shop-list request, answered or failed in any way, lets the
-    // list ask again. The role reply replaces this scene.
+    // list ask again. The role and charge-list replies replace this scene.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

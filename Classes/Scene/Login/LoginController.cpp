@@ -10,6 +10,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/GameMall/ChargeLayer.h"
 #include "Scene/Login/LoginUtil.h"
 
 #include "SessionService.pb.h"
@@ -112,21 +113,24 @@ void LoginController::onSessionReply(const ResponseHeader& header, std::string c
         return;
     }
     // The reply's session token stays in the session holder; the player's token is the game login's.
+    ScenesManager* navigator = ScenesManager::shareManage();
     if (m_SessionData->result == SessionEnum_SessionResulttType_SUCCESS) {
         commitLogin();
+        navigator->showChargeScene(); // replaces this controller's scene
         return;
     }
     UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
     player->channelAccount.clear();
     player->channelOid.clear();
     player->channelSid.clear();
-    PopTipsView::showPopMessage(this, m_SessionData->resultReason.c_str());
+    // The reason goes over the new list: this controller's scene is replaced in the next frame.
+    ChargeLayer* list = navigator->showChargeScene();
+    PopTipsView::showPopMessage(list ? static_cast<engine::Node*>(list) : this, m_SessionData->resultReason.c_str());
 }
 
 void LoginController::onChargeListReply(const ResponseHeader& header, std::string content)
 {
-    if (!answers(RequestEnum_Command_ChargeService, header)) return;
-    GameDataManager::shareManager()->decodeChargeListData(std::move(content));
+    ScenesManager::shareManage()->showChargeSceneForReply(header, std::move(content)); // replaces this controller's scene
 }
 
 void LoginController::commitLogin()

@@ -9,7 +9,8 @@ class SessionData;
 // Confirms with the game server what the host's channel login or payment reported, from
 // whatever scene runs: an invisible layer that the host event adds to the running scene and that
 // runs one step in a later frame: the game login (the enter-game layer follows), the session
-// refresh, or the charge list. Replies of another service are ignored. Main thread only.
+// refresh or the charge list (a new recharge list follows either). Replies of another service
+// are ignored. Main thread only.
 class LoginController : public engine::Layer, public HttpDelegate {
 public:
     enum Step : int { kStepNone = 0, kStepLogin = 1, kStepRefreshSession = 2, kStepChargeList = 3 };

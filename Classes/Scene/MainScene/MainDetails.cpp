@@ -183,6 +183,14 @@ void MainDetails::onBuyPressed(engine::Ref*, unsigned int)
     buyPower(0.0f);
 }
 
+void MainDetails::onChargePressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Request = kChargeListRequest;
+    ScenesManager::shareManage()->showLoading("...");
+    HttpConnectManager::shareConnectManager()->sendChargeListRequest(this);
+}
+
 void MainDetails::onReturnItemPressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -200,6 +208,7 @@ void MainDetails::onExecuteHttpReceiveData(ResponseHeader header, std::string co
     case kBuyPowerRequest:
         if (connection->checkCommandForHeader(RequestEnum_Command_ShopService, header)) onBuyPowerReply(content);
         break;
+    case kChargeListRequest: scenes->showChargeSceneForReply(header, std::move(content)); break;
     case kDetailsRequest:
         if (connection->checkCommandForHeader(RequestEnum_Command_Hero, header)) onDetailsReply(content);
         break;
@@ -311,7 +320,8 @@ const engine::LayoutBindingTable& MainDetails::layoutBindings() const
                                   .member("m_NextRestore", &MainDetails::m_NextRestore)
                                   .member("m_AllRestore", &MainDetails::m_AllRestore)
                                   .menu("onReturnItemPressed", &MainDetails::onReturnItemPressed)
-                                  .control("onBuyPressed", &MainDetails::onBuyPressed);
+                                  .control("onBuyPressed", &MainDetails::onBuyPressed)
+                                  .control("onChargePressed", &MainDetails::onChargePressed);
     return table;
 }
 

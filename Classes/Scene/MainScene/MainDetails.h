@@ -50,11 +50,13 @@ public:
 
     // Handlers: each plays the touch sound.
     void onBuyPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The recharge list once the charge list arrives.
+    void onChargePressed(engine::Ref* sender, unsigned int controlEvent);
     // Back to the hub once the line-up reply arrives.
     void onReturnItemPressed(engine::Ref* sender);
 
-    // Replies by the kind last sent; the line-up reply replaces this panel (this may be freed at
-    // the end of the frame).
+    // Replies by the kind last sent; the line-up and charge-list replies replace this panel (this
+    // may be freed at the end of the frame).
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -80,7 +82,7 @@ protected:
 
 private:
     // What the reply in the slot answers, set just before each send.
-    enum Request : int { kBuyPowerRequest = 0, kDetailsRequest = 2, kReturnRequest = 3 };
+    enum Request : int { kBuyPowerRequest = 0, kChargeListRequest = 1, kDetailsRequest = 2, kReturnRequest = 3 };
 
     void onBuyPowerReply(const std::string& content);
     void onDetailsReply(const std::string& content);

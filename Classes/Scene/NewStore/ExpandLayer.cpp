@@ -144,8 +144,8 @@ void ExpandLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string co
         close();
         break;
     case StoreEnum_StoreResulttType_LackMoney:
-        // The player may choose a smaller option; the reason is shown over the dialog.
-        toastResult(this, m_Data->resultContent);
+        // The recharge list takes the scene's place; the dialog stays under it.
+        ScenesManager::shareManage()->showChargeScene();
         break;
     default:
         toastResult(getParent(), m_Data->resultContent);

@@ -53,6 +53,12 @@ void ExpandSelector::onCancelPressed(engine::Ref*, unsigned int)
     closeStoreDialog(this); // this lives on until the end of the frame
 }
 
+void ExpandSelector::onChargePressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showChargeScene(); // replaces the scene in the next frame
+}
+
 void ExpandSelector::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
@@ -116,7 +122,8 @@ const engine::LayoutBindingTable& ExpandSelector::layoutBindings() const
                                   .member("m_Cancel", &ExpandSelector::m_Cancel)
                                   .member("m_Charge", &ExpandSelector::m_Charge)
                                   .control("onSurePressed", &ExpandSelector::onSurePressed)
-                                  .control("onCancelPressed", &ExpandSelector::onCancelPressed);
+                                  .control("onCancelPressed", &ExpandSelector::onCancelPressed)
+                                  .control("onChargePressed", &ExpandSelector::onChargePressed);
     return table;
 }
 

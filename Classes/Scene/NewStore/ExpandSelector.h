@@ -47,6 +47,8 @@ public:
     // confirm sends once while none is out), cancel closes.
     void onSurePressed(engine::Ref* sender, unsigned int controlEvent);
     void onCancelPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The recharge list over the offers held, in the running scene's place.
+    void onChargePressed(engine::Ref* sender, unsigned int controlEvent);
 
     // The Extend reply: its text toasted over the opener, the bag's capacity label refreshed on a
     // success, and the dialog closes (this is freed at the end of the frame); a reply that does
