@@ -32,9 +32,6 @@ VipListExtItem* VipListExtItem::create()
 
 void VipListExtItem::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_Goods = {m_GetGoods1, m_GetGoods2, m_GetGoods3};
-    m_GoodsFrames = {m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3};
-    m_GoodsCounts = {m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3};
     hideGoods();
     if (m_OnGetGiftButton) m_OnGetGiftButton->setTouchPriority(kRowButtonPriority);
 }
@@ -89,21 +86,21 @@ void VipListExtItem::changeButtonStatue(VipExitInfo* gift)
 void VipListExtItem::hideGoods()
 {
     for (int slot = 0; slot < kGiftSlots; ++slot) {
-        if (m_Goods[slot]) m_Goods[slot]->setVisible(false);
-        if (m_GoodsFrames[slot]) m_GoodsFrames[slot]->setVisible(false);
-        if (m_GoodsCounts[slot]) m_GoodsCounts[slot]->setVisible(false);
+        if (m_GetGoods[slot]) m_GetGoods[slot]->setVisible(false);
+        if (m_GetGoodsBG[slot]) m_GetGoodsBG[slot]->setVisible(false);
+        if (m_GetGoodsCount[slot]) m_GetGoodsCount[slot]->setVisible(false);
     }
 }
 
 void VipListExtItem::setGoodsForIndex(VipExitInfo* gift, int slot)
 {
     if (!gift || slot < 0 || slot >= kGiftSlots) return;
-    if (engine::Sprite* picture = m_Goods[slot]) {
+    if (engine::Sprite* picture = m_GetGoods[slot]) {
         picture->setDisplayFrame(ToolsUtil::createSpriteFromPng(gift->spriteId)->displayFrame());
         picture->setVisible(true);
     }
-    if (m_GoodsFrames[slot]) m_GoodsFrames[slot]->setVisible(true);
-    if (engine::Label* count = m_GoodsCounts[slot]) {
+    if (m_GetGoodsBG[slot]) m_GetGoodsBG[slot]->setVisible(true);
+    if (engine::Label* count = m_GetGoodsCount[slot]) {
         count->setString(std::to_string(gift->count).c_str());
         count->setVisible(true);
     }
@@ -133,15 +130,9 @@ const engine::LayoutBindingTable& VipListExtItem::layoutBindings() const
 {
     using T = VipListExtItem;
     static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_GetGoods1", &T::m_GetGoods1)
-                                  .member("m_GetGoods2", &T::m_GetGoods2)
-                                  .member("m_GetGoods3", &T::m_GetGoods3)
-                                  .member("m_GetGoodsBG1", &T::m_GetGoodsBG1)
-                                  .member("m_GetGoodsBG2", &T::m_GetGoodsBG2)
-                                  .member("m_GetGoodsBG3", &T::m_GetGoodsBG3)
-                                  .member("m_GetGoodsCount1", &T::m_GetGoodsCount1)
-                                  .member("m_GetGoodsCount2", &T::m_GetGoodsCount2)
-                                  .member("m_GetGoodsCount3", &T::m_GetGoodsCount3)
+                                  .row("m_GetGoods", &T::m_GetGoods, 1)
+                                  .row("m_GetGoodsBG", &T::m_GetGoodsBG, 1)
+                                  .row("m_GetGoodsCount", &T::m_GetGoodsCount, 1)
                                   .member("m_ContentBG", &T::m_ContentBG)
                                   .member("m_OnGetGiftButton", &T::m_OnGetGiftButton);
     return table;

@@ -58,7 +58,7 @@ public:
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned int idx) override;
 
     const engine::LayoutBindingTable& layoutBindings() const override;
-    // Gathers the slots, hides them and lifts the gift button above the list.
+    // Hides the slots and lifts the gift button above the list.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
@@ -69,21 +69,12 @@ protected:
 private:
     void makeDescriptionList();
 
-    engine::Retained<engine::Sprite> m_GetGoods1;
-    engine::Retained<engine::Sprite> m_GetGoods2;
-    engine::Retained<engine::Sprite> m_GetGoods3;
-    engine::Retained<engine::Sprite> m_GetGoodsBG1;
-    engine::Retained<engine::Sprite> m_GetGoodsBG2;
-    engine::Retained<engine::Sprite> m_GetGoodsBG3;
-    engine::Retained<engine::Label> m_GetGoodsCount1;
-    engine::Retained<engine::Label> m_GetGoodsCount2;
-    engine::Retained<engine::Label> m_GetGoodsCount3;
+    // The gift slots in order 1, 2, 3: pictures, their frames and their counts.
+    std::array<engine::Retained<engine::Sprite>, kGiftSlots> m_GetGoods;
+    std::array<engine::Retained<engine::Sprite>, kGiftSlots> m_GetGoodsBG;
+    std::array<engine::Retained<engine::Label>, kGiftSlots> m_GetGoodsCount;
     engine::Retained<engine::ColorLayer> m_ContentBG;
     engine::Retained<engine::ControlButton> m_OnGetGiftButton;
-    // The slots in order 1, 2, 3, borrowed from the members above.
-    std::array<engine::Sprite*, kGiftSlots> m_Goods{};
-    std::array<engine::Sprite*, kGiftSlots> m_GoodsFrames{};
-    std::array<engine::Label*, kGiftSlots> m_GoodsCounts{};
     engine::Retained<engine::Label> m_DescriptionLabel;
     // A child of this extension, made on the first fill.
     CUITableView* m_DescriptionList = nullptr;
