@@ -56,6 +56,7 @@
 #include "Scene/Common/CommonGetGoodsTipsItem.h"
 #include "Scene/Common/CommonTips.h"
 #include "Scene/Common/CommonTipViews.h"
+#include "Scene/Common/CommonTypeJump.h"
 #include "Scene/Common/FunctionLayer.h"
 #include "Scene/Common/MessageTipsScene.h"
 #include "Scene/Common/PowerBuy.h"
@@ -151,6 +152,9 @@
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainScreenHub.h"
 #include "Scene/Material/MaterialSubLayer.h"
+#include "Scene/MysteryMall/MysteryGoodsDetails.h"
+#include "Scene/MysteryMall/MysteryGoodsItem.h"
+#include "Scene/MysteryMall/MysteryMallLayer.h"
 #include "Scene/NewStore/EquipmentItem.h"
 #include "Scene/NewStore/DevideLayer.h"
 #include "Scene/NewStore/ExpandLayer.h"
@@ -323,6 +327,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<VipListItem, VipListItemNodeLoader>(),
         registered<VipListExtItem, VipListExtItemNodeLoader>(),
         registered<CommonTips, CommonTipsLoader>(),
+        registered<MysteryMallLayer, MysteryMallLayerLoader>(),
+        registered<MysteryGoodsItem, MysteryGoodsItemNodeLoader>(),
+        registered<MysteryGoodsDetails, MysteryGoodsDetailsLoader>(),
         registered<RealmScene, RealmLayerLoader>(),
         registered<RealmSelectPartner, RealmSelectPartnerLoader>(),
         registered<RealmPartnerItem, RealmPartnerItemNodeLoader>(),
@@ -354,6 +361,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<HeroInfoGodHeadLayer, HeroInfoGodHeadLayerLoader>(),
         registered<HeroInfoMsg, HeroInfoMsgLoader>(),
         registered<TavernTopView, TavernTopViewLoader>(),
+        registered<CommonTypeJump, CommonTypeJumpLoader>(),
         registered<HeroPracticeScene, HeroPracticeSceneLoader>(),
         registered<HeroPracticeSceneItem, HeroPracticeSceneItemLoader>(),
         registered<HeroPracticeCleanTime, HeroPracticeCleanTimeLoader>(),
@@ -637,6 +645,15 @@ void ScenesManager::showHeroSoulSelectScene()
     removeAllSubLayer();
     // A new tavern frame opens on its tavern tab, which shows the soul panel.
     if (TavernTopView* tavern = TavernTopViewLoader::load()) replaceMainSceneLayer(tavern);
+}
+
+void ScenesManager::showMysterMallScene()
+{
+    cleanUICache();
+    TavernTopView* tavern = TavernTopViewLoader::load();
+    if (!tavern) return;
+    tavern->setTavernShowType(Tavern_Show_MysteryMall);
+    replaceMainSceneLayer(tavern);
 }
 
 void ScenesManager::showHeroSoulScene()

@@ -105,6 +105,8 @@ public:
     // nothing when the file does not load. The tavern frame on its soul panel; the soul shop, once
     // its first page is decoded; the soul draw, once its index is decoded.
     void showHeroSoulSelectScene();
+    // The tavern frame on its mystery-shop tab, over the offers its opener has decoded.
+    void showMysterMallScene();
     void showHeroSoulScene();
     void showHeroSoulGetSoulScene();
     // The partner screen with partner `index` selected (or the partner whose id is `heroId`: then

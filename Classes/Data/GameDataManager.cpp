@@ -23,6 +23,7 @@
 #include "Data/MainData.h"
 #include "Data/MallData.h"
 #include "Data/MaterialData.h"
+#include "Data/MysteryMallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/RealmDataManager.h"
@@ -108,6 +109,11 @@ EquipmentData* GameDataManager::getEquipmentData()
 MallData* GameDataManager::getMallData()
 {
     return mallData;
+}
+
+MysteryMallData* GameDataManager::getMysteryMallData()
+{
+    return mysteryMallData;
 }
 
 PreLoginData* GameDataManager::getPreLoginData()
@@ -262,6 +268,7 @@ GameDataManager::GameDataManager()
     goodsData = new GoodsData();
     loginInfo = createKept<LoginInfo>();
     careerSelect = new CareerSelect();
+    mysteryMallData = new MysteryMallData();
     equipmentData = createKept<EquipmentData>();
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
@@ -306,6 +313,7 @@ GameDataManager::~GameDataManager()
     preLoginData->release();
     mallData->release();
     equipmentData->release();
+    delete mysteryMallData;
     delete careerSelect;
     loginInfo->release();
     delete goodsData;

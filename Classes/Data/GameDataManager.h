@@ -34,6 +34,7 @@ class HeroSoulDataManager;
 class LoginInfo;
 class MainData;
 class MallData;
+class MysteryMallData;
 class PlatformData;
 class PreLoginData;
 class RealmDataManager;
@@ -73,6 +74,7 @@ public:
     GoodsData* getGoodsData();
     EquipmentData* getEquipmentData();
     MallData* getMallData();
+    MysteryMallData* getMysteryMallData();
     PreLoginData* getPreLoginData();
     // One holder under two names.
     GodHeadData* getGodHeadData();
@@ -162,6 +164,8 @@ public:
     // unreadable content, which leaves the holder as it was; else what the holder's binding gives.
     // A skill reply into the skill data; false for Fail.
     bool decodeStuntProtoData(std::string content);
+    // A mystery-shop reply into the mystery-shop data; false for a refusal.
+    bool decodeMysteryMallProtoData(std::string content);
     // An inheritance reply into the inheritance data: 0 for empty or unreadable content, else 1,
     // whatever its result.
     int decodeHeroInheritanceProtoData(std::string content);
@@ -219,6 +223,7 @@ public:
     std::int32_t remainDrawCount = 0;
 
 private:
+    MysteryMallData* mysteryMallData = nullptr;
     ActivityData* activityData = nullptr;
     StuntData* stuntData = nullptr;
     MainData* mainData = nullptr;

@@ -4,10 +4,12 @@
 
 #include "Data/GoodsData.h"
 #include "Data/HeroInheritanceData.h"
+#include "Data/MysteryMallData.h"
 #include "Data/ServiceReply.h"
 #include "Data/StuntData.h"
 
 #include "HeroInheritService.pb.h"
+#include "MysteriousShopService.pb.h"
 #include "SkillService.pb.h"
 #include "storeService.pb.h"
 
@@ -39,6 +41,16 @@ int GameDataManager::decodeHeroInheritanceProtoData(std::string content)
     HeroInheritResponse reply;
     if (!parseServiceReply(content, reply, kSkillGroupEmptyLine, kSkillGroupUnreadableLine)) return 0;
     return heroInheritData->decodeHeroInheritanceProtoData(reply);
+}
+
+bool GameDataManager::decodeMysteryMallProtoData(std::string content)
+{
+    MysteriousShopResponse reply;
+    if (!parseServiceReply(content, reply, "[GameDataManager] decodeMysteryMallProtoData List date = NULL",
+                           "[GameDataManager] decode Mystery ProtoData list fail!")) {
+        return false;
+    }
+    return mysteryMallData->bindingMysteryMallProtoData(reply);
 }
 
 bool GameDataManager::decodeGoodsProtoData(std::string content)

@@ -8,6 +8,7 @@
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
 #include "Data/MallData.h"
+#include "Data/MysteryMallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
@@ -24,6 +25,7 @@
 #include "GeneralActivityService.pb.h"
 #include "HeroService.pb.h"
 #include "LoginService.pb.h"
+#include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
 #include "SelectCareerService.pb.h"
@@ -128,6 +130,10 @@ const Decoder kDecoders[] = {
     {"ShopList", [](const std::string& c) { return hub().decodeShopListData(c); },
      "[GameDataManager] decodeShopListData = NULL", "[GameDataManager] decodeShopListData Parse ShopResponse fail",
      reasonOnly<ShopResponse>(&ShopResponse::set_reason), [] { return std::ref(hub().getMallData()->buyPowerReason); }},
+    {"MysteryMall", [](const std::string& c) { return hub().decodeMysteryMallProtoData(c); },
+     "[GameDataManager] decodeMysteryMallProtoData List date = NULL", "[GameDataManager] decode Mystery ProtoData list fail!",
+     reasonOnly<MysteriousShopResponse>(&MysteriousShopResponse::set_reason),
+     [] { return std::ref(hub().getMysteryMallData()->reason); }},
     {"ShopBuy", [](const std::string& c) { return hub().decodeShopBuyData(c, g_shopResult, g_reason); },
      "[GameDataManager] decodeShopBuyData = NULL", "[GameDataManager] decodeShopBuyData Parse ShopResponse fail",
      reasonOnly<ShopResponse>(&ShopResponse::set_reason), [] { return std::ref(g_reason); }},

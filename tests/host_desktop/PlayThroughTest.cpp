@@ -50,6 +50,7 @@ constexpr int SynthesisService = RequestEnum_Command_SynthesisService;
 constexpr int ChargeService = RequestEnum_Command_ChargeService;
 constexpr int SessionService = RequestEnum_Command_SessionService;
 constexpr int VipService = RequestEnum_Command_VipService;
+constexpr int MysteriousShopService = RequestEnum_Command_MysteriousShopService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -658,6 +659,23 @@ const std::vector<Leg> kVeteranLegs = {
          {"gift", 1995, {VipService}, nullptr, Tap{2200, 430, 30}},
          {"mall_last", 2500, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{2550, 430, 30}},
          hubAgain(2850),
+     }},
+    // The tavern's mystery-shop tab lists four offers; the top one, 回春丹, is bought, the message
+    // box tells so and the offers are asked again. Refreshing all asks the server's question in
+    // the confirm box, which is confirmed: four new offers come with the server's toast. The
+    // tavern's return goes back to the hub.
+    {"mystery_shop",
+     kTavernButton,
+     {
+         tavern("tavern", 250, Tap{300, 170, 90}),
+         {"shop", 550, {MysteriousShopService}, "Layer/ShenMiShangDian_01 as MysteryMallLayer", Tap{600, 402, 220}},
+         {"bought", 850, {MysteriousShopService, MysteriousShopService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips",
+          Tap{900, 240, 435}},
+         {"shop_again", 1100, {}, nullptr, Tap{1150, 350, 598}},
+         {"refresh_question", 1400, {MysteriousShopService}, "Layer/Common/TongYongTiShi2.ccbi as YesNoBox",
+          Tap{1450, 165, 435}},
+         {"refreshed", 1545, {MysteriousShopService}, nullptr, topReturn(1750)},
+         hubAgain(2050),
      }},
 };
 

@@ -1,6 +1,7 @@
 #include "PartnerFixture.h"
 
 #include "Data/HeroPartner.h"
+#include "Scene/Common/CommonTypeJump.h"
 #include "Scene/HeroPartner/HeroPartnerBuyEquiTips.h"
 
 #include "support/Toasts.h"
@@ -136,7 +137,7 @@ TEST_F(HeroPartnerBuyEquiTipsTest, ABuyAnswerShowsTheOfferWithItsCurrentCouponPr
     EXPECT_NE(nullptr, openScreen()) << "the prompt stands over the partner screen";
 }
 
-TEST_F(HeroPartnerBuyEquiTipsTest, AMysteryShopAnswerOpensNothingHere)
+TEST_F(HeroPartnerBuyEquiTipsTest, AMysteryShopAnswerOpensTheJumpBoxIntoTheShop)
 {
     HeroPartnerScene* screen = openOn(3, 2);
     ASSERT_NE(nullptr, screen);
@@ -147,6 +148,9 @@ TEST_F(HeroPartnerBuyEquiTipsTest, AMysteryShopAnswerOpensNothingHere)
     ASSERT_TRUE(stepUntilRepliesHandled());
     m_engine.stepFrames(2);
     EXPECT_EQ(nullptr, newestOnRunningScene<HeroPartnerBuyEquiTips>());
+    CommonTypeJump* jump = newestOnRunningScene<CommonTypeJump>();
+    ASSERT_NE(nullptr, jump);
+    EXPECT_NE(nullptr, jump->getJumpButton());
     EXPECT_EQ(screen, openScreen());
     EXPECT_FALSE(loading());
 }

@@ -242,9 +242,11 @@ TEST_F(HeroPartnerSceneTest, TapsActOnThePlaceWhoseStrictBoxHoldsThemAndMovesAbo
         const std::size_t asked = requestsOf(RequestEnum_Command_Equipment);
         TouchInjector::tap(c.at);
         EXPECT_EQ(c.place != 0, log.logged("m_EquimentPlace" + std::to_string(c.place)));
-        // An empty place asks what could go there; the answer here opens nothing.
+        // An empty place asks what could go there; the answer here opens the jump box, closed
+        // again for the next tap.
         ASSERT_TRUE(stepUntilRepliesHandled());
         m_engine.stepFrame();
+        ScenesManager::shareManage()->removeAllSubLayer();
         EXPECT_EQ(asked + (c.place != 0 ? 1 : 0), requestsOf(RequestEnum_Command_Equipment));
     }
     testsupport::LogCapture log;

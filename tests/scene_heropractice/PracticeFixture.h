@@ -2,6 +2,7 @@
 
 #include "support/GameReplies.h"
 #include "support/ScreenFixture.h"
+#include "support/SpritePicture.h"
 
 #include "AppShell/ScenesManager.h"
 #include "Data/GameDataManager.h"
@@ -153,11 +154,5 @@ protected:
         return label ? label->getString() : std::string("<no label>");
     }
     // The package image a sprite shows ("Texture/..."); empty for an empty frame.
-    static std::string imageOf(const engine::Sprite* sprite)
-    {
-        const engine::SpriteFrame* frame = sprite ? sprite->displayFrame() : nullptr;
-        const std::string path = frame && frame->getTexture() ? frame->getTexture()->getPath() : "";
-        const std::size_t package = path.rfind("/res/");
-        return package == std::string::npos ? path : path.substr(package + 5);
-    }
+    static std::string imageOf(const engine::Sprite* sprite) { return testsupport::packagePictureOf(sprite); }
 };

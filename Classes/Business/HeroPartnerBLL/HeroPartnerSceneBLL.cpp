@@ -9,6 +9,7 @@
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
+#include "Scene/Common/CommonTypeJump.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/HeroPartner/HeroPartnerBuyEquiTips.h"
 #include "Scene/HeroPartner/HeroPartnerEquitment.h"
@@ -97,6 +98,12 @@ void HeroPartnerSceneBLL::showEquipListAnswer(HeroPartnerInEquitment* chooser)
     switch (m_PartnerData->getSelectResType()) {
     case EquipmentEnum_EquipmentSelectResType_BUY:
         if (HeroPartnerBuyEquiTips* prompt = HeroPartnerBuyEquiTipsLoader::load()) navigator->addSubLayer(prompt);
+        break;
+    case EquipmentEnum_EquipmentSelectResType_MYTERIOUS_SHOP:
+        if (CommonTypeJump* jump = CommonTypeJumpLoader::load()) {
+            jump->setJumpType(Common_Type_Jump_MysteryMall);
+            navigator->addSubLayer(jump);
+        }
         break;
     case EquipmentEnum_EquipmentSelectResType_EQUIPMENT_PAGE:
         if (!chooser) return;

@@ -87,8 +87,8 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    // What an accepted equipment list asks to show: the buy prompt for an offer, the chooser
-    // (when there is one) for a page of equipment.
+    // What an accepted equipment list asks to show: the buy prompt for an offer, the jump box
+    // into the mystery shop, the chooser (when there is one) for a page of equipment.
     void showEquipListAnswer(HeroPartnerInEquitment* chooser);
 
     HeroPartnerDataManager* m_PartnerData = nullptr;

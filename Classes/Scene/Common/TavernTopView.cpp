@@ -1,11 +1,11 @@
 #include "Scene/Common/TavernTopView.h"
 
-#include "AppShell/DataInfoFile.h"
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPracticeDataManager.h"
+#include "Data/MysteryMallData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
@@ -13,6 +13,7 @@
 #include "Scene/HeroPractice/HeroPracticeSceneManager.h"
 #include "Scene/HeroSoul/HeroSoulSelectScene.h"
 #include "Scene/MainScene/GameMainScene.h"
+#include "Scene/MysteryMall/MysteryMallLayer.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -20,6 +21,7 @@
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/Sprite.h"
 
+#include "MysteriousShopService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -60,6 +62,10 @@ void TavernTopView::cleanAllScene()
         m_HeroSoulSelectScene->removeFromParent();
         m_HeroSoulSelectScene = nullptr;
     }
+    if (m_MysteryMallLayer) {
+        m_MysteryMallLayer->removeFromParent();
+        m_MysteryMallLayer = nullptr;
+    }
     if (m_HeroPracticeScene) {
         m_HeroPracticeScene->removeFromParent();
         m_HeroPracticeScene = nullptr;
@@ -71,6 +77,13 @@ void TavernTopView::showHeroSoulScene()
     cleanAllScene();
     m_HeroSoulSelectScene = HeroSoulSelectSceneLoader::load();
     if (m_HeroSoulSelectScene) addChild(m_HeroSoulSelectScene);
+}
+
+void TavernTopView::showMySteryMall()
+{
+    cleanAllScene();
+    m_MysteryMallLayer = MysteryMallLayerLoader::load();
+    if (m_MysteryMallLayer) addChild(m_MysteryMallLayer);
 }
 
 void TavernTopView::showHeroPracticeScene()
@@ -85,6 +98,14 @@ void TavernTopView::sendHeroPracticeReq()
     m_SelectedTab = kPracticeTab;
     m_PendingReply = kPracticeReply;
     HeroPracticeSceneManager::sendPracticeRequest(this, HeroPracticeEnum_HeroPracticeRequestType_INDEX);
+}
+
+void TavernTopView::sendMysteryMallReq()
+{
+    ScenesManager::shareManage()->showLoading("");
+    m_PendingReply = kMysteryMallReply;
+    HttpConnectManager::shareConnectManager()->sendMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType_INDEX,
+                                                                      "", this);
 }
 
 unsigned int TavernTopView::numberOfCellsInTableView(CUITableView*)
@@ -118,6 +139,9 @@ void TavernTopView::tableCellTouched(CUITableView*, CUITableViewCell* cell)
     if (tab == kTavernTab) {
         chooseTab(kTavernTab);
         showHeroSoulScene();
+    } else if (tab == kMysteryMallTab) {
+        chooseTab(kMysteryMallTab);
+        sendMysteryMallReq();
     } else if (tab == kPracticeTab) {
         chooseTab(kPracticeTab);
         sendHeroPracticeReq();
@@ -133,7 +157,29 @@ void TavernTopView::onReturnItemPressed(engine::Ref* sender)
 void TavernTopView::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (m_PendingReply != kPracticeReply) return;
+    if (m_PendingReply == kMysteryMallReply) {
+        showMysteryMallReply(header, content);
+    } else if (m_PendingReply == kPracticeReply) {
+        showPracticeReply(header, content);
+    }
+}
+
+void TavernTopView::showMysteryMallReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MysteriousShopService,
+                                                                          header)) {
+        return;
+    }
+    GameDataManager* hub = GameDataManager::shareManager();
+    if (hub->decodeMysteryMallProtoData(content)) {
+        showMySteryMall();
+    } else {
+        PopTipsView::showPopMessage(this, hub->getMysteryMallData()->reason.c_str());
+    }
+}
+
+void TavernTopView::showPracticeReply(const ResponseHeader& header, const std::string& content)
+{
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_HeroPracticeService,
                                                                           header)) {
         return;
@@ -149,22 +195,20 @@ void TavernTopView::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 void TavernTopView::onExecuteHttpError(int, const char* text)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (text && *text) {
-        PopTipsView::showPopMessage(this, text);
-        return;
-    }
-    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
-    tables->loadChineseInfoData();
-    PopTipsView::showPopMessage(this, tables->copyChineseNameAtKey("NetWork_TimeOut").c_str());
+    PopTipsView::showErrorMessage(this, text);
 }
 
 void TavernTopView::onEnter()
 {
+    if (m_ShowType == Tavern_Show_MysteryMall) m_SelectedTab = kMysteryMallTab;
     if (m_ShowType == Tavern_Show_HeroPractice) m_SelectedTab = kPracticeTab;
     if (!m_TabTable) buildTabTable();
     setZOrder(kFrameZOrder);
     if (m_ShowType == Tavern_Show_HeroSoul) {
         showHeroSoulScene();
+    } else if (m_ShowType == Tavern_Show_MysteryMall) {
+        // The opener has decoded the offers already.
+        showMySteryMall();
     } else {
         sendHeroPracticeReq();
     }

@@ -20,13 +20,14 @@ class Sprite;
 // What the tavern frame shows when it enters the stage.
 enum Tavern_Show_Scene : int {
     Tavern_Show_HeroSoul = 0,
+    Tavern_Show_MysteryMall = 1,
     Tavern_Show_HeroPractice = 2,
 };
 
 // The tavern frame: a strip of tab icons over one content screen, its child; the frame itself is
-// the game main scene's content layer. The tavern tab shows the soul panel; the practice tab asks
-// the practice service for the places and shows the practice screen on a good reply. Shown by the navigators with a show type; main
-// thread only.
+// the game main scene's content layer. The tavern tab shows the soul panel; the mystery-shop and
+// practice tabs ask their services first and show their screens on a good reply. Shown by the
+// navigators with a show type; main thread only.
 class TavernTopView : public engine::Layer,
                       public engine::LayoutBound,
                       public CUITableViewDataSource,
@@ -37,6 +38,7 @@ public:
     static constexpr const char* kLayoutClass = "TavernTopView";
     static constexpr int kTabCount = 3;
     static constexpr int kTavernTab = 0;
+    static constexpr int kMysteryMallTab = 1;
     static constexpr int kPracticeTab = 2;
     static constexpr float kTabSize = 100.0f;
 
@@ -49,6 +51,7 @@ public:
     CUITableView* getTabTable() const { return m_TabTable; }
     engine::Node* getPracticeScene() const { return m_HeroPracticeScene; }
     engine::Node* getHeroSoulScene() const { return m_HeroSoulSelectScene; }
+    engine::Node* getMysteryMallScene() const { return m_MysteryMallLayer; }
 
     // The tab icon of the index, chosen or normal, anchored at its corner; null outside 0 to 2.
     static engine::Sprite* createSpriteByInd(int index, bool chosen);
@@ -56,6 +59,8 @@ public:
     void cleanAllScene();
     // The soul panel, made afresh.
     void showHeroSoulScene();
+    // The mystery shop over the offers the mystery-shop data holds.
+    void showMySteryMall();
     void showHeroPracticeScene();
     // The practice places, asked for with the loading overlay.
     void sendHeroPracticeReq();
@@ -69,12 +74,13 @@ public:
     // The hub's home button; its reply replaces this frame.
     void onReturnItemPressed(engine::Ref* sender);
 
-    // Replies: the practice index shows the practice screen; another command is ignored.
+    // Replies: the mystery-shop or practice index shows its screen, a refusal is toasted; another
+    // command is ignored.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
     // Stage: the strip is built on the first entry; every entry shows the content of the show
-    // type. Leaving gives back the reply slot.
+    // type, the mystery shop without asking. Leaving gives back the reply slot.
     void onEnter() override;
     void onExit() override;
 
@@ -88,16 +94,21 @@ protected:
 private:
     enum PendingReply : int {
         kNoReply = 0,
+        kMysteryMallReply = 1,
         kPracticeReply = 2,
     };
 
     void chooseTab(int tab);
+    void sendMysteryMallReq();
+    void showMysteryMallReply(const ResponseHeader& header, const std::string& content);
+    void showPracticeReply(const ResponseHeader& header, const std::string& content);
     void buildTabTable();
 
     engine::Retained<engine::ColorLayer> m_ContentBG;
     // Children of this frame while present.
     CUITableView* m_TabTable = nullptr;
     engine::Node* m_HeroSoulSelectScene = nullptr;
+    engine::Node* m_MysteryMallLayer = nullptr;
     engine::Node* m_HeroPracticeScene = nullptr;
     int m_PendingReply = kNoReply;
     int m_SelectedTab = kTavernTab;

@@ -95,6 +95,17 @@ void PopTipsView::showPopMessage(engine::Node* parent, const char* text)
     }));
 }
 
+void PopTipsView::showErrorMessage(engine::Node* parent, const char* text)
+{
+    if (text && *text) {
+        showPopMessage(parent, text);
+        return;
+    }
+    DataInfoFile* tables = GameDataManager::shareManager()->getDataInfo();
+    tables->loadChineseInfoData();
+    showPopMessage(parent, tables->copyChineseNameAtKey("NetWork_TimeOut").c_str());
+}
+
 void PopTipsView::showPowerChange(engine::Node* parent, std::int64_t difference)
 {
     parent = parentOrRunningScene(parent);

@@ -46,6 +46,8 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
         downloadResourcePack("level_res_download_url", "image.zip", kLevelPackDownloadType);
         break;
     case kHeroPartnerExit:
+    case kMysteryMallRefreshOne:
+    case kMysteryMallRefreshAll:
     case kHeroEquipmentSell:
     case kHeroEquipmentShop:
     case kCopyResultOver:
