@@ -8,6 +8,7 @@
 #include "Data/CareerSelect.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/CopyDataManager.h"
+#include "Data/CustomerSymDataManager.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/EquipmentData.h"
 #include "Data/GameBattle.h"
@@ -217,6 +218,12 @@ HeroPracticeDataManager* GameDataManager::getHeroPracticeDataManager()
     return heroPracticeDataManager;
 }
 
+CustomerSymDataManager* GameDataManager::getCustomerSymDataManager()
+{
+    if (!customerSymDataManager) customerSymDataManager = createKept<CustomerSymDataManager>();
+    return customerSymDataManager;
+}
+
 StuntData* GameDataManager::getStuntData()
 {
     return stuntData;
@@ -288,12 +295,14 @@ GameDataManager::GameDataManager()
     activityGiftData = createKept<ActivityGiftData>();
     cliqueDataManager = createKept<CliqueDataManager>();
     heroPracticeDataManager = createKept<HeroPracticeDataManager>();
+    customerSymDataManager = createKept<CustomerSymDataManager>();
 }
 
 GameDataManager::~GameDataManager()
 {
     releaseBattle();
     releaseBattleField();
+    customerSymDataManager->release();
     heroPracticeDataManager->release();
     cliqueDataManager->release();
     activityGiftData->release();

@@ -14,6 +14,7 @@ class BattleField;
 class CareerSelect;
 class CliqueDataManager;
 class CopyDataManager;
+class CustomerSymDataManager;
 class EmBattleDataManager;
 class DataInfoFile;
 class Equipment;
@@ -105,6 +106,8 @@ public:
     // Re-created should its slot ever be empty.
     HeroPracticeDataManager* getHeroPracticeDataManager();
     StuntData* getStuntData();
+    // Re-created should its slot ever be empty.
+    CustomerSymDataManager* getCustomerSymDataManager();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -250,4 +253,5 @@ private:
     ActivityGiftData* activityGiftData = nullptr;
     CliqueDataManager* cliqueDataManager = nullptr;
     HeroPracticeDataManager* heroPracticeDataManager = nullptr;
+    CustomerSymDataManager* customerSymDataManager = nullptr;
 };
