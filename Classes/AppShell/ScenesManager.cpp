@@ -45,6 +45,7 @@
 #include "Scene/Copy/CopyTeamMainSceneItem.h"
 #include "Scene/Copy/CopyTeamScene.h"
 #include "Scene/Copy/CopyThirdMap.h"
+#include "Scene/CustomerSym/CustomerSymSubmit.h"
 #include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
@@ -413,6 +414,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<SynthesisCardScene, SynthesisCardSceneLoader>(),
         registered<SynthesisCell, SynthesisCellLoader>(),
         registered<SynthesisCellPart, SynthesisCellPartLoader>(),
+        registered<CustomerSymSubmit, CustomerSymSubmitLoader>(),
     };
     return layouts;
 }

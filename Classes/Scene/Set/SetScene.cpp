@@ -13,6 +13,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/CustomerSym/CustomerSymSceneManager.h"
 #include "Scene/Set/BindingAccount.h"
 #include "Scene/Set/BindingMicroBlog.h"
 #include "Scene/Set/CustomService.h"
@@ -119,6 +120,12 @@ void SetScene::onBindingAccountPressed(engine::Ref*, unsigned int)
         return;
     }
     intoAccountBinding();
+}
+
+void SetScene::onGMPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    CustomerSymSceneManager::shareManager()->showCustomerSymSubmitScene(); // replaces this screen
 }
 
 void SetScene::onBindingMicroBlogPressed(engine::Ref*, unsigned int)
@@ -239,6 +246,7 @@ const engine::LayoutBindingTable& SetScene::layoutBindings() const
                                   .member("m_OtherContactName", &T::m_OtherContactName)
                                   .menu("onReturnMenuItemPressed", &T::onReturnMenuItemPressed)
                                   .control("onBindingAccountPressed", &T::onBindingAccountPressed)
+                                  .control("onGMPressed", &T::onGMPressed)
                                   .control("onBindingMicroBlogPressed", &T::onBindingMicroBlogPressed)
                                   .control("onActivityPressed", &T::onActivityPressed)
                                   .control("onHelpPressed", &T::onHelpPressed)

@@ -52,8 +52,10 @@ public:
 
     // Handlers. Binding: the touch sound, then a bound player is told so and anyone else gets the
     // binding pop-up; the microblog, activity, help and suggestion entries toast that the function
-    // is not open; return shows the more menu (this is freed at the end of the frame).
+    // is not open; customer service shows the ticket submit screen and return the more menu (both
+    // replace this screen, which is freed at the end of the frame).
     void onBindingAccountPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onGMPressed(engine::Ref* sender, unsigned int controlEvent);
     void onBindingMicroBlogPressed(engine::Ref* sender, unsigned int controlEvent);
     void onActivityPressed(engine::Ref* sender, unsigned int controlEvent);
     void onHelpPressed(engine::Ref* sender, unsigned int controlEvent);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Retained.h"
+
+namespace engine {
+class ControlButton;
+class Menu;
+class MenuItemImage;
+class NineSliceSprite;
+class Sprite;
+} // namespace engine
+
+// The bound widgets of the submit screen: the selection mark and the three type options, the
+// two tabs, the frame of the question box and the send button. Created empty by the screen,
+// which binds its layout into it and hands it to its logic. Main thread only.
+class CustomerSymSubmitProObj : public engine::Ref {
+public:
+    static CustomerSymSubmitProObj* create();
+    bool init() { return true; }
+
+    engine::Retained<engine::Sprite> m_Selected;
+    // The options of RECHARGE, LOSE and OTHER, in that order.
+    engine::Retained<engine::Sprite> m_SelectedBG1;
+    engine::Retained<engine::Sprite> m_SelectedBG2;
+    engine::Retained<engine::Sprite> m_SelectedBG3;
+    engine::Retained<engine::MenuItemImage> m_OnSubmitMenu;
+    engine::Retained<engine::MenuItemImage> m_OnCheckMenu;
+    engine::Retained<engine::Menu> m_OnSelectMenu;
+    engine::Retained<engine::Menu> m_OnCloseMenu;
+    engine::Retained<engine::NineSliceSprite> m_InputSprite;
+    engine::Retained<engine::ControlButton> m_OnSubmitButton;
+
+protected:
+    CustomerSymSubmitProObj() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+};
