@@ -813,6 +813,8 @@ void ScenesManager::showSynthesisToCard()
     if (!screen) return;
     screen->onCardMenu(nullptr);
     replaceMainSceneLayerNotSetPosition(screen);
+}
+
 ChargeLayer* ScenesManager::showChargeScene()
 {
     ChargeLayer* list = ChargeLayerLoader::load();
