@@ -39,9 +39,7 @@ GodHeadFairyLand::~GodHeadFairyLand()
 void GodHeadFairyLand::onLayoutRead()
 {
     GodHeadTools::appendPresent(spriteList, {m_Sea, m_Square, m_Fuso, m_KunLun, m_PengLai});
-    for (const auto& count : m_Time) {
-        if (count) countList->addObject(count.get());
-    }
+    GodHeadTools::appendPresent(countList, m_Time);
 }
 
 void GodHeadFairyLand::updateFairyLand()

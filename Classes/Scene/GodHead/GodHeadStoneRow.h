@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scene/GodHead/GodHeadTools.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
@@ -36,16 +38,8 @@ struct GodHeadStoneRow {
     // Appends the bound widgets to the lists in slot order, skipping the ones the layout lacks.
     void collectRow(engine::Array* pictureList, engine::Array* nameList, engine::Array* nameBackgroundList) const
     {
-        appendBound(pictureList, pictures);
-        appendBound(nameList, names);
-        appendBound(nameBackgroundList, nameBackgrounds);
-    }
-
-    template <class M>
-    static void appendBound(engine::Array* list, const std::array<engine::Retained<M>, N>& widgets)
-    {
-        for (const auto& widget : widgets) {
-            if (widget) list->addObject(widget.get());
-        }
+        GodHeadTools::appendPresent(pictureList, pictures);
+        GodHeadTools::appendPresent(nameList, names);
+        GodHeadTools::appendPresent(nameBackgroundList, nameBackgrounds);
     }
 };
