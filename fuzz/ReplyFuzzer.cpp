@@ -159,6 +159,12 @@ void decodeAsEveryContent(const std::string& content)
     hub->decodeMainScenePartnerData(content);
     hub->decodeMainDetailsData(content);
     hub->decodeActivityProtoData(content);
+    hub->decodeArenaData(content);
+    hub->decodeArenaRankData(content);
+    hub->decodeArenaRankAwardsData(content);
+    hub->decodeArenaFightData(content);
+    hub->decodeArenaBuyFightCountData(content);
+    hub->decodeArenaCoolTimeData(content);
     std::string reason;
     ShopEnum_ShopResultTypeBuf shopResult = ShopEnum_ShopResultTypeBuf_SUCCESS;
     ChargeEnum_ChargeResultTypeBuf chargeResult = ChargeEnum_ChargeResultTypeBuf_SUCCESS;

@@ -47,6 +47,10 @@
 #include "Scene/Copy/CopyThirdMap.h"
 #include "Scene/CustomerSym/CustomerSymSubmit.h"
 #include "Scene/EmBattle/EmBattleScene.h"
+#include "Scene/Arena/ArenaLayer.h"
+#include "Scene/Arena/ArenaMainScene.h"
+#include "Scene/Arena/ArenaSubLayer.h"
+#include "Scene/Arena/ArenaUserItem.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
 #include "Scene/Battle/BattleLoadingLayer.h"
@@ -168,6 +172,7 @@
 #include "Scene/NewStore/TGoodsItem.h"
 #include "Scene/NewStore/TempStoreLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
+#include "Scene/Rank/RankItem.h"
 #include "Scene/Realm/RealmCross.h"
 #include "Scene/Realm/RealmPartnerItem.h"
 #include "Scene/Realm/RealmScene.h"
@@ -415,6 +420,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<SynthesisCell, SynthesisCellLoader>(),
         registered<SynthesisCellPart, SynthesisCellPartLoader>(),
         registered<CustomerSymSubmit, CustomerSymSubmitLoader>(),
+        registered<ArenaMainScene, ArenaMainSceneLoader>(),
+        registered<ArenaLayer, ArenaLayerLoader>(),
+        registered<ArenaUserItem, ArenaUserItemNodeLoader>(),
+        registered<ArenaSubLayer, ArenaSubLayerLoader>(),
+        registered<RankItem, RankItemNodeLoader>(),
     };
     return layouts;
 }
@@ -841,6 +851,24 @@ void ScenesManager::showGameMallSceneToCoupion()
     GameMallLayer* mall = GameMallLayerLoader::load();
     if (mall) mall->setHightLightIndex(kCouponCategory);
     showOnNewScene(mall);
+}
+
+void ScenesManager::showArenaMainScene()
+{
+    if (ArenaMainScene* card = ArenaMainSceneLoader::load()) replaceMainSceneLayer(card);
+}
+
+void ScenesManager::showArenaScene()
+{
+    ArenaLayer* arena = ArenaLayerLoader::load();
+    if (!arena) return;
+    arena->setPosition(engine::Point(0.0f, 0.0f));
+    replaceMainSceneLayer(arena);
+}
+
+void ScenesManager::showArenaSubScene()
+{
+    if (ArenaSubLayer* ranking = ArenaSubLayerLoader::load()) replaceMainSceneLayer(ranking);
 }
 
 void ScenesManager::showPartnerDrugScene(Node* node)

@@ -163,6 +163,12 @@ public:
     // may be freed at the end of the frame). True when it opened.
     bool showChargeSceneForReply(const ResponseHeader& header, std::string content);
     void showVIPScene();
+    // The arena screens as the content, each nothing when its file does not load: the entry card;
+    // the arena at (0, 0), over the index its opener decoded; the ranking list, over the page 1
+    // its opener decoded.
+    void showArenaMainScene();
+    void showArenaScene();
+    void showArenaSubScene();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

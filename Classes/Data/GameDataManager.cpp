@@ -4,6 +4,7 @@
 #include "Data/ActivityData.h"
 #include "Data/ActivityGiftData.h"
 #include "Data/AnnounceInfo.h"
+#include "Data/ArenaData.h"
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
 #include "Data/CliqueDataManager.h"
@@ -85,6 +86,11 @@ HeroInheritanceData* GameDataManager::getHeroInheritData()
 ActivityData* GameDataManager::getActivityData()
 {
     return activityData;
+}
+
+ArenaData* GameDataManager::getArenaData()
+{
+    return arenaData;
 }
 
 AnnounceInfo* GameDataManager::getAnnounceInfo()
@@ -272,6 +278,7 @@ GameDataManager::GameDataManager()
     mainData = createKept<MainData>();
     playerInfo = new UserInfo();
     dataInfo = new DataInfoFile();
+    arenaData = new ArenaData();
     goodsData = new GoodsData();
     loginInfo = createKept<LoginInfo>();
     careerSelect = new CareerSelect();
@@ -326,6 +333,7 @@ GameDataManager::~GameDataManager()
     delete careerSelect;
     loginInfo->release();
     delete goodsData;
+    delete arenaData;
     mainData->release();
     delete stuntData;
     delete announceInfo;

@@ -10,6 +10,7 @@ class ActivityGiftData;
 class Announce;
 class AnnounceInfo;
 class AnnouncementBuf;
+class ArenaData;
 class BattleField;
 class CareerSelect;
 class CliqueDataManager;
@@ -70,6 +71,7 @@ public:
     // Holders
     HeroInheritanceData* getHeroInheritData();
     ActivityData* getActivityData();
+    ArenaData* getArenaData();
     AnnounceInfo* getAnnounceInfo();
     MainData* getMainData();
     GoodsData* getGoodsData();
@@ -178,6 +180,14 @@ public:
     bool decodeGoodsGetDetailsProtoData(std::string content);
     bool decodeStoreExpandData(std::string content);
     bool decodeStoreResultData(std::string content);
+    // Arena replies into the arena data, by the request type they answer; the cool-time decoder
+    // serves both the fee and the purchase. An index refused with Fail or No_more is false.
+    bool decodeArenaData(std::string content);
+    bool decodeArenaRankData(std::string content);
+    bool decodeArenaRankAwardsData(std::string content);
+    bool decodeArenaFightData(std::string content);
+    bool decodeArenaBuyFightCountData(std::string content);
+    bool decodeArenaCoolTimeData(std::string content);
 
     // Replies with no holder of their own
     // The stamina-meal activity; false for FAIL, whose reason is still kept.
@@ -228,6 +238,7 @@ public:
 private:
     MysteryMallData* mysteryMallData = nullptr;
     ActivityData* activityData = nullptr;
+    ArenaData* arenaData = nullptr;
     StuntData* stuntData = nullptr;
     MainData* mainData = nullptr;
     GameBattle* battle = nullptr;

@@ -2,12 +2,14 @@
 
 #include "Data/GameDataManager.h"
 
+#include "Data/ArenaData.h"
 #include "Data/GoodsData.h"
 #include "Data/HeroInheritanceData.h"
 #include "Data/MysteryMallData.h"
 #include "Data/ServiceReply.h"
 #include "Data/StuntData.h"
 
+#include "ArenaService.pb.h"
 #include "HeroInheritService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "SkillService.pb.h"
@@ -24,6 +26,13 @@ bool parseStoreReply(const std::string& content, StoreResponse& reply)
 {
     return parseServiceReply(content, reply, "[GameDataManager] decodeGoodsProtoData List date = NULL",
                              "[GameDataManager] decode Goods List ProtoData list fail!");
+}
+
+// Every arena row logs the same two lines.
+bool parseArenaReply(const std::string& content, ArenaResponse& reply)
+{
+    return parseServiceReply(content, reply, "[GameDataManager] decodeArenaData List date = NULL",
+                             "[GameDataManager] decode Arena Data list fail!");
 }
 
 } // namespace
@@ -75,4 +84,40 @@ bool GameDataManager::decodeStoreResultData(std::string content)
 {
     StoreResponse reply;
     return parseStoreReply(content, reply) && goodsData->decodeStoreResultData(reply);
+}
+
+bool GameDataManager::decodeArenaData(std::string content)
+{
+    ArenaResponse reply;
+    return parseArenaReply(content, reply) && arenaData->bindingArenaProtoData(reply);
+}
+
+bool GameDataManager::decodeArenaRankData(std::string content)
+{
+    ArenaResponse reply;
+    return parseArenaReply(content, reply) && arenaData->bindingArenaRankData(reply);
+}
+
+bool GameDataManager::decodeArenaRankAwardsData(std::string content)
+{
+    ArenaResponse reply;
+    return parseArenaReply(content, reply) && arenaData->bindingArenaRankAwardsData(reply);
+}
+
+bool GameDataManager::decodeArenaFightData(std::string content)
+{
+    ArenaResponse reply;
+    return parseArenaReply(content, reply) && arenaData->bindingArenaFightDataData(reply);
+}
+
+bool GameDataManager::decodeArenaBuyFightCountData(std::string content)
+{
+    ArenaResponse reply;
+    return parseArenaReply(content, reply) && arenaData->bindingArenaBuyFightCountData(reply);
+}
+
+bool GameDataManager::decodeArenaCoolTimeData(std::string content)
+{
+    ArenaResponse reply;
+    return parseArenaReply(content, reply) && arenaData->bindingArenaBuyCoolTimeData(reply);
 }

@@ -1,6 +1,7 @@
 #include "Data/ActivityData.h"
 #include "Data/ActivityGiftData.h"
 #include "Data/AnnounceInfo.h"
+#include "Data/ArenaData.h"
 #include "Data/CareerSelect.h"
 #include "Data/GameDataManager.h"
 #include "Data/GiftDataManager.h"
@@ -21,6 +22,7 @@
 
 #include "ActivityService.pb.h"
 #include "AnnouncementService.pb.h"
+#include "ArenaService.pb.h"
 #include "ChargeService.pb.h"
 #include "GeneralActivityService.pb.h"
 #include "HeroService.pb.h"
@@ -82,6 +84,14 @@ std::string heroWithoutRequest()
     return contentOf(reply);
 }
 
+// The arena's six rows share their log lines and keep the arena's reason.
+Decoder arenaRow(const char* name, bool (GameDataManager::*decode)(std::string))
+{
+    return {name, [decode](const std::string& c) { return (hub().*decode)(c); },
+            "[GameDataManager] decodeArenaData List date = NULL", "[GameDataManager] decode Arena Data list fail!",
+            reasonOnly<ArenaResponse>(&ArenaResponse::set_failreason),
+            [] { return std::ref(hub().getArenaData()->failReason); }};
+}
 
 const Decoder kDecoders[] = {
     {"Login", [](const std::string& c) { return hub().decodeLoginProtoData(c); },
@@ -170,6 +180,12 @@ const Decoder kDecoders[] = {
      "[ActivityGiftData] decodeWorshipGiftProtoData = NULL", "[ActivityGiftData] Parse GeneralActivityResponse fail",
      reasonOnly<GeneralActivityResponse>(&GeneralActivityResponse::set_reason),
      [] { return std::ref(hub().getActivityGiftData()->reason); }},
+    arenaRow("ArenaIndex", &GameDataManager::decodeArenaData),
+    arenaRow("ArenaRank", &GameDataManager::decodeArenaRankData),
+    arenaRow("ArenaRankAwards", &GameDataManager::decodeArenaRankAwardsData),
+    arenaRow("ArenaFight", &GameDataManager::decodeArenaFightData),
+    arenaRow("ArenaBuyFightCount", &GameDataManager::decodeArenaBuyFightCountData),
+    arenaRow("ArenaCoolTime", &GameDataManager::decodeArenaCoolTimeData),
 };
 
 void PrintTo(const Decoder& row, std::ostream* out)

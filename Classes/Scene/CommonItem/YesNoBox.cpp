@@ -45,6 +45,8 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kLevelPackDownload:
         downloadResourcePack("level_res_download_url", "image.zip", kLevelPackDownloadType);
         break;
+    case kArenaBuyCoolTime:
+    case kArenaBuyFightCount:
     case kHeroPartnerExit:
     case kMysteryMallRefreshOne:
     case kMysteryMallRefreshAll:

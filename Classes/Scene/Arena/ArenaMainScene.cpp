@@ -1,0 +1,155 @@
+#include "Scene/Arena/ArenaMainScene.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "Data/ArenaData.h"
+#include "Data/GameDataManager.h"
+#include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/Common/ArenaTopView.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/PlayerGuide/PlayerGuideManager.h"
+
+#include "engine/touch/Touch.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/Sprite.h"
+
+#include "ArenaService.pb.h"
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+#include <cmath>
+
+namespace {
+
+const engine::Point kTopViewPlace(0.0f, 575.0f);
+constexpr int kScreenZOrder = 99;
+// A swipe ending above this belongs to the bar; a shorter one is no swipe.
+constexpr float kTopViewEdge = 565.0f;
+constexpr float kSwipeLength = 50.0f;
+constexpr int kArenaGuide = 7;
+constexpr int kEnterGuideStep = 3;
+
+} // namespace
+
+ArenaMainScene* ArenaMainScene::create()
+{
+    return engine::createAutoreleased<ArenaMainScene>();
+}
+
+bool ArenaMainScene::init()
+{
+    if (!engine::Layer::init()) return false;
+    topView = ArenaTopView::create();
+    return topView != nullptr;
+}
+
+void ArenaMainScene::onEnterPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    HttpConnectManager::shareConnectManager()->sendArenaRequest(ArenaEnum_ArenaRequestType_INDEX, this);
+}
+
+void ArenaMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ArenaService, header)) return;
+    GameDataManager* hub = GameDataManager::shareManager();
+    if (!hub->decodeArenaData(content)) return;
+    const ArenaData& arena = *hub->getArenaData();
+    if (arena.resultType != ArenaEnum_ArenaResultType_Success) {
+        PopTipsView::showPopMessage(this, arena.failReason.c_str());
+        return;
+    }
+    ScenesManager::shareManage()->showArenaScene(); // replaces this card
+}
+
+void ArenaMainScene::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips::showErrorBox(text);
+}
+
+void ArenaMainScene::checkPlayerGuideInTheFuture()
+{
+    setTouchEnabled(false);
+    scheduleOnce(engine::scheduleSelector(&ArenaMainScene::checkPlayerGuide), 0.0f);
+}
+
+void ArenaMainScene::checkPlayerGuide(float)
+{
+    const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
+    if (player.guideType == kArenaGuide && player.guideStep == kEnterGuideStep && m_Enter) {
+        PlayerGuideManager::shareManage()->newShowActionGuide(m_Enter, false);
+        PlayerGuideManager::updateGuideData();
+    }
+    setTouchEnabled(true);
+}
+
+bool ArenaMainScene::touchBegan(engine::Touch* touch)
+{
+    touchBeginPoint = touch->getLocation();
+    touchCurrentPoint = touchBeginPoint;
+    return true;
+}
+
+void ArenaMainScene::touchMoved(engine::Touch* touch)
+{
+    touchCurrentPoint = touch->getLocation();
+}
+
+void ArenaMainScene::touchEnded(engine::Touch* touch)
+{
+    touchCurrentPoint = touch->getLocation();
+    if (touchCurrentPoint.y > kTopViewEdge) return;
+    if (std::fabs(touchCurrentPoint.x - touchBeginPoint.x) < kSwipeLength) return;
+    // The swipe to the right opens the duel's entry screen once it is in the game.
+    MusicUtil::shareManager()->playTouchEffect();
+}
+
+void ArenaMainScene::onEnter()
+{
+    engine::Layer::onEnter();
+    setTouchEnabled(true);
+    topView->setAnchorPoint(engine::Point(0.0f, 1.0f));
+    topView->setPosition(kTopViewPlace);
+    topView->resetChannel(ArenaTopView::kArenaChannel);
+    if (!topView->getParent()) addChild(topView);
+    if (topView->getCornerOrnament()) addChild(topView->getCornerOrnament());
+    if (topView->getReturnMenu()) addChild(topView->getReturnMenu());
+    GameDataManager::shareManager()->getArenaData()->cleanRankUserData();
+    checkPlayerGuideInTheFuture();
+    setZOrder(kScreenZOrder);
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
+}
+
+void ArenaMainScene::onExit()
+{
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    engine::Layer::onExit();
+}
+
+const engine::LayoutBindingTable& ArenaMainScene::layoutBindings() const
+{
+    using T = ArenaMainScene;
+    static const auto table = engine::LayoutBindings<T>()
+                                  .member("m_BG", &T::m_BG)
+                                  .member("m_Enter", &T::m_Enter)
+                                  .control("onEnterPressed", &T::onEnterPressed);
+    return table;
+}
+
+ArenaMainSceneLoader* ArenaMainSceneLoader::loader()
+{
+    return engine::createAutoreleased<ArenaMainSceneLoader>();
+}
+
+ArenaMainScene* ArenaMainSceneLoader::load()
+{
+    return LayoutLoader::load<ArenaMainScene>(loader());
+}
