@@ -465,7 +465,7 @@ void ArenaLayer::awardStep(float)
 void ArenaLayer::buildStoneColumn()
 {
     columnHeight = 0.0f;
-    for (engine::Sprite* stone : {m_StoneRight1.get(), m_StoneRight2.get(), m_StoneRight3.get(), m_StoneRight4.get()}) {
+    for (engine::Sprite* stone : m_StoneRight) {
         if (!stone) continue;
         stone->setVisible(false);
         stoneTemplates.push_back(stone);
@@ -554,12 +554,8 @@ const engine::LayoutBindingTable& ArenaLayer::layoutBindings() const
                                   .member("m_TimeRemain", &T::m_TimeRemain)
                                   .member("m_mainRole", &T::m_mainRole)
                                   .member("m_ReturnSprite", &T::m_ReturnSprite)
-                                  .member("m_StoneLeft1", &T::m_StoneLeft1)
-                                  .member("m_StoneLeft2", &T::m_StoneLeft2)
-                                  .member("m_StoneRight1", &T::m_StoneRight1)
-                                  .member("m_StoneRight2", &T::m_StoneRight2)
-                                  .member("m_StoneRight3", &T::m_StoneRight3)
-                                  .member("m_StoneRight4", &T::m_StoneRight4)
+                                  .row("m_StoneLeft", &T::m_StoneLeft, 1)
+                                  .row("m_StoneRight", &T::m_StoneRight, 1)
                                   .menu("onReturnMenuItemPressed", &T::onReturnMenuItemPressed)
                                   .menu("onBuyFightCountPressed", &T::onBuyFightCountPressed)
                                   .menu("onRefreshItemPressed", &T::onRefreshItemPressed)

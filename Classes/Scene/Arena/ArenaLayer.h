@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -163,16 +164,14 @@ private:
     engine::Retained<engine::Label> m_TimeRemain;
     engine::Retained<engine::Sprite> m_mainRole;
     engine::Retained<engine::Sprite> m_ReturnSprite;
-    engine::Retained<engine::Sprite> m_StoneLeft1;
-    engine::Retained<engine::Sprite> m_StoneLeft2;
-    engine::Retained<engine::Sprite> m_StoneRight1;
-    engine::Retained<engine::Sprite> m_StoneRight2;
-    engine::Retained<engine::Sprite> m_StoneRight3;
-    engine::Retained<engine::Sprite> m_StoneRight4;
+    // "m_StoneLeft1", "m_StoneLeft2": bound and kept, not used.
+    std::array<engine::Retained<engine::Sprite>, 2> m_StoneLeft;
+    // "m_StoneRight1" to "m_StoneRight4": the stone patterns, hidden.
+    std::array<engine::Retained<engine::Sprite>, 4> m_StoneRight;
 
     ArenaData* arenaData = nullptr;
     engine::Retained<engine::Array> stoneList;
-    // The four patterns among the bound members, which keep them.
+    // The bound patterns that are there, borrowed from m_StoneRight.
     std::vector<engine::Sprite*> stoneTemplates;
     std::vector<engine::Rect> opponentRects;
     engine::Point touchBeginPoint;
