@@ -57,6 +57,12 @@
 #include "Scene/Battle/BattleScene.h"
 #include "Scene/Battle/BattleStatusBar.h"
 #include "Scene/Battle/BattleUnit.h"
+#include "Scene/Activity/ActivityGiftLayer.h"
+#include "Scene/Activity/ActivityGiftLayerItem.h"
+#include "Scene/Activity/ActivityScene.h"
+#include "Scene/Activity/BossIndexScene.h"
+#include "Scene/Activity/CopyMainScene.h"
+#include "Scene/Activity/OnlineGiftLayer.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
 #include "Scene/Common/CommonGetGoodsTipsItem.h"
 #include "Scene/Common/CommonTips.h"
@@ -91,6 +97,9 @@
 #include "Scene/GameMall/VIPLayer.h"
 #include "Scene/GameMall/VipListExtItem.h"
 #include "Scene/GameMall/VipListItem.h"
+#include "Scene/Gift/GiftCdKeyScene.h"
+#include "Scene/Gift/GiftListItem.h"
+#include "Scene/Gift/GiftScene.h"
 #include "Scene/GodHead/GodHeadDetailSubLayer.h"
 #include "Scene/GodHead/GodHeadDetails.h"
 #include "Scene/GodHead/GodHeadExchangeLayer.h"
@@ -425,6 +434,15 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<ArenaUserItem, ArenaUserItemNodeLoader>(),
         registered<ArenaSubLayer, ArenaSubLayerLoader>(),
         registered<RankItem, RankItemNodeLoader>(),
+        registered<ActivityGiftLayer, ActivityGiftLayerLoader>(),
+        registered<ActivityGiftLayerItem, ActivityGiftLayerItemNodeLoader>(),
+        registered<OnlineGiftLayer, OnlineGiftLayerLoader>(),
+        registered<GiftScene, GiftSceneLoader>(),
+        registered<GiftListItem, GiftListItemNodeLoader>(),
+        registered<GiftCdKeyScene, GiftCdKeySceneNodeLoader>(),
+        registered<ActivityScene, ActivityLayerLoader>(),
+        registered<BossIndexScene, BossIndexSceneLoader>(),
+        registered<CopyMainScene, CopyMainSceneLoader>(),
     };
     return layouts;
 }
@@ -869,6 +887,38 @@ void ScenesManager::showArenaScene()
 void ScenesManager::showArenaSubScene()
 {
     if (ArenaSubLayer* ranking = ArenaSubLayerLoader::load()) replaceMainSceneLayer(ranking);
+}
+
+void ScenesManager::showActivityGiftSubLayer()
+{
+    if (ActivityGiftLayer* dialog = ActivityGiftLayerLoader::load()) addSubLayer(dialog);
+}
+
+void ScenesManager::showOnlineGiftSubLayer()
+{
+    if (OnlineGiftLayer* dialog = OnlineGiftLayerLoader::load()) addSubLayer(dialog);
+}
+
+void ScenesManager::showGiftScene()
+{
+    cleanUICache();
+    if (GiftScene* gifts = GiftSceneLoader::load()) replaceMainSceneLayer(gifts);
+}
+
+void ScenesManager::showActivityScene()
+{
+    if (ActivityScene* meal = ActivityLayerLoader::load()) replaceMainSceneLayer(meal);
+}
+
+void ScenesManager::showCopyMainScene()
+{
+    if (CopyMainScene* card = CopyMainSceneLoader::load()) replaceMainSceneLayer(card);
+}
+
+void ScenesManager::showBossIndexScene()
+{
+    cleanUICache();
+    if (BossIndexScene* card = BossIndexSceneLoader::load()) replaceMainSceneLayer(card);
 }
 
 void ScenesManager::showPartnerDrugScene(Node* node)

@@ -169,6 +169,19 @@ public:
     void showArenaMainScene();
     void showArenaScene();
     void showArenaSubScene();
+    // Gifts. The goods of the gift just taken and the online gift the server would not give yet,
+    // each as a pop-up over the running scene, from what the activity-gift data holds; the gift
+    // list as the content, with the image caches purged and the pop-ups closed, over the list its
+    // opener decoded. Nothing when a file does not load.
+    void showActivityGiftSubLayer();
+    void showOnlineGiftSubLayer();
+    void showGiftScene();
+    // Activities, each as the content with the pop-ups closed; nothing when a file does not load.
+    // The meal over the states its opener decoded; the team dungeons' entry card; the world
+    // boss's entry card, with the image caches purged first.
+    void showActivityScene();
+    void showCopyMainScene();
+    void showBossIndexScene();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

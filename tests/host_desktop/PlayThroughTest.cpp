@@ -51,6 +51,7 @@ constexpr int ChargeService = RequestEnum_Command_ChargeService;
 constexpr int SessionService = RequestEnum_Command_SessionService;
 constexpr int VipService = RequestEnum_Command_VipService;
 constexpr int MysteriousShopService = RequestEnum_Command_MysteriousShopService;
+constexpr int Gift = RequestEnum_Command_Gift;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -304,17 +305,20 @@ Stop dungeonHub(const char* name, int frame, Tap leave)
 // Legs shoot a refusal's toast soon after the tap (it shows for a second), and tap on only
 // after a generous wait for the reply.
 const std::vector<Leg> kVeteranLegs = {
-    // The hub's online gift is still counting down, so taking it is refused; the player summary
-    // opens the details, whose buy button offers stamina, which is bought (the details are asked
-    // again), and the return goes back to the hub.
+    // The hub's online gift is still counting down, so taking it is refused and the online gift
+    // dialog opens, whose close asks for the hub again; the player summary opens the details,
+    // whose buy button offers stamina, which is bought (the details are asked again), and the
+    // return goes back to the hub.
     {"hub",
      Tap{50, 330, 160},
      {
-         {"online_refused", 95, {GeneralActivityService}, nullptr, Tap{300, 160, 60}},
-         {"details", 550, {Hero}, "Layer/ShouYeXinXi.ccbi as MainDetails", Tap{600, 150, 530}},
-         {"power_offer", 850, {ShopService}, "Part/ShouYeXinXiPart.ccbi as PowerBuy", Tap{900, 240, 505}},
-         {"power_bought", 1150, {ShopService, Hero}, nullptr, Tap{1200, 410, 65}},
-         hubAgain(1500),
+         {"online_refused", 250, {GeneralActivityService}, "Layer/ZaiXianLiBaoPart.ccbi as OnlineGiftLayer",
+          Tap{300, 415, 100}},
+         {"hub_again", 600, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{650, 160, 60}},
+         {"details", 900, {Hero}, "Layer/ShouYeXinXi.ccbi as MainDetails", Tap{950, 150, 530}},
+         {"power_offer", 1200, {ShopService}, "Part/ShouYeXinXiPart.ccbi as PowerBuy", Tap{1250, 240, 505}},
+         {"power_bought", 1500, {ShopService, Hero}, nullptr, Tap{1550, 410, 65}},
+         hubAgain(1850),
      }},
     // The partner card of the hub's strip opens the partner screen on the player's own role; a
     // head of the strip chooses 月灵, whose worn 秋水剑 shows its details over the screen; the
@@ -676,6 +680,31 @@ const std::vector<Leg> kVeteranLegs = {
           Tap{1450, 165, 435}},
          {"refreshed", 1545, {MysteriousShopService}, nullptr, topReturn(1750)},
          hubAgain(2050),
+     }},
+    // The online gift's first take is refused: its dialog counts the last seconds down and the
+    // take is given, its goods listed, and confirm goes back to the hub. The more menu's gift
+    // button lists the gifts: the login gift is taken and its goods shown over the list asked
+    // again, the level gift shows what it gives, a gift code is typed and accepted, and the
+    // return goes back through the more menu.
+    {"gifts",
+     Tap{50, 330, 160},
+     {
+         {"online_counting", 120, {GeneralActivityService}, "Layer/ZaiXianLiBaoPart.ccbi as OnlineGiftLayer", std::nullopt},
+         {"online_ready", 330, {}, nullptr, Tap{380, 240, 540}},
+         {"online_goods", 650, {GeneralActivityService}, "Layer/TiShiKuang.ccbi as OnlineGiftLayer", Tap{700, 240, 525}},
+         {"hub_again", 1000, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{1050, 330, 590}},
+         {"more", 1350, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{1400, 353, 238}},
+         {"gifts", 1700, {Gift}, "Layer/LiBao.ccbi as GiftScene", Tap{1750, 240, 312}},
+         {"gift_taken", 2050, {Gift, Gift}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{2100, 240, 570}},
+         {"gifts_left", 2350, {}, nullptr, Tap{2400, 240, 209}},
+         {"gift_detail", 2650, {Gift}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{2700, 240, 570}},
+         {"detail_closed", 2950, {}, nullptr, Tap{3000, 90, 110}},
+         {"code_entry", 3250, {}, "Layer/LiBao_02.ccbi as GiftCdKeyScene", Tap{3300, 240, 323}, "ZIRQ-2026"},
+         {"code_typed", 3550, {}, nullptr, Tap{3600, 240, 400}},
+         {"code_accepted", 3630, {Gift}, nullptr, Tap{3900, 410, 210}},
+         {"code_closed", 4150, {}, nullptr, Tap{4200, 430, 35}},
+         {"more_again", 4500, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{4550, 440, 60}},
+         {"hub", 4850, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

@@ -9,6 +9,8 @@
 #include "Data/HeroPartner.h"
 #include "Data/MainData.h"
 #include "Net/HttpConnectManager.h"
+#include "Scene/Activity/ActivityGiftLayer.h"
+#include "Scene/Activity/OnlineGiftLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainRoleInfo.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
@@ -250,6 +252,33 @@ TEST_F(MainLayerTest, TakingTheOnlineGiftSendsItsIdAndTheReplyKeepsTheRushRule)
     EXPECT_EQ("cfg-0", sent.generalactivitycfgid());
     // The rush is over: its button stays hidden after the take.
     EXPECT_FALSE(rushLevel(shown)->isVisible());
+}
+
+TEST_F(MainLayerTest, ATakeThatLeavesGiftsListedOpensTheGoodsGivenOrTheOnlineGiftDialog)
+{
+    struct Case {
+        const char* name;
+        GeneralActivityEnum_GeneralActivityResultType result;
+        int gifts;
+        bool goodsDialog;
+        bool onlineDialog;
+    };
+    for (const Case& c : {Case{"given", GeneralActivityEnum_GeneralActivityResultType_SUCCESS, 1, true, false},
+                          Case{"refused", GeneralActivityEnum_GeneralActivityResultType_FAIL, 1, false, true},
+                          Case{"none left", GeneralActivityEnum_GeneralActivityResultType_SUCCESS, 0, false, false}}) {
+        SCOPED_TRACE(c.name);
+        MainLayer* shown = showHubWithOnlineIndex(onlineGifts(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX, 1, 0, true));
+        GeneralActivityResponse taken = onlineGifts(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT, c.gifts, 60000, false);
+        taken.set_result(c.result);
+        replyWith(RequestEnum_Command_GeneralActivityService, taken);
+        const std::size_t before = requestsOf(RequestEnum_Command_GeneralActivityService);
+        tap(online(shown));
+        ASSERT_TRUE(stepUntil([&] { return requestsOf(RequestEnum_Command_GeneralActivityService) > before; }));
+        ASSERT_TRUE(stepUntilRepliesHandled());
+        m_engine.stepFrame();
+        EXPECT_EQ(c.goodsDialog, shownOverHub<ActivityGiftLayer>() != nullptr);
+        EXPECT_EQ(c.onlineDialog, shownOverHub<OnlineGiftLayer>() != nullptr);
+    }
 }
 
 TEST_F(MainLayerTest, StaminaIsPolledEveryNinetySecondsOnlyWhileTheHubIsOnStage)

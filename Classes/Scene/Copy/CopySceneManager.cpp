@@ -2,7 +2,9 @@
 
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/CopyDataManager.h"
 #include "Data/CopyMapNormal.h"
+#include "Data/GameDataManager.h"
 #include "Scene/Copy/CopyFirstMap.h"
 #include "Scene/Copy/CopyGetAwardTips.h"
 #include "Scene/Copy/CopyMode.h"
@@ -17,6 +19,8 @@
 #include "Scene/Common/TavernTopView.h"
 
 #include "engine/scene/Scene.h"
+
+#include "MapService.pb.h"
 
 CopySceneManager* CopySceneManager::shareManager()
 {
@@ -107,6 +111,15 @@ void CopySceneManager::showCopyTeamListScene()
 void CopySceneManager::showCopyTeamScene()
 {
     showAsContent([]() -> engine::Node* { return CopyTeamSceneLoader::load(); });
+}
+
+void CopySceneManager::showCopyTeamListOrRoom()
+{
+    if (GameDataManager::shareManager()->getCopyDataManager()->mapRequestType == MapEnum_MapRequestType_ARMYCOPY_MAP_LIST) {
+        showCopyTeamMainScene();
+    } else {
+        showCopyTeamScene();
+    }
 }
 
 void CopySceneManager::showHeroPracticeScene()

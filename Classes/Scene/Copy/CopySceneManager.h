@@ -40,6 +40,9 @@ public:
     void showCopyTeamMainScene();
     void showCopyTeamListScene();
     void showCopyTeamScene();
+    // After a decoded team-dungeon list: the list, or the player's own room when the server
+    // answered with the team he is in.
+    void showCopyTeamListOrRoom();
     // The tavern frame on its practice tab as the content, after the image caches are emptied:
     // entering, it asks for the practice places itself.
     void showHeroPracticeScene();

@@ -9,6 +9,7 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Common/TopMenuView.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/Copy/CopyTeamBuyTips.h"
@@ -196,12 +197,7 @@ void CopyTeamList::onRequestReply(const std::string& content)
     case MapEnum_MapRequestType_ARMYCOPY_MAP_LIST:
         accepted = m_CopyData->decodeGetCopyMapTeamList(content);
         if (!accepted) break;
-        // Each replaces this screen.
-        if (m_CopyData->mapRequestType == MapEnum_MapRequestType_ARMYCOPY_MAP_LIST) {
-            dungeons->showCopyTeamMainScene();
-        } else {
-            dungeons->showCopyTeamScene();
-        }
+        dungeons->showCopyTeamListOrRoom(); // replaces this screen
         return;
     case MapEnum_MapRequestType_ARMYCOPY_BUILD:
     case MapEnum_MapRequestType_ARMYCOPY_JOIN:
@@ -239,6 +235,7 @@ void CopyTeamList::onEnter()
     }
     if (!m_TeamTable) initTeamTable();
     m_PagingBlocked = false;
+    if (!m_TopMenu) m_TopMenu = TopMenuView::addTo(this);
     updateMessage();
     engine::Layer::onEnter();
     setZOrder(kScreenZOrder);

@@ -15,6 +15,7 @@
 
 class CopyDataManager;
 class CUITableView;
+class TopMenuView;
 
 namespace engine {
 class ControlButton;
@@ -98,6 +99,8 @@ private:
 
     // A child of this screen once built.
     CUITableView* m_TeamTable = nullptr;
+    // The activity bar, a child once entered.
+    TopMenuView* m_TopMenu = nullptr;
     CopyDataManager* m_CopyData = nullptr;
     // Measured on a freshly read team row when entering the stage.
     engine::Size m_RowSize;

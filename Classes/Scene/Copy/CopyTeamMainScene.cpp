@@ -8,6 +8,7 @@
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Common/TopMenuView.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/Copy/CopyTeamMainSceneItem.h"
@@ -110,6 +111,7 @@ void CopyTeamMainScene::onEnter()
         background->setPosition(kListCorner);
         addChild(background, kBackgroundZOrder);
     }
+    if (!m_TopMenu) m_TopMenu = TopMenuView::addTo(this);
     setZOrder(kListZOrder);
     engine::Layer::onEnter();
 }

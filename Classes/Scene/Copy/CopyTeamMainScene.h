@@ -8,6 +8,7 @@
 
 class CopyDataManager;
 class CUITableView;
+class TopMenuView;
 
 // The list of team dungeons, one row each, built in code as the game main scene's content layer
 // by CopySceneManager. A row tap chooses that dungeon and asks for the first page of its teams;
@@ -35,7 +36,8 @@ public:
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
-    // Stage: the table is built on the first entry; the background is added on every entry.
+    // Stage: the table and the activity bar are built on the first entry; the background is added
+    // on every entry.
     // Leaving lets the list of team dungeons go and gives back the reply slot.
     void onEnter() override;
     void onExit() override;
@@ -48,8 +50,9 @@ protected:
 private:
     void initListTable();
 
-    // A child of this screen once built.
+    // Children of this screen once built.
     CUITableView* m_ListTable = nullptr;
+    TopMenuView* m_TopMenu = nullptr;
     CopyDataManager* m_CopyData = nullptr;
     int m_PendingRequestType = 0;
 };

@@ -12,6 +12,7 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/Common/TopMenuView.h"
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/Copy/CopyTeamCell.h"
 #include "Scene/Copy/CopyTeamList.h"
@@ -251,6 +252,11 @@ void CopyTeamScene::onViewPressed(engine::Ref*, unsigned int)
     playTeamBattle(); // replaces the scene, and this room with it
 }
 
+void CopyTeamScene::onReturnItemPressed(engine::Ref*)
+{
+    ScenesManager::shareManage()->showCopyMainScene(); // replaces this room
+}
+
 unsigned int CopyTeamScene::numberOfCellsInTableView(CUITableView*)
 {
     const CopyTeam* team = m_CopyData->getCopyMapTeamMemberListIndexAt(0);
@@ -382,6 +388,7 @@ void CopyTeamScene::onEnter()
     setZOrder(kRoomZOrder);
     if (m_TReturnMenu) m_TReturnMenu->setZOrder(kReturnZOrder);
     if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
+    if (!m_TopMenu) m_TopMenu = TopMenuView::addTo(this);
     updateMessage();
 }
 
@@ -407,6 +414,7 @@ const engine::LayoutBindingTable& CopyTeamScene::layoutBindings() const
                                   .member("m_OnBeginPressed", &CopyTeamScene::m_OnBeginPressed)
                                   .member("m_OnViewPressed", &CopyTeamScene::m_OnViewPressed)
                                   .menu("onAutoBeginMenu", &CopyTeamScene::onAutoBeginMenu)
+                                  .menu("onReturnItemPressed", &CopyTeamScene::onReturnItemPressed)
                                   .control("onBeginPressed", &CopyTeamScene::onBeginPressed)
                                   .control("onViewPressed", &CopyTeamScene::onViewPressed);
     return table;

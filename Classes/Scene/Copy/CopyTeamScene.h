@@ -18,6 +18,7 @@ class CopyPlayer;
 class CopyTeam;
 class CopyTeamCell;
 class CUITableView;
+class TopMenuView;
 
 namespace engine {
 class ControlButton;
@@ -70,6 +71,8 @@ public:
     void onAutoBeginMenu(engine::Ref* sender);
     // Replaces the scene, and this room with it, when there is a fight to play.
     void onViewPressed(engine::Ref* sender, unsigned int controlEvent);
+    // Back to the team dungeons' entry card, which replaces this room; no request.
+    void onReturnItemPressed(engine::Ref* sender);
 
     // Table: the first member of the held list is the lowest row; taps are ignored.
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
@@ -114,8 +117,9 @@ private:
     engine::Retained<engine::ControlButton> m_OnBeginPressed;
     engine::Retained<engine::ControlButton> m_OnViewPressed;
 
-    // A child of this room once built.
+    // Children of this room once built.
     CUITableView* m_MemberTable = nullptr;
+    TopMenuView* m_TopMenu = nullptr;
     engine::Size m_MemberCellSize;
     CopyDataManager* m_CopyData = nullptr;
     int m_PendingRequestType = 0;

@@ -447,6 +447,11 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
         if (m_ActivityGiftData->getOnlineGiftListSize() > 0) {
             unschedule(engine::scheduleSelector(&MainLayer::downTimeCounterEnd));
             removeChildByTag(kOnlineReadyTag);
+            if (m_ActivityGiftData->result == GeneralActivityEnum_GeneralActivityResultType_SUCCESS) {
+                ScenesManager::shareManage()->showActivityGiftSubLayer();
+            } else {
+                ScenesManager::shareManage()->showOnlineGiftSubLayer();
+            }
             // The level rush button comes back only while the rush lasts.
             refreshRushLevel(RushLevelPlace::Kept);
         } else {

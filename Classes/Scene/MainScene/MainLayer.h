@@ -110,7 +110,9 @@ public:
 
     // Replies of the dungeon map, the task button, the god-head and skill indexes, the online-gift
     // take and the player details; failures show the message box. The details, task, god-head and
-    // skill replies replace this layer (this may be freed at the end of the frame).
+    // skill replies replace this layer (this may be freed at the end of the frame). An online-gift
+    // take that leaves gifts listed opens the dialog of the goods given, or the online gift dialog
+    // when it was refused.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

@@ -6,6 +6,7 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/GameDataManager.h"
+#include "Data/GiftDataManager.h"
 #include "Data/MainData.h"
 #include "Data/PlatformData.h"
 #include "Data/RealmDataManager.h"
@@ -161,6 +162,14 @@ void MainMoreLayer::onSynthesisPressed(engine::Ref*, unsigned int)
                                                                     std::string(), 1);
 }
 
+void MainMoreLayer::onGiftPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_Command = RequestEnum_Command_Gift;
+    HttpConnectManager::shareConnectManager()->sendGiftListRequest(this);
+}
+
 void MainMoreLayer::onClosePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
@@ -193,6 +202,11 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         }
         if (!GameDataManager::shareManager()->getSynthesisDataManager()->decodeGetSynthesisListData(content)) return;
         ScenesManager::shareManage()->showSynthesis(); // replaces this menu
+        break;
+    case RequestEnum_Command_Gift:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Gift, header)) return;
+        if (!GameDataManager::shareManager()->getGiftDataManager()->decodeGiftListProtoData(content)) return;
+        ScenesManager::shareManage()->showGiftScene(); // replaces this menu
         break;
     default: break;
     }
@@ -302,7 +316,8 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .control("onEmBattleButtonPressed", &MainMoreLayer::onEmBattleButtonPressed)
                                   .control("onRealmButtonPressed", &MainMoreLayer::onRealmButtonPressed)
                                   .control("onSetPressed", &MainMoreLayer::onSetPressed)
-                                  .control("onSynthesisPressed", &MainMoreLayer::onSynthesisPressed);
+                                  .control("onSynthesisPressed", &MainMoreLayer::onSynthesisPressed)
+                                  .control("onGiftPressed", &MainMoreLayer::onGiftPressed);
     return table;
 }
 

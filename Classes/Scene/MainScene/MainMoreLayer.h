@@ -54,9 +54,11 @@ public:
     // The synthesis button asks for the force drugs' recipes and opens the synthesis screen on
     // the reply.
     void onSynthesisPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The gift button asks for the gift list and opens the gift screen on the reply.
+    void onGiftPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
-    // Replies of the command last sent; a good formation, realm or synthesis reply replaces this menu (this may be
+    // Replies of the command last sent; a good formation, realm, synthesis or gift reply replaces this menu (this may be
     // freed at the end of the frame). Failures show the message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;

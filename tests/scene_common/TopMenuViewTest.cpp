@@ -1,0 +1,295 @@
+#include "CommonDialogsFixture.h"
+
+#include "support/Toasts.h"
+
+#include "Data/ActivityData.h"
+#include "Data/ActivityMenu.h"
+#include "Scene/Activity/ActivityScene.h"
+#include "Scene/Activity/BossIndexScene.h"
+#include "Scene/Activity/CopyMainScene.h"
+#include "Scene/Common/TopMenuView.h"
+#include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCache.h"
+
+#include "ActivityService.pb.h"
+#include "HeroService.pb.h"
+#include "requestheader.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using commontest::CommonDialogsFixture;
+using testsupport::TouchInjector;
+
+constexpr int kActivity = RequestEnum_Command_ActivityService;
+
+class TopMenuViewTest : public CommonDialogsFixture {
+protected:
+    TopMenuViewTest()
+    {
+        topMenuType = -1;
+        topMenuContentOffsetX = 0;
+        player()->guideType = -1;
+    }
+    // The header's activity menu: one entry per type, with the counts given (0 past their end).
+    static void setMenu(const std::vector<int>& types, const std::vector<int>& counts = {})
+    {
+        std::vector<ActivityMenu>& menus = headerData()->activityMenus;
+        menus.clear();
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            ActivityMenu entry;
+            entry.type = types[i];
+            entry.count = i < counts.size() ? counts[i] : 0;
+            menus.push_back(entry);
+        }
+    }
+    TopMenuView* showBar() { return show(TopMenuView::create()); }
+    static CUITableViewCell* cellAt(TopMenuView* bar, unsigned int index) { return bar->getIconTable()->cellAtIndex(index); }
+    static engine::MenuItemImage* iconAt(TopMenuView* bar, unsigned int index)
+    {
+        CUITableViewCell* cell = cellAt(bar, index);
+        return cell ? dynamic_cast<engine::MenuItemImage*>(cell->getChildByTag(TopMenuView::kIconTag)) : nullptr;
+    }
+    // Taps the middle of cell `index` where it lies on the screen.
+    static void tapCell(TopMenuView* bar, unsigned int index)
+    {
+        CUITableViewCell* cell = cellAt(bar, index);
+        ASSERT_NE(nullptr, cell);
+        TouchInjector::tap(cell->convertToWorldSpace(engine::Point(50, 50)));
+    }
+    static ActivityResponse meals(ActivityEnum_ActivityResultType result, const std::string& reason = "")
+    {
+        ActivityResponse reply;
+        reply.mutable_request()->set_requesttype(ActivityEnum_ActivityRequestType_RECOVERYPOWER);
+        reply.set_result(result);
+        reply.mutable_recoverypower()->set_noon(ActivityEnum_ActivityEatStatus_CAN_EAT);
+        if (!reason.empty()) reply.set_reason(reason);
+        return reply;
+    }
+    static bool loadingShown() { return navigator()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr; }
+    // A bar of the one type, whose touched icon is chosen and opens its card; nothing is sent.
+    void expectCardOpened(int type)
+    {
+        setMenu({type});
+        TopMenuView* bar = showBar();
+        tapCell(bar, 0);
+        EXPECT_EQ(type, topMenuType);
+        m_engine.stepFrame();
+        EXPECT_EQ(0u, server().requestCount());
+        EXPECT_FALSE(loadingShown());
+    }
+    static engine::Texture2D* texture(const char* path) { return engine::TextureCache::instance().addImage(path); }
+};
+
+TEST_F(TopMenuViewTest, EveryEntryGetsAHundredPointCellWithItsIconAndABadgeOnlyForACount)
+{
+    for (std::size_t entries : {std::size_t{0}, std::size_t{3}}) {
+        SCOPED_TRACE(entries);
+        setMenu(entries ? std::vector<int>{0, 2, 4} : std::vector<int>{}, {0, 3, 12});
+        topMenuType = 2;
+        TopMenuView* bar = showBar();
+        EXPECT_EQ(entries, bar->numberOfCellsInTableView(bar->getIconTable()));
+        if (!entries) continue;
+        EXPECT_EQ(engine::Size(100, 100), bar->tableCellSizeForIndex(bar->getIconTable(), 1));
+        const char* icons[] = {"Texture/NEW/button_icon_RenShenGuo.PNG", "Texture/NEW/button_ZuDui.PNG",
+                               "Texture/NEW/button_icon_ShiJieBOSS.png"};
+        for (unsigned int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            engine::MenuItemImage* icon = iconAt(bar, i);
+            ASSERT_NE(nullptr, icon);
+            EXPECT_EQ(i == 1, icon->isSelected()) << "the chosen activity's icon";
+            auto* normal = dynamic_cast<engine::Sprite*>(icon->getNormalImage());
+            ASSERT_NE(nullptr, normal);
+            EXPECT_EQ(texture(icons[i]), normal->getTexture());
+            engine::Node* badge = icon->getChildByTag(TopMenuView::kBadgeTag);
+            ASSERT_NE(nullptr, badge);
+            EXPECT_EQ(engine::Point(85, 85), badge->getPosition());
+            EXPECT_EQ(i > 0, badge->isVisible());
+            auto* count = dynamic_cast<engine::Label*>(badge->getChildByTag(TopMenuView::kCountTag));
+            ASSERT_NE(nullptr, count);
+            EXPECT_EQ(i > 0, count->isVisible());
+            if (i > 0) {
+                EXPECT_EQ(i == 1 ? "3" : "12", count->getString());
+            }
+        }
+        navigator()->removeAllSubLayer();
+    }
+}
+
+TEST_F(TopMenuViewTest, ATypeOutsideTheKnownOnesAndAnEntryGoneSinceTheLoadLeaveEmptyCellsThatDoNothing)
+{
+    setMenu({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    TopMenuView* bar = showBar();
+    EXPECT_EQ(12u, bar->numberOfCellsInTableView(bar->getIconTable()));
+    EXPECT_NE(nullptr, iconAt(bar, 3));
+    bar->getIconTable()->setContentOffset(engine::Point(-770, 0), false);
+    ASSERT_NE(nullptr, cellAt(bar, 11));
+    EXPECT_EQ(nullptr, iconAt(bar, 11));
+    tapCell(bar, 11);
+    // A later reply's header shortens the menu while the bar shows its start.
+    bar->getIconTable()->setContentOffset(engine::Point(0, 0), false);
+    setMenu({0, 1, 2});
+    bar->getIconTable()->setContentOffset(engine::Point(-700, 0), false);
+    for (unsigned int index : {7u, 8u, 9u, 10u}) {
+        ASSERT_NE(nullptr, cellAt(bar, index));
+        EXPECT_EQ(nullptr, iconAt(bar, index)) << index;
+    }
+    tapCell(bar, 8);
+    EXPECT_EQ(-1, topMenuType);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_TRUE(nothingSentSince(kActivity, 0));
+}
+
+TEST_F(TopMenuViewTest, TheOffsetALeavingBarLeftIsWhereTheNextBarStarts)
+{
+    setMenu({0, 1, 2, 3, 4, 5, 6, 7});
+    TopMenuView* first = showBar();
+    first->getIconTable()->setContentOffset(engine::Point(-200, 0), false);
+    navigator()->removeAllSubLayer();
+    EXPECT_FLOAT_EQ(-200.0f, topMenuContentOffsetX);
+    TopMenuView* next = showBar();
+    EXPECT_FLOAT_EQ(-200.0f, next->getIconTable()->getContentOffset().x);
+}
+
+TEST_F(TopMenuViewTest, TheMoneyTreesGuideShowsItsIconAndHoldsTheStripThere)
+{
+    setMenu({0, 2, 4, 1, 5, 6, 7, 8});
+    setGuide(2, 2);
+    TopMenuView* bar = showBar();
+    m_engine.stepFrame();
+    EXPECT_FLOAT_EQ(-300.0f, bar->getIconTable()->getContentOffset().x);
+    EXPECT_NE(nullptr, navigator()->getSubLayerByTag(PlayerGuideManager::kActionGuideTag));
+    EXPECT_EQ(3, player()->guideStep);
+    EXPECT_TRUE(bar->isTouchEnabled());
+    bar->getIconTable()->setContentOffset(engine::Point(-100, 0), false);
+    EXPECT_FLOAT_EQ(-300.0f, bar->getIconTable()->getContentOffset().x) << "snapped back";
+    player()->guideType = -1;
+    bar->getIconTable()->setContentOffset(engine::Point(-100, 0), false);
+    EXPECT_FLOAT_EQ(-100.0f, bar->getIconTable()->getContentOffset().x);
+}
+
+TEST_F(TopMenuViewTest, TheMealsIconAsksForTheMealsAndItsReplyOpensTheMeal)
+{
+    setMenu({2, 0});
+    TopMenuView* bar = showBar();
+    replyWith(kActivity, meals(ActivityEnum_ActivityResultType_SUCCESS));
+    const ActivityRequest sent = requestSentBy<ActivityRequest>(kActivity, [&] {
+        tapCell(bar, 1);
+        EXPECT_EQ(0, topMenuType);
+        EXPECT_EQ(0, bar->getChosenType());
+        EXPECT_TRUE(loadingShown());
+    });
+    EXPECT_EQ(ActivityEnum_ActivityRequestType_RECOVERYPOWER, sent.requesttype());
+    ASSERT_TRUE(stepUntil([] { return mainSceneContent<ActivityScene>() != nullptr; }));
+    EXPECT_EQ(ActivityEnum_ActivityEatStatus_CAN_EAT, GameDataManager::shareManager()->getActivityData()->noon);
+    EXPECT_FALSE(loadingShown());
+}
+
+TEST_F(TopMenuViewTest, TheMealsRefusalIsToastedOnTheBarAndOtherRepliesAreIgnored)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> barToasts;
+        std::vector<std::string> sceneToasts;
+    };
+    const Case cases[] = {
+        {"refused", testsupport::okReply(kActivity, testsupport::contentOf(meals(ActivityEnum_ActivityResultType_FAIL, "活动未开启"))),
+         {"活动未开启"}, {}},
+        {"another service", testsupport::okReply(RequestEnum_Command_Hero, testsupport::contentOf(meals(ActivityEnum_ActivityResultType_SUCCESS))),
+         {}, {}},
+        {"server error", testsupport::replyBytes(testsupport::replyHeader(kActivity, "500"), nullptr), {}, {"网络繁忙，请稍后重试"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        topMenuType = -1;
+        setMenu({0});
+        TopMenuView* bar = showBar();
+        replyWithBytes(kActivity, c.bytes);
+        const std::size_t before = requestsOf(kActivity);
+        tapCell(bar, 0);
+        ASSERT_TRUE(stepUntil([&] { return requestsOf(kActivity) > before; }));
+        ASSERT_TRUE(stepUntilRepliesHandled());
+        m_engine.stepFrame();
+        EXPECT_FALSE(loadingShown());
+        EXPECT_EQ(nullptr, mainSceneContent<ActivityScene>());
+        EXPECT_EQ(c.barToasts, testsupport::toastsOver(bar));
+        EXPECT_EQ(c.sceneToasts, testsupport::toastsOver(engine::Director::instance().getRunningScene()));
+        navigator()->removeAllSubLayer();
+        m_engine.stepSeconds(3.0);
+    }
+}
+
+TEST_F(TopMenuViewTest, AnErrorWithoutTextOnlyTakesTheOverlayAway)
+{
+    setMenu({0});
+    TopMenuView* bar = showBar();
+    navigator()->showLoading("Loading ... ");
+    bar->onExecuteHttpError(0, nullptr);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_TRUE(testsupport::toastsOver(engine::Director::instance().getRunningScene()).empty());
+}
+
+TEST_F(TopMenuViewTest, TheTeamIconOpensItsCardAtOnceWithoutARequest)
+{
+    expectCardOpened(TopMenuView::kTeamDungeonType);
+    EXPECT_NE(nullptr, mainSceneContent<CopyMainScene>());
+}
+
+TEST_F(TopMenuViewTest, TheBossIconOpensItsCardAtOnceWithoutARequest)
+{
+    expectCardOpened(TopMenuView::kWorldBossType);
+    EXPECT_NE(nullptr, mainSceneContent<BossIndexScene>());
+}
+
+TEST_F(TopMenuViewTest, TheChosenActivitysIconDoesNothing)
+{
+    topMenuType = TopMenuView::kWorldBossType;
+    setMenu({TopMenuView::kWorldBossType});
+    TopMenuView* bar = showBar();
+    ASSERT_TRUE(iconAt(bar, 0)->isSelected());
+    tapCell(bar, 0);
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, mainSceneContent<BossIndexScene>());
+    EXPECT_EQ(bar, newestOnRunningScene<TopMenuView>());
+}
+
+TEST_F(TopMenuViewTest, ActivitiesWithoutTheirScreensOnlySound)
+{
+    setMenu({1, 3, 5, 6, 7, 8, 9, 10});
+    TopMenuView* bar = showBar();
+    for (unsigned int i = 0; i < 4; ++i) tapCell(bar, i);
+    m_engine.stepFrame();
+    EXPECT_EQ(-1, topMenuType);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(0u, server().requestCount());
+}
+
+TEST_F(TopMenuViewTest, TheReturnButtonAsksForTheHub)
+{
+    navigator()->replaceMainSceneLayer(engine::Layer::create());
+    m_engine.stepFrame();
+    setMenu({0});
+    TopMenuView* bar = showBar();
+    engine::Node* back = nullptr;
+    for (engine::Node* child : bar->getChildren()) {
+        if (child->getPosition() == engine::Point(453, 83) && child->getFirstChild()) back = child->getFirstChild();
+    }
+    ASSERT_NE(nullptr, back);
+    const HeroRequest sent = requestSentBy<HeroRequest>(RequestEnum_Command_Hero, [&] {
+        TouchInjector::tap(back->convertToWorldSpace(engine::Point(back->getContentSize().width / 2, back->getContentSize().height / 2)));
+    });
+    EXPECT_EQ(HeroEnum_HeroRequestType_IndexListHero, sent.requesttype());
+}
+
+} // namespace
