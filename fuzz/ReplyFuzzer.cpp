@@ -33,6 +33,7 @@
 
 #include "ChargeService.pb.h"
 #include "EquipmentService.pb.h"
+#include "FriendService.pb.h"
 #include "LoginService.pb.h"
 #include "ShopService.pb.h"
 #include "response.pb.h"
@@ -40,6 +41,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +177,18 @@ void decodeAsEveryContent(const std::string& content)
     hub->decodeVipGetAwardData(content, &reason);
     hub->decodeChargeListData(content);
     hub->decodeChargeData(content, chargeResult, reason);
+    FriendEnum_FriendResultTypeBuf friendResult = FriendEnum_FriendResultTypeBuf_SUCCESS;
+    std::vector<std::string> addedIds;
+    hub->decodeFriendProtoData(content);
+    hub->decodeFriendInfoAtIndex(content, reason);
+    hub->decodeRankUserInfoData(content, reason);
+    hub->decodeBlackListAddProtoData(content, friendResult, reason);
+    hub->decodeFriendAddData(content, addedIds, friendResult, reason);
+    hub->decodeFriendAddResultData(content);
+    hub->decodeSignatureChangeProtoData(content);
+    hub->decodeFriendRecommendListProtoData(content);
+    hub->decodeFlowerGiveInfoData(content);
+    hub->decodeFlowerProtoData(content);
     GiftDataManager* gifts = hub->getGiftDataManager();
     gifts->decodeGiftListProtoData(content);
     gifts->decodeGiftDescProtoData(content);

@@ -89,6 +89,15 @@
 #include "Scene/Equipment/EquipmentSaleLayer.h"
 #include "Scene/Equipment/EquipmentSelectLayer.h"
 #include "Scene/Equipment/EquipmentSelectListItem.h"
+#include "Scene/Friend/FlowerGive.h"
+#include "Scene/Friend/FriendAdd.h"
+#include "Scene/Friend/FriendDetail.h"
+#include "Scene/Friend/FriendDetailItem.h"
+#include "Scene/Friend/FriendListItem.h"
+#include "Scene/Friend/FriendRecommend.h"
+#include "Scene/Friend/FriendScene.h"
+#include "Scene/Friend/SignatureChange.h"
+#include "Scene/Friend/TopFlower.h"
 #include "Scene/GameMall/ChargeLayer.h"
 #include "Scene/GameMall/ChargeListItem.h"
 #include "Scene/GameMall/GameMallLayer.h"
@@ -385,6 +394,17 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<EnhanceSubLayer, EnhanceSubLayerLoader>(),
         registered<SynthetizeSubLayer, SynthetizeSubLayerLoader>(),
         registered<MaterialSubLayer, MaterialSubLayerLoader>(),
+        registered<FriendScene, FriendSceneLoader>(),
+        registered<FriendListItem, FriendListItemNodeLoader>(),
+        registered<FriendDetailItem, FriendDetailItemLoader>(),
+        registered<BlackListDetailItem, BlackListDetailItemLoader>(),
+        registered<FriendAdd, FriendAddLoader>(),
+        registered<SignatureChange, SignatureChangeLoader>(),
+        registered<FriendRecommend, FriendRecommendLoader>(),
+        registered<FriendRecommendItem, FriendRecommendItemNodeLoader>(),
+        registered<FlowerGive, FlowerGiveLoader>(),
+        registered<FlowerGiveConfirm, FlowerGiveConfirmLoader>(),
+        registered<TopFlower, TopFlowerLoader>(),
         registered<HeroPracticeSelectPartner, HeroPracticeSelectPartnerLoader>(),
         registered<HeroPracticeSelectItem, HeroPracticeSelectItemLoader>(),
         registered<HeroPracticeSelectMode, HeroPracticeSelectModeLoader>(),
@@ -935,6 +955,67 @@ void ScenesManager::showHeroInheritanceScene()
 void ScenesManager::showCliqueIndexScene()
 {
     if (CliqueIndexScene* map = CliqueIndexSceneLoader::load()) replaceMainSceneLayer(map);
+}
+
+void ScenesManager::showFriendScene()
+{
+    cleanUICache();
+    if (FriendScene* hub = FriendSceneLoader::load()) replaceMainSceneLayer(hub);
+}
+
+void ScenesManager::showFriendSceneWithBlackListClicked()
+{
+    FriendScene* hub = FriendSceneLoader::load();
+    if (!hub) return;
+    replaceMainSceneLayer(hub);
+    hub->showBlackListButton();
+}
+
+void ScenesManager::showFriendRecommend()
+{
+    if (FriendRecommend* screen = FriendRecommendLoader::load()) replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showFriendDetail()
+{
+    if (FriendDetail* cards = FriendDetail::create()) replaceMainSceneLayer(cards);
+}
+
+void ScenesManager::showBlackListDetail()
+{
+    if (BlackListDetail* cards = BlackListDetail::create()) replaceMainSceneLayer(cards);
+}
+
+void ScenesManager::showFriendAdd()
+{
+    if (FriendAdd* box = FriendAddLoader::load()) addSubLayer(box);
+}
+
+void ScenesManager::showSignatureChange(FriendScene* hub)
+{
+    SignatureChange* box = SignatureChangeLoader::load();
+    if (!box) return;
+    box->setFriendScene(hub);
+    box->setAnchorPoint(engine::Point(0.0f, 0.0f));
+    box->setPosition(engine::Point(0.0f, 298.0f));
+    addSubLayer(box);
+}
+
+void ScenesManager::showFlowerGive(FlowerReturn::RETURN_TO returnTo)
+{
+    removeAllSubLayer();
+    FlowerGive* screen = FlowerGiveLoader::load();
+    if (!screen) return;
+    screen->setReturnTo(returnTo);
+    replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showTopFlower(FlowerReturn::RETURN_TO returnTo)
+{
+    TopFlower* screen = TopFlowerLoader::load();
+    if (!screen) return;
+    screen->setReturnTo(returnTo);
+    replaceMainSceneLayer(screen);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -3,6 +3,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
+#include "Scene/Friend/FlowerReturn.h"
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ class Scene;
 class AutoLoginLayer;
 class ResponseHeader;
 class ChargeLayer;
+class FriendScene;
 class LoginController;
 class GameMainScene;
 class SynthesisScene;
@@ -192,6 +195,24 @@ public:
     void showCliqueIndexScene();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
+
+    // Friends and flowers, each the content of the game main scene with the pop-ups closed, over
+    // what its opener decoded into FriendData or the flower holders; nothing when a file does not
+    // load. The hub with the image caches purged, on its friends tab; the hub without the purge,
+    // turned to its blacklist tab; the recommendations; the friend and blacklist cards at
+    // friendIndex.
+    void showFriendScene();
+    void showFriendSceneWithBlackListClicked();
+    void showFriendRecommend();
+    void showFriendDetail();
+    void showBlackListDetail();
+    // The add-friend box where its file places it, and the signature box for the hub at (0, 298)
+    // from its lower-left corner, as pop-ups.
+    void showFriendAdd();
+    void showSignatureChange(FriendScene* hub);
+    // The flower-giving screen and the flower ranking, each told where its return goes.
+    void showFlowerGive(FlowerReturn::RETURN_TO returnTo);
+    void showTopFlower(FlowerReturn::RETURN_TO returnTo);
 
     // Battles. The list form starts a fight afresh: it drops the held battle and the battle field,
     // builds one battle per report in order (skipping those that do not decode; the first is

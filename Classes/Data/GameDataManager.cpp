@@ -12,6 +12,9 @@
 #include "Data/CustomerSymDataManager.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/EquipmentData.h"
+#include "Data/FlowerGiveInfo.h"
+#include "Data/FlowerStore.h"
+#include "Data/FriendData.h"
 #include "Data/GameBattle.h"
 #include "Data/GiftDataManager.h"
 #include "Data/GodHeadData.h"
@@ -235,6 +238,16 @@ StuntData* GameDataManager::getStuntData()
     return stuntData;
 }
 
+FlowerStore* GameDataManager::getFlowerStore()
+{
+    return flowerStore;
+}
+
+FriendData* GameDataManager::getFriendData()
+{
+    return friendData;
+}
+
 GameBattle* GameDataManager::getBattle() const
 {
     return battle;
@@ -283,6 +296,9 @@ GameDataManager::GameDataManager()
     loginInfo = createKept<LoginInfo>();
     careerSelect = new CareerSelect();
     mysteryMallData = new MysteryMallData();
+    flowerStore = new FlowerStore();
+    flowerGiveInfo = new FlowerGiveInfo();
+    friendData = createKept<FriendData>();
     equipmentData = createKept<EquipmentData>();
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
@@ -329,6 +345,9 @@ GameDataManager::~GameDataManager()
     preLoginData->release();
     mallData->release();
     equipmentData->release();
+    friendData->release();
+    delete flowerGiveInfo;
+    delete flowerStore;
     delete mysteryMallData;
     delete careerSelect;
     loginInfo->release();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ActivityData;
 class ActivityGiftData;
@@ -21,6 +22,12 @@ class DataInfoFile;
 class Equipment;
 class EquipmentBuf;
 class EquipmentData;
+class FlowerGiveInfo;
+class FlowerStore;
+class FriendData;
+class FriendInfo;
+class FriendInfoBuf;
+class FriendRecommendInfo;
 class MaterialData;
 class GameBattle;
 class GameSalesItem;
@@ -50,6 +57,7 @@ class TaskDataManager;
 class Zone;
 class ZoneCfgBuf;
 enum ChargeEnum_ChargeResultTypeBuf : int;
+enum FriendEnum_FriendResultTypeBuf : int;
 enum LoginEnum_LoginResulttType : int;
 enum ShopEnum_ShopResultTypeBuf : int;
 
@@ -110,6 +118,8 @@ public:
     StuntData* getStuntData();
     // Re-created should its slot ever be empty.
     CustomerSymDataManager* getCustomerSymDataManager();
+    FlowerStore* getFlowerStore();
+    FriendData* getFriendData();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -164,6 +174,42 @@ public:
     bool decodeChargeData(std::string content, ChargeEnum_ChargeResultTypeBuf& result, std::string& reason);
     void decodeShopItem(ShopItem& source, GameShopItem* item);
     void decodeSalesItem(SalesItem& source, GameSalesItem* item);
+
+    // Friend service: friends, blacklist, recommendations, signature and flowers. Each decoder
+    // gives false for empty or unreadable content and then changes nothing.
+    // A friend or blacklist page merged into the friend data: false, with nothing changed, for
+    // FAIL and for a page neither 1 nor the next one; another list or page 1 starts the list
+    // again. True also for NOT_EXIST, which appends nothing.
+    bool decodeFriendProtoData(std::string content);
+    // The players of a SUCCESS or NO_MORE reply replace the list (marked as no page of friends,
+    // so no later page appends to it); any other result gives false with the list emptied. The
+    // reply's reason, when it has one, goes into `reason`.
+    bool decodeFriendInfoAtIndex(std::string content, std::string& reason);
+    // A looked-up player: the list is emptied and holds the reply's last player; true only with
+    // a player (SUCCESS or NO_MORE). The counts change only by the fields the reply carries. A
+    // FAIL's reason goes into `reason`.
+    bool decodeRankUserInfoData(std::string content, std::string& reason);
+    // Hands a blacklist, unblock or delete result and its reason out.
+    bool decodeBlackListAddProtoData(std::string content, FriendEnum_FriendResultTypeBuf& result, std::string& reason);
+    // Hands an add's result and reason out; a refusal shows the reason in a message box and gives
+    // false; SUCCESS appends the added players' user ids to `ids`.
+    bool decodeFriendAddData(std::string content, std::vector<std::string>& ids, FriendEnum_FriendResultTypeBuf& result,
+                             std::string& reason);
+    // An answer to a friend request: false, with the reason in a message box, for a result other
+    // than SUCCESS.
+    bool decodeFriendAddResultData(std::string content);
+    // True exactly for SUCCESS.
+    bool decodeSignatureChangeProtoData(std::string content);
+    // Empties the recommendations and refills them from a SUCCESS reply.
+    bool decodeFriendRecommendListProtoData(std::string content);
+    // The giving options of one receiver: every field the reply carries; kinds only when it
+    // carries some. True whatever the result.
+    bool decodeFlowerGiveInfoData(std::string content);
+    // A ranking page appended, last entry first, to the flower store's current list; the three
+    // no-more marks are cleared first, also when the content is empty.
+    bool decodeFlowerProtoData(std::string content);
+    void decodeFriendInfo(FriendInfoBuf& source, FriendInfo* info);
+    void decodeFriendRecommendInfo(FriendInfoBuf& source, FriendRecommendInfo* info);
 
     // Replies parsed here and bound by their holder: false, with the log line, for empty or
     // unreadable content, which leaves the holder as it was; else what the holder's binding gives.
@@ -235,10 +281,15 @@ public:
     std::int32_t continueLoginDay = 0;
     std::int32_t remainDrawCount = 0;
 
+    // The flower-giving options; read directly.
+    FlowerGiveInfo* flowerGiveInfo = nullptr;
+
 private:
     MysteryMallData* mysteryMallData = nullptr;
     ActivityData* activityData = nullptr;
     ArenaData* arenaData = nullptr;
+    FlowerStore* flowerStore = nullptr;
+    FriendData* friendData = nullptr;
     StuntData* stuntData = nullptr;
     MainData* mainData = nullptr;
     GameBattle* battle = nullptr;

@@ -52,6 +52,7 @@ constexpr int SessionService = RequestEnum_Command_SessionService;
 constexpr int VipService = RequestEnum_Command_VipService;
 constexpr int MysteriousShopService = RequestEnum_Command_MysteriousShopService;
 constexpr int Gift = RequestEnum_Command_Gift;
+constexpr int FriendSerivice = RequestEnum_Command_FriendSerivice;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -705,6 +706,43 @@ const std::vector<Leg> kVeteranLegs = {
          {"code_closed", 4150, {}, nullptr, Tap{4200, 430, 35}},
          {"more_again", 4500, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{4550, 440, 60}},
          {"hub", 4850, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The more menu's friends button opens the friend hub; 凌霄's card gives him a rose after the
+    // check's question, the flower ranking shows the total and the male list, and the returns go
+    // back through the flowers, the card and the hub to the more menu, whose close shows the hub.
+    {"friends",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 539}},
+         {"friends", 600, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{650, 240, 305}},
+         {"card", 900, {}, "Layer/Haoyou_03 as FriendDetailItem", Tap{950, 380, 520}},
+         {"flowers", 1200, {FriendSerivice}, "Layer/SongHua as FlowerGive", Tap{1250, 90, 515}},
+         {"confirm", 1500, {FriendSerivice}, "Part/SendFlowerConfirm as FlowerGiveConfirm", Tap{1550, 160, 415}},
+         {"given", 1595, {FriendSerivice}, nullptr, Tap{1800, 240, 590}},
+         {"ranking", 2100, {FriendSerivice}, "Layer/XianHuaBang as TopFlower", Tap{2150, 240, 100}},
+         {"male", 2400, {FriendSerivice}, nullptr, Tap{2450, 430, 30}},
+         {"flowers_again", 2750, {FriendSerivice}, "Layer/SongHua as FlowerGive", Tap{2800, 430, 30}},
+         {"card_again", 3050, {}, "Layer/Haoyou_03 as FriendDetailItem", Tap{3100, 430, 30}},
+         {"friends_again", 3400, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{3450, 430, 30}},
+         {"more_again", 3750, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{3800, 440, 60}},
+         {"hub", 4100, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The friend hub's fast add lists three players and 青萝 is added; the return opens the hub,
+    // whose blacklist tab lists two players; 黑风's card closes back to the blacklist tab, and the
+    // hub's return goes to the more menu, whose close shows the hub.
+    {"friend_recommend",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 539}},
+         {"friends", 600, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{650, 370, 600}},
+         {"recommend", 900, {FriendSerivice}, "Layer/Haoyou_02 as FriendRecommend", Tap{950, 240, 360}},
+         {"added", 995, {FriendSerivice}, nullptr, Tap{1200, 430, 30}},
+         {"friends_again", 1500, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{1550, 290, 215}},
+         {"blacklist", 1800, {FriendSerivice}, nullptr, Tap{1850, 240, 305}},
+         {"blacklist_card", 2100, {}, "Layer/Haoyou_04 as BlackListDetailItem", Tap{2150, 240, 590}},
+         {"blacklist_again", 2450, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{2500, 430, 30}},
+         {"more_again", 2800, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2850, 440, 60}},
+         {"hub", 3150, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

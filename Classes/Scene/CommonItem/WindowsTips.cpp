@@ -5,6 +5,7 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "Data/GameDataManager.h"
+#include "Scene/CommonItem/MainRequestTarget.h"
 #include "Scene/CommonItem/UpdateOfferTarget.h"
 #include "Scene/Login/LoginUtil.h"
 
@@ -78,6 +79,9 @@ void WindowsTips::onSurePressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
     if (m_Type == kTypeChannelLogin) LoginUtil::toManualLoginLayer();
+    if (m_Type == kTypeMainRequest) {
+        if (auto* asker = dynamic_cast<MainRequestTarget*>(m_Target.get())) asker->requestMain();
+    }
     if (m_Type == kTypeGodHeadUpgrade && m_SureAction) m_SureAction();
     if (m_Type == kTypeUpdateDownload) {
         // A forced update has no way past it: the box closes only as the download starts.

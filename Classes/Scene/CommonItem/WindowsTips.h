@@ -29,6 +29,8 @@ public:
 
     // Follow-up types of the confirm button.
     enum : int {
+        // The pop-up beneath asks its screen for fresh data (MainRequestTarget).
+        kTypeMainRequest = 0,
         // The application update: the target downloads the package.
         kTypeUpdateDownload = 1,
         kTypeNone = 2,

@@ -47,6 +47,10 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
         break;
     case kArenaBuyCoolTime:
     case kArenaBuyFightCount:
+    case kFriendAddToBlackList:
+    case kFriendDelete:
+    case kBlackListCancel:
+    case kBlackListDeleteFriend:
     case kHeroPartnerExit:
     case kMysteryMallRefreshOne:
     case kMysteryMallRefreshAll:

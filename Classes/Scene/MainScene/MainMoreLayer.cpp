@@ -170,6 +170,14 @@ void MainMoreLayer::onGiftPressed(engine::Ref*, unsigned int)
     HttpConnectManager::shareConnectManager()->sendGiftListRequest(this);
 }
 
+void MainMoreLayer::onFriendsPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_Command = RequestEnum_Command_FriendSerivice;
+    HttpConnectManager::shareConnectManager()->sendFriendListRequest(this, 1);
+}
+
 void MainMoreLayer::onClosePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
@@ -207,6 +215,14 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Gift, header)) return;
         if (!GameDataManager::shareManager()->getGiftDataManager()->decodeGiftListProtoData(content)) return;
         ScenesManager::shareManage()->showGiftScene(); // replaces this menu
+        break;
+    case RequestEnum_Command_FriendSerivice:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_FriendSerivice,
+                                                                              header)) {
+            return;
+        }
+        if (!GameDataManager::shareManager()->decodeFriendProtoData(content)) return;
+        ScenesManager::shareManage()->showFriendScene(); // replaces this menu
         break;
     default: break;
     }
@@ -317,7 +333,8 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .control("onRealmButtonPressed", &MainMoreLayer::onRealmButtonPressed)
                                   .control("onSetPressed", &MainMoreLayer::onSetPressed)
                                   .control("onSynthesisPressed", &MainMoreLayer::onSynthesisPressed)
-                                  .control("onGiftPressed", &MainMoreLayer::onGiftPressed);
+                                  .control("onGiftPressed", &MainMoreLayer::onGiftPressed)
+                                  .control("onFriendsPressed", &MainMoreLayer::onFriendsPressed);
     return table;
 }
 

@@ -56,10 +56,12 @@ public:
     void onSynthesisPressed(engine::Ref* sender, unsigned int controlEvent);
     // The gift button asks for the gift list and opens the gift screen on the reply.
     void onGiftPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The friends button asks for friend list page 1 and opens the friend hub on the reply.
+    void onFriendsPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
-    // Replies of the command last sent; a good formation, realm, synthesis or gift reply replaces this menu (this may be
-    // freed at the end of the frame). Failures show the message box.
+    // Replies of the command last sent; a good formation, realm, synthesis, gift or friend-list reply
+    // replaces this menu (this may be freed at the end of the frame). Failures show the message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
