@@ -279,7 +279,9 @@ TEST_F(SynthesisCardSceneTest, ARowRecycledUnderItsOpenBoxStaysAliveAndExchanges
 
     answer(kSynthesize, kWhite, 0, synthesized(kWhite, SythesisEnum_SythesisResultType_Success, "done"));
     exchange(rowAt(cards, 0));
-    ASSERT_TRUE(stepUntil([&] { return requestsOf(kSynthesis) == 3; }));
+    // At least: the exchange's reply asks for the list again, which may reach the server before
+    // the next look on a loaded machine.
+    ASSERT_TRUE(stepUntil([&] { return requestsOf(kSynthesis) >= 3; }));
     EXPECT_EQ("v0", synthesisRequest(2).synthesisid());
 }
 
