@@ -272,18 +272,9 @@ void CopyEnterMessage::onSubItemsPriorityUpdate(float)
 const engine::LayoutBindingTable& CopyEnterMessage::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<CopyEnterMessage>()
-                                  .member("m_GetGoods1", &CopyEnterMessage::m_GetGoods1)
-                                  .member("m_GetGoods2", &CopyEnterMessage::m_GetGoods2)
-                                  .member("m_GetGoods3", &CopyEnterMessage::m_GetGoods3)
-                                  .member("m_GetGoods4", &CopyEnterMessage::m_GetGoods4)
-                                  .member("m_GetGoodsBG1", &CopyEnterMessage::m_GetGoodsBG1)
-                                  .member("m_GetGoodsBG2", &CopyEnterMessage::m_GetGoodsBG2)
-                                  .member("m_GetGoodsBG3", &CopyEnterMessage::m_GetGoodsBG3)
-                                  .member("m_GetGoodsBG4", &CopyEnterMessage::m_GetGoodsBG4)
-                                  .member("m_GetGoodsCount1", &CopyEnterMessage::m_GetGoodsCount1)
-                                  .member("m_GetGoodsCount2", &CopyEnterMessage::m_GetGoodsCount2)
-                                  .member("m_GetGoodsCount3", &CopyEnterMessage::m_GetGoodsCount3)
-                                  .member("m_GetGoodsCount4", &CopyEnterMessage::m_GetGoodsCount4)
+                                  .row("m_GetGoods", &CopyEnterMessage::m_GetGoods, 1)
+                                  .row("m_GetGoodsBG", &CopyEnterMessage::m_GetGoodsBG, 1)
+                                  .row("m_GetGoodsCount", &CopyEnterMessage::m_GetGoodsCount, 1)
                                   .member("m_Level", &CopyEnterMessage::m_Level)
                                   .member("m_Name", &CopyEnterMessage::m_Name)
                                   .member("m_CombPower", &CopyEnterMessage::m_CombPower)
@@ -302,9 +293,9 @@ const engine::LayoutBindingTable& CopyEnterMessage::layoutBindings() const
 
 void CopyEnterMessage::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_GoodsPictures = presentNodes({m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4});
-    m_GoodsFrames = presentNodes({m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4});
-    m_GoodsCounts = presentNodes({m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4});
+    m_GoodsPictures = presentNodes(m_GetGoods);
+    m_GoodsFrames = presentNodes(m_GetGoodsBG);
+    m_GoodsCounts = presentNodes(m_GetGoodsCount);
     hideGoods(m_GoodsPictures, m_GoodsFrames, m_GoodsCounts);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <array>
 #include <string>
 
 class CopyDataManager;
@@ -89,18 +90,9 @@ private:
     // The raid's progress when it runs or has results, else its setup, for this checkpoint.
     void showRaidScreen();
 
-    engine::Retained<engine::Sprite> m_GetGoods1;
-    engine::Retained<engine::Sprite> m_GetGoods2;
-    engine::Retained<engine::Sprite> m_GetGoods3;
-    engine::Retained<engine::Sprite> m_GetGoods4;
-    engine::Retained<engine::Sprite> m_GetGoodsBG1;
-    engine::Retained<engine::Sprite> m_GetGoodsBG2;
-    engine::Retained<engine::Sprite> m_GetGoodsBG3;
-    engine::Retained<engine::Sprite> m_GetGoodsBG4;
-    engine::Retained<engine::Label> m_GetGoodsCount1;
-    engine::Retained<engine::Label> m_GetGoodsCount2;
-    engine::Retained<engine::Label> m_GetGoodsCount3;
-    engine::Retained<engine::Label> m_GetGoodsCount4;
+    std::array<engine::Retained<engine::Sprite>, 4> m_GetGoods;
+    std::array<engine::Retained<engine::Sprite>, 4> m_GetGoodsBG;
+    std::array<engine::Retained<engine::Label>, 4> m_GetGoodsCount;
     engine::Retained<engine::Label> m_Level;
     engine::Retained<engine::Label> m_Name;
     engine::Retained<engine::Label> m_CombPower;

@@ -1,11 +1,16 @@
 #pragma once
 
-class CopyGetGoods;
+#include "engine/base/Array.h"
+#include "engine/base/Retained.h"
+#include "engine/base/RetainedRow.h"
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
+class CopyGetGoods;
+
 namespace engine {
-class Array;
 class Node;
 } // namespace engine
 
@@ -19,3 +24,10 @@ void showGoodsInSlot(const CopyGetGoods& goods, int slot, engine::Array* picture
                      engine::Array* counts);
 // A new array of the nodes the layout bound, in the given order, skipping the missing ones.
 engine::Array* presentNodes(std::initializer_list<engine::Node*> nodes);
+template <class M, std::size_t N>
+engine::Array* presentNodes(const std::array<engine::Retained<M>, N>& row)
+{
+    engine::Array* list = engine::Array::create();
+    if (list) engine::appendPresent(*list, row);
+    return list;
+}

@@ -52,20 +52,16 @@ const engine::LayoutBindingTable& CopyItem::layoutBindings() const
                                   .member("m_HeroImage", &CopyItem::m_HeroImage)
                                   .member("m_CopyBG", &CopyItem::m_CopyBG)
                                   .member("m_CopyNameBG", &CopyItem::m_CopyNameBG)
-                                  .member("m_Star1", &CopyItem::m_Star1)
-                                  .member("m_Star2", &CopyItem::m_Star2)
-                                  .member("m_Star3", &CopyItem::m_Star3)
-                                  .member("m_StarBG1", &CopyItem::m_StarBG1)
-                                  .member("m_StarBG2", &CopyItem::m_StarBG2)
-                                  .member("m_StarBG3", &CopyItem::m_StarBG3)
+                                  .row("m_Star", &CopyItem::m_Star, 1)
+                                  .row("m_StarBG", &CopyItem::m_StarBG, 1)
                                   .member("m_BackContent", &CopyItem::m_BackContent);
     return table;
 }
 
 void CopyItem::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_Stars = presentNodes({m_Star1, m_Star2, m_Star3});
-    m_StarBackgrounds = presentNodes({m_StarBG1, m_StarBG2, m_StarBG3});
+    m_Stars = presentNodes(m_Star);
+    m_StarBackgrounds = presentNodes(m_StarBG);
     hideStar();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
+
 namespace engine {
 class Label;
 class NineSliceSprite;
@@ -39,12 +41,8 @@ public:
     engine::Retained<engine::Sprite> m_HeroImage;
     engine::Retained<engine::Sprite> m_CopyBG;
     engine::Retained<engine::Sprite> m_CopyNameBG;
-    engine::Retained<engine::Sprite> m_Star1;
-    engine::Retained<engine::Sprite> m_Star2;
-    engine::Retained<engine::Sprite> m_Star3;
-    engine::Retained<engine::Sprite> m_StarBG1;
-    engine::Retained<engine::Sprite> m_StarBG2;
-    engine::Retained<engine::Sprite> m_StarBG3;
+    std::array<engine::Retained<engine::Sprite>, 3> m_Star;
+    std::array<engine::Retained<engine::Sprite>, 3> m_StarBG;
     engine::Retained<engine::NineSliceSprite> m_BackContent;
 
 protected:

@@ -22,6 +22,7 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RetainedRow.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -255,31 +256,18 @@ const engine::LayoutBindingTable& SynthetizeSubLayer::layoutBindings() const
                                   .member("m_Money", &SynthetizeSubLayer::m_Money)
                                   .member("m_Synthetize", &SynthetizeSubLayer::m_Synthetize)
                                   .member("m_LevelTips", &SynthetizeSubLayer::m_LevelTips)
-                                  .member("m_NeedItemSprite0", &SynthetizeSubLayer::m_NeedItemSprite0)
-                                  .member("m_NeedItemSprite1", &SynthetizeSubLayer::m_NeedItemSprite1)
-                                  .member("m_NeedItemSprite2", &SynthetizeSubLayer::m_NeedItemSprite2)
-                                  .member("m_NeedItemSprite3", &SynthetizeSubLayer::m_NeedItemSprite3)
-                                  .member("m_NeedItemSprite4", &SynthetizeSubLayer::m_NeedItemSprite4)
-                                  .member("m_NeedItemBGSprite0", &SynthetizeSubLayer::m_NeedItemBGSprite0)
-                                  .member("m_NeedItemBGSprite1", &SynthetizeSubLayer::m_NeedItemBGSprite1)
-                                  .member("m_NeedItemBGSprite2", &SynthetizeSubLayer::m_NeedItemBGSprite2)
-                                  .member("m_NeedItemBGSprite3", &SynthetizeSubLayer::m_NeedItemBGSprite3)
-                                  .member("m_NeedItemBGSprite4", &SynthetizeSubLayer::m_NeedItemBGSprite4)
-                                  .member("m_NeedItemCount0", &SynthetizeSubLayer::m_NeedItemCount0)
-                                  .member("m_NeedItemCount1", &SynthetizeSubLayer::m_NeedItemCount1)
-                                  .member("m_NeedItemCount2", &SynthetizeSubLayer::m_NeedItemCount2)
-                                  .member("m_NeedItemCount3", &SynthetizeSubLayer::m_NeedItemCount3)
-                                  .member("m_NeedItemCount4", &SynthetizeSubLayer::m_NeedItemCount4)
+                                  .row("m_NeedItemSprite", &SynthetizeSubLayer::m_NeedItemSprite, 0)
+                                  .row("m_NeedItemBGSprite", &SynthetizeSubLayer::m_NeedItemBGSprite, 0)
+                                  .row("m_NeedItemCount", &SynthetizeSubLayer::m_NeedItemCount, 0)
                                   .control("onSynthetizePressed", &SynthetizeSubLayer::onSynthetizePressed);
     return table;
 }
 
 void SynthetizeSubLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_SlotPictures = {m_NeedItemSprite0, m_NeedItemSprite1, m_NeedItemSprite2, m_NeedItemSprite3, m_NeedItemSprite4};
-    m_SlotBackgrounds = {m_NeedItemBGSprite0, m_NeedItemBGSprite1, m_NeedItemBGSprite2, m_NeedItemBGSprite3,
-                         m_NeedItemBGSprite4};
-    m_SlotCounts = {m_NeedItemCount0, m_NeedItemCount1, m_NeedItemCount2, m_NeedItemCount3, m_NeedItemCount4};
+    m_SlotPictures = engine::pointersOf(m_NeedItemSprite);
+    m_SlotBackgrounds = engine::pointersOf(m_NeedItemBGSprite);
+    m_SlotCounts = engine::pointersOf(m_NeedItemCount);
 }
 
 void SynthetizeSubLayer::registerWithTouchDispatcher()

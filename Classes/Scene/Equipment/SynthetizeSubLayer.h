@@ -113,21 +113,9 @@ private:
     engine::Retained<engine::Label> m_Money;
     engine::Retained<engine::ControlButton> m_Synthetize;
     engine::Retained<engine::Label> m_LevelTips;
-    engine::Retained<engine::Sprite> m_NeedItemSprite0;
-    engine::Retained<engine::Sprite> m_NeedItemSprite1;
-    engine::Retained<engine::Sprite> m_NeedItemSprite2;
-    engine::Retained<engine::Sprite> m_NeedItemSprite3;
-    engine::Retained<engine::Sprite> m_NeedItemSprite4;
-    engine::Retained<engine::Sprite> m_NeedItemBGSprite0;
-    engine::Retained<engine::Sprite> m_NeedItemBGSprite1;
-    engine::Retained<engine::Sprite> m_NeedItemBGSprite2;
-    engine::Retained<engine::Sprite> m_NeedItemBGSprite3;
-    engine::Retained<engine::Sprite> m_NeedItemBGSprite4;
-    engine::Retained<engine::Label> m_NeedItemCount0;
-    engine::Retained<engine::Label> m_NeedItemCount1;
-    engine::Retained<engine::Label> m_NeedItemCount2;
-    engine::Retained<engine::Label> m_NeedItemCount3;
-    engine::Retained<engine::Label> m_NeedItemCount4;
+    std::array<engine::Retained<engine::Sprite>, 5> m_NeedItemSprite;
+    std::array<engine::Retained<engine::Sprite>, 5> m_NeedItemBGSprite;
+    std::array<engine::Retained<engine::Label>, 5> m_NeedItemCount;
     // The slots' members in slot order, borrowed from the members above.
     std::array<engine::Sprite*, kSlotCount> m_SlotPictures{};
     std::array<engine::Sprite*, kSlotCount> m_SlotBackgrounds{};

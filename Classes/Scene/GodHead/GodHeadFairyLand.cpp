@@ -6,6 +6,7 @@
 #include "Scene/GodHead/GodHeadTools.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RetainedRow.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -39,7 +40,7 @@ GodHeadFairyLand::~GodHeadFairyLand()
 void GodHeadFairyLand::onLayoutRead()
 {
     GodHeadTools::appendPresent(spriteList, {m_Sea, m_Square, m_Fuso, m_KunLun, m_PengLai});
-    GodHeadTools::appendPresent(countList, m_Time);
+    engine::appendPresent(*countList, m_Time);
 }
 
 void GodHeadFairyLand::updateFairyLand()

@@ -68,7 +68,7 @@ int GodHeadPackage::pageCountOf(const GodHeadData& data)
 
 void GodHeadPackage::onLayoutRead()
 {
-    GodHeadTools::appendPresent(backgroundList, m_BGSprite);
+    engine::appendPresent(*backgroundList, m_BGSprite);
     collectRow(spriteList, nameList, nameBGList);
     GodHeadTools::startRolling(spriteList, actionList);
     buildDots(pageCountOf(*m_Data));

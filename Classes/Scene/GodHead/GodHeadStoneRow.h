@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Scene/GodHead/GodHeadTools.h"
-
 #include "engine/base/Array.h"
 #include "engine/base/Retained.h"
+#include "engine/base/RetainedRow.h"
 #include "engine/layout/LayoutBindings.h"
 
 #include <array>
@@ -38,8 +37,8 @@ struct GodHeadStoneRow {
     // Appends the bound widgets to the lists in slot order, skipping the ones the layout lacks.
     void collectRow(engine::Array* pictureList, engine::Array* nameList, engine::Array* nameBackgroundList) const
     {
-        GodHeadTools::appendPresent(pictureList, pictures);
-        GodHeadTools::appendPresent(nameList, names);
-        GodHeadTools::appendPresent(nameBackgroundList, nameBackgrounds);
+        engine::appendPresent(*pictureList, pictures);
+        engine::appendPresent(*nameList, names);
+        engine::appendPresent(*nameBackgroundList, nameBackgrounds);
     }
 };

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "engine/base/Array.h"
 #include "engine/base/Color.h"
 #include "engine/base/Point.h"
-#include "engine/base/Retained.h"
 
-#include <array>
-#include <cstddef>
 #include <initializer_list>
 
 namespace engine {
@@ -34,13 +30,6 @@ public:
     static void showPlayerValues(engine::Label* coupon, engine::Label* shenbi, engine::Label* fragments);
     // Appends the nodes in order, skipping the ones a layout did not bind.
     static void appendPresent(engine::Array* list, std::initializer_list<engine::Node*> nodes);
-    template <class M, std::size_t N>
-    static void appendPresent(engine::Array* list, const std::array<engine::Retained<M>, N>& row)
-    {
-        for (const auto& node : row) {
-            if (node) list->addObject(node.get());
-        }
-    }
     // Runs a new turning action on each picture of the list and keeps it in the action list.
     static void startRolling(engine::Array* pictures, engine::Array* actions);
 

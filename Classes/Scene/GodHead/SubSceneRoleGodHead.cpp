@@ -55,7 +55,7 @@ SubSceneRoleGodHead::~SubSceneRoleGodHead()
 
 void SubSceneRoleGodHead::onLayoutRead()
 {
-    GodHeadTools::appendPresent(backgroundList, m_RoleBGSprite);
+    engine::appendPresent(*backgroundList, m_RoleBGSprite);
     collectRow(spriteList, nameList, nameBGList);
     GodHeadTools::startRolling(spriteList, actionList);
 }

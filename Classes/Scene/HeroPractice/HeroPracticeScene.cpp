@@ -99,9 +99,7 @@ const engine::LayoutBindingTable& HeroPracticeScene::layoutBindings() const
 {
     using S = HeroPracticeScene;
     static const auto table = engine::LayoutBindings<S>()
-                                  .member("m_ShowAnim1", &S::m_ShowAnim1)
-                                  .member("m_ShowAnim2", &S::m_ShowAnim2)
-                                  .member("m_ShowAnim3", &S::m_ShowAnim3)
+                                  .row("m_ShowAnim", &S::m_ShowAnim, 1)
                                   .menu("onGetExpMenu", &S::onGetExpMenu)
                                   .menu("onGetMoneyMenu", &S::onGetMoneyMenu)
                                   .menu("onGetSoulMenu", &S::onGetSoulMenu);
@@ -122,7 +120,7 @@ void HeroPracticeScene::createPlaceItems()
 
 void HeroPracticeScene::addShowAnimations()
 {
-    for (engine::Sprite* marker : {m_ShowAnim1.get(), m_ShowAnim2.get(), m_ShowAnim3.get()}) {
+    for (engine::Sprite* marker : {m_ShowAnim[0].get(), m_ShowAnim[1].get(), m_ShowAnim[2].get()}) {
         engine::Node* animation = LayoutLoader::loadLayoutToNode(kAnimationPath);
         if (!animation) continue;
         if (marker) {

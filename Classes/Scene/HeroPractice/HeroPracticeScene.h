@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <vector>
 
 class HeroPracticeSceneItem;
@@ -60,9 +61,7 @@ private:
     void createPlaceItems();
     void addShowAnimations();
 
-    engine::Retained<engine::Sprite> m_ShowAnim1;
-    engine::Retained<engine::Sprite> m_ShowAnim2;
-    engine::Retained<engine::Sprite> m_ShowAnim3;
+    std::array<engine::Retained<engine::Sprite>, 3> m_ShowAnim;
     // Children of this screen.
     std::vector<HeroPracticeSceneItem*> m_PlaceItems;
     bool m_PlacesMade = false;

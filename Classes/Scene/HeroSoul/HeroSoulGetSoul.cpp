@@ -17,6 +17,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/base/Array.h"
 #include "engine/base/RandomSource.h"
+#include "engine/base/RetainedRow.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -465,8 +466,7 @@ void HeroSoulGetSoul::onEnter()
         m_AmountLabels[slot] = amount;
         addChild(amount);
     }
-    const engine::Sprite* places[kPlaceCount] = {m_ShowStar1, m_ShowStar2, m_ShowStar3, m_ShowStar4,
-                                                 m_ShowStar5, m_ShowStar6, m_ShowStar7, m_ShowStar8};
+    const auto places = engine::pointersOf(m_ShowStar);
     for (std::size_t place = 0; place < m_PlacePositions.size(); ++place) {
         if (places[place]) m_PlacePositions[place] = places[place]->getPosition();
     }
@@ -508,14 +508,7 @@ const engine::LayoutBindingTable& HeroSoulGetSoul::layoutBindings() const
                                   .member("m_starPlace8", &HeroSoulGetSoul::m_starPlace8)
                                   .member("m_starPlace9", &HeroSoulGetSoul::m_starPlace9)
                                   .member("m_starPlace10", &HeroSoulGetSoul::m_starPlace10)
-                                  .member("m_ShowStar1", &HeroSoulGetSoul::m_ShowStar1)
-                                  .member("m_ShowStar2", &HeroSoulGetSoul::m_ShowStar2)
-                                  .member("m_ShowStar3", &HeroSoulGetSoul::m_ShowStar3)
-                                  .member("m_ShowStar4", &HeroSoulGetSoul::m_ShowStar4)
-                                  .member("m_ShowStar5", &HeroSoulGetSoul::m_ShowStar5)
-                                  .member("m_ShowStar6", &HeroSoulGetSoul::m_ShowStar6)
-                                  .member("m_ShowStar7", &HeroSoulGetSoul::m_ShowStar7)
-                                  .member("m_ShowStar8", &HeroSoulGetSoul::m_ShowStar8)
+                                  .row("m_ShowStar", &HeroSoulGetSoul::m_ShowStar, 1)
                                   .member("m_SelectTrue", &HeroSoulGetSoul::m_SelectTrue)
                                   .member("m_OnTenButton", &HeroSoulGetSoul::m_OnTenButton)
                                   .member("m_OnStarSoulButton", &HeroSoulGetSoul::m_OnStarSoulButton)

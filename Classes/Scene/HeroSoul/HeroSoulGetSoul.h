@@ -132,14 +132,7 @@ private:
     engine::Retained<engine::Sprite> m_starPlace8;
     engine::Retained<engine::Sprite> m_starPlace9;
     engine::Retained<engine::Sprite> m_starPlace10;
-    engine::Retained<engine::Sprite> m_ShowStar1;
-    engine::Retained<engine::Sprite> m_ShowStar2;
-    engine::Retained<engine::Sprite> m_ShowStar3;
-    engine::Retained<engine::Sprite> m_ShowStar4;
-    engine::Retained<engine::Sprite> m_ShowStar5;
-    engine::Retained<engine::Sprite> m_ShowStar6;
-    engine::Retained<engine::Sprite> m_ShowStar7;
-    engine::Retained<engine::Sprite> m_ShowStar8;
+    std::array<engine::Retained<engine::Sprite>, 8> m_ShowStar;
     engine::Retained<engine::Sprite> m_SelectTrue;
     engine::Retained<engine::ControlButton> m_OnTenButton;
     engine::Retained<engine::ControlButton> m_OnStarSoulButton;

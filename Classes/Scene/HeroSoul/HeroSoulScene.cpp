@@ -19,6 +19,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/RetainedRow.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -428,7 +429,8 @@ void HeroSoulScene::onEnter()
     setZOrder(kScreenZOrder);
     engine::Layer::onEnter();
     m_ListBusy = true;
-    m_StarList = {m_Star1, m_Star2, m_Star3, m_Star4, m_Star5};
+    const auto stars = engine::pointersOf(m_Star);
+    m_StarList.assign(stars.begin(), stars.end());
     HeroSoulMessageCell* sizer = HeroSoulMessageCellLoader::load();
     if (!sizer || !shop()) {
         leaveForMainScene();
@@ -497,11 +499,7 @@ const engine::LayoutBindingTable& HeroSoulScene::layoutBindings() const
                                   .member("m_ShowHeroSkill", &HeroSoulScene::m_ShowHeroSkill)
                                   .member("m_Progress", &HeroSoulScene::m_Progress)
                                   .member("m_ShowHeroIamge", &HeroSoulScene::m_ShowHeroIamge)
-                                  .member("m_Star1", &HeroSoulScene::m_Star1)
-                                  .member("m_Star2", &HeroSoulScene::m_Star2)
-                                  .member("m_Star3", &HeroSoulScene::m_Star3)
-                                  .member("m_Star4", &HeroSoulScene::m_Star4)
-                                  .member("m_Star5", &HeroSoulScene::m_Star5)
+                                  .row("m_Star", &HeroSoulScene::m_Star, 1)
                                   .member("m_HeroMessageBG", &HeroSoulScene::m_HeroMessageBG)
                                   .member("m_PopularityLevelTar", &HeroSoulScene::m_PopularityLevelTar)
                                   .member("m_PopularityLevelCao", &HeroSoulScene::m_PopularityLevelCao)

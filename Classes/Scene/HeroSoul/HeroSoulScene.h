@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <vector>
 
 class CUITableView;
@@ -121,11 +122,7 @@ private:
     engine::Retained<engine::Label> m_ShowHeroSkill;
     engine::Retained<engine::Label> m_Progress;
     engine::Retained<engine::Sprite> m_ShowHeroIamge;
-    engine::Retained<engine::Sprite> m_Star1;
-    engine::Retained<engine::Sprite> m_Star2;
-    engine::Retained<engine::Sprite> m_Star3;
-    engine::Retained<engine::Sprite> m_Star4;
-    engine::Retained<engine::Sprite> m_Star5;
+    std::array<engine::Retained<engine::Sprite>, 5> m_Star;
     engine::Retained<engine::NineSliceSprite> m_HeroMessageBG;
     engine::Retained<engine::NineSliceSprite> m_PopularityLevelTar;
     engine::Retained<engine::NineSliceSprite> m_PopularityLevelCao;

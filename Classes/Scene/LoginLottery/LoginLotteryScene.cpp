@@ -16,6 +16,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
+#include "engine/base/RetainedRow.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
@@ -46,8 +47,7 @@ LoginLotteryScene* LoginLotteryScene::create()
 
 std::array<engine::MenuItemImage*, LoginLotteryScene::kCardCount> LoginLotteryScene::cards() const
 {
-    return {m_GoodsItem1, m_GoodsItem2, m_GoodsItem3, m_GoodsItem4, m_GoodsItem5,
-            m_GoodsItem6, m_GoodsItem7, m_GoodsItem8, m_GoodsItem9};
+    return engine::pointersOf(m_GoodsItem);
 }
 
 void LoginLotteryScene::onMenuItemPressed(engine::Ref* sender)
@@ -176,15 +176,7 @@ void LoginLotteryScene::onExit()
 const engine::LayoutBindingTable& LoginLotteryScene::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<LoginLotteryScene>()
-                                  .member("m_GoodsItem1", &LoginLotteryScene::m_GoodsItem1)
-                                  .member("m_GoodsItem2", &LoginLotteryScene::m_GoodsItem2)
-                                  .member("m_GoodsItem3", &LoginLotteryScene::m_GoodsItem3)
-                                  .member("m_GoodsItem4", &LoginLotteryScene::m_GoodsItem4)
-                                  .member("m_GoodsItem5", &LoginLotteryScene::m_GoodsItem5)
-                                  .member("m_GoodsItem6", &LoginLotteryScene::m_GoodsItem6)
-                                  .member("m_GoodsItem7", &LoginLotteryScene::m_GoodsItem7)
-                                  .member("m_GoodsItem8", &LoginLotteryScene::m_GoodsItem8)
-                                  .member("m_GoodsItem9", &LoginLotteryScene::m_GoodsItem9)
+                                  .row("m_GoodsItem", &LoginLotteryScene::m_GoodsItem, 1)
                                   .member("closeItem", &LoginLotteryScene::closeItem)
                                   .member("m_RemainCount", &LoginLotteryScene::m_RemainCount)
                                   .member("m_LoginDay", &LoginLotteryScene::m_LoginDay)

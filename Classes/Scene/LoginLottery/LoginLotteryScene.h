@@ -73,15 +73,7 @@ private:
     void turnCard(int index, float delay);
     void showRemaining();
 
-    engine::Retained<engine::MenuItemImage> m_GoodsItem1;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem2;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem3;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem4;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem5;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem6;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem7;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem8;
-    engine::Retained<engine::MenuItemImage> m_GoodsItem9;
+    std::array<engine::Retained<engine::MenuItemImage>, 9> m_GoodsItem;
     engine::Retained<engine::ControlButton> closeItem;
     engine::Retained<engine::Label> m_RemainCount;
     engine::Retained<engine::Label> m_LoginDay;

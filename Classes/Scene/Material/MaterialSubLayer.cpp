@@ -65,13 +65,13 @@ void MaterialSubLayer::updateMaterialMessage(const MaterialPlace* place)
     engine::Sprite* picture = ToolsUtil::createSpriteFromPng(m_Data->materialSpriteId);
     if (m_Image && picture) m_Image->setDisplayFrame(picture->displayFrame());
     if (m_Name) m_Name->setString(m_Data->materialName.c_str());
-    if (m_Desc1) {
-        m_Desc1->setDimensions(engine::Size(kDescriptionWidth, 0));
-        m_Desc1->setString(m_Data->materialDescription.c_str());
+    if (m_Desc[0]) {
+        m_Desc[0]->setDimensions(engine::Size(kDescriptionWidth, 0));
+        m_Desc[0]->setString(m_Data->materialDescription.c_str());
     }
-    if (place && m_Desc2) {
-        m_Desc2->setDimensions(engine::Size(kPlaceWidth, 0));
-        m_Desc2->setString(place->desc.c_str());
+    if (place && m_Desc[1]) {
+        m_Desc[1]->setDimensions(engine::Size(kPlaceWidth, 0));
+        m_Desc[1]->setString(place->desc.c_str());
     }
 }
 
@@ -204,8 +204,7 @@ const engine::LayoutBindingTable& MaterialSubLayer::layoutBindings() const
                                   .member("m_ReturnMenu", &MaterialSubLayer::m_ReturnMenu)
                                   .member("m_Image", &MaterialSubLayer::m_Image)
                                   .member("m_Name", &MaterialSubLayer::m_Name)
-                                  .member("m_Desc1", &MaterialSubLayer::m_Desc1)
-                                  .member("m_Desc2", &MaterialSubLayer::m_Desc2)
+                                  .row("m_Desc", &MaterialSubLayer::m_Desc, 1)
                                   .member("m_Get", &MaterialSubLayer::m_Get)
                                   .menu("onReturnPressed", &MaterialSubLayer::onReturnPressed)
                                   .control("onGetPressed", &MaterialSubLayer::onGetPressed);

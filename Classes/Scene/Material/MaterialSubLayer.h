@@ -9,6 +9,8 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 
+#include <array>
+
 class MaterialData;
 class MaterialPlace;
 
@@ -73,8 +75,7 @@ private:
     engine::Retained<engine::Menu> m_ReturnMenu;
     engine::Retained<engine::Sprite> m_Image;
     engine::Retained<engine::Label> m_Name;
-    engine::Retained<engine::Label> m_Desc1;
-    engine::Retained<engine::Label> m_Desc2;
+    std::array<engine::Retained<engine::Label>, 2> m_Desc;
     engine::Retained<engine::ControlButton> m_Get;
 };
 

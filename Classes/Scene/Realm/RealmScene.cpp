@@ -20,6 +20,7 @@
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
+#include "engine/base/RetainedRow.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -134,10 +135,10 @@ void RealmScene::setMessage(int row)
         return;
     }
     m_ShownLevel = config->realmLevel;
-    setText(m_RealmPoint1, std::to_string(record->exp));
+    setText(m_RealmPoint[0], std::to_string(record->exp));
     setText(m_Process, config->name);
     setText(m_Level, "Lv." + ToolsUtil::intToString(config->needLevel));
-    setText(m_RealmPoint2, ToolsUtil::intToString(config->needExp));
+    setText(m_RealmPoint[1], ToolsUtil::intToString(config->needExp));
     if (config->getAddPropertyCount() < 2) {
         goBackToHub();
         return;
@@ -151,8 +152,8 @@ void RealmScene::setMessage(int row)
     }
     DataInfoFile* texts = GameDataManager::shareManager()->getDataInfo();
     const bool loadedHere = texts->loadChineseInfoData();
-    showCondition(m_Condition1, GameDataManager::shareManager()->getPlayerInfo()->level >= config->needLevel);
-    showCondition(m_Condition2, record->exp >= config->needExp);
+    showCondition(m_Condition[0], GameDataManager::shareManager()->getPlayerInfo()->level >= config->needLevel);
+    showCondition(m_Condition[1], record->exp >= config->needExp);
     if (loadedHere) texts->releaseChineseInfoData();
     m_ShownRow = row;
     showStar();
@@ -397,7 +398,7 @@ void RealmScene::onExecuteHttpReceiveData(ResponseHeader header, std::string con
             return;
         }
         if (m_RealmTable) m_RealmTable->reloadData();
-        setText(m_RealmPoint1, std::to_string(record->exp));
+        setText(m_RealmPoint[0], std::to_string(record->exp));
         showStar();
         showButton();
         scrollRealmTable(selectedHero());
@@ -447,7 +448,8 @@ void RealmScene::onEnter()
     }
     addChild(m_AddAttribute);
     setZOrder(kScreenZOrder);
-    m_StarPlaces = {m_Star1, m_Star2, m_Star3, m_Star4, m_Star5};
+    const auto stars = engine::pointersOf(m_Star);
+    m_StarPlaces.assign(stars.begin(), stars.end());
 
     if (RealmFightResult* fight = m_Data->getRealmDataFightResultIndexAt(0)) {
         if (fight->shown) {
@@ -535,17 +537,11 @@ const engine::LayoutBindingTable& RealmScene::layoutBindings() const
                                   .member("m_ReturnMenu", &RealmScene::m_ReturnMenu)
                                   .member("m_ReturnMenuItem", &RealmScene::m_ReturnMenuItem)
                                   .member("m_AddAttrBG", &RealmScene::m_AddAttrBG)
-                                  .member("m_RealmPoint1", &RealmScene::m_RealmPoint1)
-                                  .member("m_RealmPoint2", &RealmScene::m_RealmPoint2)
+                                  .row("m_RealmPoint", &RealmScene::m_RealmPoint, 1)
                                   .member("m_Level", &RealmScene::m_Level)
                                   .member("m_Process", &RealmScene::m_Process)
-                                  .member("m_Condition1", &RealmScene::m_Condition1)
-                                  .member("m_Condition2", &RealmScene::m_Condition2)
-                                  .member("m_Star1", &RealmScene::m_Star1)
-                                  .member("m_Star2", &RealmScene::m_Star2)
-                                  .member("m_Star3", &RealmScene::m_Star3)
-                                  .member("m_Star4", &RealmScene::m_Star4)
-                                  .member("m_Star5", &RealmScene::m_Star5)
+                                  .row("m_Condition", &RealmScene::m_Condition, 1)
+                                  .row("m_Star", &RealmScene::m_Star, 1)
                                   .member("m_ReturnBG", &RealmScene::m_ReturnBG)
                                   .member("m_ContentBG", &RealmScene::m_ContentBG)
                                   .member("m_roleBG", &RealmScene::m_roleBG)

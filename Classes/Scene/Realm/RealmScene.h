@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -135,17 +136,11 @@ private:
     engine::Retained<engine::Menu> m_ReturnMenu;
     engine::Retained<engine::MenuItemImage> m_ReturnMenuItem;
     engine::Retained<engine::ColorLayer> m_AddAttrBG;
-    engine::Retained<engine::Label> m_RealmPoint1;
-    engine::Retained<engine::Label> m_RealmPoint2;
+    std::array<engine::Retained<engine::Label>, 2> m_RealmPoint;
     engine::Retained<engine::Label> m_Level;
     engine::Retained<engine::Label> m_Process;
-    engine::Retained<engine::Label> m_Condition1;
-    engine::Retained<engine::Label> m_Condition2;
-    engine::Retained<engine::Sprite> m_Star1;
-    engine::Retained<engine::Sprite> m_Star2;
-    engine::Retained<engine::Sprite> m_Star3;
-    engine::Retained<engine::Sprite> m_Star4;
-    engine::Retained<engine::Sprite> m_Star5;
+    std::array<engine::Retained<engine::Label>, 2> m_Condition;
+    std::array<engine::Retained<engine::Sprite>, 5> m_Star;
     engine::Retained<engine::Sprite> m_ReturnBG;
     engine::Retained<engine::NineSliceSprite> m_ContentBG;
     engine::Retained<engine::NineSliceSprite> m_roleBG;

@@ -143,13 +143,9 @@ const engine::LayoutBindingTable& TaskCompleteTips::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<TaskCompleteTips>()
                                   .member("m_TaskName", &TaskCompleteTips::m_TaskName)
-                                  .member("m_Star1", &TaskCompleteTips::m_Star1)
-                                  .member("m_Star2", &TaskCompleteTips::m_Star2)
-                                  .member("m_Star3", &TaskCompleteTips::m_Star3)
-                                  .member("m_AttributeImage1", &TaskCompleteTips::m_AttributeImage1)
-                                  .member("m_AttributeImage2", &TaskCompleteTips::m_AttributeImage2)
-                                  .member("m_AttributeAdd1", &TaskCompleteTips::m_AttributeAdd1)
-                                  .member("m_AttributeAdd2", &TaskCompleteTips::m_AttributeAdd2)
+                                  .row("m_Star", &TaskCompleteTips::m_Star, 1)
+                                  .row("m_AttributeImage", &TaskCompleteTips::m_AttributeImage, 1)
+                                  .row("m_AttributeAdd", &TaskCompleteTips::m_AttributeAdd, 1)
                                   .member("m_OnCloseMenu", &TaskCompleteTips::m_OnCloseMenu)
                                   .member("m_OnGetAwardButton", &TaskCompleteTips::m_OnGetAwardButton)
                                   .menu("onCloseMenu", &TaskCompleteTips::onCLoseMenu)
@@ -159,9 +155,9 @@ const engine::LayoutBindingTable& TaskCompleteTips::layoutBindings() const
 
 void TaskCompleteTips::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    starSprites = {m_Star1, m_Star2, m_Star3};
-    awardImages = {m_AttributeImage1, m_AttributeImage2};
-    awardCounts = {m_AttributeAdd1, m_AttributeAdd2};
+    starSprites = TaskViewUtil::groupOf(m_Star);
+    awardImages = TaskViewUtil::groupOf(m_AttributeImage);
+    awardCounts = TaskViewUtil::groupOf(m_AttributeAdd);
 }
 
 TaskCompleteTipsLoader* TaskCompleteTipsLoader::loader()

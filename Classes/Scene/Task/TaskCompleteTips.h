@@ -10,6 +10,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <array>
+
 class TaskDescData;
 
 namespace engine {
@@ -65,13 +67,9 @@ protected:
 
 private:
     engine::Retained<engine::Label> m_TaskName;
-    engine::Retained<engine::Sprite> m_Star1;
-    engine::Retained<engine::Sprite> m_Star2;
-    engine::Retained<engine::Sprite> m_Star3;
-    engine::Retained<engine::Sprite> m_AttributeImage1;
-    engine::Retained<engine::Sprite> m_AttributeImage2;
-    engine::Retained<engine::Label> m_AttributeAdd1;
-    engine::Retained<engine::Label> m_AttributeAdd2;
+    std::array<engine::Retained<engine::Sprite>, 3> m_Star;
+    std::array<engine::Retained<engine::Sprite>, 2> m_AttributeImage;
+    std::array<engine::Retained<engine::Label>, 2> m_AttributeAdd;
     engine::Retained<engine::Menu> m_OnCloseMenu;
     engine::Retained<engine::ControlButton> m_OnGetAwardButton;
     TaskViewUtil::Group starSprites;

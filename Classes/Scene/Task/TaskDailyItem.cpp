@@ -196,13 +196,9 @@ const engine::LayoutBindingTable& TaskDailyItem::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<TaskDailyItem>()
                                   .member("m_TaskName", &TaskDailyItem::m_TaskName)
-                                  .member("m_Star1", &TaskDailyItem::m_Star1)
-                                  .member("m_Star2", &TaskDailyItem::m_Star2)
-                                  .member("m_Star3", &TaskDailyItem::m_Star3)
-                                  .member("m_Attribute1", &TaskDailyItem::m_Attribute1)
-                                  .member("m_Attribute2", &TaskDailyItem::m_Attribute2)
-                                  .member("m_AttributeAdd1", &TaskDailyItem::m_AttributeAdd1)
-                                  .member("m_AttributeAdd2", &TaskDailyItem::m_AttributeAdd2)
+                                  .row("m_Star", &TaskDailyItem::m_Star, 1)
+                                  .row("m_Attribute", &TaskDailyItem::m_Attribute, 1)
+                                  .row("m_AttributeAdd", &TaskDailyItem::m_AttributeAdd, 1)
                                   .member("m_OnAlreadyTakeButton", &TaskDailyItem::m_OnAlreadyTakeButton)
                                   .member("m_OnTakeTaskButton", &TaskDailyItem::m_OnTakeTaskButton)
                                   .member("m_OnGetAwardButton", &TaskDailyItem::m_OnGetAwardButton)
@@ -217,9 +213,9 @@ const engine::LayoutBindingTable& TaskDailyItem::layoutBindings() const
 
 void TaskDailyItem::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    stars = {m_Star1, m_Star2, m_Star3};
-    attributes = {m_Attribute1, m_Attribute2};
-    attributeAdds = {m_AttributeAdd1, m_AttributeAdd2};
+    stars = TaskViewUtil::groupOf(m_Star);
+    attributes = TaskViewUtil::groupOf(m_Attribute);
+    attributeAdds = TaskViewUtil::groupOf(m_AttributeAdd);
 }
 
 TaskDailyItemLoader* TaskDailyItemLoader::loader()

@@ -12,6 +12,8 @@
 
 #include "TaskService.pb.h"
 
+#include <array>
+
 class TaskDataManager;
 
 namespace engine {
@@ -85,13 +87,9 @@ private:
     void redraw();
 
     engine::Retained<engine::Label> m_TaskName;
-    engine::Retained<engine::Sprite> m_Star1;
-    engine::Retained<engine::Sprite> m_Star2;
-    engine::Retained<engine::Sprite> m_Star3;
-    engine::Retained<engine::Sprite> m_Attribute1;
-    engine::Retained<engine::Sprite> m_Attribute2;
-    engine::Retained<engine::Label> m_AttributeAdd1;
-    engine::Retained<engine::Label> m_AttributeAdd2;
+    std::array<engine::Retained<engine::Sprite>, 3> m_Star;
+    std::array<engine::Retained<engine::Sprite>, 2> m_Attribute;
+    std::array<engine::Retained<engine::Label>, 2> m_AttributeAdd;
     engine::Retained<engine::ControlButton> m_OnAlreadyTakeButton;
     engine::Retained<engine::ControlButton> m_OnTakeTaskButton;
     engine::Retained<engine::ControlButton> m_OnGetAwardButton;

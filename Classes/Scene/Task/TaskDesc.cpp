@@ -453,24 +453,11 @@ const engine::LayoutBindingTable& TaskDesc::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<TaskDesc>()
                                   .member("m_TaskMonster", &TaskDesc::m_TaskMonster)
-                                  .member("m_GetGoodsBG1", &TaskDesc::m_GetGoodsBG1)
-                                  .member("m_GetGoodsBG2", &TaskDesc::m_GetGoodsBG2)
-                                  .member("m_GetGoodsBG3", &TaskDesc::m_GetGoodsBG3)
-                                  .member("m_GetGoodsBG4", &TaskDesc::m_GetGoodsBG4)
-                                  .member("m_GetGoods1", &TaskDesc::m_GetGoods1)
-                                  .member("m_GetGoods2", &TaskDesc::m_GetGoods2)
-                                  .member("m_GetGoods3", &TaskDesc::m_GetGoods3)
-                                  .member("m_GetGoods4", &TaskDesc::m_GetGoods4)
-                                  .member("m_GetGoodsCount1", &TaskDesc::m_GetGoodsCount1)
-                                  .member("m_GetGoodsCount2", &TaskDesc::m_GetGoodsCount2)
-                                  .member("m_GetGoodsCount3", &TaskDesc::m_GetGoodsCount3)
-                                  .member("m_GetGoodsCount4", &TaskDesc::m_GetGoodsCount4)
-                                  .member("m_Attribute1", &TaskDesc::m_Attribute1)
-                                  .member("m_Attribute2", &TaskDesc::m_Attribute2)
-                                  .member("m_Attribute3", &TaskDesc::m_Attribute3)
-                                  .member("m_AttributeAdd1", &TaskDesc::m_AttributeAdd1)
-                                  .member("m_AttributeAdd2", &TaskDesc::m_AttributeAdd2)
-                                  .member("m_AttributeAdd3", &TaskDesc::m_AttributeAdd3)
+                                  .row("m_GetGoodsBG", &TaskDesc::m_GetGoodsBG, 1)
+                                  .row("m_GetGoods", &TaskDesc::m_GetGoods, 1)
+                                  .row("m_GetGoodsCount", &TaskDesc::m_GetGoodsCount, 1)
+                                  .row("m_Attribute", &TaskDesc::m_Attribute, 1)
+                                  .row("m_AttributeAdd", &TaskDesc::m_AttributeAdd, 1)
                                   .member("m_TaskType", &TaskDesc::m_TaskType)
                                   .member("m_TaskName", &TaskDesc::m_TaskName)
                                   .member("m_TaskDetails", &TaskDesc::m_TaskDetails)
@@ -493,11 +480,11 @@ const engine::LayoutBindingTable& TaskDesc::layoutBindings() const
 
 void TaskDesc::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    goodsPictures = {m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4};
-    goodsBackgrounds = {m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4};
-    goodsCounts = {m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4};
-    attributePictures = {m_Attribute1, m_Attribute2, m_Attribute3};
-    attributeAmounts = {m_AttributeAdd1, m_AttributeAdd2, m_AttributeAdd3};
+    goodsPictures = TaskViewUtil::groupOf(m_GetGoods);
+    goodsBackgrounds = TaskViewUtil::groupOf(m_GetGoodsBG);
+    goodsCounts = TaskViewUtil::groupOf(m_GetGoodsCount);
+    attributePictures = TaskViewUtil::groupOf(m_Attribute);
+    attributeAmounts = TaskViewUtil::groupOf(m_AttributeAdd);
 }
 
 TaskDescLoader* TaskDescLoader::loader()

@@ -13,6 +13,7 @@
 
 #include "TaskService.pb.h"
 
+#include <array>
 #include <string>
 
 class TaskDataManager;
@@ -109,24 +110,11 @@ private:
     void showMonster(int spriteId);
 
     engine::Retained<engine::Sprite> m_TaskMonster;
-    engine::Retained<engine::Sprite> m_GetGoodsBG1;
-    engine::Retained<engine::Sprite> m_GetGoodsBG2;
-    engine::Retained<engine::Sprite> m_GetGoodsBG3;
-    engine::Retained<engine::Sprite> m_GetGoodsBG4;
-    engine::Retained<engine::Sprite> m_GetGoods1;
-    engine::Retained<engine::Sprite> m_GetGoods2;
-    engine::Retained<engine::Sprite> m_GetGoods3;
-    engine::Retained<engine::Sprite> m_GetGoods4;
-    engine::Retained<engine::Label> m_GetGoodsCount1;
-    engine::Retained<engine::Label> m_GetGoodsCount2;
-    engine::Retained<engine::Label> m_GetGoodsCount3;
-    engine::Retained<engine::Label> m_GetGoodsCount4;
-    engine::Retained<engine::Sprite> m_Attribute1;
-    engine::Retained<engine::Sprite> m_Attribute2;
-    engine::Retained<engine::Sprite> m_Attribute3;
-    engine::Retained<engine::Label> m_AttributeAdd1;
-    engine::Retained<engine::Label> m_AttributeAdd2;
-    engine::Retained<engine::Label> m_AttributeAdd3;
+    std::array<engine::Retained<engine::Sprite>, 4> m_GetGoodsBG;
+    std::array<engine::Retained<engine::Sprite>, 4> m_GetGoods;
+    std::array<engine::Retained<engine::Label>, 4> m_GetGoodsCount;
+    std::array<engine::Retained<engine::Sprite>, 3> m_Attribute;
+    std::array<engine::Retained<engine::Label>, 3> m_AttributeAdd;
     engine::Retained<engine::Label> m_TaskType;
     engine::Retained<engine::Label> m_TaskName;
     engine::Retained<engine::Label> m_TaskDetails;

@@ -279,16 +279,12 @@ void TaskItem::onExit()
 const engine::LayoutBindingTable& TaskItem::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<TaskItem>()
-                                  .member("m_Star1", &TaskItem::m_Star1)
-                                  .member("m_Star2", &TaskItem::m_Star2)
-                                  .member("m_Star3", &TaskItem::m_Star3)
-                                  .member("m_Attribute1", &TaskItem::m_Attribute1)
-                                  .member("m_Attribute2", &TaskItem::m_Attribute2)
+                                  .row("m_Star", &TaskItem::m_Star, 1)
+                                  .row("m_Attribute", &TaskItem::m_Attribute, 1)
                                   .member("m_GiftContent", &TaskItem::m_GiftContent)
                                   .member("m_Coup", &TaskItem::m_Coup)
                                   .member("m_Exp", &TaskItem::m_Exp)
-                                  .member("m_AttributeAdd1", &TaskItem::m_AttributeAdd1)
-                                  .member("m_AttributeAdd2", &TaskItem::m_AttributeAdd2)
+                                  .row("m_AttributeAdd", &TaskItem::m_AttributeAdd, 1)
                                   .member("m_OnGetTaskButton", &TaskItem::m_OnGetTaskButton)
                                   .member("m_OnGoToDoButton", &TaskItem::m_OnGoToDoButton)
                                   .member("m_OnNotLevelButton", &TaskItem::m_OnNotLevelButton)
@@ -300,9 +296,9 @@ const engine::LayoutBindingTable& TaskItem::layoutBindings() const
 
 void TaskItem::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    stars = {m_Star1, m_Star2, m_Star3};
-    attributes = {m_Attribute1, m_Attribute2};
-    attributeAdds = {m_AttributeAdd1, m_AttributeAdd2};
+    stars = TaskViewUtil::groupOf(m_Star);
+    attributes = TaskViewUtil::groupOf(m_Attribute);
+    attributeAdds = TaskViewUtil::groupOf(m_AttributeAdd);
 }
 
 TaskItemLoader* TaskItemLoader::loader()

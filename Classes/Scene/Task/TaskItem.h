@@ -11,6 +11,7 @@
 
 #include "TaskService.pb.h"
 
+#include <array>
 #include <string>
 
 class TaskDataManager;
@@ -83,16 +84,12 @@ private:
     // Goes to the task's dungeon, aiming at its checkpoint.
     void goToMap(RequestKind kind, const TaskItemData* task);
 
-    engine::Retained<engine::Sprite> m_Star1;
-    engine::Retained<engine::Sprite> m_Star2;
-    engine::Retained<engine::Sprite> m_Star3;
-    engine::Retained<engine::Sprite> m_Attribute1;
-    engine::Retained<engine::Sprite> m_Attribute2;
+    std::array<engine::Retained<engine::Sprite>, 3> m_Star;
+    std::array<engine::Retained<engine::Sprite>, 2> m_Attribute;
     engine::Retained<engine::Label> m_GiftContent;
     engine::Retained<engine::Label> m_Coup;
     engine::Retained<engine::Label> m_Exp;
-    engine::Retained<engine::Label> m_AttributeAdd1;
-    engine::Retained<engine::Label> m_AttributeAdd2;
+    std::array<engine::Retained<engine::Label>, 2> m_AttributeAdd;
     engine::Retained<engine::ControlButton> m_OnGetTaskButton;
     engine::Retained<engine::ControlButton> m_OnGoToDoButton;
     engine::Retained<engine::ControlButton> m_OnNotLevelButton;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/base/Retained.h"
+#include "engine/base/RetainedRow.h"
+
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -22,6 +27,14 @@ public:
     static constexpr int kRowButtonPriority = -129;
 
     TaskViewUtil() = delete;
+
+    // A bound row of the layout as a group.
+    template <class M, std::size_t N>
+    static Group groupOf(const std::array<engine::Retained<M>, N>& row)
+    {
+        const auto pointers = engine::pointersOf(row);
+        return Group(pointers.begin(), pointers.end());
+    }
 
     static void hideAll(const Group& group);
     // Each does nothing for a slot at or past the group's end.
