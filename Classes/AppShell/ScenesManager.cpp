@@ -91,6 +91,7 @@
 #include "Scene/Equipment/EquipmentSelectListItem.h"
 #include "Scene/Friend/FlowerGive.h"
 #include "Scene/Friend/FriendAdd.h"
+#include "Scene/Friend/FriendCliqueItem.h"
 #include "Scene/Friend/FriendDetail.h"
 #include "Scene/Friend/FriendDetailItem.h"
 #include "Scene/Friend/FriendListItem.h"
@@ -396,6 +397,7 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<MaterialSubLayer, MaterialSubLayerLoader>(),
         registered<FriendScene, FriendSceneLoader>(),
         registered<FriendListItem, FriendListItemNodeLoader>(),
+        registered<FriendCliqueItem, FriendCliqueItemNodeLoader>(),
         registered<FriendDetailItem, FriendDetailItemLoader>(),
         registered<BlackListDetailItem, BlackListDetailItemLoader>(),
         registered<FriendAdd, FriendAddLoader>(),

@@ -7,9 +7,12 @@
 #include "Data/CliqueTempleIndexData.h"
 #include "Data/CliqueUpgradeData.h"
 #include "Data/CliqueUserData.h"
+#include "Data/FriendData.h"
 #include "Data/GameChat.h"
+#include "Data/GameDataManager.h"
 #include "Data/RecordList.h"
 #include "Data/ServiceReply.h"
+#include "Data/UserInfo.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -654,6 +657,29 @@ void CliqueDataManager::resetPageData()
     memberPageCount = 0;
     memberCountBeforePage = 0;
     memberNoMore = false;
+}
+
+bool CliqueDataManager::setFriendInfo()
+{
+    if (friendIndex < 0 || static_cast<std::size_t>(friendIndex) >= memberList->count()) return false;
+    const auto* member = static_cast<const CliqueMember*>(memberList->objectAtIndex(friendIndex));
+    GameDataManager* hub = GameDataManager::shareManager();
+    if (member->userId == hub->getPlayerInfo()->userId) return false;
+    FriendInfo* info = FriendInfo::create();
+    if (!info) return false;
+    info->userId = member->userId;
+    info->serialId = member->id;
+    info->nick = member->nick;
+    info->spriteId = member->spriteId;
+    info->combatPower = member->combatPower;
+    info->isFriend = member->isFriend ? 1 : 0;
+    info->isInblack = member->isInBlack ? 1 : 0;
+    FriendData& friends = *hub->getFriendData();
+    friends.cleanFriendInfoList();
+    friends.getFriendInfoList()->addObject(info);
+    // Not a page of friends: a later page must not append to it.
+    friends.setPageNo(0);
+    return true;
 }
 
 CliquePositionData* CliqueDataManager::getCliquePositionData(CliqueEnum_CliquePositionTypeBuf type) const

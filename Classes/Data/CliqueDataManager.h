@@ -114,6 +114,9 @@ public:
     void clearMemberList();
     void clearPositionList();
     void resetPageData();
+    // The member at friendIndex becomes FriendData's only record, for the screens that act on a
+    // player there; false, FriendData unchanged, past the list or for the player himself.
+    bool setFriendInfo();
     // The first seat of the type, or with the user id; null when none.
     CliquePositionData* getCliquePositionData(CliqueEnum_CliquePositionTypeBuf type) const;
     CliquePositionData* getCliquePositionData(const std::string& userId) const;

@@ -6,8 +6,10 @@
 #include "Data/CliqueTempleIndexData.h"
 #include "Data/CliqueUpgradeData.h"
 #include "Data/CliqueUserData.h"
+#include "Data/FriendData.h"
 #include "Data/GameChat.h"
 #include "Data/GameDataManager.h"
+#include "Data/UserInfo.h"
 
 #include "support/GameReplies.h"
 
@@ -315,6 +317,50 @@ TEST_F(CliqueDataManagerTest, MemberPagesAccumulateAndKeepWholeContributions)
     guild.resetPageData();
     EXPECT_EQ(guild.memberPageCount, 0);
     EXPECT_FALSE(guild.memberNoMore);
+}
+
+TEST_F(CliqueDataManagerTest, AMemberOtherThanThePlayerBecomesTheOnlyFriendRecord)
+{
+    GameDataManager::shareManager()->getPlayerInfo()->userId = "me";
+    CliqueResponse page = reply(CliqueEnum_CliqueRequestType_CLIQUE_INSIDE_RANK);
+    for (const char* id : {"me", "u2"}) {
+        CliqueUserBuf* member = addUser(page, CliqueEnum_CliqueUserCliqueStatusBuf_FULL_MEMBER);
+        member->set_userid(id);
+        member->set_nick(std::string("nick ") + id);
+        member->set_id(77);
+        member->set_spriteid(26002);
+        member->set_level(35);
+        member->set_combatpower(4200);
+        member->set_isinblack(true);
+    }
+    ASSERT_TRUE(guild.decodeCliqueMemberList(contentOf(page)));
+    FriendData& friends = *GameDataManager::shareManager()->getFriendData();
+    friends.cleanFriendInfoList();
+    friends.getFriendInfoList()->addObject(FriendInfo::create());
+    friends.getFriendInfoList()->addObject(FriendInfo::create());
+    friends.setPageNo(3);
+    for (int refused : {0, 2, -1}) {
+        SCOPED_TRACE(refused);
+        friendIndex = refused;
+        EXPECT_FALSE(guild.setFriendInfo());
+        EXPECT_EQ(friends.getFriendInfoListSize(), 2) << "the player himself or past the list";
+        EXPECT_EQ(friends.getPageNo(), 3);
+    }
+    friendIndex = 1;
+    ASSERT_TRUE(guild.setFriendInfo());
+    ASSERT_EQ(friends.getFriendInfoListSize(), 1);
+    const FriendInfo& copied = *friends.getFriendInfoAt(0);
+    EXPECT_EQ(copied.userId, "u2");
+    EXPECT_EQ(copied.nick, "nick u2");
+    EXPECT_EQ(copied.serialId, 77);
+    EXPECT_EQ(copied.spriteId, 26002);
+    EXPECT_EQ(copied.combatPower, 4200);
+    EXPECT_EQ(copied.isInblack, 1);
+    EXPECT_EQ(copied.isFriend, 0);
+    EXPECT_EQ(copied.level, 0) << "the level is not copied";
+    EXPECT_EQ(friends.getPageNo(), 0) << "no page of friends appends to the copy";
+    friends.cleanFriendInfoList();
+    friendIndex = 0;
 }
 
 TEST_F(CliqueDataManagerTest, TheTempleKeepsChatsNewestFirstAndIncenseByKind)

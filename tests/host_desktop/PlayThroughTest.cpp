@@ -744,6 +744,17 @@ const std::vector<Leg> kVeteranLegs = {
          {"more_again", 2800, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2850, 440, 60}},
          {"hub", 3150, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
+    // The friend hub's guild tab lists the three members of 逍遥派; the hub's return goes to the
+    // more menu, whose close shows the hub.
+    {"friend_guild",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 539}},
+         {"friends", 600, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{650, 190, 215}},
+         {"guild", 900, {CliqueService}, "Part/BangPaiPart_03 as CliqueMemberItem", Tap{950, 430, 30}},
+         {"more_again", 1250, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{1300, 440, 60}},
+         {"hub", 1600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
 };
 
 // Names the leg in the test's description.

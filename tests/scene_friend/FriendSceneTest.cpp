@@ -1,8 +1,11 @@
 #include "scene_friend/FriendFixture.h"
 
+#include "Scene/Friend/FriendCliqueItem.h"
 #include "Scene/Friend/FriendDetail.h"
 #include "Scene/Friend/FriendListItem.h"
 #include "Scene/Friend/FriendScene.h"
+#include "Data/CliqueDataManager.h"
+#include "Data/CliqueUserData.h"
 #include "Scene/MainScene/MainMoreLayer.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
@@ -13,6 +16,9 @@
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/TextureCache.h"
 
+#include "engine/base/Array.h"
+
+#include "CliqueService.pb.h"
 #include "HeroService.pb.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +49,37 @@ protected:
         hub->getTableView()->setContentOffset(engine::Point(0.0f, y), false);
     }
     static bool chosen(FriendScene* hub, const char* tab) { return member<engine::MenuItemImage>(hub, tab)->isSelected(); }
+
+    static constexpr int kClique = RequestEnum_Command_CliqueService;
+    static CliqueDataManager& guild() { return *GameDataManager::shareManager()->getCliqueDataManager(); }
+    // A page of the player's guild with members of the ids; the player is "me".
+    static CliqueResponse memberPage(const std::vector<std::string>& ids,
+                                     CliqueEnum_CliqueResulttType result = CliqueEnum_CliqueResulttType_SUCCESS)
+    {
+        CliqueResponse page;
+        page.mutable_request()->set_requesttype(CliqueEnum_CliqueRequestType_CLIQUE_INSIDE_RANK);
+        page.set_result(result);
+        for (const std::string& id : ids) {
+            CliqueUserBuf* member = page.add_cliqueuser();
+            member->set_userid(id);
+            member->set_nick("nick " + id);
+            member->set_level(35);
+            member->set_combatpower(4200);
+            member->set_totalcontribution(660);
+        }
+        return page;
+    }
+    // The hub on the friends tab, then on the guild tab with its first page.
+    FriendScene* openGuildTab(const CliqueResponse& first)
+    {
+        FriendScene* hub = openHub(2);
+        if (!hub) return nullptr;
+        replyWith(kClique, first);
+        pressAndAwaitReply([&] { tap(member<engine::MenuItemImage>(hub, "m_Allian")); });
+        stepUntil([&] { return !hub->getTableView()->isShowInPending(); });
+        return hub;
+    }
+    static unsigned int rows(FriendScene* hub) { return hub->numberOfCellsInTableView(hub->getTableView()); }
 };
 
 TEST_F(FriendSceneTest, TheMoreMenusFriendsButtonAsksForPageOneAndOpensTheHubOnIt)
@@ -204,6 +241,87 @@ TEST_F(FriendSceneTest, ATouchedRowOpensItsCardsAtIt)
     BlackListDetail* blacklist = awaitContent<BlackListDetail>();
     ASSERT_NE(nullptr, blacklist);
     EXPECT_EQ(1, friendIndex);
+}
+
+TEST_F(FriendSceneTest, TheGuildTabAsksForTheMembersAfreshAndPagesToTheirEnd)
+{
+    CliqueResponse stale = memberPage({"old"});
+    ASSERT_TRUE(guild().decodeCliqueMemberList(testsupport::contentOf(stale)));
+    friendIndex = 4;
+    FriendScene* hub = openGuildTab(memberPage(names("m", 10)));
+    ASSERT_NE(nullptr, hub);
+    const CliqueRequest first = lastRequest<CliqueRequest>(kClique);
+    EXPECT_EQ(CliqueEnum_CliqueRequestType_CLIQUE_INSIDE_RANK, first.requesttype());
+    EXPECT_EQ(CliqueEnum_CliqueExploitType_NORMAL, first.exploittype());
+    EXPECT_EQ(CliqueEnum_CliqueMammonType_LOWER, first.mammontype());
+    EXPECT_EQ(CliqueEnum_CliqueRankTypeBuf_POSITION_RANK, first.cliqueranktype());
+    EXPECT_EQ(CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE, first.soulbuildingtype());
+    EXPECT_EQ(10, first.count());
+    EXPECT_EQ(1, first.pageno()) << "the held pages are forgotten";
+    EXPECT_EQ(FriendScene::kGuildTab, hub->getTabState());
+    EXPECT_TRUE(chosen(hub, "m_Allian"));
+    EXPECT_FALSE(chosen(hub, "m_Friend"));
+    EXPECT_EQ(10, member<engine::MenuItemImage>(hub, "m_Allian")->getZOrder());
+    EXPECT_EQ("2/50", labelText(hub, "m_CountBar"));
+    EXPECT_EQ(0, friendIndex);
+    ASSERT_EQ(10u, rows(hub)) << "the stale member is gone";
+    FriendCliqueItem* row = rowAt<FriendCliqueItem>(hub->getTableView(), 0);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("nick m0", labelText(row, "m_Nick"));
+    EXPECT_EQ("LV.35", labelText(row, "m_Level"));
+    EXPECT_EQ("4200", labelText(row, "m_Power"));
+    EXPECT_EQ("660", labelText(row, "m_Contribution"));
+
+    replyWith(kClique, memberPage({"n1", "n2", "n3"}, CliqueEnum_CliqueResulttType_NO_MORE));
+    pressAndAwaitReply([&] { pull(hub); });
+    EXPECT_EQ(2, lastRequest<CliqueRequest>(kClique).pageno());
+    EXPECT_EQ(10, guild().memberCountBeforePage);
+    EXPECT_EQ(13u, rows(hub));
+    EXPECT_FLOAT_EQ(0.0f, hub->getTableView()->getContentOffset().y) << "the added members in view";
+    EXPECT_FALSE(hub->getIsRequesting());
+    const std::size_t ended = requestsOf(kClique);
+    pull(hub, 30.0f);
+    EXPECT_TRUE(nothingSentSince(kClique, ended)) << "the members' end asks no more";
+}
+
+TEST_F(FriendSceneTest, ARefusedGuildPageToastsItsReasonAndAnyFailedPageLetsTheNextPullAskAgain)
+{
+    FriendScene* hub = openGuildTab(memberPage(names("m", 10)));
+    ASSERT_NE(nullptr, hub);
+    CliqueResponse refused = memberPage({"x"}, CliqueEnum_CliqueResulttType_FAIL);
+    refused.set_reason("帮派繁忙");
+    replyWith(kClique, refused);
+    pressAndAwaitReply([&] { pull(hub); });
+    EXPECT_EQ(std::vector<std::string>{"帮派繁忙"}, testsupport::toastsOver(hub));
+    EXPECT_EQ(10u, rows(hub));
+    EXPECT_FALSE(hub->getIsRequesting());
+    EXPECT_TRUE(chosen(hub, "m_Allian"));
+
+    replyWithBytes(kClique, testsupport::replyBytes(testsupport::replyHeader(kClique, "500"), nullptr));
+    pressAndAwaitReply([&] { pull(hub, 20.0f); });
+    ScenesManager::shareManage()->removeAllSubLayer();
+    EXPECT_FALSE(hub->getIsRequesting());
+
+    replyWith(kClique, memberPage({}));
+    pressAndAwaitReply([&] { pull(hub, 25.0f); });
+    EXPECT_EQ(2, lastRequest<CliqueRequest>(kClique).pageno()) << "failed pages were not counted";
+    EXPECT_EQ(10u, rows(hub));
+    EXPECT_FLOAT_EQ(25.0f, hub->getTableView()->getContentOffset().y) << "a page adding none keeps the offset";
+}
+
+TEST_F(FriendSceneTest, ATouchedGuildMemberIsCopiedIntoTheFriendRecordsButThePlayersOwnRowIsNot)
+{
+    FriendScene* hub = openGuildTab(memberPage({"me", "u1"}));
+    ASSERT_NE(nullptr, hub);
+    ASSERT_EQ(2, friends().getFriendInfoListSize());
+    tapCell(hub->getTableView(), 0);
+    EXPECT_EQ(0, friendIndex);
+    EXPECT_EQ((std::vector<std::string>{"f0", "f1"}), nicks()) << "the player's own row does nothing";
+    tapCell(hub->getTableView(), 1);
+    EXPECT_EQ(1, friendIndex);
+    EXPECT_EQ(std::vector<std::string>{"nick u1"}, nicks());
+    EXPECT_EQ("u1", friends().getFriendInfoAt(0)->userId);
+    EXPECT_EQ(hub, content<FriendScene>());
 }
 
 TEST_F(FriendSceneTest, ReturnAsksForThePlayersRoleAndOnlyAGoodReplyOpensTheMoreMenu)

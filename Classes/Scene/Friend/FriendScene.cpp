@@ -5,23 +5,28 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
+#include "Data/CliqueDataManager.h"
 #include "Data/FriendData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Friend/FriendCliqueItem.h"
 #include "Scene/Friend/FriendListItem.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
+#include "engine/base/Array.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+#include "CliqueService.pb.h"
 #include "FriendService.pb.h"
 #include "HeroService.pb.h"
 #include "requestheader.pb.h"
@@ -39,6 +44,7 @@ const engine::Size kRowSize(460.0f, 100.0f);
 constexpr float kPagingPull = 10.0f;
 constexpr int kFirstPage = 1;
 constexpr int kFastAddGuideStep = 26;
+constexpr int kGuildPageSize = 10;
 
 FriendData& friends()
 {
@@ -48,6 +54,11 @@ FriendData& friends()
 UserInfo& player()
 {
     return *GameDataManager::shareManager()->getPlayerInfo();
+}
+
+CliqueDataManager& guild()
+{
+    return *GameDataManager::shareManager()->getCliqueDataManager();
 }
 
 HttpConnectManager& connection()
@@ -122,6 +133,12 @@ void FriendScene::onFriendPressed(engine::Ref*)
     requestTab(kFriendsTab);
 }
 
+void FriendScene::onAllianPressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    requestTab(kGuildTab);
+}
+
 void FriendScene::onBlackListPressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -136,9 +153,21 @@ void FriendScene::requestTab(TabState state)
     tabState = state;
     if (state == kFriendsTab) {
         connection().sendFriendListRequest(this, kFirstPage);
+    } else if (state == kGuildTab) {
+        guild().clearMemberList();
+        guild().resetPageData();
+        requestGuildPage();
     } else {
         connection().sendFriendBlackListRequest(this, kFirstPage);
     }
+}
+
+void FriendScene::requestGuildPage()
+{
+    connection().sendCliqueRequest(this, CliqueEnum_CliqueRequestType_CLIQUE_INSIDE_RANK,
+                                   CliqueEnum_CliqueExploitType_NORMAL, CliqueEnum_CliqueMammonType_LOWER,
+                                   CliqueEnum_CliqueRankTypeBuf_POSITION_RANK, CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE,
+                                   "", "", kGuildPageSize, guild().memberPageCount + 1);
 }
 
 void FriendScene::onReturnPressed(engine::Ref*)
@@ -171,6 +200,7 @@ void FriendScene::onFastAddButtonPressed(engine::Ref*, unsigned int)
 
 unsigned int FriendScene::numberOfCellsInTableView(CUITableView*)
 {
+    if (tabState == kGuildTab) return static_cast<unsigned int>(guild().memberList->count());
     return static_cast<unsigned int>(friends().getFriendInfoListSize());
 }
 
@@ -183,7 +213,12 @@ CUITableViewCell* FriendScene::tableCellAtIndex(CUITableView* table, unsigned in
 {
     CUITableViewCell* cell = table->dequeueEmptyCell();
     if (!cell) return nullptr;
-    if (FriendListItem* row = FriendListItemNodeLoader::load()) {
+    if (tabState == kGuildTab) {
+        if (FriendCliqueItem* row = FriendCliqueItemNodeLoader::load()) {
+            row->updateItemInfo(static_cast<int>(idx));
+            cell->addChild(row);
+        }
+    } else if (FriendListItem* row = FriendListItemNodeLoader::load()) {
         row->updateTitleAtIndex(static_cast<int>(idx));
         cell->addChild(row);
     }
@@ -199,12 +234,25 @@ void FriendScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)
         ScenesManager::shareManage()->showFriendDetail(); // replaces this hub
     } else if (tabState == kBlackListTab) {
         ScenesManager::shareManage()->showBlackListDetail(); // replaces this hub
+    } else if (tabState == kGuildTab) {
+        // The player's own row is refused. The action box on the copied member comes with the
+        // chat screens.
+        guild().setFriendInfo();
     }
 }
 
 void FriendScene::scrollViewDidScroll(CUIScrollView* view)
 {
     if (isRequesting || !view) return;
+    if (tabState == kGuildTab) {
+        if (guild().memberNoMore || view->getContentOffset().y <= kPagingPull) return;
+        guild().memberCountBeforePage = static_cast<std::int32_t>(guild().memberList->count());
+        isRequesting = true;
+        isAppending = true;
+        ScenesManager::shareManage()->showLoading("Loading ... ");
+        requestGuildPage();
+        return;
+    }
     if (tabState != kFriendsTab && tabState != kBlackListTab) return;
     const FriendEnum_FriendRequestType ownType =
         tabState == kFriendsTab ? FriendEnum_FriendRequestType_LIST : FriendEnum_FriendRequestType_BLACKLIST_INDEX;
@@ -228,6 +276,7 @@ void FriendScene::onExecuteHttpReceiveData(ResponseHeader header, std::string co
     switch (tabState) {
     case kFriendsTab:
     case kBlackListTab: handleListReply(header, content); break;
+    case kGuildTab: handleGuildReply(header, content); break;
     case kAwaitRecommend:
         if (!connection().checkCommandForHeader(RequestEnum_Command_FriendSerivice, header)) return;
         if (GameDataManager::shareManager()->decodeFriendRecommendListProtoData(content)) {
@@ -260,11 +309,31 @@ void FriendScene::handleListReply(const ResponseHeader& header, const std::strin
     endListRequest();
 }
 
+void FriendScene::handleGuildReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!connection().checkCommandForHeader(RequestEnum_Command_CliqueService, header)) return;
+    if (!guild().decodeCliqueMemberList(content)) {
+        PopTipsView::showPopMessage(this, guild().getErrorMessage());
+    } else if (tableView && !isAppending) {
+        tableView->reloadData();
+    } else if (tableView) {
+        engine::Point offset = tableView->getContentOffset();
+        // A page that added members shows the list's last rows.
+        if (static_cast<std::int32_t>(guild().memberList->count()) > guild().memberCountBeforePage) offset.y = 0.0f;
+        tableView->updateData();
+        tableView->setContentOffset(offset, false);
+    }
+    endListRequest();
+}
+
 void FriendScene::endListRequest()
 {
     isRequesting = false;
     isAppending = false;
-    showTabLook(tabState == kBlackListTab ? m_BlackList.get() : m_Friend.get());
+    engine::MenuItemImage* chosen = m_Friend.get();
+    if (tabState == kBlackListTab) chosen = m_BlackList.get();
+    if (tabState == kGuildTab) chosen = m_Allian.get();
+    showTabLook(chosen);
     showCountBar();
     friendIndex = 0;
 }
@@ -273,7 +342,7 @@ void FriendScene::onExecuteHttpError(int, const char* text)
 {
     ScenesManager::shareManage()->dimissLoading();
     // A failed page must not stop the list from paging.
-    if (tabState == kFriendsTab || tabState == kBlackListTab) {
+    if (tabState == kFriendsTab || tabState == kGuildTab || tabState == kBlackListTab) {
         isRequesting = false;
         isAppending = false;
     }
@@ -354,6 +423,7 @@ const engine::LayoutBindingTable& FriendScene::layoutBindings() const
                                   .member("m_ContentBG", &T::m_ContentBG)
                                   .member("m_FloatBG", &T::m_FloatBG)
                                   .menu("onFriendPressed", &T::onFriendPressed)
+                                  .menu("onAllianPressed", &T::onAllianPressed)
                                   .menu("onBlackListPressed", &T::onBlackListPressed)
                                   .menu("onReturnPressed", &T::onReturnPressed)
                                   .control("onSignatureButtonPressed", &T::onSignatureButtonPressed)

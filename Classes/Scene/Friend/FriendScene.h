@@ -24,8 +24,9 @@ class Sprite;
 } // namespace engine
 
 // The friend hub, the game main scene's content: the player's head, name, numeric id, signature
-// and friend count, and one list with the friends and blacklist tabs. It shows what FriendData
-// holds (its opener decoded page 1), asks for further pages as the list is pulled past its end,
+// and friend count, and one list with the friends, guild-members and blacklist tabs. It shows
+// what FriendData holds (its opener decoded page 1), asks for the guild's members when their tab
+// is pressed, asks for further pages as the list is pulled past its end,
 // opens the friend and blacklist cards, the add-friend and signature boxes and the
 // recommendations, and returns to the more menu. Main thread only.
 class FriendScene : public engine::Layer,
@@ -38,7 +39,14 @@ public:
     static constexpr const char* kLayoutPath = "Layer/Haoyou_01";
     static constexpr const char* kLayoutClass = "FriendScene";
     // Which list is shown or which reply is awaited.
-    enum TabState : int { kNoTab = 0, kFriendsTab = 1, kBlackListTab = 3, kAwaitRecommend = 5, kAwaitReturn = 6 };
+    enum TabState : int {
+        kNoTab = 0,
+        kFriendsTab = 1,
+        kGuildTab = 2,
+        kBlackListTab = 3,
+        kAwaitRecommend = 5,
+        kAwaitReturn = 6,
+    };
 
     static FriendScene* create();
 
@@ -57,23 +65,27 @@ public:
     // Handlers. A tab asks for its page 1 (even when shown); return asks for the player's role and
     // its reply opens the more menu, fast add the recommendations and their reply opens them.
     void onFriendPressed(engine::Ref* sender);
+    // Empties the guild's member list and its paging first.
+    void onAllianPressed(engine::Ref* sender);
     void onBlackListPressed(engine::Ref* sender);
     void onReturnPressed(engine::Ref* sender);
     void onSignatureButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onAddButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onFastAddButtonPressed(engine::Ref* sender, unsigned int controlEvent);
 
-    // The list: rows of 460 x 100 from the top; a touched row opens its card (the card screen
-    // replaces this hub), a pull more than 10 points past the end asks for the next page.
+    // The list: rows of 460 x 100 from the top; a touched friend or blacklist row opens its card
+    // (the card screen replaces this hub), a touched guild member other than the player is copied
+    // into FriendData; a pull more than 10 points past the end asks for the next page.
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     engine::Size cellSizeForTable(CUITableView* table) override;
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned int idx) override;
     void tableCellTouched(CUITableView* table, CUITableViewCell* cell) override;
     void scrollViewDidScroll(CUIScrollView* view) override;
 
-    // Replies by the tab state. A list reply under the friend service, decoded or not, lets the
-    // list page again and restores the tab look, the count bar and friendIndex 0; so does a
-    // failure. A good recommendation or return reply replaces this hub.
+    // Replies by the tab state. A list reply under its service (the friend service's for the
+    // friends and blacklist, the guild service's for the members; a refused member page shows its
+    // reason), decoded or not, lets the list page again and restores the tab look, the count bar
+    // and friendIndex 0; a failure lets it page again. A good recommendation or return reply replaces this hub.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -95,7 +107,10 @@ protected:
 
 private:
     void requestTab(TabState state);
+    // The guild's member page after those it holds.
+    void requestGuildPage();
     void handleListReply(const ResponseHeader& header, const std::string& content);
+    void handleGuildReply(const ResponseHeader& header, const std::string& content);
     void showTabLook(engine::MenuItemImage* chosen);
     void showCountBar();
     // Paging re-armed, the tab look, the count bar and the first record chosen.
