@@ -36,12 +36,7 @@ protected:
     {
         m_Logic = HeroInfoSceneBLL::create();
         m_Places = HeroInfoMsgSpriteObj::create();
-        m_Places->m_EquimentPlace1 = engine::Sprite::create(kEmptyPlace);
-        m_Places->m_EquimentPlace2 = engine::Sprite::create(kEmptyPlace);
-        m_Places->m_EquimentPlace3 = engine::Sprite::create(kEmptyPlace);
-        m_Places->m_EquimentPlace4 = engine::Sprite::create(kEmptyPlace);
-        m_Places->m_EquimentPlace5 = engine::Sprite::create(kEmptyPlace);
-        m_Places->m_EquimentPlace6 = engine::Sprite::create(kEmptyPlace);
+        for (auto& place : m_Places->m_EquimentPlace) place = engine::Sprite::create(kEmptyPlace);
         m_Bars.m_HeroExperience = engine::NineSliceSprite::create("Texture/NEW/TP_ZhuJieMian_Bar.png");
         m_Bars.m_RoleUpExperienceTar = engine::NineSliceSprite::create("Texture/NEW/TP_ZhuJieMian_Bar.png");
         m_Bars.m_RoleUpExperienceTar->setContentSize(engine::Size(220, 16));

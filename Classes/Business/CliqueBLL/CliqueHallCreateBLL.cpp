@@ -45,9 +45,9 @@ void CliqueHallCreateBLL::updateSceneMessage(CliqueHallCreateLabelObj* labels)
 {
     if (!labels) return;
     const CliqueHallConditionData* conditions = guild().getHallCondition();
-    showCondition(labels->m_IsComplete1, conditions->userLevel);
-    showCondition(labels->m_IsComplete2, conditions->token);
-    showCondition(labels->m_IsComplete3, conditions->money);
+    showCondition(labels->m_IsComplete[0], conditions->userLevel);
+    showCondition(labels->m_IsComplete[1], conditions->token);
+    showCondition(labels->m_IsComplete[2], conditions->money);
 }
 
 void CliqueHallCreateBLL::onExecuteSceneHttpReceiveData(Clique_Hall_Request_Type pending, const ResponseHeader& header,

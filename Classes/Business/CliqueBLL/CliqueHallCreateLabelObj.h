@@ -3,6 +3,9 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
+#include <array>
+#include <cstddef>
+
 namespace engine {
 class Label;
 }
@@ -13,11 +16,9 @@ class CliqueHallCreateLabelObj : public engine::Ref {
 public:
     CliqueHallCreateLabelObj() = default;
 
-    engine::Retained<engine::Label> m_Condition1;
-    engine::Retained<engine::Label> m_Condition2;
-    engine::Retained<engine::Label> m_Condition3;
+    static constexpr std::size_t kConditionCount = 3;
+
+    std::array<engine::Retained<engine::Label>, kConditionCount> m_Condition;
     // Player level, token and money.
-    engine::Retained<engine::Label> m_IsComplete1;
-    engine::Retained<engine::Label> m_IsComplete2;
-    engine::Retained<engine::Label> m_IsComplete3;
+    std::array<engine::Retained<engine::Label>, kConditionCount> m_IsComplete;
 };

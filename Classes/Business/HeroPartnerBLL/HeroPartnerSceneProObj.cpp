@@ -6,6 +6,8 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include <cstddef>
+
 HeroPartnerSceneProObj* HeroPartnerSceneProObj::create()
 {
     return engine::createAutoreleased<HeroPartnerSceneProObj>();
@@ -13,13 +15,5 @@ HeroPartnerSceneProObj* HeroPartnerSceneProObj::create()
 
 engine::Sprite* HeroPartnerSceneProObj::equipPlace(int place) const
 {
-    switch (place) {
-    case 1: return m_EquimentPlace1;
-    case 2: return m_EquimentPlace2;
-    case 3: return m_EquimentPlace3;
-    case 4: return m_EquimentPlace4;
-    case 5: return m_EquimentPlace5;
-    case 6: return m_EquimentPlace6;
-    default: return nullptr;
-    }
+    return place >= 1 && place <= kPlaceCount ? m_EquimentPlace[static_cast<std::size_t>(place - 1)].get() : nullptr;
 }

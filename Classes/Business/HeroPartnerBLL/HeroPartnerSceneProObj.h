@@ -24,17 +24,12 @@ public:
     static HeroPartnerSceneProObj* create();
     bool init() { return true; }
 
-    // Place 1 to 6 (m_EquimentPlace1 to m_EquimentPlace6); null outside that range or unbound.
+    // Place 1 to 6 (the layout's m_EquimentPlace1 to m_EquimentPlace6); null outside that range or unbound.
     engine::Sprite* equipPlace(int place) const;
 
     engine::Retained<engine::Sprite> m_SelectLeft;
     engine::Retained<engine::Sprite> m_SelectRight;
-    engine::Retained<engine::Sprite> m_EquimentPlace1;
-    engine::Retained<engine::Sprite> m_EquimentPlace2;
-    engine::Retained<engine::Sprite> m_EquimentPlace3;
-    engine::Retained<engine::Sprite> m_EquimentPlace4;
-    engine::Retained<engine::Sprite> m_EquimentPlace5;
-    engine::Retained<engine::Sprite> m_EquimentPlace6;
+    std::array<engine::Retained<engine::Sprite>, kPlaceCount> m_EquimentPlace;
     // What places 1 to 6 showed as loaded: their empty look.
     std::array<engine::Retained<engine::Sprite>, kPlaceCount> emptyPlace;
     engine::Retained<engine::Sprite> m_ReturnBG;

@@ -99,12 +99,8 @@ const engine::LayoutBindingTable& CliqueHallCreate::layoutBindings() const
     using T = CliqueHallCreate;
     using L = CliqueHallCreateLabelObj;
     static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_Condition1", &T::m_Labels, &L::m_Condition1)
-                                  .member("m_Condition2", &T::m_Labels, &L::m_Condition2)
-                                  .member("m_Condition3", &T::m_Labels, &L::m_Condition3)
-                                  .member("m_IsComplete1", &T::m_Labels, &L::m_IsComplete1)
-                                  .member("m_IsComplete2", &T::m_Labels, &L::m_IsComplete2)
-                                  .member("m_IsComplete3", &T::m_Labels, &L::m_IsComplete3)
+                                  .row("m_Condition", &T::m_Labels, &L::m_Condition, 1)
+                                  .row("m_IsComplete", &T::m_Labels, &L::m_IsComplete, 1)
                                   .member("m_InputBoxBG", &T::m_InputBoxBG)
                                   .member("m_OnCreateButton", &T::m_OnCreateButton)
                                   .menu("onReturnMenu", &T::onReturnMenu)

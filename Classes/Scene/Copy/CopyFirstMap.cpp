@@ -7,8 +7,14 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+namespace {
+
+constexpr CopyWorldMapPage::PageTraits kTraits{0, 6, false, true, true, false};
+
+} // namespace
+
 CopyFirstMap::CopyFirstMap()
-    : CopyWorldMapPage(PageTraits{0, 6, false, true, true, false})
+    : CopyWorldMapPage(kTraits)
 {
 }
 
@@ -59,21 +65,7 @@ void CopyFirstMap::showCopyMapScene(float)
 
 const engine::LayoutBindingTable& CopyFirstMap::layoutBindings() const
 {
-    static const auto table = engine::LayoutBindings<CopyFirstMap>()
-                                  .member<engine::Sprite>("m_CopyLock1", &CopyFirstMap::m_CopyLock1)
-                                  .member<engine::Sprite>("m_CopyLock2", &CopyFirstMap::m_CopyLock2)
-                                  .member<engine::Sprite>("m_CopyLock3", &CopyFirstMap::m_CopyLock3)
-                                  .member<engine::Sprite>("m_CopyLock4", &CopyFirstMap::m_CopyLock4)
-                                  .member<engine::Sprite>("m_CopyLock5", &CopyFirstMap::m_CopyLock5)
-                                  .member<engine::Sprite>("m_CopyLock6", &CopyFirstMap::m_CopyLock6)
-                                  .member<engine::Menu>("m_OnReturnMapIndexMenu", &CopyFirstMap::m_OnReturnMapIndexMenu)
-                                  .member<engine::Menu>("m_OnCopyMenu", &CopyFirstMap::m_OnCopyMenu)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu1", &CopyFirstMap::m_OnCopyMenu1)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu2", &CopyFirstMap::m_OnCopyMenu2)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu3", &CopyFirstMap::m_OnCopyMenu3)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu4", &CopyFirstMap::m_OnCopyMenu4)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu5", &CopyFirstMap::m_OnCopyMenu5)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu6", &CopyFirstMap::m_OnCopyMenu6)
+    static const auto table = pageBindings<CopyFirstMap>(kTraits.passCount)
                                   .menu("onCopyFirstPassMenu", &CopyFirstMap::onCopyFirstPassMenu)
                                   .menu("onCopySecondPassMenu", &CopyFirstMap::onCopySecondPassMenu)
                                   .menu("onCopyThirdPassMenu", &CopyFirstMap::onCopyThirdPassMenu)

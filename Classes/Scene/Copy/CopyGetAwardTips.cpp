@@ -117,18 +117,9 @@ const engine::LayoutBindingTable& CopyGetAwardTips::layoutBindings() const
                                   .member("m_ExpAdd", &CopyGetAwardTips::m_ExpAdd)
                                   .member("m_GodGasPic", &CopyGetAwardTips::m_GodGasPic)
                                   .member("m_GodGasAdd", &CopyGetAwardTips::m_GodGasAdd)
-                                  .member("m_GetGoods1", &CopyGetAwardTips::m_GetGoods1)
-                                  .member("m_GetGoods2", &CopyGetAwardTips::m_GetGoods2)
-                                  .member("m_GetGoods3", &CopyGetAwardTips::m_GetGoods3)
-                                  .member("m_GetGoods4", &CopyGetAwardTips::m_GetGoods4)
-                                  .member("m_GetGoodsBG1", &CopyGetAwardTips::m_GetGoodsBG1)
-                                  .member("m_GetGoodsBG2", &CopyGetAwardTips::m_GetGoodsBG2)
-                                  .member("m_GetGoodsBG3", &CopyGetAwardTips::m_GetGoodsBG3)
-                                  .member("m_GetGoodsBG4", &CopyGetAwardTips::m_GetGoodsBG4)
-                                  .member("m_GetGoodsCount1", &CopyGetAwardTips::m_GetGoodsCount1)
-                                  .member("m_GetGoodsCount2", &CopyGetAwardTips::m_GetGoodsCount2)
-                                  .member("m_GetGoodsCount3", &CopyGetAwardTips::m_GetGoodsCount3)
-                                  .member("m_GetGoodsCount4", &CopyGetAwardTips::m_GetGoodsCount4)
+                                  .row("m_GetGoods", &CopyGetAwardTips::m_GetGoods, 1)
+                                  .row("m_GetGoodsBG", &CopyGetAwardTips::m_GetGoodsBG, 1)
+                                  .row("m_GetGoodsCount", &CopyGetAwardTips::m_GetGoodsCount, 1)
                                   .member("m_OnCloseMenu", &CopyGetAwardTips::m_OnCloseMenu)
                                   .member("m_OnSureButton", &CopyGetAwardTips::m_OnSureButton)
                                   .menu("onCloseMenu", &CopyGetAwardTips::onCloseMenu)
@@ -138,9 +129,9 @@ const engine::LayoutBindingTable& CopyGetAwardTips::layoutBindings() const
 
 void CopyGetAwardTips::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_GoodsIcons = presentNodes({m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4});
-    m_GoodsFrames = presentNodes({m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4});
-    m_GoodsCounts = presentNodes({m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4});
+    m_GoodsIcons = presentNodes(m_GetGoods);
+    m_GoodsFrames = presentNodes(m_GetGoodsBG);
+    m_GoodsCounts = presentNodes(m_GetGoodsCount);
     hideGoods(m_GoodsIcons, m_GoodsFrames, m_GoodsCounts);
 }
 

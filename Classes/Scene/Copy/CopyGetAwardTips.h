@@ -9,6 +9,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <array>
+
 class CopyDataManager;
 class CopyFightResult;
 
@@ -61,9 +63,9 @@ private:
     engine::Retained<engine::Label> m_ExpAdd;
     engine::Retained<engine::Sprite> m_GodGasPic;
     engine::Retained<engine::Label> m_GodGasAdd;
-    engine::Retained<engine::Sprite> m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4;
-    engine::Retained<engine::Sprite> m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4;
-    engine::Retained<engine::Label> m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4;
+    std::array<engine::Retained<engine::Sprite>, 4> m_GetGoods;
+    std::array<engine::Retained<engine::Sprite>, 4> m_GetGoodsBG;
+    std::array<engine::Retained<engine::Label>, 4> m_GetGoodsCount;
     engine::Retained<engine::Menu> m_OnCloseMenu;
     engine::Retained<engine::ControlButton> m_OnSureButton;
 

@@ -126,7 +126,7 @@ void CopyModeForElite::handlePollReply(const std::string& content)
 
 void CopyModeForElite::enterRaidState()
 {
-    m_TipsLabels = presentNodes({m_Tips1, m_Tips2, m_Tips3, m_Cycle});
+    m_TipsLabels = presentNodes({m_Tips[0], m_Tips[1], m_Tips[2], m_Cycle});
     if (m_CopyData->getEndTime() > 0) {
         showMessageBG(m_TipsLabels, m_ShowTimeBG);
         startCountdown();
@@ -159,7 +159,7 @@ void CopyModeForElite::initResultList()
 {
     m_ListMode = kResults;
     if (!hasRaidResults() || !m_ShowMessageBG) return;
-    setShown(presentNodes({m_Tips1, m_Tips2, m_Tips3}), nullptr, false);
+    setShown(presentNodes(m_Tips), nullptr, false);
     const engine::Size frame = m_ShowMessageBG->getContentSize();
     const engine::Point corner = m_ShowMessageBG->getPosition();
     addResultTable(engine::Size(frame.width, frame.height - 5),
@@ -170,7 +170,7 @@ void CopyModeForElite::intitMonster()
 {
     if (m_CopyData->getCopyMapSize() == 0 || !m_ShowMessageBG) return;
     m_ListMode = kRaidableCheckPoints;
-    setShown(presentNodes({m_Tips1, m_Tips2, m_Tips3}), nullptr, false);
+    setShown(presentNodes(m_Tips), nullptr, false);
     m_RaidableIndexes.clear();
     m_RaidableCount = 0;
     for (int i = 0; i < m_CopyData->getCopyMapSize(); ++i) {

@@ -92,9 +92,7 @@ void CopyModeProgress::sendOverRequest()
 
 void CopyModeProgress::showEndTime(float)
 {
-    setShown(m_Tips1, true);
-    setShown(m_Tips2, true);
-    setShown(m_Tips3, true);
+    for (const auto& tip : m_Tips) setShown(tip, true);
     const std::int64_t left = m_CopyData->getEndTime() - kTickMilliseconds;
     m_CopyData->setEndTime(left);
     if (left > 0) {
@@ -104,7 +102,7 @@ void CopyModeProgress::showEndTime(float)
         }
         const float minutes = static_cast<float>(left) / 60000.0f;
         setText(m_Cycle, std::to_string(static_cast<int>(std::ceil(minutes))));
-        setText(m_Tips1, countdownText(left));
+        setText(m_Tips[0], countdownText(left));
         return;
     }
     unscheduleAllSelectors();
@@ -119,7 +117,7 @@ void CopyModeProgress::showTimeUp()
         setShown(m_OnOverButton, false);
     }
     setText(m_Cycle, "0");
-    setText(m_Tips1, countdownText(0));
+    setText(m_Tips[0], countdownText(0));
 }
 
 void CopyModeProgress::showMessageIndexByTime(float)

@@ -10,6 +10,8 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -82,9 +84,7 @@ protected:
         table.template member<engine::ControlButton>("m_OnBeginButton", &T::m_OnBeginButton)
             .template member<engine::ControlButton>("m_OnOverButton", &T::m_OnOverButton)
             .template member<engine::Menu>("m_OnReturnMenu", &T::m_OnReturnMenu)
-            .template member<engine::Label>("m_Tips1", &T::m_Tips1)
-            .template member<engine::Label>("m_Tips2", &T::m_Tips2)
-            .template member<engine::Label>("m_Tips3", &T::m_Tips3)
+            .template row<engine::Label, kTipCount>("m_Tips", &T::m_Tips, 1)
             .template member<engine::Label>("m_Cycle", &T::m_Cycle)
             .template member<engine::NineSliceSprite>("m_ShowMessageBG", &T::m_ShowMessageBG)
             .template member<engine::NineSliceSprite>("m_ShowTimeBG", &T::m_ShowTimeBG)
@@ -121,9 +121,9 @@ protected:
     engine::Retained<engine::ControlButton> m_OnBeginButton;
     engine::Retained<engine::ControlButton> m_OnOverButton;
     engine::Retained<engine::Menu> m_OnReturnMenu;
-    engine::Retained<engine::Label> m_Tips1;
-    engine::Retained<engine::Label> m_Tips2;
-    engine::Retained<engine::Label> m_Tips3;
+    // The countdown first, then the raid's two tips.
+    static constexpr std::size_t kTipCount = 3;
+    std::array<engine::Retained<engine::Label>, kTipCount> m_Tips;
     engine::Retained<engine::Label> m_Cycle;
     engine::Retained<engine::NineSliceSprite> m_ShowMessageBG;
     engine::Retained<engine::NineSliceSprite> m_ShowTimeBG;

@@ -76,8 +76,8 @@ YesNoBox::YesNoBoxEnum CopyModeResult::finishRequestCode() const
 void CopyModeResult::initResultList()
 {
     if (!hasRaidResults() || !m_ShowMessageBG) return;
-    if (m_Tips1) m_Tips1->setVisible(false);
-    if (m_Tips2) m_Tips2->setVisible(false);
+    if (m_Tips[0]) m_Tips[0]->setVisible(false);
+    if (m_Tips[1]) m_Tips[1]->setVisible(false);
     const engine::Size frame = m_ShowMessageBG->getContentSize();
     const engine::Point corner = m_ShowMessageBG->getPosition();
     addResultTable(engine::Size(frame.width, frame.height - 10),

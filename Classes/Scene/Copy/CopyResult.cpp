@@ -370,21 +370,9 @@ void CopyResult::onSubItemsPriorityUpdate(float)
 const engine::LayoutBindingTable& CopyResult::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<CopyResult>()
-                                  .member("m_GetGoods1", &CopyResult::m_GetGoods1)
-                                  .member("m_GetGoods2", &CopyResult::m_GetGoods2)
-                                  .member("m_GetGoods3", &CopyResult::m_GetGoods3)
-                                  .member("m_GetGoods4", &CopyResult::m_GetGoods4)
-                                  .member("m_GetGoods5", &CopyResult::m_GetGoods5)
-                                  .member("m_GetGoodsBG1", &CopyResult::m_GetGoodsBG1)
-                                  .member("m_GetGoodsBG2", &CopyResult::m_GetGoodsBG2)
-                                  .member("m_GetGoodsBG3", &CopyResult::m_GetGoodsBG3)
-                                  .member("m_GetGoodsBG4", &CopyResult::m_GetGoodsBG4)
-                                  .member("m_GetGoodsBG5", &CopyResult::m_GetGoodsBG5)
-                                  .member("m_GetGoodsCount1", &CopyResult::m_GetGoodsCount1)
-                                  .member("m_GetGoodsCount2", &CopyResult::m_GetGoodsCount2)
-                                  .member("m_GetGoodsCount3", &CopyResult::m_GetGoodsCount3)
-                                  .member("m_GetGoodsCount4", &CopyResult::m_GetGoodsCount4)
-                                  .member("m_GetGoodsCount5", &CopyResult::m_GetGoodsCount5)
+                                  .row("m_GetGoods", &CopyResult::m_GetGoods, 1)
+                                  .row("m_GetGoodsBG", &CopyResult::m_GetGoodsBG, 1)
+                                  .row("m_GetGoodsCount", &CopyResult::m_GetGoodsCount, 1)
                                   .member("m_CouponPic", &CopyResult::m_CouponPic)
                                   .member("m_CouponAdd", &CopyResult::m_CouponAdd)
                                   .member("m_GodGasPic", &CopyResult::m_GodGasPic)
@@ -427,10 +415,9 @@ bool CopyResult::assignCustomProperty(engine::Ref*, const char* name, const engi
 
 void CopyResult::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_GoodsPictures = presentNodes({m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4, m_GetGoods5});
-    m_GoodsFrames = presentNodes({m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4, m_GetGoodsBG5});
-    m_GoodsCounts =
-        presentNodes({m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4, m_GetGoodsCount5});
+    m_GoodsPictures = presentNodes(m_GetGoods);
+    m_GoodsFrames = presentNodes(m_GetGoodsBG);
+    m_GoodsCounts = presentNodes(m_GetGoodsCount);
     m_StarSprites = presentNodes({m_FirstStar, m_SecondStar, m_ThirdStar});
     hideGoodsSlots(m_GoodsPictures, m_GoodsFrames, m_GoodsCounts);
     hideStar(m_StarSprites);

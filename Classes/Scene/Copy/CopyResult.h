@@ -93,10 +93,9 @@ private:
     void showMainHubInstead(float dt);
     void showStrengthenTips(float dt);
 
-    engine::Retained<engine::Sprite> m_GetGoods1, m_GetGoods2, m_GetGoods3, m_GetGoods4, m_GetGoods5;
-    engine::Retained<engine::Sprite> m_GetGoodsBG1, m_GetGoodsBG2, m_GetGoodsBG3, m_GetGoodsBG4, m_GetGoodsBG5;
-    engine::Retained<engine::Label> m_GetGoodsCount1, m_GetGoodsCount2, m_GetGoodsCount3, m_GetGoodsCount4,
-        m_GetGoodsCount5;
+    std::array<engine::Retained<engine::Sprite>, 5> m_GetGoods;
+    std::array<engine::Retained<engine::Sprite>, 5> m_GetGoodsBG;
+    std::array<engine::Retained<engine::Label>, 5> m_GetGoodsCount;
     engine::Retained<engine::Sprite> m_CouponPic;
     engine::Retained<engine::Label> m_CouponAdd;
     engine::Retained<engine::Sprite> m_GodGasPic;

@@ -7,8 +7,14 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+namespace {
+
+constexpr CopyWorldMapPage::PageTraits kTraits{6, 5, true, true, false, true};
+
+} // namespace
+
 CopySecondMap::CopySecondMap()
-    : CopyWorldMapPage(PageTraits{6, 5, true, true, false, true})
+    : CopyWorldMapPage(kTraits)
 {
 }
 
@@ -63,19 +69,7 @@ void CopySecondMap::showThirdCopyScene(float)
 
 const engine::LayoutBindingTable& CopySecondMap::layoutBindings() const
 {
-    static const auto table = engine::LayoutBindings<CopySecondMap>()
-                                  .member<engine::Sprite>("m_CopyLock1", &CopySecondMap::m_CopyLock1)
-                                  .member<engine::Sprite>("m_CopyLock2", &CopySecondMap::m_CopyLock2)
-                                  .member<engine::Sprite>("m_CopyLock3", &CopySecondMap::m_CopyLock3)
-                                  .member<engine::Sprite>("m_CopyLock4", &CopySecondMap::m_CopyLock4)
-                                  .member<engine::Sprite>("m_CopyLock5", &CopySecondMap::m_CopyLock5)
-                                  .member<engine::Menu>("m_OnReturnMapIndexMenu", &CopySecondMap::m_OnReturnMapIndexMenu)
-                                  .member<engine::Menu>("m_OnCopyMenu", &CopySecondMap::m_OnCopyMenu)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu1", &CopySecondMap::m_OnCopyMenu1)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu2", &CopySecondMap::m_OnCopyMenu2)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu3", &CopySecondMap::m_OnCopyMenu3)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu4", &CopySecondMap::m_OnCopyMenu4)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu5", &CopySecondMap::m_OnCopyMenu5)
+    static const auto table = pageBindings<CopySecondMap>(kTraits.passCount)
                                   .menu("onCopySevenPassMenu", &CopySecondMap::onCopySevenPassMenu)
                                   .menu("onCopyEightPassMenu", &CopySecondMap::onCopyEightPassMenu)
                                   .menu("onCopyNinePassMenu", &CopySecondMap::onCopyNinePassMenu)

@@ -65,20 +65,18 @@ const engine::LayoutBindingTable& CopyTeamMainSceneItem::layoutBindings() const
                                   .member("m_CopyName", &CopyTeamMainSceneItem::m_CopyName)
                                   .member("m_CopyLevel", &CopyTeamMainSceneItem::m_CopyLevel)
                                   .member("m_CopyDesc", &CopyTeamMainSceneItem::m_CopyDesc)
-                                  .member("m_CopyGoods1", &CopyTeamMainSceneItem::m_CopyGoods1)
-                                  .member("m_CopyGoods2", &CopyTeamMainSceneItem::m_CopyGoods2)
-                                  .member("m_CopyGoodsBG1", &CopyTeamMainSceneItem::m_CopyGoodsBG1)
-                                  .member("m_CopyGoodsBG2", &CopyTeamMainSceneItem::m_CopyGoodsBG2)
-                                  .member("m_GetGoodsCount1", &CopyTeamMainSceneItem::m_GetGoodsCount1)
-                                  .member("m_GetGoodsCount2", &CopyTeamMainSceneItem::m_GetGoodsCount2);
+                                  .row("m_CopyGoods", &CopyTeamMainSceneItem::m_CopyGoods, 1)
+                                  .row("m_CopyGoodsBG", &CopyTeamMainSceneItem::m_CopyGoodsBG, 1)
+                                  .row("m_GetGoodsCount", &CopyTeamMainSceneItem::m_GetGoodsCount, 1)
+                                  ;
     return table;
 }
 
 void CopyTeamMainSceneItem::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_GoodsIcons = presentNodes({m_CopyGoods1, m_CopyGoods2});
-    m_GoodsFrames = presentNodes({m_CopyGoodsBG1, m_CopyGoodsBG2});
-    m_GoodsCounts = presentNodes({m_GetGoodsCount1, m_GetGoodsCount2});
+    m_GoodsIcons = presentNodes(m_CopyGoods);
+    m_GoodsFrames = presentNodes(m_CopyGoodsBG);
+    m_GoodsCounts = presentNodes(m_GetGoodsCount);
     hideGoods(m_GoodsIcons, m_GoodsFrames, m_GoodsCounts);
 }
 

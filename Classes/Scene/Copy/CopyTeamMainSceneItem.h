@@ -8,6 +8,8 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
 
+#include <array>
+
 class CopyDataManager;
 
 namespace engine {
@@ -47,9 +49,9 @@ private:
     engine::Retained<engine::Label> m_CopyName;
     engine::Retained<engine::Label> m_CopyLevel;
     engine::Retained<engine::Label> m_CopyDesc;
-    engine::Retained<engine::Sprite> m_CopyGoods1, m_CopyGoods2;
-    engine::Retained<engine::Sprite> m_CopyGoodsBG1, m_CopyGoodsBG2;
-    engine::Retained<engine::Label> m_GetGoodsCount1, m_GetGoodsCount2;
+    std::array<engine::Retained<engine::Sprite>, 2> m_CopyGoods;
+    std::array<engine::Retained<engine::Sprite>, 2> m_CopyGoodsBG;
+    std::array<engine::Retained<engine::Label>, 2> m_GetGoodsCount;
 
     engine::Retained<engine::Array> m_GoodsIcons;
     engine::Retained<engine::Array> m_GoodsFrames;

@@ -7,8 +7,14 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+namespace {
+
+constexpr CopyWorldMapPage::PageTraits kTraits{11, 5, true, false, false, false};
+
+} // namespace
+
 CopyThirdMap::CopyThirdMap()
-    : CopyWorldMapPage(PageTraits{11, 5, true, false, false, false})
+    : CopyWorldMapPage(kTraits)
 {
 }
 
@@ -54,19 +60,7 @@ void CopyThirdMap::showSecondCopyMapScene(float)
 
 const engine::LayoutBindingTable& CopyThirdMap::layoutBindings() const
 {
-    static const auto table = engine::LayoutBindings<CopyThirdMap>()
-                                  .member<engine::Sprite>("m_CopyLock1", &CopyThirdMap::m_CopyLock1)
-                                  .member<engine::Sprite>("m_CopyLock2", &CopyThirdMap::m_CopyLock2)
-                                  .member<engine::Sprite>("m_CopyLock3", &CopyThirdMap::m_CopyLock3)
-                                  .member<engine::Sprite>("m_CopyLock4", &CopyThirdMap::m_CopyLock4)
-                                  .member<engine::Sprite>("m_CopyLock5", &CopyThirdMap::m_CopyLock5)
-                                  .member<engine::Menu>("m_OnReturnMapIndexMenu", &CopyThirdMap::m_OnReturnMapIndexMenu)
-                                  .member<engine::Menu>("m_OnCopyMenu", &CopyThirdMap::m_OnCopyMenu)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu1", &CopyThirdMap::m_OnCopyMenu1)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu2", &CopyThirdMap::m_OnCopyMenu2)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu3", &CopyThirdMap::m_OnCopyMenu3)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu4", &CopyThirdMap::m_OnCopyMenu4)
-                                  .member<engine::MenuItemImage>("m_OnCopyMenu5", &CopyThirdMap::m_OnCopyMenu5)
+    static const auto table = pageBindings<CopyThirdMap>(kTraits.passCount)
                                   .menu("onCopyTwelvePassMenu", &CopyThirdMap::onCopyTwelvePassMenu)
                                   .menu("onCopyThirteenPassMenu", &CopyThirdMap::onCopyThirteenPassMenu)
                                   .menu("onCopyFourteenPassMenu", &CopyThirdMap::onCopyFourteenPassMenu)

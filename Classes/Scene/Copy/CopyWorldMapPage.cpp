@@ -214,15 +214,7 @@ void CopyWorldMapPage::checkLevelLess20PlayerGuide()
 
 engine::MenuItemImage* CopyWorldMapPage::passButton(int k) const
 {
-    switch (k) {
-    case 1: return m_OnCopyMenu1;
-    case 2: return m_OnCopyMenu2;
-    case 3: return m_OnCopyMenu3;
-    case 4: return m_OnCopyMenu4;
-    case 5: return m_OnCopyMenu5;
-    case 6: return m_OnCopyMenu6;
-    default: return nullptr;
-    }
+    return k >= 1 && k <= kMostPasses ? m_OnCopyMenuItem[k - 1].get() : nullptr;
 }
 
 bool CopyWorldMapPage::assignCustomProperty(engine::Ref*, const char*, const engine::LayoutPropertyValue&)
@@ -232,9 +224,5 @@ bool CopyWorldMapPage::assignCustomProperty(engine::Ref*, const char*, const eng
 
 void CopyWorldMapPage::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    if (m_Traits.passCount == kMostPasses) {
-        m_LockSprites = presentNodes({m_CopyLock1, m_CopyLock2, m_CopyLock3, m_CopyLock4, m_CopyLock5, m_CopyLock6});
-    } else {
-        m_LockSprites = presentNodes({m_CopyLock1, m_CopyLock2, m_CopyLock3, m_CopyLock4, m_CopyLock5});
-    }
+    m_LockSprites = presentNodes(m_CopyLock);
 }

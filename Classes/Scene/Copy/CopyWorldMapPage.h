@@ -10,6 +10,8 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 class CopyDataManager;
@@ -82,20 +84,28 @@ protected:
     // Schedules the page's own switch step for the neighbour, to run on the next frame.
     virtual void scheduleSwitch(Neighbour neighbour) = 0;
 
-    engine::Retained<engine::Sprite> m_CopyLock1;
-    engine::Retained<engine::Sprite> m_CopyLock2;
-    engine::Retained<engine::Sprite> m_CopyLock3;
-    engine::Retained<engine::Sprite> m_CopyLock4;
-    engine::Retained<engine::Sprite> m_CopyLock5;
-    engine::Retained<engine::Sprite> m_CopyLock6;
+    // The members every page binds: its return and pass menus, and a lock and a button for each of
+    // its passes, numbered from 1 in the layout.
+    template <class T>
+    static engine::LayoutBindings<T> pageBindings(int passCount)
+    {
+        engine::LayoutBindings<T> table;
+        table.template member<engine::Menu>("m_OnReturnMapIndexMenu", &T::m_OnReturnMapIndexMenu)
+            .template member<engine::Menu>("m_OnCopyMenu", &T::m_OnCopyMenu);
+        for (int pass = 0; pass < passCount && pass < kMostPasses; ++pass) {
+            const std::string number = std::to_string(pass + 1);
+            const auto slot = static_cast<std::size_t>(pass);
+            table.template member<engine::Sprite, kMostPasses>("m_CopyLock" + number, &T::m_CopyLock, slot)
+                .template member<engine::MenuItemImage, kMostPasses>("m_OnCopyMenu" + number, &T::m_OnCopyMenuItem,
+                                                                     slot);
+        }
+        return table;
+    }
+
+    std::array<engine::Retained<engine::Sprite>, kMostPasses> m_CopyLock;
     engine::Retained<engine::Menu> m_OnReturnMapIndexMenu;
     engine::Retained<engine::Menu> m_OnCopyMenu;
-    engine::Retained<engine::MenuItemImage> m_OnCopyMenu1;
-    engine::Retained<engine::MenuItemImage> m_OnCopyMenu2;
-    engine::Retained<engine::MenuItemImage> m_OnCopyMenu3;
-    engine::Retained<engine::MenuItemImage> m_OnCopyMenu4;
-    engine::Retained<engine::MenuItemImage> m_OnCopyMenu5;
-    engine::Retained<engine::MenuItemImage> m_OnCopyMenu6;
+    std::array<engine::Retained<engine::MenuItemImage>, kMostPasses> m_OnCopyMenuItem;
 
 private:
     void sendMapIndexRequest(int index);

@@ -240,12 +240,7 @@ const engine::LayoutBindingTable& HeroInfoMsg::layoutBindings() const
                                   .member("m_HeroImageBG", &M::m_Scale9Obj, &Bars::m_HeroImageBG)
                                   .member("m_SelectLeft", &M::m_SpriteObj, &Places::m_SelectLeft)
                                   .member("m_SelectRight", &M::m_SpriteObj, &Places::m_SelectRight)
-                                  .member("m_EquimentPlace1", &M::m_SpriteObj, &Places::m_EquimentPlace1)
-                                  .member("m_EquimentPlace2", &M::m_SpriteObj, &Places::m_EquimentPlace2)
-                                  .member("m_EquimentPlace3", &M::m_SpriteObj, &Places::m_EquimentPlace3)
-                                  .member("m_EquimentPlace4", &M::m_SpriteObj, &Places::m_EquimentPlace4)
-                                  .member("m_EquimentPlace5", &M::m_SpriteObj, &Places::m_EquimentPlace5)
-                                  .member("m_EquimentPlace6", &M::m_SpriteObj, &Places::m_EquimentPlace6);
+                                  .row("m_EquimentPlace", &M::m_SpriteObj, &Places::m_EquimentPlace, 1);
     return table;
 }
 

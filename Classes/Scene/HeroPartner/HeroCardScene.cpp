@@ -57,10 +57,7 @@ bool HeroCardScene::init()
 
 engine::Sprite* HeroCardScene::star(int index) const
 {
-    using S = HeroCardScene;
-    static engine::Retained<engine::Sprite> S::* const stars[kStarCount] = {&S::m_Star1, &S::m_Star2, &S::m_Star3,
-                                                                            &S::m_Star4, &S::m_Star5};
-    return index >= 0 && index < kStarCount ? (this->*stars[index]).get() : nullptr;
+    return index >= 0 && index < kStarCount ? m_Star[index].get() : nullptr;
 }
 
 void HeroCardScene::initMessage()
@@ -200,11 +197,7 @@ const engine::LayoutBindingTable& HeroCardScene::layoutBindings() const
                                   .member("m_SkillMessage", &S::m_SkillMessage)
                                   .member("m_HeroImage", &S::m_HeroImage)
                                   .member("m_QualityIcon", &S::m_QualityIcon)
-                                  .member("m_Star1", &S::m_Star1)
-                                  .member("m_Star2", &S::m_Star2)
-                                  .member("m_Star3", &S::m_Star3)
-                                  .member("m_Star4", &S::m_Star4)
-                                  .member("m_Star5", &S::m_Star5)
+                                  .row("m_Star", &S::m_Star, 1)
                                   .member("m_SkillImage", &S::m_SkillImage)
                                   .member("m_OnExitButton", &S::m_OnExitButton)
                                   .member("m_OnCallButton", &S::m_OnCallButton)

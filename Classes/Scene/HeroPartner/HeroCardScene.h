@@ -9,6 +9,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 
+#include <array>
 #include <string>
 
 class HeroSoulPartnerIndex;
@@ -81,7 +82,7 @@ private:
     engine::Layer* storeLayer = nullptr;
     engine::Retained<engine::Sprite> m_HeroImage;
     engine::Retained<engine::Sprite> m_QualityIcon;
-    engine::Retained<engine::Sprite> m_Star1, m_Star2, m_Star3, m_Star4, m_Star5;
+    std::array<engine::Retained<engine::Sprite>, 5> m_Star;
     // Bound for the layout; the card carries no skill picture.
     engine::Retained<engine::Sprite> m_SkillImage;
     engine::Retained<engine::Label> m_HeroName;

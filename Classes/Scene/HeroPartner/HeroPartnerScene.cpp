@@ -374,8 +374,8 @@ void HeroPartnerScene::checkPlayerGuide(float)
 {
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
     PlayerGuideManager* guide = PlayerGuideManager::shareManage();
-    if (player.guideType == 0 && player.guideStep == 6 && m_ProObj->m_EquimentPlace3) {
-        guide->newShowActionGuide(m_ProObj->m_EquimentPlace3, false);
+    if (player.guideType == 0 && player.guideStep == 6 && m_ProObj->equipPlace(3)) {
+        guide->newShowActionGuide(m_ProObj->equipPlace(3), false);
         PlayerGuideManager::updateGuideData();
     } else if (player.guideType == 0 && player.guideStep == 9) {
         guide->newShowTipsGuide(96.0f, 73.0f, engine::Point(0, 0), player.guideType, player.guideStep, this, true, false);
@@ -438,12 +438,7 @@ const engine::LayoutBindingTable& HeroPartnerScene::layoutBindings() const
     static const auto table = engine::LayoutBindings<S>()
                                   .member("m_SelectLeft", &S::m_ProObj, &P::m_SelectLeft)
                                   .member("m_SelectRight", &S::m_ProObj, &P::m_SelectRight)
-                                  .member("m_EquimentPlace1", &S::m_ProObj, &P::m_EquimentPlace1)
-                                  .member("m_EquimentPlace2", &S::m_ProObj, &P::m_EquimentPlace2)
-                                  .member("m_EquimentPlace3", &S::m_ProObj, &P::m_EquimentPlace3)
-                                  .member("m_EquimentPlace4", &S::m_ProObj, &P::m_EquimentPlace4)
-                                  .member("m_EquimentPlace5", &S::m_ProObj, &P::m_EquimentPlace5)
-                                  .member("m_EquimentPlace6", &S::m_ProObj, &P::m_EquimentPlace6)
+                                  .row("m_EquimentPlace", &S::m_ProObj, &P::m_EquimentPlace, 1)
                                   .member("m_ReturnBG", &S::m_ProObj, &P::m_ReturnBG)
                                   .member("m_RoleName", &S::m_ProObj, &P::m_RoleName)
                                   .member("m_RoleLevel", &S::m_ProObj, &P::m_RoleLevel)

@@ -452,8 +452,7 @@ void HeroSoulGetSoul::checkPlayerGuide(float)
 void HeroSoulGetSoul::onEnter()
 {
     setZOrder(kScreenZOrder);
-    m_SlotList = {m_StarPlace1, m_starPlace2, m_starPlace3, m_starPlace4, m_starPlace5,
-                  m_starPlace6, m_starPlace7, m_starPlace8, m_starPlace9, m_starPlace10};
+    m_SlotList = engine::pointersOf(m_StarPlace);
     m_Flag = HeroSoulFlag::create();
     for (std::size_t slot = 0; slot < m_SlotList.size(); ++slot) {
         engine::Label* amount = engine::Label::create("", "Helvetica", kAmountFontSize);
@@ -498,16 +497,9 @@ const engine::LayoutBindingTable& HeroSoulGetSoul::layoutBindings() const
                                   .member("m_OrangerSoulCount", &HeroSoulGetSoul::m_OrangerSoulCount)
                                   .member("m_YellowFree", &HeroSoulGetSoul::m_YellowFree)
                                   .member("m_OrangerFree", &HeroSoulGetSoul::m_OrangerFree)
-                                  .member("m_StarPlace1", &HeroSoulGetSoul::m_StarPlace1)
-                                  .member("m_starPlace2", &HeroSoulGetSoul::m_starPlace2)
-                                  .member("m_starPlace3", &HeroSoulGetSoul::m_starPlace3)
-                                  .member("m_starPlace4", &HeroSoulGetSoul::m_starPlace4)
-                                  .member("m_starPlace5", &HeroSoulGetSoul::m_starPlace5)
-                                  .member("m_starPlace6", &HeroSoulGetSoul::m_starPlace6)
-                                  .member("m_starPlace7", &HeroSoulGetSoul::m_starPlace7)
-                                  .member("m_starPlace8", &HeroSoulGetSoul::m_starPlace8)
-                                  .member("m_starPlace9", &HeroSoulGetSoul::m_starPlace9)
-                                  .member("m_starPlace10", &HeroSoulGetSoul::m_starPlace10)
+                                  // The layout writes the first place's name with a capital.
+                                  .member("m_StarPlace1", &HeroSoulGetSoul::m_StarPlace, 0)
+                                  .row("m_starPlace", &HeroSoulGetSoul::m_StarPlace, 1)
                                   .row("m_ShowStar", &HeroSoulGetSoul::m_ShowStar, 1)
                                   .member("m_SelectTrue", &HeroSoulGetSoul::m_SelectTrue)
                                   .member("m_OnTenButton", &HeroSoulGetSoul::m_OnTenButton)

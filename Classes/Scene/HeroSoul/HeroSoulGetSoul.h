@@ -122,16 +122,7 @@ private:
     engine::Retained<engine::Label> m_OrangerSoulCount;
     engine::Retained<engine::Label> m_YellowFree;
     engine::Retained<engine::Label> m_OrangerFree;
-    engine::Retained<engine::Sprite> m_StarPlace1;
-    engine::Retained<engine::Sprite> m_starPlace2;
-    engine::Retained<engine::Sprite> m_starPlace3;
-    engine::Retained<engine::Sprite> m_starPlace4;
-    engine::Retained<engine::Sprite> m_starPlace5;
-    engine::Retained<engine::Sprite> m_starPlace6;
-    engine::Retained<engine::Sprite> m_starPlace7;
-    engine::Retained<engine::Sprite> m_starPlace8;
-    engine::Retained<engine::Sprite> m_starPlace9;
-    engine::Retained<engine::Sprite> m_starPlace10;
+    std::array<engine::Retained<engine::Sprite>, kSlotCount> m_StarPlace;
     std::array<engine::Retained<engine::Sprite>, 8> m_ShowStar;
     engine::Retained<engine::Sprite> m_SelectTrue;
     engine::Retained<engine::ControlButton> m_OnTenButton;

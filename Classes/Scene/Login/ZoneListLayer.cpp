@@ -177,14 +177,12 @@ const engine::LayoutBindingTable& ZoneListLayer::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<ZoneListLayer>()
                                   .member("m_BG", &ZoneListLayer::m_BG)
-                                  .member("m_BG0", &ZoneListLayer::m_BG0)
-                                  .member("m_BG1", &ZoneListLayer::m_BG1)
-                                  .member("m_Name0", &ZoneListLayer::m_Name0)
-                                  .member("m_Name1", &ZoneListLayer::m_Name1)
-                                  .member("m_Status00", &ZoneListLayer::m_Status00)
-                                  .member("m_Status10", &ZoneListLayer::m_Status10)
-                                  .member("m_Status01", &ZoneListLayer::m_Status01)
-                                  .member("m_Status11", &ZoneListLayer::m_Status11)
+                                  .row("m_BG", &ZoneListLayer::m_RowBackground)
+                                  .row("m_Name", &ZoneListLayer::m_RowName)
+                                  .member("m_Status00", &ZoneListLayer::m_RowFirstBadge, 0)
+                                  .member("m_Status10", &ZoneListLayer::m_RowFirstBadge, 1)
+                                  .member("m_Status01", &ZoneListLayer::m_RowSecondBadge, 0)
+                                  .member("m_Status11", &ZoneListLayer::m_RowSecondBadge, 1)
                                   .member("m_Menu", &ZoneListLayer::m_Menu)
                                   .member("m_ReturnMenuItem", &ZoneListLayer::m_ReturnMenuItem)
                                   .menu("onReturnMenu", &ZoneListLayer::onReturnMenu);
@@ -206,7 +204,11 @@ void ZoneListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 
 std::array<ZoneListLayer::LastZoneRow, ZoneListLayer::kLastZoneRows> ZoneListLayer::lastZoneRows() const
 {
-    return {{{m_Name0, m_Status00, m_Status01, m_BG0}, {m_Name1, m_Status10, m_Status11, m_BG1}}};
+    std::array<LastZoneRow, kLastZoneRows> rows{};
+    for (std::size_t row = 0; row < kLastZoneRows; ++row) {
+        rows[row] = {m_RowName[row], m_RowFirstBadge[row], m_RowSecondBadge[row], m_RowBackground[row]};
+    }
+    return rows;
 }
 
 engine::SpriteFrame* ZoneListLayer::badgeFrame(int status) const

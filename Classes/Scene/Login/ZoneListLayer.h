@@ -109,14 +109,12 @@ private:
     void selectZone(const Zone* zone);
 
     engine::Retained<engine::NineSliceSprite> m_BG;
-    engine::Retained<engine::Sprite> m_BG0;
-    engine::Retained<engine::Sprite> m_BG1;
-    engine::Retained<engine::Label> m_Name0;
-    engine::Retained<engine::Label> m_Name1;
-    engine::Retained<engine::Sprite> m_Status00;
-    engine::Retained<engine::Sprite> m_Status10;
-    engine::Retained<engine::Sprite> m_Status01;
-    engine::Retained<engine::Sprite> m_Status11;
+    // The last-played rows' widgets, by row: the layout's m_BG0, m_Name0 and badges m_Status00
+    // and m_Status01 for the first row.
+    std::array<engine::Retained<engine::Sprite>, kLastZoneRows> m_RowBackground;
+    std::array<engine::Retained<engine::Label>, kLastZoneRows> m_RowName;
+    std::array<engine::Retained<engine::Sprite>, kLastZoneRows> m_RowFirstBadge;
+    std::array<engine::Retained<engine::Sprite>, kLastZoneRows> m_RowSecondBadge;
     engine::Retained<engine::Menu> m_Menu;
     engine::Retained<engine::MenuItemImage> m_ReturnMenuItem;
     // A child of the pop-up, made once the layout is read.
