@@ -94,6 +94,9 @@ TEST_F(CliqueEntryTest, ARefusalAnotherCommandOrAFailureLeaveTheHub)
         SCOPED_TRACE(c.name);
         GameMainScene* frame = showFrame();
         ASSERT_NE(nullptr, frame);
+        // The frame outlives the case: the last case's toast fades first, however few frames
+        // its reply took on a loaded machine.
+        ASSERT_TRUE(stepUntil([&] { return toasts(frame).empty(); }));
         MainLayer* hub = awaitContent<MainLayer>();
         replyWithBytes(kClique, c.reply);
         pressGuildItem(frame);
