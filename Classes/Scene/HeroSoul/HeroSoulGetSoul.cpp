@@ -492,22 +492,27 @@ void HeroSoulGetSoul::onExit()
 
 const engine::LayoutBindingTable& HeroSoulGetSoul::layoutBindings() const
 {
-    static const auto table = engine::LayoutBindings<HeroSoulGetSoul>()
-                                  .member("m_YellowSoulCount", &HeroSoulGetSoul::m_YellowSoulCount)
-                                  .member("m_OrangerSoulCount", &HeroSoulGetSoul::m_OrangerSoulCount)
-                                  .member("m_YellowFree", &HeroSoulGetSoul::m_YellowFree)
-                                  .member("m_OrangerFree", &HeroSoulGetSoul::m_OrangerFree)
-                                  // The layout writes the first place's name with a capital.
-                                  .member("m_StarPlace1", &HeroSoulGetSoul::m_StarPlace, 0)
-                                  .row("m_starPlace", &HeroSoulGetSoul::m_StarPlace, 1)
-                                  .row("m_ShowStar", &HeroSoulGetSoul::m_ShowStar, 1)
-                                  .member("m_SelectTrue", &HeroSoulGetSoul::m_SelectTrue)
-                                  .member("m_OnTenButton", &HeroSoulGetSoul::m_OnTenButton)
-                                  .member("m_OnStarSoulButton", &HeroSoulGetSoul::m_OnStarSoulButton)
-                                  .menu("onReturnMenu", &HeroSoulGetSoul::onReturnMenu)
-                                  .control("onGetTenButton", &HeroSoulGetSoul::onGetTenButton)
-                                  .control("onStarSoulButton", &HeroSoulGetSoul::onStarSoulButton)
-                                  .control("onGodSoulButton", &HeroSoulGetSoul::onGodSoulButton);
+    static const auto table = [] {
+        auto bindings = engine::LayoutBindings<HeroSoulGetSoul>()
+                            .member("m_YellowSoulCount", &HeroSoulGetSoul::m_YellowSoulCount)
+                            .member("m_OrangerSoulCount", &HeroSoulGetSoul::m_OrangerSoulCount)
+                            .member("m_YellowFree", &HeroSoulGetSoul::m_YellowFree)
+                            .member("m_OrangerFree", &HeroSoulGetSoul::m_OrangerFree)
+                            .row("m_ShowStar", &HeroSoulGetSoul::m_ShowStar, 1)
+                            .member("m_SelectTrue", &HeroSoulGetSoul::m_SelectTrue)
+                            .member("m_OnTenButton", &HeroSoulGetSoul::m_OnTenButton)
+                            .member("m_OnStarSoulButton", &HeroSoulGetSoul::m_OnStarSoulButton)
+                            .menu("onReturnMenu", &HeroSoulGetSoul::onReturnMenu)
+                            .control("onGetTenButton", &HeroSoulGetSoul::onGetTenButton)
+                            .control("onStarSoulButton", &HeroSoulGetSoul::onStarSoulButton)
+                            .control("onGodSoulButton", &HeroSoulGetSoul::onGodSoulButton);
+        // The layout writes the first place's name with a capital and the others without.
+        bindings.member("m_StarPlace1", &HeroSoulGetSoul::m_StarPlace, 0);
+        for (std::size_t place = 1; place < static_cast<std::size_t>(kSlotCount); ++place) {
+            bindings.member("m_starPlace" + std::to_string(place + 1), &HeroSoulGetSoul::m_StarPlace, place);
+        }
+        return bindings;
+    }();
     return table;
 }
 
