@@ -45,6 +45,11 @@
 #include "Scene/Copy/CopyTeamMainSceneItem.h"
 #include "Scene/Copy/CopyTeamScene.h"
 #include "Scene/Copy/CopyThirdMap.h"
+#include "Scene/CustomerSym/CustomerSymAddAsk.h"
+#include "Scene/CustomerSym/CustomerSymCheck.h"
+#include "Scene/CustomerSym/CustomerSymCheckDesc.h"
+#include "Scene/CustomerSym/CustomerSymCheckItem.h"
+#include "Scene/CustomerSym/CustomerSymHow.h"
 #include "Scene/CustomerSym/CustomerSymSubmit.h"
 #include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/Arena/ArenaLayer.h"
@@ -465,6 +470,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<ActivityScene, ActivityLayerLoader>(),
         registered<BossIndexScene, BossIndexSceneLoader>(),
         registered<CopyMainScene, CopyMainSceneLoader>(),
+        registered<CustomerSymCheck, CustomerSymCheckLoader>(),
+        registered<CustomerSymCheckItem, CustomerSymCheckItemLoader>(),
+        registered<CustomerSymCheckDesc, CustomerSymCheckDescLoader>(),
+        registered<CustomerSymHow, CustomerSymHowLoader>(),
+        registered<CustomerSymAddAsk, CustomerSymAddAskLoader>(),
     };
     return layouts;
 }

@@ -53,6 +53,7 @@ constexpr int VipService = RequestEnum_Command_VipService;
 constexpr int MysteriousShopService = RequestEnum_Command_MysteriousShopService;
 constexpr int Gift = RequestEnum_Command_Gift;
 constexpr int FriendSerivice = RequestEnum_Command_FriendSerivice;
+constexpr int CustomerService = RequestEnum_Command_CustomerService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -754,6 +755,37 @@ const std::vector<Leg> kVeteranLegs = {
          {"guild", 900, {CliqueService}, "Part/BangPaiPart_03 as CliqueMemberItem", Tap{950, 430, 30}},
          {"more_again", 1250, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{1300, 440, 60}},
          {"hub", 1600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The settings' customer-service button opens the submit screen: the loss type is chosen, a
+    // question typed and sent, and the server's words shown in a message box. My questions lists
+    // his three questions; the top one opens its thread, whose staff answer is asked again under
+    // (the thread is reloaded with the follow-up) and then evaluated as fair (the server's words
+    // toasted, the thread reloaded). Back lists the questions again, and their close asks the bind
+    // state and shows the settings, whose return opens the more menu, whose close shows the hub.
+    {"customer_service",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 353, 539}},
+         {"settings", 600, {}, "Layer/YouXiSheZhi_01.ccbi as SetScene", Tap{650, 150, 380}},
+         {"submit", 900, {}, "Layer/GM_01.ccbi as CustomerSymSubmit", Tap{950, 230, 240}},
+         {"type_chosen", 1100, {}, nullptr, Tap{1150, 240, 370}, "背包里的龙吟剑不见了"},
+         {"typed", 1350, {}, nullptr, Tap{1400, 240, 520}},
+         {"sent", 1650, {CustomerService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips", Tap{1700, 240, 435}},
+         {"submit_again", 1900, {}, nullptr, Tap{1950, 320, 120}},
+         {"questions", 2250, {CustomerService}, "Layer/GM_02.ccbi as CustomerSymCheck", Tap{2300, 240, 228}},
+         {"thread", 2600, {CustomerService}, "Layer/GM_03.ccbi as CustomerSymCheckDesc", Tap{2650, 240, 260}},
+         {"follow_up", 2850, {}, "Part/GM_Part02.ccbi as CustomerSymAddAsk", Tap{2900, 240, 300}, "还是少了48元宝"},
+         {"follow_up_typed", 3100, {}, nullptr, Tap{3150, 240, 415}},
+         {"thread_again", 3500, {CustomerService, CustomerService}, "Layer/GM_03.ccbi as CustomerSymCheckDesc",
+          Tap{3550, 240, 575}},
+         {"evaluation", 3800, {}, "Layer/GM_04.ccbi as CustomerSymHow", Tap{3850, 210, 290}},
+         {"verdict", 4000, {}, nullptr, Tap{4050, 240, 420}},
+         {"evaluated", 4095, {CustomerService}, nullptr, std::nullopt},
+         {"thread_evaluated", 4450, {CustomerService}, "Layer/GM_03.ccbi as CustomerSymCheckDesc", Tap{4500, 410, 65}},
+         {"questions_again", 4800, {CustomerService}, "Layer/GM_02.ccbi as CustomerSymCheck", Tap{4850, 410, 65}},
+         {"settings_again", 5150, {PlatformService}, "Layer/YouXiSheZhi_01.ccbi as SetScene", Tap{5200, 410, 65}},
+         {"more_again", 5500, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{5550, 440, 60}},
+         {"hub", 5850, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

@@ -1,10 +1,4 @@
-#include "SetFixture.h"
-
-#include "support/TouchInjector.h"
-
-#include "Data/CustomerSymDataManager.h"
-#include "Scene/CustomerSym/CustomerSymSceneManager.h"
-#include "Scene/CustomerSym/CustomerSymSubmit.h"
+#include "CustomerSymFixture.h"
 
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -18,36 +12,13 @@
 
 namespace {
 
-constexpr int kService = RequestEnum_Command_CustomerService;
 using Type = CustomerServiceSystemEnum_QuestionType;
 
-std::string submitReply(CustomerServiceSystemEnum_CustomerServiceSystemResultType result, const char* reason)
-{
-    CustomerServiceSystemResponse reply;
-    reply.mutable_request()->set_requesttype(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT);
-    reply.set_result(result);
-    if (reason) reply.set_reason(reason);
-    return testsupport::okReply(kService, testsupport::contentOf(reply));
-}
-
-class CustomerSymSubmitTest : public SetFixture {
+class CustomerSymSubmitTest : public CustomerSymFixture {
 protected:
-    void SetUp() override
+    static std::string submitReply(Result result, const char* reason)
     {
-        SetFixture::SetUp();
-        player()->account = "guest-7";
-        platform()->binded = false;
-    }
-
-    // The submit screen opened by the settings screen's customer-service button, settled.
-    CustomerSymSubmit* openSubmit()
-    {
-        SetScene* screen = openSettings();
-        if (!screen) return nullptr;
-        tap(button(screen, "m_GM"));
-        m_engine.stepFrame();
-        m_engine.stepSeconds(1.0);
-        return mainSceneContent<CustomerSymSubmit>();
+        return bytesOf(reply(kSubmit, result, reason));
     }
     static engine::Sprite* sprite(CustomerSymSubmit* screen, const char* name)
     {
@@ -110,7 +81,7 @@ TEST_F(CustomerSymSubmitTest, WhereATouchEndsChoosesTheTypeThatIsSent)
             m_engine.stepFrame();
         }
         EXPECT_EQ(sprite(screen, c.markOn)->getPosition(), sprite(screen, "m_Selected")->getPosition());
-        replyWithBytes(kService, submitReply(CustomerServiceSystemEnum_CustomerServiceSystemResultType_SUCCESS, "ok"));
+        answer(kSubmit, submitReply(kSuccess, "ok"));
         const auto sent = requestSentBy<CustomerServiceSystemRequest>(kService, [&] { send(screen, "a question"); });
         EXPECT_EQ(c.sent, sent.question().type());
         navigator()->removeAllSubLayer();
@@ -143,7 +114,7 @@ TEST_F(CustomerSymSubmitTest, ShortTextsAreToldAndALongerOneIsSentAsANewQuestion
         EXPECT_TRUE(nothingSentSince(kService, before));
         m_engine.stepSeconds(1.5);
     }
-    replyWithBytes(kService, submitReply(CustomerServiceSystemEnum_CustomerServiceSystemResultType_SUCCESS, "ok"));
+    answer(kSubmit, submitReply(kSuccess, "ok"));
     type(screen->getInputBox(), "abcdefg");
     const auto sent = requestSentBy<CustomerServiceSystemRequest>(kService, [&] {
         tap(button(screen, "m_OnSubmitButton"));
@@ -167,10 +138,10 @@ TEST_F(CustomerSymSubmitTest, AnAcceptedQuestionEmptiesTheBoxAndARefusalKeepsThe
         std::vector<std::string> toasts;
     };
     const Case cases[] = {
-        {"accepted", submitReply(CustomerServiceSystemEnum_CustomerServiceSystemResultType_SUCCESS, "已收到"), "", "已收到", {}},
-        {"refused", submitReply(CustomerServiceSystemEnum_CustomerServiceSystemResultType_FAIL, "太频繁"), "a question", "", {"太频繁"}},
+        {"accepted", submitReply(kSuccess, "已收到"), "", "已收到", {}},
+        {"refused", submitReply(kFail, "太频繁"), "a question", "", {"太频繁"}},
         // The refusal's text is not shown again for a later success without a reason.
-        {"accepted without a reason", submitReply(CustomerServiceSystemEnum_CustomerServiceSystemResultType_SUCCESS, nullptr), "", "", {}},
+        {"accepted without a reason", submitReply(kSuccess, nullptr), "", "", {}},
         {"another command", testsupport::okReply(RequestEnum_Command_Hero, testsupport::contentOf(other)), "a question", "", {}},
     };
     CustomerSymSubmit* screen = openSubmit();
@@ -178,7 +149,7 @@ TEST_F(CustomerSymSubmitTest, AnAcceptedQuestionEmptiesTheBoxAndARefusalKeepsThe
     testsupport::TouchInjector::tap(centreOf(sprite(screen, "m_SelectedBG3")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        replyWithBytes(kService, c.reply);
+        answer(kSubmit, c.reply);
         send(screen, "a question");
         EXPECT_FALSE(loading());
         EXPECT_EQ(screen, mainSceneContent<CustomerSymSubmit>());
@@ -188,53 +159,6 @@ TEST_F(CustomerSymSubmitTest, AnAcceptedQuestionEmptiesTheBoxAndARefusalKeepsThe
         EXPECT_EQ(c.toasts, sceneToasts());
         navigator()->removeAllSubLayer();
         m_engine.stepSeconds(1.5);
-    }
-}
-
-TEST_F(CustomerSymSubmitTest, CloseAsksTheBindStateAndAReadableAnswerReturnsToTheSettings)
-{
-    struct Case {
-        const char* name;
-        std::string reply;
-        bool settingsShown;
-        bool bindingOffered;
-    };
-    PlatformResponse bound;
-    bound.mutable_request()->set_requesttype(PlatformServiceEnum_PlatformRequestType_IS_BINDED);
-    bound.set_result(PlatformServiceEnum_PlatformResulttType_SUCCESS);
-    bound.set_binded(true);
-    PlatformResponse unbound = bound;
-    unbound.set_binded(false);
-    const Case cases[] = {
-        {"bound", testsupport::okReply(kPlatform, testsupport::contentOf(bound)), true, false},
-        {"not bound", testsupport::okReply(kPlatform, testsupport::contentOf(unbound)), true, true},
-        {"unreadable", testsupport::okReply(kPlatform, "\xff\xff not a reply"), false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        platform()->binded = false;
-        replyWithBytes(kPlatform, c.reply);
-        CustomerSymSubmit* screen = openSubmit();
-        ASSERT_NE(nullptr, screen);
-        engine::Menu* close = member<engine::Menu>(screen, "m_OnCloseMenu");
-        ASSERT_NE(nullptr, close);
-        ASSERT_FALSE(close->getChildren().empty());
-        const auto asked = requestSentBy<PlatformRequest>(kPlatform, [&] {
-            tap(close->getChildren().front());
-            EXPECT_TRUE(loading());
-        });
-        EXPECT_EQ("guest-7", asked.account());
-        stepUntilRepliesHandled();
-        m_engine.stepFrame();
-        EXPECT_FALSE(loading());
-        SetScene* shown = settings();
-        EXPECT_EQ(c.settingsShown, shown != nullptr);
-        if (shown) {
-            EXPECT_EQ(c.bindingOffered, button(shown, "m_BindingAccount")->isVisible());
-            EXPECT_EQ(nullptr, CustomerSymSceneManager::shareManager()->getCustomerSymSubmit());
-        } else {
-            EXPECT_EQ(screen, mainSceneContent<CustomerSymSubmit>());
-        }
     }
 }
 

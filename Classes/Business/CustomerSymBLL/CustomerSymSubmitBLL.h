@@ -18,6 +18,7 @@ class Touch;
 // What the submit screen's last request was; it decides how the reply is read.
 enum CustomerSym_Submit_Req_Type : int {
     SUBMIT_REQ_SUBMIT = 0,
+    SUBMIT_REQ_INDEX = 1,
     SUBMIT_REQ_IS_BIND = 2,
 };
 
@@ -36,7 +37,8 @@ public:
                                                           const engine::Touch* touch,
                                                           const CustomerSymSubmitProObj& widgets) const;
     // A reply to the request of the code; one for another command only takes the overlay away.
-    // An answered bind state shows the settings screen, which replaces the submit screen.
+    // A first question-list page shows the list, an answered bind state the settings screen:
+    // each replaces the submit screen.
     void onExecuteHttpReceiveData(CustomerSym_Submit_Req_Type code, const ResponseHeader& header,
                                   const std::string& content) const;
 

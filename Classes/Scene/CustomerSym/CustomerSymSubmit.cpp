@@ -5,10 +5,9 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
+#include "Business/CustomerSymBLL/CustomerSymShared.h"
 #include "Business/CustomerSymBLL/CustomerSymSubmitProObj.h"
-#include "Data/CustomerSymReqData.h"
 #include "Data/GameDataManager.h"
-#include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
@@ -31,7 +30,6 @@ namespace {
 
 constexpr const char* kEmptyKey = "NULL_TIPS";
 constexpr const char* kShortKey = "LENGTH_TO_SMALL_TIPS";
-constexpr const char* kBindStateLoading = "Loading ... ";
 // Bytes of UTF-8, so two Chinese characters are still too short.
 constexpr std::size_t kShortestLength = 6;
 
@@ -63,13 +61,19 @@ void CustomerSymSubmit::onSubmitMenu(engine::Ref*)
     if (m_Widgets->m_OnSubmitMenu) m_Widgets->m_OnSubmitMenu->selected();
 }
 
+void CustomerSymSubmit::onCheckMenu(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("");
+    m_Pending = SUBMIT_REQ_INDEX;
+    CustomerSymShared::sendQuestionList(this, 1);
+}
+
 void CustomerSymSubmit::onCloseMenu(engine::Ref*)
 {
     MusicUtil::shareManager()->playTouchEffect();
-    ScenesManager::shareManage()->showLoading(kBindStateLoading);
     m_Pending = SUBMIT_REQ_IS_BIND;
-    HttpConnectManager::shareConnectManager()->sendPlatformIsBindRequest(
-        GameDataManager::shareManager()->getPlayerInfo()->account, this);
+    CustomerSymShared::sendBindState(this);
 }
 
 void CustomerSymSubmit::onSubmitButton(engine::Ref*, unsigned int)
@@ -85,12 +89,9 @@ void CustomerSymSubmit::onSubmitButton(engine::Ref*, unsigned int)
         toastText(kShortKey);
         return;
     }
-    auto* record = new CustomerSymReqData(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT, m_QuestionType,
-                                          CustomerServiceSystemEnum_EvaluateType_SATISFACTION, "", text, 0);
     ScenesManager::shareManage()->showLoading("");
     m_Pending = SUBMIT_REQ_SUBMIT;
-    HttpConnectManager::shareConnectManager()->sendCustomerSymRequest(this, record);
-    record->release();
+    CustomerSymShared::sendQuestion(this, m_QuestionType, "", text);
 }
 
 void CustomerSymSubmit::toastText(const char* key)
@@ -158,6 +159,7 @@ const engine::LayoutBindingTable& CustomerSymSubmit::layoutBindings() const
                                   .member("m_InputSprite", &T::m_Widgets, &W::m_InputSprite)
                                   .member("m_OnSubmitButton", &T::m_Widgets, &W::m_OnSubmitButton)
                                   .menu("onSubmitMenu", &T::onSubmitMenu)
+                                  .menu("onCheckMenu", &T::onCheckMenu)
                                   .menu("onCloseMenu", &T::onCloseMenu)
                                   .control("onSubmitButton", &T::onSubmitButton);
     return table;

@@ -34,10 +34,12 @@ public:
     CUIEditBox* getInputBox() const { return m_InputBox; }
     CustomerServiceSystemEnum_QuestionType getQuestionType() const { return m_QuestionType; }
 
-    // Handlers. The submit tab only shows itself chosen; close asks for the bind state, whose
+    // Handlers. The submit tab only shows itself chosen; my questions asks for the first list
+    // page, whose answer replaces this screen with the list; close asks for the bind state, whose
     // answer replaces this screen with the settings; send checks the text's length in bytes and
     // sends the question with the chosen type.
     void onSubmitMenu(engine::Ref* sender);
+    void onCheckMenu(engine::Ref* sender);
     void onCloseMenu(engine::Ref* sender);
     void onSubmitButton(engine::Ref* sender, unsigned int controlEvent);
 

@@ -1,0 +1,6 @@
+#include "Business/CustomerSymBLL/CustomerSymCheckDescProObj.h"
+
+CustomerSymCheckDescProObj* CustomerSymCheckDescProObj::create()
+{
+    return engine::createAutoreleased<CustomerSymCheckDescProObj>();
+}

@@ -1,0 +1,6 @@
+#include "Business/CustomerSymBLL/CustomerSymCheckProObj.h"
+
+CustomerSymCheckProObj* CustomerSymCheckProObj::create()
+{
+    return engine::createAutoreleased<CustomerSymCheckProObj>();
+}

@@ -1,0 +1,6 @@
+#include "Business/CustomerSymBLL/CustomerSymHowProObj.h"
+
+CustomerSymHowProObj* CustomerSymHowProObj::create()
+{
+    return engine::createAutoreleased<CustomerSymHowProObj>();
+}
