@@ -9,6 +9,7 @@
 #include "Scene/UI/CUITableView.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/RetainedRow.h"
 #include "engine/ui/Sprite.h"
 
 #include "requestheader.pb.h"
@@ -54,7 +55,7 @@ CustomerServiceSystemEnum_EvaluateType CustomerSymCheckBLL::checkTouchType(Custo
                                                                            const CustomerSymHowProObj& widgets) const
 {
     return CustomerSymShared::chosenOption(
-        current, touch, widgets.m_Selected, {widgets.m_SelectedBG1, widgets.m_SelectedBG2, widgets.m_SelectedBG3},
+        current, touch, widgets.m_Selected, engine::pointersOf(widgets.m_SelectedBG),
         {CustomerServiceSystemEnum_EvaluateType_SATISFACTION, CustomerServiceSystemEnum_EvaluateType_GENERAL,
          CustomerServiceSystemEnum_EvaluateType_NOTSATISFIED});
 }

@@ -8,6 +8,7 @@
 #include "Scene/CustomerSym/CustomerSymSceneManager.h"
 #include "Scene/UI/CUIEditBox.h"
 
+#include "engine/base/RetainedRow.h"
 #include "engine/ui/NineSliceSprite.h"
 
 #include "requestheader.pb.h"
@@ -36,7 +37,7 @@ CustomerServiceSystemEnum_QuestionType CustomerSymSubmitBLL::checkTouchType(Cust
                                                                            const CustomerSymSubmitProObj& widgets) const
 {
     return CustomerSymShared::chosenOption(
-        current, touch, widgets.m_Selected, {widgets.m_SelectedBG1, widgets.m_SelectedBG2, widgets.m_SelectedBG3},
+        current, touch, widgets.m_Selected, engine::pointersOf(widgets.m_SelectedBG),
         {CustomerServiceSystemEnum_QuestionType_RECHARGE, CustomerServiceSystemEnum_QuestionType_LOSE,
          CustomerServiceSystemEnum_QuestionType_OTHER});
 }

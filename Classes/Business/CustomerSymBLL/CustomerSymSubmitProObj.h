@@ -3,6 +3,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
+#include <array>
+
 namespace engine {
 class ControlButton;
 class Menu;
@@ -21,9 +23,7 @@ public:
 
     engine::Retained<engine::Sprite> m_Selected;
     // The options of RECHARGE, LOSE and OTHER, in that order.
-    engine::Retained<engine::Sprite> m_SelectedBG1;
-    engine::Retained<engine::Sprite> m_SelectedBG2;
-    engine::Retained<engine::Sprite> m_SelectedBG3;
+    std::array<engine::Retained<engine::Sprite>, 3> m_SelectedBG;
     engine::Retained<engine::MenuItemImage> m_OnSubmitMenu;
     engine::Retained<engine::MenuItemImage> m_OnCheckMenu;
     engine::Retained<engine::Menu> m_OnSelectMenu;

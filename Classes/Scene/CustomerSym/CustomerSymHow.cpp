@@ -98,9 +98,7 @@ const engine::LayoutBindingTable& CustomerSymHow::layoutBindings() const
     using W = CustomerSymHowProObj;
     static const auto table = engine::LayoutBindings<T>()
                                   .member("m_Selected", &T::m_Widgets, &W::m_Selected)
-                                  .member("m_SelectedBG1", &T::m_Widgets, &W::m_SelectedBG1)
-                                  .member("m_SelectedBG2", &T::m_Widgets, &W::m_SelectedBG2)
-                                  .member("m_SelectedBG3", &T::m_Widgets, &W::m_SelectedBG3)
+                                  .row("m_SelectedBG", &T::m_Widgets, &W::m_SelectedBG, 1)
                                   .member("m_OnClosemenu", &T::m_Widgets, &W::m_OnClosemenu)
                                   .member("m_OnSubmitButton", &T::m_Widgets, &W::m_OnSubmitButton)
                                   .menu("onCloseMenu", &T::onCloseMenu)

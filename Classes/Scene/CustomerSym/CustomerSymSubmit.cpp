@@ -149,9 +149,7 @@ const engine::LayoutBindingTable& CustomerSymSubmit::layoutBindings() const
     using W = CustomerSymSubmitProObj;
     static const auto table = engine::LayoutBindings<T>()
                                   .member("m_Selected", &T::m_Widgets, &W::m_Selected)
-                                  .member("m_SelectedBG1", &T::m_Widgets, &W::m_SelectedBG1)
-                                  .member("m_SelectedBG2", &T::m_Widgets, &W::m_SelectedBG2)
-                                  .member("m_SelectedBG3", &T::m_Widgets, &W::m_SelectedBG3)
+                                  .row("m_SelectedBG", &T::m_Widgets, &W::m_SelectedBG, 1)
                                   .member("m_OnSubmitMenu", &T::m_Widgets, &W::m_OnSubmitMenu)
                                   .member("m_OnCheckMenu", &T::m_Widgets, &W::m_OnCheckMenu)
                                   .member("m_OnSelectMenu", &T::m_Widgets, &W::m_OnSelectMenu)
