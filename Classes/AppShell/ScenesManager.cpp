@@ -18,11 +18,16 @@
 #include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
 #include "Scene/Clique/CliqueBuilding.h"
+#include "Scene/Clique/CliqueContributionSubLayer.h"
 #include "Scene/Clique/CliqueHallCreate.h"
 #include "Scene/Clique/CliqueHallFind.h"
 #include "Scene/Clique/CliqueHallItem.h"
 #include "Scene/Clique/CliqueHallScene.h"
+#include "Scene/Clique/CliqueHomeScene.h"
 #include "Scene/Clique/CliqueIndexScene.h"
+#include "Scene/Clique/CliqueInputBox.h"
+#include "Scene/Clique/CliqueMore.h"
+#include "Scene/Clique/CliqueNavigationLayer.h"
 #include "Scene/Copy/CopyDrama.h"
 #include "Scene/Copy/CopyEliteIndexPart.h"
 #include "Scene/Copy/CopyEliteScene.h"
@@ -450,6 +455,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CliqueHallFind, CliqueHallFindLoader>(),
         registered<CliqueIndexScene, CliqueIndexSceneLoader>(),
         registered<CliqueBuilding, CliqueBuildingLoader>(),
+        registered<CliqueNavigationLayer, CliqueNavigationLayerLoader>(),
+        registered<CliqueMore, CliqueMoreLoader>(),
+        registered<CliqueHomeScene, CliqueHomeSceneLoader>(),
+        registered<CliqueContributionSubLayer, CliqueContributionSubLayerLoader>(),
+        registered<CliqueInputBox, CliqueInputBoxLoader>(),
         registered<SynthesisScene, SynthesisSceneLoader>(),
         registered<SynthesisDrugScene, SynthesisDrugSceneLoader>(),
         registered<SynthesisCardScene, SynthesisCardSceneLoader>(),
@@ -1009,7 +1019,7 @@ void ScenesManager::showSignatureChange(FriendScene* hub)
     if (!box) return;
     box->setFriendScene(hub);
     box->setAnchorPoint(engine::Point(0.0f, 0.0f));
-    box->setPosition(engine::Point(0.0f, 298.0f));
+    box->setPosition(engine::Point(0.0f, kInputBoxY));
     addSubLayer(box);
 }
 
@@ -1028,6 +1038,26 @@ void ScenesManager::showTopFlower(FlowerReturn::RETURN_TO returnTo)
     if (!screen) return;
     screen->setReturnTo(returnTo);
     replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showCliqueHomeScene()
+{
+    if (CliqueHomeScene* home = CliqueHomeSceneLoader::load()) replaceMainSceneLayer(home);
+}
+
+void ScenesManager::showCliqueAnnouChange(CliqueHomeScene* home)
+{
+    CliqueInputBox* box = CliqueInputBoxLoader::load();
+    if (!box) return;
+    box->setHomeScene(home);
+    box->setAnchorPoint(engine::Point(0.0f, 0.0f));
+    box->setPosition(engine::Point(0.0f, kInputBoxY));
+    addSubLayer(box);
+}
+
+void ScenesManager::showCliqueContributionSubLayer()
+{
+    if (CliqueContributionSubLayer* dialog = CliqueContributionSubLayerLoader::load()) addSubLayer(dialog);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -21,6 +21,7 @@ class AutoLoginLayer;
 class ResponseHeader;
 class ChargeLayer;
 class FriendScene;
+class CliqueHomeScene;
 class LoginController;
 class GameMainScene;
 class SynthesisScene;
@@ -41,6 +42,7 @@ class ScenesManager : public engine::Ref {
 public:
     static constexpr int kLoadingTag = 999;
     static constexpr float kMaterialSubLayerY = 82.0f;
+    static constexpr float kInputBoxY = 298.0f;
 
     static ScenesManager* shareManage();
     // Every class of the game that a layout file is read into, with its file: a new screen joins
@@ -193,6 +195,13 @@ public:
     // The guild map as the content, with the pop-ups closed, over the guild index its opener
     // decoded. Nothing more when its file does not load.
     void showCliqueIndexScene();
+    // The guild home as the content, with the pop-ups closed, over the BUILDING_INDEX reply its
+    // opener decoded. Nothing more when its file does not load.
+    void showCliqueHomeScene();
+    // Pop-ups over the guild home: the text box changing its announcement, at (0, 298); the
+    // contribution dialog. Nothing when a file does not load.
+    void showCliqueAnnouChange(CliqueHomeScene* home);
+    void showCliqueContributionSubLayer();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -447,17 +447,24 @@ bool CliqueDataManager::decodeCliqueMemberList(std::string content)
     return decodeMemberPage(content, "decodeCliqueMemberList", MemberPage::Members);
 }
 
+bool CliqueDataManager::decodeCliqueMemberFirstPage(std::string content)
+{
+    return decodeMemberPage(content, "decodeCliqueMemberFirstPage", MemberPage::Members, MemberList::Fresh);
+}
+
 bool CliqueDataManager::decodeCliqueMemberApplyList(std::string content)
 {
     return decodeMemberPage(content, "decodeCliqueMemberApplyList", MemberPage::Applicants);
 }
 
-bool CliqueDataManager::decodeMemberPage(const std::string& content, const char* operation, MemberPage page)
+bool CliqueDataManager::decodeMemberPage(const std::string& content, const char* operation, MemberPage page,
+                                         MemberList list)
 {
     CliqueResponse reply;
     if (!readReply(content, reply, operation)) return false;
     lastResult = reply.result();
     if (refuses(reply, Refusal::OnlyOnFail)) return false;
+    if (list == MemberList::Fresh) clearMemberList();
     ++memberPageCount;
     if (reply.result() == CliqueEnum_CliqueResulttType_NO_MORE) memberNoMore = true;
     for (const CliqueUserBuf& source : reply.cliqueuser()) {

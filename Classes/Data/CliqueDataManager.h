@@ -81,6 +81,9 @@ public:
     // Members and positions: the result kept; approval and fire refused unless SUCCESS, the pages
     // and the chart only on FAIL.
     bool decodeCliqueMemberList(std::string content);
+    // The first page of a list asked afresh: the list held is emptied only once the page is read
+    // and not refused, so a failed page leaves what the player saw.
+    bool decodeCliqueMemberFirstPage(std::string content);
     bool decodeCliqueMemberApplyList(std::string content);
     bool decodeCliqueMemberApproval(std::string content);
     bool decodeCliqueMemberFire(std::string content);
@@ -186,6 +189,7 @@ private:
     enum class HallPage { First, InClique, More };
     enum class Refusal { UnlessSuccess, OnlyOnFail };
     enum class MemberPage { Members, Applicants };
+    enum class MemberList { Appended, Fresh };
     enum class IndexKind { Guild, Building };
 
     bool readReply(const std::string& content, CliqueResponse& reply, const char* operation);
@@ -199,7 +203,8 @@ private:
     void fillIndex(const CliqueResponse& reply, IndexKind kind);
     bool decodeOre(const std::string& content, const char* operation);
     bool decodeSoulList(const std::string& content, const char* operation);
-    bool decodeMemberPage(const std::string& content, const char* operation, MemberPage page);
+    bool decodeMemberPage(const std::string& content, const char* operation, MemberPage page,
+                          MemberList list = MemberList::Appended);
     // Reads the reply and keeps its result and reason, whatever they are.
     bool readActionResult(const std::string& content, CliqueResponse& reply, const char* operation);
     void fillGiftItemList(const CliqueResponse& reply);

@@ -787,6 +787,31 @@ const std::vector<Leg> kVeteranLegs = {
          {"more_again", 5500, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{5550, 440, 60}},
          {"hub", 5850, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
+    // The guild map's hall building opens the guild home; its contribute button opens the dialog,
+    // whose contribution is thanked and whose close shows a fresh home. The leader types a new
+    // announcement, which the home then shows. The tab bar's buildings tab shows the guild hall,
+    // whose upgrade is accepted; the more tab shows the day's counts and its ranking the guilds,
+    // whose back returns to the more menu. The bar's close goes back to the map, whose close shows
+    // the hub.
+    {"guild_home",
+     Tap{50, 336, 675},
+     {
+         {"guild_map", 350, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{400, 240, 250}},
+         {"home", 700, {CliqueService}, "Layer/BangPai_05 as CliqueHomeScene", Tap{750, 390, 495}},
+         {"contribution", 950, {}, "Layer/BangPai_16 as CliqueContributionSubLayer", Tap{1000, 240, 490}},
+         {"contributed", 1250, {CliqueService}, nullptr, Tap{1300, 425, 205}},
+         {"home_fresh", 1600, {CliqueService}, "Layer/BangPai_05 as CliqueHomeScene", Tap{1650, 240, 495}},
+         {"announcement_box", 1850, {}, "Layer/ShuRuKuang as SignatureChange", Tap{1900, 240, 310}, "明日午时升级大殿"},
+         {"typed", 2100, {}, nullptr, Tap{2150, 240, 377}},
+         {"announced", 2400, {CliqueService}, nullptr, Tap{2450, 245, 595}},
+         {"buildings", 2750, {CliqueService}, "Layer/BangPai_08 as CliqueBuilding", Tap{2800, 240, 515}},
+         {"upgraded", 3100, {CliqueService}, nullptr, Tap{3150, 340, 595}},
+         {"more", 3450, {CliqueService}, "Layer/BangPai_10 as CliqueMore", Tap{3500, 130, 430}},
+         {"ranking", 3800, {CliqueService}, "Layer/BangPai_01 as CliqueHallScene", Tap{3850, 435, 580}},
+         {"more_again", 4150, {CliqueService}, "Layer/BangPai_10 as CliqueMore", Tap{4200, 435, 595}},
+         {"guild_map_again", 4500, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{4550, 435, 60}},
+         hubAgain(4900),
+     }},
 };
 
 // Names the leg in the test's description.

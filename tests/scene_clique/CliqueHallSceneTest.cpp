@@ -1,9 +1,11 @@
 #include "scene_clique/CliqueFixture.h"
 
 #include "Business/CliqueBLL/CliqueHallSceneButtonObj.h"
+#include "Data/CliqueUpgradeData.h"
 #include "Scene/Clique/CliqueHallCreate.h"
 #include "Scene/Clique/CliqueHallFind.h"
 #include "Scene/Clique/CliqueHallScene.h"
+#include "Scene/Clique/CliqueMore.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/MainScene/MainLayer.h"
 
@@ -240,17 +242,19 @@ TEST_F(CliqueHallSceneTest, BackGoesHomeAndResetsTheReturnType)
     EXPECT_EQ(0, guild().getHallItemListSize()) << "the hall list goes with the hall";
 }
 
-// The more menu's way back comes with the more menu; reading the mark still consumes it.
-TEST_F(CliqueHallSceneTest, BackFromTheMoreMenusRankingSendsNothingYet)
+// The ranking the more menu opened goes back there, over the counts asked afresh; reading the
+// mark consumes it.
+TEST_F(CliqueHallSceneTest, BackFromTheMoreMenusRankingAsksForTheMoreMenu)
 {
     CliqueHallScene* hall = openHall(1, Clique_Return_Scene_More);
     ASSERT_NE(nullptr, hall);
-    const std::size_t before = server().requestCount();
-    tap(returnItemOf(hall));
-    m_engine.stepFrames(3);
-    EXPECT_EQ(before, server().requestCount());
-    EXPECT_EQ(hall, mainSceneContent<CliqueHallScene>());
+    CliqueResponse more = reply(CliqueEnum_CliqueRequestType_MORE);
+    more.mutable_cliquefunctioncount()->set_mammon(2);
+    replyWith(kClique, more);
+    EXPECT_EQ(CliqueEnum_CliqueRequestType_MORE, sentBy([&] { tap(returnItemOf(hall)); }).requesttype());
     EXPECT_EQ(Clique_Return_Scene_Index, guild().getReturnTypeNotReSet());
+    EXPECT_NE(nullptr, awaitContent<CliqueMore>());
+    EXPECT_EQ(2, guild().functionCount->mammon);
 }
 
 } // namespace

@@ -83,6 +83,13 @@ void CliqueHallSceneBLL::onExecuteSceneHttpReceiveData(Clique_Hall_Request_Type 
         if (!guild().decodeGetCliqueHallCancel(content)) return CliqueHallReplies::toastRefusal();
         markSelectedRowApplying(false);
         break;
+    case Clique_Hall_Request_More:
+        // A refused MORE carries no counts to show.
+        if (!guild().decodeCliqueUpgradeProtoData(content) || guild().lastResult != CliqueEnum_CliqueResulttType_SUCCESS) {
+            return CliqueHallReplies::toastRefusal();
+        }
+        screens->showCliqueMore(); // replaces the hall
+        break;
     case Clique_Hall_Request_NextPage: {
         const int oldCount = guild().getHallItemListSize();
         if (!guild().decodeGetCliqueHallMoreIndex(content)) return CliqueHallReplies::toastRefusal();

@@ -33,8 +33,8 @@ public:
     // missing holder. A member's rows carry no buttons.
     void updateItemMessage(int index, CliqueHallItemLabelObj* labels, CliqueHallItemButtonObj* buttons);
     // A reply of the hall or of a row that waits for `pending`; the loading overlay goes first, and
-    // a reply of another service is ignored. The creation detail opens the creation form (which
-    // replaces the hall); apply and cancel flip the row's flag and refresh the hall and the search;
+    // a reply of another service is ignored. The creation detail opens the creation form and an
+    // accepted MORE the more menu (either replaces the hall); apply and cancel flip the row's flag and refresh the hall and the search;
     // a further page is shown in place. A refusal is toasted.
     void onExecuteSceneHttpReceiveData(Clique_Hall_Request_Type pending, const ResponseHeader& header,
                                        const std::string& content);

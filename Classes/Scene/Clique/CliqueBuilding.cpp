@@ -9,6 +9,7 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/Clique/BuildingHeader.h"
+#include "Scene/Clique/CliqueNavigationLayer.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
@@ -122,6 +123,13 @@ void CliqueBuilding::onExecuteHttpError(int, const char* text)
 void CliqueBuilding::onEnter()
 {
     engine::Layer::onEnter();
+    if (!m_BarAdded) {
+        if (CliqueNavigationLayer* bar = CliqueNavigationLayerLoader::load()) {
+            bar->setIndex(CliqueNavigationLayer::kBuildings);
+            addChild(bar);
+        }
+        m_BarAdded = true;
+    }
     setZOrder(kZOrder);
     updateContent();
 }

@@ -22,7 +22,7 @@ class Label;
 // The building upgrade screen of a guild member: the hall and pavilion tabs, the guild's
 // resources, the upgrade condition and the current and next level of the building the guild data
 // describes with up to three attribute lines each, and the upgrade button. Everything follows the
-// last upgrade reply the guild data decoded. Main thread only.
+// last upgrade reply the guild data decoded, under the guild's tab bar. Main thread only.
 class CliqueBuilding : public engine::Layer,
                        public engine::LayoutBound,
                        public engine::LayoutNodeLoadedListener,
@@ -63,6 +63,7 @@ private:
     using Lines = std::array<engine::Retained<engine::Label>, kShownLines>;
 
     CliqueUpgradeData* m_UpgradeData = nullptr;
+    bool m_BarAdded = false;
     engine::Retained<BuildingHeader> m_Header;
 
     engine::Retained<engine::Label> m_Coffer;

@@ -72,8 +72,13 @@ void CliqueHallScene::updateMoreTableView(int oldCount)
 void CliqueHallScene::onReturnMenu(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
-    // The more menu's way back (return type 0) comes with the more menu.
-    if (guild().getReturnType() == Clique_Return_Scene_More) return;
+    if (guild().getReturnType() == Clique_Return_Scene_More) {
+        // The ranking opened from the more menu goes back there, over the counts asked afresh.
+        m_Pending = Clique_Hall_Request_More;
+        ScenesManager::shareManage()->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendCliqueUpgradeRequest(this, CliqueEnum_CliqueRequestType_MORE);
+        return;
+    }
     if (GameMainScene* frame = ScenesManager::shareManage()->getGameMainScene()) {
         frame->onMainMenuItemPressed(nullptr); // its reply replaces this screen
     }

@@ -48,8 +48,9 @@ public:
     bool isBusy() const { return m_Busy; }
     Clique_Hall_Request_Type getPendingRequest() const { return m_Pending; }
 
-    // Handlers. Back goes home, which replaces this screen; create asks for the founding
-    // conditions; search opens the search, replacing this screen; refresh only sounds.
+    // Handlers. Back goes home, or for the ranking the more menu opened asks for that menu again;
+    // either replaces this screen. Create asks for the founding conditions; search opens the
+    // search, replacing this screen; refresh only sounds.
     void onReturnMenu(engine::Ref* sender);
     void onCreateButton(engine::Ref* sender, unsigned int controlEvent);
     void onFindButton(engine::Ref* sender, unsigned int controlEvent);
@@ -63,7 +64,7 @@ public:
     // A pull past the list's end, while no page is out and more may come, asks for the next page.
     void scrollViewDidScroll(CUIScrollView* view) override;
 
-    // Replies go to the hall logic; the creation detail's replaces this screen. A page answered or
+    // Replies go to the hall logic; the creation detail's and the more menu's replace this screen. A page answered or
     // failed in any way lets the list ask again.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;

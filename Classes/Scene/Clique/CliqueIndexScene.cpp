@@ -2,6 +2,7 @@
 
 #include "AppShell/DataInfoFile.h"
 #include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Data/CliqueDataManager.h"
@@ -11,6 +12,7 @@
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Clique/CliqueSceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
@@ -65,6 +67,14 @@ void CliqueIndexScene::onCliqueFlagPressed(engine::Ref*)
                                 GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey(kNotOpen).c_str());
 }
 
+void CliqueIndexScene::onCliqueHomePressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Pending = kHome;
+    ScenesManager::shareManage()->showLoading("Loading...");
+    CliqueSceneManager::sendCliqueRequest(this, CliqueEnum_CliqueRequestType_BUILDING_INDEX);
+}
+
 void CliqueIndexScene::onClosePressed(engine::Ref*)
 {
     m_Pending = kClose;
@@ -77,6 +87,15 @@ void CliqueIndexScene::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 {
     ScenesManager* navigator = ScenesManager::shareManage();
     navigator->dimissLoading();
+    if (m_Pending == kHome) {
+        CliqueDataManager* guild = GameDataManager::shareManager()->getCliqueDataManager();
+        if (!guild->decodeCliqueBuildIndex(content)) {
+            PopTipsView::showPopMessage(this, guild->getErrorMessage());
+            return;
+        }
+        navigator->showCliqueHomeScene(); // replaces this map
+        return;
+    }
     if (m_Pending != kClose) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
     if (GameDataManager::shareManager()->decodeMainScenePartnerData(content)) {
@@ -170,6 +189,7 @@ const engine::LayoutBindingTable& CliqueIndexScene::layoutBindings() const
                                   .member("m_CloseMenu", &T::m_CloseMenu)
                                   .member("m_CloseItem", &T::m_CloseItem)
                                   .menu("onCliqueFlagPressed", &T::onCliqueFlagPressed)
+                                  .menu("onCliqueHomePressed", &T::onCliqueHomePressed)
                                   .menu("onClosePressed", &T::onClosePressed);
     return table;
 }

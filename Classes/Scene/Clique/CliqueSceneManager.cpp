@@ -7,6 +7,7 @@
 #include "Scene/Clique/CliqueHallCreate.h"
 #include "Scene/Clique/CliqueHallFind.h"
 #include "Scene/Clique/CliqueHallScene.h"
+#include "Scene/Clique/CliqueMore.h"
 
 #include "engine/base/MainThread.h"
 
@@ -28,16 +29,24 @@ Screen* showAsContent(Screen* (*load)())
 CliqueSceneManager* CliqueSceneManager::shareManager()
 {
     ENGINE_ASSERT_MAIN_THREAD();
-    static CliqueSceneManager* manager = new CliqueSceneManager();
-    return manager;
+    if (!s_Manager) s_Manager = new CliqueSceneManager();
+    return s_Manager;
+}
+
+void CliqueSceneManager::deleteHeroInfoSceneManager()
+{
+    ENGINE_ASSERT_MAIN_THREAD();
+    if (s_Manager) s_Manager->release();
+    s_Manager = nullptr;
 }
 
 void CliqueSceneManager::sendCliqueRequest(HttpDelegate* delegate, CliqueEnum_CliqueRequestType type,
-                                           const std::string& id, const std::string& content, int pageNo)
+                                           const std::string& id, const std::string& content, int pageNo, int count)
 {
     HttpConnectManager::shareConnectManager()->sendCliqueRequest(
         delegate, type, CliqueEnum_CliqueExploitType_NORMAL, CliqueEnum_CliqueMammonType_LOWER,
-        CliqueEnum_CliqueRankTypeBuf_POSITION_RANK, CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE, id, content, 0, pageNo);
+        CliqueEnum_CliqueRankTypeBuf_POSITION_RANK, CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE, id, content, count,
+        pageNo);
 }
 
 CliqueHallSceneBLL* CliqueSceneManager::getCliqueHallSceneBLL()
@@ -75,6 +84,11 @@ void CliqueSceneManager::showCliqueHallFind()
 void CliqueSceneManager::showCliqueBuilding()
 {
     showAsContent(&CliqueBuildingLoader::load);
+}
+
+void CliqueSceneManager::showCliqueMore()
+{
+    showAsContent(&CliqueMoreLoader::load);
 }
 
 void CliqueSceneManager::sendCliqueHallSceneNULL()

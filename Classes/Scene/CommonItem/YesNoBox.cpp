@@ -63,6 +63,7 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kTaskDailyComplete:
     case kTaskDailyRefresh:
     case kCliqueCancelApplication:
+    case kCliqueExit:
     case kSynthesisExchange:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;

@@ -19,11 +19,11 @@ class ControlButton;
 class NineSliceSprite;
 } // namespace engine
 
-// What the add-friend and signature boxes share: a modal pop-up over the friend hub with one edit
-// box, placed by the layout's "loginX", "loginY", "loginWidth" and "loginHeight" and showing its
-// "MsgHitText", and one button lifted above the box. A touch that begins outside the box closes
-// it and goes on to what lies beneath; a failed request shows its text and keeps the box open.
-// Main thread only.
+// What the add-friend, signature and guild announcement boxes share: a modal pop-up over the
+// screen that opened it with one edit box, placed by the layout's "loginX", "loginY",
+// "loginWidth" and "loginHeight" and showing its "MsgHitText", and one button lifted above the
+// box. A touch that begins outside the box closes it and goes on to what lies beneath; a failed
+// request shows its text and keeps the box open. Main thread only.
 class FriendInputBox : public SubLayer,
                        public engine::LayoutBound,
                        public engine::LayoutMemberAssigner,

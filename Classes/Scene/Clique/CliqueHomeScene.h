@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/Retained.h"
+#include "engine/layout/CustomNodeLoader.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class ControlButton;
+class Label;
+class NineSliceSprite;
+} // namespace engine
+
+// The guild home, the first tab under the guild's tab bar: the guild's name, level, number, rank,
+// announcement, leader and vice leader, the player's position and contribution and the guild's
+// funds, prosperity and fairy stones, as the last BUILDING_INDEX reply left them. The leader and
+// the vice leader change the announcement from here; every member contributes. Main thread only.
+class CliqueHomeScene : public engine::Layer, public engine::LayoutBound {
+public:
+    static constexpr const char* kLayoutPath = "Layer/BangPai_05";
+    static constexpr const char* kLayoutClass = "CliqueHomeScene";
+    static constexpr float kAnnouncementWidth = 350.0f;
+
+    static CliqueHomeScene* create();
+
+    // Fills every label from the guild data.
+    void initScene();
+    // The player leads the guild or is its vice leader.
+    bool isManager() const;
+    // A new announcement, after the server took it; nothing else changes.
+    void setAnnouContent(const char* text);
+
+    // Handlers, with the touch sound: the announcement box and the contribution dialog, each a
+    // pop-up over this screen.
+    void onModifyAnnouPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onContributePressed(engine::Ref* sender, unsigned int controlEvent);
+
+    // Stage: the text table is held while the home is shown; the tab bar is added once.
+    void onEnter() override;
+    void onExit() override;
+
+    const engine::LayoutBindingTable& layoutBindings() const override;
+
+protected:
+    CliqueHomeScene() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    bool m_LoadedTexts = false;
+    bool m_BarAdded = false;
+
+    engine::Retained<engine::NineSliceSprite> m_AnnouBG;
+    engine::Retained<engine::ControlButton> m_ViewClique;
+    engine::Retained<engine::ControlButton> m_ModifyAnnou;
+    engine::Retained<engine::ControlButton> m_Contribute;
+    engine::Retained<engine::Label> m_CliqueName;
+    engine::Retained<engine::Label> m_CliqueLevel;
+    engine::Retained<engine::Label> m_CliqueId;
+    engine::Retained<engine::Label> m_CliqueRank;
+    engine::Retained<engine::Label> m_AnnouContent;
+    engine::Retained<engine::Label> m_LeaderName;
+    engine::Retained<engine::Label> m_SecondLeaderName;
+    engine::Retained<engine::Label> m_MyPosition;
+    engine::Retained<engine::Label> m_Coffer;
+    engine::Retained<engine::Label> m_Prosperity;
+    engine::Retained<engine::Label> m_FairyStone;
+    engine::Retained<engine::Label> m_ContributionDesc;
+};
+
+class CliqueHomeSceneLoader : public engine::CustomNodeLoader<CliqueHomeScene, engine::LayerLoader> {
+public:
+    static CliqueHomeSceneLoader* loader();
+    // The home; null when the file does not read as one.
+    static CliqueHomeScene* load();
+};
