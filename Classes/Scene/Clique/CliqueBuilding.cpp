@@ -123,13 +123,7 @@ void CliqueBuilding::onExecuteHttpError(int, const char* text)
 void CliqueBuilding::onEnter()
 {
     engine::Layer::onEnter();
-    if (!m_BarAdded) {
-        if (CliqueNavigationLayer* bar = CliqueNavigationLayerLoader::load()) {
-            bar->setIndex(CliqueNavigationLayer::kBuildings);
-            addChild(bar);
-        }
-        m_BarAdded = true;
-    }
+    CliqueNavigationLayer::addToScreen(this, CliqueNavigationLayer::kBuildings);
     setZOrder(kZOrder);
     updateContent();
 }

@@ -63,7 +63,6 @@ private:
     using Lines = std::array<engine::Retained<engine::Label>, kShownLines>;
 
     CliqueUpgradeData* m_UpgradeData = nullptr;
-    bool m_BarAdded = false;
     engine::Retained<BuildingHeader> m_Header;
 
     engine::Retained<engine::Label> m_Coffer;

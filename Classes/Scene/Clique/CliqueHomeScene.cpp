@@ -94,13 +94,7 @@ void CliqueHomeScene::onEnter()
     engine::Layer::onEnter();
     m_LoadedTexts = GameDataManager::shareManager()->getDataInfo()->loadChineseInfoData();
     initScene();
-    if (!m_BarAdded) {
-        if (CliqueNavigationLayer* bar = CliqueNavigationLayerLoader::load()) {
-            bar->setIndex(CliqueNavigationLayer::kHome);
-            addChild(bar);
-        }
-        m_BarAdded = true;
-    }
+    CliqueNavigationLayer::addToScreen(this, CliqueNavigationLayer::kHome);
     if (m_ModifyAnnou && !isManager()) m_ModifyAnnou->setVisible(false);
     setZOrder(kZOrder);
 }

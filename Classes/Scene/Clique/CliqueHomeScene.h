@@ -49,7 +49,6 @@ protected:
 
 private:
     bool m_LoadedTexts = false;
-    bool m_BarAdded = false;
 
     engine::Retained<engine::NineSliceSprite> m_AnnouBG;
     engine::Retained<engine::ControlButton> m_ViewClique;

@@ -128,13 +128,7 @@ void CliqueMore::onExecuteHttpError(int, const char* text)
 void CliqueMore::onEnter()
 {
     engine::Node::onEnter();
-    if (!m_BarAdded) {
-        if (CliqueNavigationLayer* bar = CliqueNavigationLayerLoader::load()) {
-            bar->setIndex(CliqueNavigationLayer::kMore);
-            addChild(bar);
-        }
-        m_BarAdded = true;
-    }
+    CliqueNavigationLayer::addToScreen(this, CliqueNavigationLayer::kMore);
     setZOrder(kZOrder);
     showCounts();
 }

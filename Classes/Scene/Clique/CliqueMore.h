@@ -67,7 +67,6 @@ private:
     // The hub's record, borrowed.
     CliqueFunctionCountData* m_FunctionCount = nullptr;
     PendingRequest m_Pending = kNone;
-    bool m_BarAdded = false;
     // Exploit, mammon, soul magic, soul knack, chat.
     std::array<engine::Retained<engine::Label>, kCountCount> m_Counts;
     std::array<engine::Retained<engine::Sprite>, kCountCount> m_Badges;

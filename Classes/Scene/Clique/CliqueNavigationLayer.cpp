@@ -36,6 +36,17 @@ CliqueNavigationLayer* CliqueNavigationLayer::create()
     return engine::createAutoreleased<CliqueNavigationLayer>();
 }
 
+void CliqueNavigationLayer::addToScreen(engine::Node* screen, int index)
+{
+    for (engine::Node* child : screen->getChildren()) {
+        if (dynamic_cast<CliqueNavigationLayer*>(child)) return;
+    }
+    CliqueNavigationLayer* bar = CliqueNavigationLayerLoader::load();
+    if (!bar) return;
+    bar->setIndex(index);
+    screen->addChild(bar);
+}
+
 void CliqueNavigationLayer::setIndex(int index)
 {
     m_Index = index;

@@ -31,6 +31,9 @@ public:
     enum PendingRequest : int { kNone = 0, kBuildingIndex = 1, kMoreMenu = 2, kMemberList = 3, kGuildMap = 4 };
 
     static CliqueNavigationLayer* create();
+    // What every tab screen does while it enters the stage: a new bar marked on its tab, added
+    // unless the screen carries one already.
+    static void addToScreen(engine::Node* screen, int index);
 
     // Marks the open tab by disabling its button; another index marks none.
     void setIndex(int index);
