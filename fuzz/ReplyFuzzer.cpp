@@ -22,6 +22,7 @@
 #include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/MallData.h"
+#include "Data/MatchData.h"
 #include "Data/PlatformData.h"
 #include "Data/SessionData.h"
 
@@ -167,6 +168,7 @@ void decodeAsEveryContent(const std::string& content)
     hub->decodeArenaFightData(content);
     hub->decodeArenaBuyFightCountData(content);
     hub->decodeArenaCoolTimeData(content);
+    hub->getMatchData()->decodeMatchProtoData(content);
     std::string reason;
     ShopEnum_ShopResultTypeBuf shopResult = ShopEnum_ShopResultTypeBuf_SUCCESS;
     ChargeEnum_ChargeResultTypeBuf chargeResult = ChargeEnum_ChargeResultTypeBuf_SUCCESS;

@@ -185,6 +185,10 @@
 #include "Scene/MainScene/MainMoreLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainScreenHub.h"
+#include "Scene/MatchMagical/MatchItem.h"
+#include "Scene/MatchMagical/MatchLayer.h"
+#include "Scene/MatchMagical/MatchMagicalScene.h"
+#include "Scene/MatchMagical/MatchResult.h"
 #include "Scene/Material/MaterialSubLayer.h"
 #include "Scene/MysteryMall/MysteryGoodsDetails.h"
 #include "Scene/MysteryMall/MysteryGoodsItem.h"
@@ -485,6 +489,10 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CustomerSymCheckDesc, CustomerSymCheckDescLoader>(),
         registered<CustomerSymHow, CustomerSymHowLoader>(),
         registered<CustomerSymAddAsk, CustomerSymAddAskLoader>(),
+        registered<MatchMagicalScene, MatchMagicalSceneLoader>(),
+        registered<MatchLayer, MatchLayerLoader>(),
+        registered<MatchItem, MatchItemNodeLoader>(),
+        registered<MatchResult, MatchResultLayerLoader>(),
     };
     return layouts;
 }
@@ -961,6 +969,26 @@ void ScenesManager::showBossIndexScene()
 {
     cleanUICache();
     if (BossIndexScene* card = BossIndexSceneLoader::load()) replaceMainSceneLayer(card);
+}
+
+void ScenesManager::showMatchMagicalMainScene()
+{
+    cleanUICache();
+    if (MatchMagicalScene* entry = MatchMagicalSceneLoader::load()) replaceMainSceneLayer(entry);
+}
+
+void ScenesManager::showMatchMagicalScene()
+{
+    cleanUICache();
+    if (MatchLayer* list = MatchLayerLoader::load()) replaceMainSceneLayer(list);
+}
+
+void ScenesManager::showMatchResultScene()
+{
+    MatchResult* result = MatchResultLayerLoader::load();
+    if (!result) return;
+    result->setPosition(engine::Point(0.0f, 0.0f));
+    addSubLayer(result);
 }
 
 void ScenesManager::showPartnerDrugScene(Node* node)

@@ -187,6 +187,12 @@ public:
     void showActivityScene();
     void showCopyMainScene();
     void showBossIndexScene();
+    // The duel screens, each nothing when its file does not load: the entry screen and the
+    // opponent list (over the list its opener decoded) as the content, the caches purged first;
+    // the result at (0, 0) as a pop-up over the running scene, the finish of every duel playback.
+    void showMatchMagicalMainScene();
+    void showMatchMagicalScene();
+    void showMatchResultScene();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

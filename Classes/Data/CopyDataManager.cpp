@@ -29,26 +29,6 @@ bool resultIn(const MapResponse& reply, std::initializer_list<MapEnum_MapResultT
     return false;
 }
 
-void addGoods(engine::Array* list, const google::protobuf::RepeatedPtrField<GoodsBuf>& goods)
-{
-    for (const GoodsBuf& source : goods) {
-        CopyGetGoods* item = CopyGetGoods::create();
-        if (!item) continue;
-        if (source.has_id()) item->id = source.id();
-        if (source.has_modelid()) item->modelId = source.modelid();
-        if (source.has_count()) item->count = source.count();
-        if (source.has_state()) item->state = source.state();
-        if (source.has_equipmenttype()) item->equipmentType = source.equipmenttype();
-        if (source.has_name()) item->name = source.name();
-        if (source.has_goodstypebuf()) item->goodsType = source.goodstypebuf();
-        if (source.has_equipmentdetail() && source.equipmentdetail().has_description()) {
-            item->description = source.equipmentdetail().description();
-        }
-        if (source.has_spriteid()) item->spriteId = source.spriteid();
-        list->addObject(item);
-    }
-}
-
 void addHeroes(engine::Array* list, const BattleResult& result)
 {
     for (const BattleHeroDataBuf& source : result.herodata()) {
@@ -85,8 +65,8 @@ void takeBattleResult(CopyMapNormal* entry, const BattleResult& result)
     if (gain.has_couponadd()) entry->couponAdd = gain.couponadd();
     if (gain.has_practicepointadd()) entry->practicePointAdd = gain.practicepointadd();
     if (gain.has_expadd()) entry->expAdd = gain.expadd();
-    addGoods(entry->goodsList, result.firstawards());
-    addGoods(entry->goodsList, result.normalawards());
+    addCopyGoods(entry->goodsList, result.firstawards());
+    addCopyGoods(entry->goodsList, result.normalawards());
 }
 
 CopyMapNormal* passFrom(const MapNodeBuf& source)
@@ -199,7 +179,7 @@ CopyHookResult* hookResultFrom(const BattleResult& result, const BattleResult& t
     if (gain.has_expadd()) entry->expAdd = gain.expadd();
     if (gain.has_couponadd()) entry->couponAdd = gain.couponadd();
     if (gain.has_practicepointadd()) entry->practicePointAdd = gain.practicepointadd();
-    addGoods(entry->goodsList, result.normalawards());
+    addCopyGoods(entry->goodsList, result.normalawards());
     addHeroes(entry->heroList, total);
     return entry;
 }
@@ -469,8 +449,8 @@ bool CopyDataManager::decodeGetCopyMapFight(std::string content)
     for (const MapCheckPointBuf& point : reply.mapcheckpointbuf()) {
         if (point.has_name()) fight->checkPointName = point.name();
     }
-    addGoods(fight->goodsList, result.firstawards());
-    addGoods(fight->goodsList, result.normalawards());
+    addCopyGoods(fight->goodsList, result.firstawards());
+    addCopyGoods(fight->goodsList, result.normalawards());
     addDrama(fight->dramaBeforeList, reply.dramabefore());
     addDrama(fight->dramaAfterList, reply.dramaafter());
     resultList.records->addObject(fight);

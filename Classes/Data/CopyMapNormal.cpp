@@ -15,6 +15,26 @@ bool createArrays(std::initializer_list<engine::Retained<engine::Array>*> arrays
 
 } // namespace
 
+void addCopyGoods(engine::Array* list, const google::protobuf::RepeatedPtrField<GoodsBuf>& goods)
+{
+    for (const GoodsBuf& source : goods) {
+        CopyGetGoods* item = CopyGetGoods::create();
+        if (!item) continue;
+        if (source.has_id()) item->id = source.id();
+        if (source.has_modelid()) item->modelId = source.modelid();
+        if (source.has_count()) item->count = source.count();
+        if (source.has_state()) item->state = source.state();
+        if (source.has_equipmenttype()) item->equipmentType = source.equipmenttype();
+        if (source.has_name()) item->name = source.name();
+        if (source.has_goodstypebuf()) item->goodsType = source.goodstypebuf();
+        if (source.has_equipmentdetail() && source.equipmentdetail().has_description()) {
+            item->description = source.equipmentdetail().description();
+        }
+        if (source.has_spriteid()) item->spriteId = source.spriteid();
+        list->addObject(item);
+    }
+}
+
 CopyGetGoods* CopyGetGoods::create()
 {
     return engine::createAutoreleased<CopyGetGoods>();

@@ -38,6 +38,10 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 };
 
+// The goods copy: one CopyGetGoods per buffer, with each field the buffer carries, appended to
+// the list, which then holds the only reference.
+void addCopyGoods(engine::Array* list, const google::protobuf::RepeatedPtrField<GoodsBuf>& goods);
+
 // One hero's row of a fight or auto-raid result.
 class CopyHeroIndex : public engine::Ref {
 public:

@@ -27,6 +27,7 @@
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
 #include "Data/MallData.h"
+#include "Data/MatchData.h"
 #include "Data/MaterialData.h"
 #include "Data/MysteryMallData.h"
 #include "Data/PlatformData.h"
@@ -129,6 +130,11 @@ MysteryMallData* GameDataManager::getMysteryMallData()
 PreLoginData* GameDataManager::getPreLoginData()
 {
     return preLoginData;
+}
+
+MatchData* GameDataManager::getMatchData()
+{
+    return matchData;
 }
 
 GodHeadData* GameDataManager::getGodHeadData()
@@ -302,6 +308,7 @@ GameDataManager::GameDataManager()
     equipmentData = createKept<EquipmentData>();
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
+    matchData = createKept<MatchData>();
     godHeadData = new GodHeadData();
     headerData = createKept<HeaderData>();
     taskDataManager = createKept<TaskDataManager>();
@@ -342,6 +349,7 @@ GameDataManager::~GameDataManager()
     taskDataManager->release();
     headerData->release();
     delete godHeadData;
+    matchData->release();
     preLoginData->release();
     mallData->release();
     equipmentData->release();

@@ -43,6 +43,7 @@ class HeroSoulDataManager;
 class LoginInfo;
 class MainData;
 class MallData;
+class MatchData;
 class MysteryMallData;
 class PlatformData;
 class PreLoginData;
@@ -87,6 +88,7 @@ public:
     MallData* getMallData();
     MysteryMallData* getMysteryMallData();
     PreLoginData* getPreLoginData();
+    MatchData* getMatchData();
     // One holder under two names.
     GodHeadData* getGodHeadData();
     GodHeadData* getGodHeadInfo();
@@ -299,6 +301,7 @@ private:
     EquipmentData* equipmentData = nullptr;
     MallData* mallData = nullptr;
     PreLoginData* preLoginData = nullptr;
+    MatchData* matchData = nullptr;
     GodHeadData* godHeadData = nullptr;
     HeaderData* headerData = nullptr;
     TaskDataManager* taskDataManager = nullptr;

@@ -9,6 +9,7 @@
 #include "Data/LoginInfo.h"
 #include "Data/MainData.h"
 #include "Data/MallData.h"
+#include "Data/MatchData.h"
 #include "Data/MysteryMallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
@@ -27,6 +28,7 @@
 #include "GeneralActivityService.pb.h"
 #include "HeroService.pb.h"
 #include "LoginService.pb.h"
+#include "MatchService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "PlatformService.pb.h"
 #include "PreLoginService.pb.h"
@@ -186,6 +188,10 @@ const Decoder kDecoders[] = {
     arenaRow("ArenaFight", &GameDataManager::decodeArenaFightData),
     arenaRow("ArenaBuyFightCount", &GameDataManager::decodeArenaBuyFightCountData),
     arenaRow("ArenaCoolTime", &GameDataManager::decodeArenaCoolTimeData),
+    {"Match", [](const std::string& c) { return hub().getMatchData()->decodeMatchProtoData(c); },
+     "[MatchData] decodeMatchProtoData date = NULL", "[MatchData] decode MatchResponse fail!",
+     reasonOnly<MatchResponse>(&MatchResponse::set_failreason),
+     [] { return std::ref(hub().getMatchData()->fightResult->failReason); }},
 };
 
 void PrintTo(const Decoder& row, std::ostream* out)

@@ -53,6 +53,8 @@ constexpr int VipService = RequestEnum_Command_VipService;
 constexpr int MysteriousShopService = RequestEnum_Command_MysteriousShopService;
 constexpr int Gift = RequestEnum_Command_Gift;
 constexpr int FriendSerivice = RequestEnum_Command_FriendSerivice;
+constexpr int MatchService = RequestEnum_Command_MatchService;
+constexpr int ArenaService = RequestEnum_Command_ArenaService;
 constexpr int CustomerService = RequestEnum_Command_CustomerService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
@@ -302,6 +304,16 @@ constexpr Tap kDungeonButton{50, 420, 590};
 Stop dungeonHub(const char* name, int frame, Tap leave)
 {
     return {name, frame, {MapService}, "Layer/FuBen_01 as CopyScene", leave};
+}
+
+// The hub's arena button, which opens the duel's entry screen.
+constexpr Tap kArenaButton{50, 420, 520};
+
+// The return at the top right of the arena and duel bar, pressed in the frame: it shows the hub
+// without asking for the line-up.
+Tap barReturn(int frame)
+{
+    return Tap{frame, 453, 56};
 }
 
 // Legs shoot a refusal's toast soon after the tap (it shows for a second), and tap on only
@@ -811,6 +823,36 @@ const std::vector<Leg> kVeteranLegs = {
          {"more_again", 4150, {CliqueService}, "Layer/BangPai_10 as CliqueMore", Tap{4200, 435, 595}},
          {"guild_map_again", 4500, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{4550, 435, 60}},
          hubAgain(4900),
+     }},
+    // The hub's arena button opens the duel's entry screen; Enter lists three random opponents and
+    // the advanced button two stronger ones. The first row's fight is won: its battle plays and
+    // ends on the result, whose confirm lists the advanced opponents again. The list's return
+    // opens the entry screen, whose bar's return goes back to the hub.
+    {"duel",
+     kArenaButton,
+     {
+         {"entry", 250, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{300, 240, 580}},
+         {"list", 550, {MatchService}, "Layer/DouFa as MatchLayer", Tap{600, 397, 145}},
+         {"advanced", 850, {MatchService}, nullptr, Tap{900, 240, 240}},
+         {"battle", 1200, {MatchService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+         // The result's own animation ends the fight some 850 frames after the tap on a loaded
+         // machine, and a tap during it would end the fight instead of pressing confirm.
+         {"result", 1900, {}, "Layer/ZhanDouJieSu_DF as MatchResult", Tap{1950, 240, 640}},
+         {"list_again", 2250, {MatchService}, "Layer/DouFa as MatchLayer", Tap{2300, 430, 30}},
+         {"entry_again", 2550, {}, "Layer/DouFa_03 as MatchMagicalScene", barReturn(2600)},
+         {"hub", 2900, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The duel bar's arena icon opens the arena's entry card, whose Enter shows the arena with its
+    // three opponents; the arena's return opens the card again, and the bar's return goes back to
+    // the hub.
+    {"arena",
+     kArenaButton,
+     {
+         {"entry", 250, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{300, 165, 90}},
+         {"card", 550, {}, "Layer/JingJiChang_03 as ArenaMainScene", Tap{600, 240, 580}},
+         {"arena", 900, {ArenaService}, "Layer/JingJiChang_01 as ArenaLayer", Tap{950, 430, 30}},
+         {"card_again", 1250, {}, "Layer/JingJiChang_03 as ArenaMainScene", barReturn(1300)},
+         {"hub", 1600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

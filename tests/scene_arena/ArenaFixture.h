@@ -2,7 +2,7 @@
 
 #include "support/ArenaReplies.h"
 #include "support/GameReplies.h"
-#include "support/ScreenFixture.h"
+#include "support/ContentScreenFixture.h"
 #include "support/SoundEffects.h"
 #include "support/Toasts.h"
 #include "support/TouchInjector.h"
@@ -32,7 +32,7 @@
 
 // The arena's screens as their openers show them, on the loopback game server, with the random
 // source seeded so that the stone column is the same on every run.
-class ArenaFixture : public testsupport::ScreenFixture {
+class ArenaFixture : public testsupport::ContentScreenFixture {
 protected:
     static constexpr int kArena = RequestEnum_Command_ArenaService;
 
@@ -61,30 +61,6 @@ protected:
         ScenesManager::shareManage()->showArenaMainScene();
         return awaitContent<ArenaMainScene>();
     }
-    // Steps until the game main scene shows content of kind T, then one frame more.
-    template <class T>
-    T* awaitContent()
-    {
-        if (!m_engine.stepTimelessFramesUntil([] { return mainSceneContent<T>() != nullptr; })) return nullptr;
-        m_engine.stepFrame();
-        return mainSceneContent<T>();
-    }
-
-    // Runs the press and waits, without the clock moving, until its request was answered and the
-    // overlay is gone.
-    void pressAndAwaitReply(const std::function<void()>& press)
-    {
-        const std::size_t before = server().requestCount();
-        press();
-        ASSERT_TRUE(m_engine.stepTimelessFramesUntil([&] {
-            return server().requestCount() > before && !engine::HttpClient::instance().hasRequestsInFlight() && !loadingShown();
-        }));
-        m_engine.stepFrame();
-    }
-    static bool loadingShown()
-    {
-        return ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr;
-    }
 
     // A tap at the centre of opponent `index`'s figure.
     static engine::Point opponentPoint(ArenaLayer* screen, std::size_t index)
@@ -92,23 +68,6 @@ protected:
         const engine::Rect& area = screen->getOpponentRects().at(index);
         return screen->getStoneContainer()->convertToWorldSpace(engine::Point(area.getMidX(), area.getMidY()));
     }
-
-    static std::string labelText(engine::Ref* screen, const char* name)
-    {
-        engine::Label* label = member<engine::Label>(screen, name);
-        return label ? label->getString() : "(no label " + std::string(name) + ")";
-    }
-    static bool shown(engine::Ref* screen, const char* name)
-    {
-        engine::Node* node = member<engine::Node>(screen, name);
-        return node && node->isVisible();
-    }
-    std::string messageBoxText() const
-    {
-        WindowsTips* box = newestOnRunningScene<WindowsTips>();
-        return box ? box->getMessageLabel()->getString() : "(no box)";
-    }
-    static std::vector<std::string> toasts(engine::Node* parent) { return testsupport::toastsOver(parent); }
 
     // The server answers each arena request by its type from the replies given; other requests
     // get an empty 200.
@@ -125,15 +84,6 @@ protected:
             }
             return answer;
         });
-    }
-
-    static std::string serverError(int command)
-    {
-        return testsupport::replyBytes(testsupport::replyHeader(command, "500"), nullptr);
-    }
-    static std::string otherCommand(const google::protobuf::MessageLite& content)
-    {
-        return testsupport::okReply(RequestEnum_Command_Hero, testsupport::contentOf(content));
     }
 
 private:

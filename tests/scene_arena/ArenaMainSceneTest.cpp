@@ -1,6 +1,7 @@
 #include "scene_arena/ArenaFixture.h"
 
 #include "Scene/Common/ArenaTopView.h"
+#include "Scene/MatchMagical/MatchMagicalScene.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
 #include "engine/ui/ControlButton.h"
@@ -91,7 +92,7 @@ TEST_F(ArenaMainSceneTest, ALimitToastsTheReasonAndARefusalAnotherCommandOrAnErr
     }
 }
 
-TEST_F(ArenaMainSceneTest, ASwipeBelowTheBarOfFiftyPointsOrMoreSoundsEitherWay)
+TEST_F(ArenaMainSceneTest, ASwipeBelowTheBarOfFiftyPointsOrMoreSoundsAndToTheRightOpensTheDuel)
 {
     const struct {
         const char* name;
@@ -99,21 +100,27 @@ TEST_F(ArenaMainSceneTest, ASwipeBelowTheBarOfFiftyPointsOrMoreSoundsEitherWay)
         float toX;
         float endY;
         unsigned int effects;
+        bool duel;
     } cases[] = {
-        {"50 to the right", 100, 150, 300, 1}, {"49 to the right", 100, 149, 300, 0},
-        {"50 to the left", 300, 250, 300, 1},  {"49 to the left", 300, 251, 300, 0},
-        {"ending at 565", 100, 300, 565, 1},   {"ending at 566", 100, 300, 566, 0},
-        {"left, ending at 566", 300, 100, 566, 0},
+        {"49 to the right", 100, 149, 300, 0, false}, {"50 to the left", 300, 250, 300, 1, false},
+        {"49 to the left", 300, 251, 300, 0, false},  {"ending at 566", 100, 300, 566, 0, false},
+        {"left, ending at 566", 300, 100, 566, 0, false}, {"50 to the right", 100, 150, 300, 1, true},
+        {"right, ending at 565", 100, 300, 565, 1, true},
     };
-    ArenaMainScene* card = openCard();
-    ASSERT_NE(nullptr, card);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ArenaMainScene* card = openCard();
+        ASSERT_NE(nullptr, card);
         const unsigned int effects = testsupport::effectsPlayedWhile([&] {
             testsupport::TouchInjector::pressMoveRelease(engine::Point(c.fromX, 300), engine::Point(c.toX, c.endY));
         });
         EXPECT_EQ(c.effects, effects);
-        EXPECT_EQ(card, mainSceneContent<ArenaMainScene>()) << "the duel is not in the game yet";
+        if (c.duel) {
+            EXPECT_NE(nullptr, awaitContent<MatchMagicalScene>());
+        } else {
+            m_engine.stepFrame();
+            EXPECT_EQ(card, mainSceneContent<ArenaMainScene>());
+        }
     }
     EXPECT_TRUE(nothingSentSince(kArena, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "Scene/Common/ArenaTopView.h"
 #include "Scene/MainScene/MainLayer.h"
+#include "Scene/MatchMagical/MatchMagicalScene.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -51,7 +52,7 @@ TEST_F(ArenaTopViewTest, AnIconStandsInItsOwnCellOnlyHoweverOftenTheCellsAreMade
     }
 }
 
-TEST_F(ArenaTopViewTest, TheArenaIconOpensANewEntryCardTheDuelIconNothingYetAndReturnTheHub)
+TEST_F(ArenaTopViewTest, TheArenaIconOpensANewEntryCardTheDuelIconTheDuelAndReturnTheHub)
 {
     ArenaMainScene* card = openCard();
     ASSERT_NE(nullptr, card);
@@ -62,8 +63,10 @@ TEST_F(ArenaTopViewTest, TheArenaIconOpensANewEntryCardTheDuelIconNothingYetAndR
     ASSERT_NE(nullptr, duelCell);
 
     EXPECT_EQ(0u, testsupport::effectsPlayedWhile([&] { bar->tableCellTouched(bar->getChannelTable(), duelCell); }));
-    m_engine.stepFrame();
-    EXPECT_EQ(card, mainSceneContent<ArenaMainScene>());
+    EXPECT_NE(nullptr, awaitContent<MatchMagicalScene>());
+    card = openCard();
+    ASSERT_NE(nullptr, card);
+    bar = card->getTopView();
 
     EXPECT_EQ(0u, testsupport::effectsPlayedWhile([&] { tap(bar->getChannelIcon(ArenaTopView::kArenaChannel)); }));
     ASSERT_TRUE(stepUntil([&] { return mainSceneContent<ArenaMainScene>() && mainSceneContent<ArenaMainScene>() != card; }));

@@ -21,7 +21,7 @@
 namespace {
 
 // The veteran's road through the arena, against the stand-in server answering from the veteran
-// scenario: until the duel's entry screen leads to it, the entry card is opened as its tests do.
+// scenario: the entry card is opened as the duel bar's arena icon opens it.
 class ArenaVeteranRoadTest : public ArenaFixture {
 protected:
     ArenaVeteranRoadTest() : m_standIn(standin::Scenario::load(STANDIN_SCENARIOS "/veteran.txtpb"), m_log)

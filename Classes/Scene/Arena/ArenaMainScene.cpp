@@ -22,15 +22,10 @@
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
-#include <cmath>
 
 namespace {
 
-const engine::Point kTopViewPlace(0.0f, 575.0f);
 constexpr int kScreenZOrder = 99;
-// A swipe ending above this belongs to the bar; a shorter one is no swipe.
-constexpr float kTopViewEdge = 565.0f;
-constexpr float kSwipeLength = 50.0f;
 constexpr int kArenaGuide = 7;
 constexpr int kEnterGuideStep = 3;
 
@@ -106,22 +101,17 @@ void ArenaMainScene::touchMoved(engine::Touch* touch)
 void ArenaMainScene::touchEnded(engine::Touch* touch)
 {
     touchCurrentPoint = touch->getLocation();
-    if (touchCurrentPoint.y > kTopViewEdge) return;
-    if (std::fabs(touchCurrentPoint.x - touchBeginPoint.x) < kSwipeLength) return;
-    // The swipe to the right opens the duel's entry screen once it is in the game.
+    if (!ArenaTopView::isChannelSwipe(touchBeginPoint, touchCurrentPoint)) return;
     MusicUtil::shareManager()->playTouchEffect();
+    // To the right, the duel's entry screen replaces this card; to the left only the sound.
+    if (touchCurrentPoint.x > touchBeginPoint.x) ScenesManager::shareManage()->showMatchMagicalMainScene();
 }
 
 void ArenaMainScene::onEnter()
 {
     engine::Layer::onEnter();
     setTouchEnabled(true);
-    topView->setAnchorPoint(engine::Point(0.0f, 1.0f));
-    topView->setPosition(kTopViewPlace);
-    topView->resetChannel(ArenaTopView::kArenaChannel);
-    if (!topView->getParent()) addChild(topView);
-    if (topView->getCornerOrnament()) addChild(topView->getCornerOrnament());
-    if (topView->getReturnMenu()) addChild(topView->getReturnMenu());
+    topView->showOn(this, ArenaTopView::kArenaChannel);
     GameDataManager::shareManager()->getArenaData()->cleanRankUserData();
     checkPlayerGuideInTheFuture();
     setZOrder(kScreenZOrder);

@@ -18,9 +18,8 @@ class Sprite;
 } // namespace engine
 
 // The arena's entry card under the arena and duel bar: Enter asks for the arena index and opens
-// the arena on a good reply; a long enough horizontal swipe below the bar sounds (the one to the
-// right leads to the duel once it is in the game). The game main scene's content layer; main
-// thread only.
+// the arena on a good reply; a long enough horizontal swipe below the bar sounds, and the one to
+// the right opens the duel's entry screen. The game main scene's content layer; main thread only.
 class ArenaMainScene : public engine::Layer, public engine::LayoutBound, public HttpDelegate, public PlayerGuideDelegate {
 public:
     static constexpr const char* kLayoutPath = "Layer/JingJiChang_03";

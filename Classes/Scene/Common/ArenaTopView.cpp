@@ -14,6 +14,8 @@
 
 #include "responseheader.pb.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTouchPriority = 1;
@@ -25,6 +27,11 @@ const engine::Point kIconPlace(0.0f, 60.0f);
 constexpr const char* kBackground = "Texture/NEW/UI_back_02.jpg";
 constexpr const char* kOrnament = "Texture/NEW/UI_0007.png";
 constexpr const char* kReturnImage = "Texture/NEW/UI_0028.png";
+// The bar's place on its host: its top left corner.
+const engine::Point kHostPlace(0.0f, 575.0f);
+// A swipe released above this belongs to the bar; a shorter one is no swipe.
+constexpr float kSwipeEdge = 565.0f;
+constexpr float kSwipeLength = 50.0f;
 // Screen places in the 480 x 720 design space: the host adds both to itself.
 const engine::Point kOrnamentPlace(480.0f, 720.0f);
 const engine::Point kReturnMenuPlace(453.0f, 664.0f);
@@ -76,6 +83,21 @@ void ArenaTopView::resetChannel(int channel)
     if (engine::MenuItemImage* chosen = getChannelIcon(channel)) chosen->selected();
 }
 
+void ArenaTopView::showOn(engine::Node* host, int channel)
+{
+    setAnchorPoint(engine::Point(0.0f, 1.0f));
+    setPosition(kHostPlace);
+    resetChannel(channel);
+    if (!getParent()) host->addChild(this);
+    if (m_CornerOrnament) host->addChild(m_CornerOrnament);
+    if (m_ReturnMenu) host->addChild(m_ReturnMenu);
+}
+
+bool ArenaTopView::isChannelSwipe(const engine::Point& begin, const engine::Point& end)
+{
+    return end.y <= kSwipeEdge && std::fabs(end.x - begin.x) >= kSwipeLength;
+}
+
 void ArenaTopView::initButtons()
 {
     for (int channel = 0; channel < kChannelCount; ++channel) {
@@ -96,8 +118,9 @@ void ArenaTopView::onReturnPressed(engine::Ref*)
 void ArenaTopView::tableCellTouched(CUITableView*, CUITableViewCell* cell)
 {
     if (!cell) return;
-    // The duel's entry screen is not in the game yet: its icon opens nothing.
-    if (cell->getIdx() == kArenaChannel) ScenesManager::shareManage()->showArenaMainScene(); // replaces the host
+    // Each opens afresh, the current channel too; the host is replaced.
+    if (cell->getIdx() == kDuelChannel) ScenesManager::shareManage()->showMatchMagicalMainScene();
+    if (cell->getIdx() == kArenaChannel) ScenesManager::shareManage()->showArenaMainScene();
 }
 
 CUITableViewCell* ArenaTopView::tableCellAtIndex(CUITableView* table, unsigned int idx)

@@ -4,6 +4,7 @@
 #include "Scene/UI/CUITableViewDataSource.h"
 #include "Scene/UI/CUITableViewDelegate.h"
 
+#include "engine/base/Point.h"
 #include "engine/base/Retained.h"
 #include "engine/scene/Layer.h"
 
@@ -36,6 +37,13 @@ public:
     void initButtons();
     engine::MenuItemImage* getChannelIcon(int channel) const;
     CUITableView* getChannelTable() const { return m_ChannelTable; }
+
+    // Places the bar atop the host with the channel chosen and adds it, then adds the corner
+    // ornament and the return menu its entry made to the host itself.
+    void showOn(engine::Node* host, int channel);
+    // Whether a touch from `begin` to `end` is a swipe between the channels: released at y 565 or
+    // below, and 50 points or more across.
+    static bool isChannelSwipe(const engine::Point& begin, const engine::Point& end);
 
     // What the last entry made for the host to add to itself; null before the first entry.
     engine::Sprite* getCornerOrnament() const { return m_CornerOrnament; }

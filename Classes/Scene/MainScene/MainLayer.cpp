@@ -263,6 +263,12 @@ void MainLayer::onHeroSoulPressed(engine::Ref*, unsigned int)
     ScenesManager::shareManage()->showHeroSoulSelectScene(); // replaces this layer
 }
 
+void MainLayer::onArenaButtonPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showMatchMagicalMainScene(); // replaces this layer
+}
+
 void MainLayer::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -594,7 +600,8 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .control("onTaskButton", &MainLayer::onTaskButton)
                                   .control("onGodHeadPressed", &MainLayer::onGodHeadPressed)
                                   .control("onStuntPressed", &MainLayer::onStuntPressed)
-                                  .control("onHeroSoulPressed", &MainLayer::onHeroSoulPressed);
+                                  .control("onHeroSoulPressed", &MainLayer::onHeroSoulPressed)
+                                  .control("onArenaButtonPressed", &MainLayer::onArenaButtonPressed);
     return table;
 }
 

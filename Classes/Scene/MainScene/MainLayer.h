@@ -88,6 +88,8 @@ public:
     void onStuntPressed(engine::Ref* sender, unsigned int controlEvent);
     // The tavern on its soul panel takes this layer's place, without a sound or a request.
     void onHeroSoulPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The duel's entry screen takes this layer's place, without a request.
+    void onArenaButtonPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Guide: the check one frame later with touch off meanwhile, and the hand of low levels.
     void checkPlayerGuideInTheFuture() override;

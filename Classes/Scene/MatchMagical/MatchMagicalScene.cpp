@@ -1,0 +1,164 @@
+#include "Scene/MatchMagical/MatchMagicalScene.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/MatchData.h"
+#include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/Common/ArenaTopView.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/PlayerGuide/PlayerGuideManager.h"
+
+#include "engine/touch/Touch.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/Sprite.h"
+
+#include "MatchService.pb.h"
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+
+namespace {
+
+constexpr int kScreenZOrder = 99;
+constexpr int kEnterGuideStep = 20;
+// The arena guide starts here by pointing at the bar's arena icon.
+constexpr int kArenaGuide = 7;
+constexpr int kArenaIconGuideStep = 2;
+constexpr float kArenaIconHoleSide = 120.0f;
+const engine::Point kArenaIconHole(115.0f, 575.0f);
+
+} // namespace
+
+MatchMagicalScene* MatchMagicalScene::create()
+{
+    return engine::createAutoreleased<MatchMagicalScene>();
+}
+
+bool MatchMagicalScene::init()
+{
+    if (!engine::Layer::init()) return false;
+    m_MatchData = GameDataManager::shareManager()->getMatchData();
+    m_TopView = ArenaTopView::create();
+    return m_TopView != nullptr;
+}
+
+void MatchMagicalScene::onEnterPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    scheduleOnce(engine::scheduleSelector(&MatchMagicalScene::exeMatchMagicalCmd), 0.0f);
+}
+
+void MatchMagicalScene::exeMatchMagicalCmd(float)
+{
+    unschedule(engine::scheduleSelector(&MatchMagicalScene::exeMatchMagicalCmd));
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_MatchData->matchRequestType = MatchEnum_MatchRequestType_MATCH_RANDOM_INDEX;
+    HttpConnectManager::shareConnectManager()->sendMatchRequest(MatchEnum_MatchRequestType_MATCH_RANDOM_INDEX, this);
+}
+
+void MatchMagicalScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MatchService, header)) return;
+    if (!m_MatchData->decodeMatchProtoData(std::move(content))) return;
+    const MatchFightResult& outcome = *m_MatchData->fightResult;
+    if (outcome.resultType != MatchEnum_MatchResultType_Success) {
+        PopTipsView::showPopMessage(this, outcome.failReason.c_str());
+        return;
+    }
+    ScenesManager::shareManage()->showMatchMagicalScene(); // replaces this screen
+}
+
+void MatchMagicalScene::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips::showErrorBox(text);
+}
+
+void MatchMagicalScene::checkPlayerGuideInTheFuture()
+{
+    scheduleOnce(engine::scheduleSelector(&MatchMagicalScene::checkPlayerGuide), 0.0f);
+}
+
+void MatchMagicalScene::checkPlayerGuide(float)
+{
+    const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
+    if (player.guideType == 0) {
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
+    }
+    if (player.guideType == kArenaGuide && player.guideStep == kArenaIconGuideStep) {
+        PlayerGuideManager::shareManage()->newShowActionGuide(kArenaIconHoleSide, kArenaIconHoleSide, kArenaIconHole, false);
+        PlayerGuideManager::updateGuideData();
+    }
+}
+
+bool MatchMagicalScene::checkPlayerGuideStep(int step)
+{
+    if (step != kEnterGuideStep || !m_Enter) return false;
+    PlayerGuideManager::shareManage()->newShowActionGuide(m_Enter, false);
+    return true;
+}
+
+bool MatchMagicalScene::touchBegan(engine::Touch* touch)
+{
+    m_TouchBeginPoint = touch->getLocation();
+    m_TouchCurrentPoint = m_TouchBeginPoint;
+    return true;
+}
+
+void MatchMagicalScene::touchMoved(engine::Touch* touch)
+{
+    m_TouchCurrentPoint = touch->getLocation();
+}
+
+void MatchMagicalScene::touchEnded(engine::Touch* touch)
+{
+    m_TouchCurrentPoint = touch->getLocation();
+    if (!ArenaTopView::isChannelSwipe(m_TouchBeginPoint, m_TouchCurrentPoint)) return;
+    if (m_TouchCurrentPoint.x >= m_TouchBeginPoint.x) return;
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showArenaMainScene(); // replaces this screen
+}
+
+void MatchMagicalScene::onEnter()
+{
+    engine::Layer::onEnter();
+    setTouchEnabled(true);
+    m_TopView->showOn(this, ArenaTopView::kDuelChannel);
+    checkPlayerGuideInTheFuture();
+    setZOrder(kScreenZOrder);
+}
+
+void MatchMagicalScene::onExit()
+{
+    unschedule(engine::scheduleSelector(&MatchMagicalScene::exeMatchMagicalCmd));
+    unschedule(engine::scheduleSelector(&MatchMagicalScene::checkPlayerGuide));
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    engine::Layer::onExit();
+}
+
+const engine::LayoutBindingTable& MatchMagicalScene::layoutBindings() const
+{
+    using T = MatchMagicalScene;
+    static const auto table = engine::LayoutBindings<T>()
+                                  .member("m_BG", &T::m_BG)
+                                  .member("m_Enter", &T::m_Enter)
+                                  .control("onEnterPressed", &T::onEnterPressed);
+    return table;
+}
+
+MatchMagicalSceneLoader* MatchMagicalSceneLoader::loader()
+{
+    return engine::createAutoreleased<MatchMagicalSceneLoader>();
+}
+
+MatchMagicalScene* MatchMagicalSceneLoader::load()
+{
+    return LayoutLoader::load<MatchMagicalScene>(loader());
+}

@@ -1,0 +1,334 @@
+#include "Scene/MatchMagical/MatchResult.h"
+
+#include "AppShell/DataInfoFile.h"
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "AppShell/ToolsUtil.h"
+#include "Data/CopyMapNormal.h"
+#include "Data/GameDataManager.h"
+#include "Data/MatchData.h"
+#include "Data/RecordList.h"
+#include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Net/HttpHandleEvent.h"
+#include "Scene/Common/CommonTipsSceneManager.h"
+#include "Scene/CommonItem/ChangeValueLabel.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Copy/CopyGoodsSlots.h"
+#include "Scene/PlayerGuide/PlayerGuideManager.h"
+
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/SpriteFrameCache.h"
+
+#include "MatchService.pb.h"
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+constexpr int kHighestVipLevel = 10;
+constexpr int kGuideTipStep = 22;
+// The tip bubble's hole over confirm.
+constexpr float kTipHoleWidth = 105.0f;
+constexpr float kTipHoleHeight = 51.0f;
+const engine::Point kTipHoleCorner(187.5f, 54.5f);
+
+const UserInfo& player()
+{
+    return *GameDataManager::shareManager()->getPlayerInfo();
+}
+
+void takeFrameOf(engine::Sprite* target, engine::Sprite* made)
+{
+    if (target && made) target->setDisplayFrame(made->displayFrame());
+}
+
+void setText(engine::Label* label, const std::string& text)
+{
+    if (label) label->setString(text.c_str());
+}
+
+void showNode(engine::Node* node, bool visible)
+{
+    if (node) node->setVisible(visible);
+}
+
+void hideSlotOf(engine::Array* widgets, int slot)
+{
+    showNode(recordAt<engine::Node>(widgets, slot), false);
+}
+
+} // namespace
+
+MatchResult* MatchResult::create()
+{
+    return engine::createAutoreleased<MatchResult>();
+}
+
+bool MatchResult::init()
+{
+    if (!SubLayer::init()) return false;
+    m_MatchData = GameDataManager::shareManager()->getMatchData();
+    return true;
+}
+
+void MatchResult::updateResult()
+{
+    const MatchFightResult& fight = *m_MatchData->fightResult;
+    const bool gainShown = fight.matchPower != 0;
+    if (gainShown) {
+        countUp(m_MatchCoupon, fight.matchPower);
+    } else {
+        showNode(m_MatchCoupon, false);
+    }
+    showNode(m_MatchCouponBG, gainShown);
+    showNode(m_MatchCouponIcon, gainShown);
+    countUp(m_MatchExp, fight.matchGainExp);
+
+    setText(m_ActivePlayerName, player().name);
+    setText(m_PosivePlayerName, fight.rivalNick);
+    setText(m_ActivePlayerLevel, "LV." + std::to_string(player().level));
+    setText(m_PosivePlayerLevel, "LV." + std::to_string(fight.rivalLevel));
+    const bool lost = !fight.battles.empty()
+                      && fight.battles.back().result().resulttype() == BattleEnum_BattleResultType_LOSS;
+    if (lost) {
+        if (m_ResultImage && m_DefeatTitle) m_ResultImage->setDisplayFrame(m_DefeatTitle);
+        if (m_ResultBGImage && m_DefeatBackground) m_ResultBGImage->setDisplayFrame(m_DefeatBackground);
+        // One frame later, once the navigator lists this pop-up: the box is then built above it.
+        scheduleOnce(engine::scheduleSelector(&MatchResult::showStrengthenTips), 0.0f);
+    }
+    takeFrameOf(m_ActivePlayerImage, ToolsUtil::createSpriteFromPng(player().headSpriteId));
+    takeFrameOf(m_PosivePlayerImage, ToolsUtil::createSpriteFromPng(fight.rivalHeadSpriteId));
+    engine::Node* starRows[][2] = {{m_Star0, m_StarBG0}, {m_Star1, m_StarBG1}, {m_Star2, m_StarBG2}};
+    for (int star = 0; star < 3 && star < fight.starLevel; ++star) {
+        for (engine::Node* part : starRows[star]) showNode(part, true);
+    }
+    takeFrameOf(m_ActivePlayerVIPImage, ToolsUtil::createSpriteFromPng(player().vipSpriteId));
+    takeFrameOf(m_PosivePlayerVIPImage, getVIPSpriteFromLevel(fight.rivalVipLevel));
+    updateGoodsBar();
+}
+
+void MatchResult::countUp(engine::Label* place, int amount)
+{
+    if (!place) return;
+    place->setVisible(false);
+    ChangeValueLabel* counter = ChangeValueLabel::create(place->getFontName().c_str(), place->getFontSize());
+    if (counter) counter->showValueChageAction(this, place->getPosition(), 0, amount);
+}
+
+void MatchResult::updateGoodsBar()
+{
+    const engine::Array* goods = m_MatchData->fightResult->awardList;
+    const int slots = m_GoodsBackgrounds ? recordCount(m_GoodsBackgrounds) : 0;
+    for (int slot = 0; slot < slots; ++slot) {
+        if (const CopyGetGoods* item = recordAt<CopyGetGoods>(goods, slot)) {
+            showGoodsInSlot(*item, slot, m_GoodsPictures, m_GoodsBackgrounds, m_GoodsCounts);
+            continue;
+        }
+        hideSlotOf(m_GoodsBackgrounds, slot);
+        hideSlotOf(m_GoodsPictures, slot);
+        hideSlotOf(m_GoodsCounts, slot);
+    }
+}
+
+engine::Sprite* MatchResult::getVIPSpriteFromLevel(int level)
+{
+    if (level < 0 || level > kHighestVipLevel) return ToolsUtil::createSpriteFromPath("");
+    char path[48];
+    std::snprintf(path, sizeof path, "Texture/Common/ZT_VIP_%02d.png", level);
+    return ToolsUtil::createSpriteFromPath(path);
+}
+
+void MatchResult::onContinueButtonPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_PendingRequest = kFightAgain;
+    ScenesManager::shareManage()->showLoading("loading...");
+    HttpConnectManager::shareConnectManager()->sendMatchFightRequest(m_MatchData->fightResult->rivalUserId, this);
+}
+
+void MatchResult::onReplayButtonPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    playBattles(); // replaces the scene, and this pop-up with it
+}
+
+void MatchResult::onConfirmButtonPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    const int listType = m_MatchData->matchRequestType;
+    // No list kind chosen yet: nothing to ask for.
+    if (!MatchEnum_MatchRequestType_IsValid(listType)) return;
+    m_PendingRequest = listType;
+    ScenesManager::shareManage()->showLoading("loading...");
+    HttpConnectManager::shareConnectManager()->sendMatchRequest(static_cast<MatchEnum_MatchRequestType>(listType), this);
+}
+
+void MatchResult::playBattles()
+{
+    ScenesManager* navigator = ScenesManager::shareManage();
+    if (navigator->showBattleScene(m_MatchData->fightResult->battles, navigator,
+                                   engine::callFuncSelector(&ScenesManager::showMatchResultScene), 0)) {
+        MusicUtil::shareManager()->setArena();
+    }
+}
+
+void MatchResult::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MatchService, header)) return;
+    if (m_PendingRequest == 0 || !m_MatchData->decodeMatchProtoData(std::move(content))) return;
+    const MatchFightResult& outcome = *m_MatchData->fightResult;
+    if (outcome.resultType != MatchEnum_MatchResultType_Success) {
+        PopTipsView::showPopMessage(this, outcome.failReason.c_str());
+        return;
+    }
+    if (m_PendingRequest == kFightAgain) {
+        playBattles(); // replaces the scene, and this pop-up with it
+        return;
+    }
+    ScenesManager::shareManage()->showMatchMagicalScene(); // closes this pop-up
+}
+
+void MatchResult::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips::showErrorBox(text);
+}
+
+void MatchResult::checkPlayerGuideInTheFuture()
+{
+    setTouchEnabled(false);
+    scheduleOnce(engine::scheduleSelector(&MatchResult::checkPlayerGuide), 0.0f);
+}
+
+void MatchResult::checkPlayerGuide(float)
+{
+    if (player().guideType == 0) {
+        PlayerGuideManager::showNextOrSavedStep([this](int step) { return checkPlayerGuideStep(step); });
+    }
+    setTouchEnabled(true);
+}
+
+bool MatchResult::checkPlayerGuideStep(int step)
+{
+    if (step != kGuideTipStep) return false;
+    PlayerGuideManager::shareManage()->newShowTipsGuide(kTipHoleWidth, kTipHoleHeight, kTipHoleCorner, player().guideType,
+                                                        player().guideStep, this, true, false);
+    return true;
+}
+
+void MatchResult::showStrengthenTips(float)
+{
+    CommonTipsSceneManager::showStrengthenTipsSubLayer();
+}
+
+void MatchResult::onEnter()
+{
+    GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    m_DefeatTitle = frames.spriteFrameByName(kDefeatTitleFrame);
+    m_DefeatBackground = frames.spriteFrameByName(kDefeatBackgroundFrame);
+    for (engine::Node* star : std::initializer_list<engine::Node*>{m_Star0, m_Star1, m_Star2, m_StarBG0, m_StarBG1, m_StarBG2}) {
+        showNode(star, false);
+    }
+    SubLayer::onEnter();
+    updateResult();
+    checkPlayerGuideInTheFuture();
+    HttpHandleEvent::shareManage()->handleTipsEventOnBattleResult();
+}
+
+void MatchResult::onExit()
+{
+    GameDataManager::shareManager()->getDataInfo()->releaseImageInfoData();
+    unschedule(engine::scheduleSelector(&MatchResult::checkPlayerGuide));
+    unschedule(engine::scheduleSelector(&MatchResult::showStrengthenTips));
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    SubLayer::onExit();
+}
+
+void MatchResult::onSubItemsPriorityUpdate(float)
+{
+    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
+    for (engine::ControlButton* button : {m_ContinueButton.get(), m_ReplayButton.get(), m_ConfirmButton.get()}) {
+        if (button) dispatcher.setPriority(getTouchPriority() - 1, button);
+    }
+}
+
+const engine::LayoutBindingTable& MatchResult::layoutBindings() const
+{
+    using T = MatchResult;
+    static const auto table = engine::LayoutBindings<T>()
+                                  .member("m_ResultImage", &T::m_ResultImage)
+                                  .member("m_ResultBGImage", &T::m_ResultBGImage)
+                                  .member("m_ActivePlayerImage", &T::m_ActivePlayerImage)
+                                  .member("m_PosivePlayerImage", &T::m_PosivePlayerImage)
+                                  .member("m_ActivePlayerName", &T::m_ActivePlayerName)
+                                  .member("m_PosivePlayerName", &T::m_PosivePlayerName)
+                                  .member("m_ActivePlayerLevel", &T::m_ActivePlayerLevel)
+                                  .member("m_PosivePlayerLevel", &T::m_PosivePlayerLevel)
+                                  .member("m_ActivePlayerVIPImage", &T::m_ActivePlayerVIPImage)
+                                  .member("m_PosivePlayerVIPImage", &T::m_PosivePlayerVIPImage)
+                                  .member("m_MatchPower", &T::m_MatchPower)
+                                  .member("m_MatchCoupon", &T::m_MatchCoupon)
+                                  .member("m_MatchExp", &T::m_MatchExp)
+                                  .member("m_ContinueButton", &T::m_ContinueButton)
+                                  .member("m_ReplayButton", &T::m_ReplayButton)
+                                  .member("m_ConfirmButton", &T::m_ConfirmButton)
+                                  .member("m_GoodsImageBG0", &T::m_GoodsImageBG0)
+                                  .member("m_GoodsImageBG1", &T::m_GoodsImageBG1)
+                                  .member("m_GoodsImageBG2", &T::m_GoodsImageBG2)
+                                  .member("m_GoodsImageBG3", &T::m_GoodsImageBG3)
+                                  .member("m_GoodsImageBG4", &T::m_GoodsImageBG4)
+                                  .member("m_GoodsImage0", &T::m_GoodsImage0)
+                                  .member("m_GoodsImage1", &T::m_GoodsImage1)
+                                  .member("m_GoodsImage2", &T::m_GoodsImage2)
+                                  .member("m_GoodsImage3", &T::m_GoodsImage3)
+                                  .member("m_GoodsImage4", &T::m_GoodsImage4)
+                                  .member("m_GoodsCount0", &T::m_GoodsCount0)
+                                  .member("m_GoodsCount1", &T::m_GoodsCount1)
+                                  .member("m_GoodsCount2", &T::m_GoodsCount2)
+                                  .member("m_GoodsCount3", &T::m_GoodsCount3)
+                                  .member("m_GoodsCount4", &T::m_GoodsCount4)
+                                  .member("m_Star0", &T::m_Star0)
+                                  .member("m_Star1", &T::m_Star1)
+                                  .member("m_Star2", &T::m_Star2)
+                                  .member("m_StarBG0", &T::m_StarBG0)
+                                  .member("m_StarBG1", &T::m_StarBG1)
+                                  .member("m_StarBG2", &T::m_StarBG2)
+                                  .member("m_MatchCouponBG", &T::m_MatchCouponBG)
+                                  .member("m_MatchCouponIcon", &T::m_MatchCouponIcon)
+                                  .control("onContinueButtonPressed", &T::onContinueButtonPressed)
+                                  .control("onReplayButtonPressed", &T::onReplayButtonPressed)
+                                  .control("onConfirmButtonPressed", &T::onConfirmButtonPressed);
+    return table;
+}
+
+void MatchResult::onNodeLoaded(engine::Node*, engine::NodeLoader*)
+{
+    m_GoodsBackgrounds = presentNodes({m_GoodsImageBG0, m_GoodsImageBG1, m_GoodsImageBG2, m_GoodsImageBG3, m_GoodsImageBG4});
+    m_GoodsPictures = presentNodes({m_GoodsImage0, m_GoodsImage1, m_GoodsImage2, m_GoodsImage3, m_GoodsImage4});
+    m_GoodsCounts = presentNodes({m_GoodsCount0, m_GoodsCount1, m_GoodsCount2, m_GoodsCount3, m_GoodsCount4});
+}
+
+MatchResultLayerLoader* MatchResultLayerLoader::loader()
+{
+    return engine::createAutoreleased<MatchResultLayerLoader>();
+}
+
+MatchResult* MatchResultLayerLoader::load()
+{
+    return LayoutLoader::load<MatchResult>(loader());
+}
