@@ -1,7 +1,9 @@
-// Only developer builds export this entry: a release library has no way to change its endpoint.
+// Only developer builds export these entries: a release library has no way to change its endpoint
+// or to open a developer tool.
 #if GAME_DEVELOPER_TOOLS
 
 #include "AppShell/DataInfoFile.h"
+#include "AppShell/DeveloperLaunch.h"
 #include "Data/GameDataManager.h"
 
 #include "engine/base/Log.h"
@@ -23,6 +25,19 @@ extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_DesktopHost_nativeSetEndpoint
     }
     GameDataManager::shareManager()->getDataInfo()->setHostUrl(endpoint);
     engine::log("desktop host endpoint: %s", endpoint.c_str());
+}
+
+// The developer tool the desktop host was told to open at launch in place of the channel logo;
+// set before the first frame. Rendering thread.
+extern "C" JNIEXPORT void JNICALL Java_com_mq_zirq_DesktopHost_nativeSetDeveloperTool(JNIEnv* env, jclass, jbyteArray name)
+{
+    const std::string tool = engine::JavaBridge::toBytes(env, name);
+    if (!DeveloperLaunch::chooseTool(tool)) {
+        engine::logTagged(engine::LogPriority::Warn, engine::kGameLogTag, "desktop host developer tool refused: %s",
+                          tool.c_str());
+        return;
+    }
+    engine::log("desktop host developer tool: %s", tool.c_str());
 }
 
 #endif

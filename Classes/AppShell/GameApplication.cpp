@@ -1,6 +1,9 @@
 #include "AppShell/GameApplication.h"
 
 #include "AppShell/DataInfoFile.h"
+#if GAME_DEVELOPER_TOOLS
+#include "AppShell/DeveloperLaunch.h"
+#endif
 #include "AppShell/HostBridge.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
@@ -61,6 +64,9 @@ bool GameApplication::onLaunch()
     fixScreenSpaceByJNI(static_cast<int>(viewport.origin.x), static_cast<int>(viewport.origin.y),
                         static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
     GameDataManager::shareManager()->getDataInfo()->initResProperty();
+#if GAME_DEVELOPER_TOOLS
+    if (DeveloperLaunch::showChosenTool()) return true;
+#endif
     ScenesManager::shareManage()->showVantorLogo();
     return true;
 }

@@ -56,6 +56,15 @@
 #include "Scene/CustomerSym/CustomerSymCheckItem.h"
 #include "Scene/CustomerSym/CustomerSymHow.h"
 #include "Scene/CustomerSym/CustomerSymSubmit.h"
+#if GAME_DEVELOPER_TOOLS
+#include "Scene/Demo/BTDemoScene.h"
+#include "Scene/Demo/BattleUnitTest/BattleDebugLayer.h"
+#include "Scene/Demo/CustomerServiceScene.h"
+#include "Scene/Demo/DebugLayer.h"
+#include "Scene/Demo/DemoLayer.h"
+#include "Scene/Demo/DemoScene.h"
+#include "Scene/Demo/ServerListScene.h"
+#endif
 #include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/Arena/ArenaLayer.h"
 #include "Scene/Arena/ArenaMainScene.h"
@@ -493,6 +502,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<MatchLayer, MatchLayerLoader>(),
         registered<MatchItem, MatchItemNodeLoader>(),
         registered<MatchResult, MatchResultLayerLoader>(),
+#if GAME_DEVELOPER_TOOLS
+        registered<DemoLayer, DemoLayerLoader>(),
+        registered<BattleDebugLayer, BattleDebugLayerLoader>(),
+        registered<DebugLayer, DebugLayerLoader>(),
+#endif
     };
     return layouts;
 }
@@ -1310,6 +1324,46 @@ void ScenesManager::showWebView(engine::Ref* target, engine::CallFuncSelector se
     scene->addChild(layer);
     Director::instance().pushScene(scene);
 }
+
+#if GAME_DEVELOPER_TOOLS
+void ScenesManager::showDemoScene()
+{
+    if (DemoScene* scene = DemoScene::create()) runOrReplaceScene(scene);
+}
+
+void ScenesManager::showBTDemoScene()
+{
+    if (BTDemoScene* scene = BTDemoScene::create()) runOrReplaceScene(scene);
+}
+
+void ScenesManager::showServerList()
+{
+    if (ServerListScene* scene = ServerListScene::create()) runOrReplaceScene(scene);
+}
+
+void ScenesManager::showCustomerServiceScene()
+{
+    if (CustomerServiceScene* scene = CustomerServiceScene::create()) runOrReplaceScene(scene);
+}
+
+Node* ScenesManager::addDebugLayer(Node* node)
+{
+    if (!node) return nullptr;
+    DebugLayer* overlay = DebugLayerLoader::load();
+    if (overlay) node->addChild(overlay);
+    return overlay;
+}
+
+BattleDebugLayer* ScenesManager::addBattleDebugLayer(BattleScene* scene)
+{
+    if (!scene) return nullptr;
+    BattleDebugLayer* overlay = BattleDebugLayerLoader::load();
+    if (!overlay) return nullptr;
+    overlay->setBattleScene(scene);
+    scene->addChild(overlay, BattleDebugLayer::kZOrder);
+    return overlay;
+}
+#endif
 
 ScenesManager::ScenesManager()
     : m_SubLayers(engine::Array::create())

@@ -18,6 +18,8 @@ class Scene;
 } // namespace engine
 
 class AutoLoginLayer;
+class BattleDebugLayer;
+class BattleScene;
 class ResponseHeader;
 class ChargeLayer;
 class FriendScene;
@@ -283,6 +285,20 @@ public:
     // The web page screen on a scene of its own, pushed over the running one; its back button pops
     // it and runs the call-back (both or neither given). Nothing when the screen cannot be read.
     void showWebView(engine::Ref* target, engine::CallFuncSelector selector);
+
+#if GAME_DEVELOPER_TOOLS
+    // Developer tools, which no screen opens. The demo (also the end of its own debug battle), the
+    // battle-effect demo and the agent login run or replace the running scene; the server picker
+    // runs as the first scene. The texture overlay is added over the node, the battle overlay over
+    // the battle scene at z-order 90; each is returned, or null when its file does not read or no
+    // node is given.
+    void showDemoScene();
+    void showBTDemoScene();
+    void showServerList();
+    void showCustomerServiceScene();
+    engine::Node* addDebugLayer(engine::Node* node);
+    BattleDebugLayer* addBattleDebugLayer(BattleScene* scene);
+#endif
 
     // Auto-login layer: forgotten when that layer leaves the stage.
     void setAutoLoginLayerNULL() { m_AutoLoginLayer = nullptr; }

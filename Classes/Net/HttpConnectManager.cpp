@@ -92,11 +92,13 @@ void HttpConnectManager::sendInviteCodeVerificationRequest(const std::string& us
     post(m_encoder->encodeInviteCodeVerificationRequest(userId, inviteCode), delegate);
 }
 
+#if GAME_DEVELOPER_TOOLS
 void HttpConnectManager::sendCSLoginRequest(const std::string& userId, const std::string& csAccount,
                                             const std::string& csPassword, HttpDelegate* delegate)
 {
     post(m_encoder->encodeCSLoginProtoData(userId, csAccount, csPassword), delegate);
 }
+#endif
 
 void HttpConnectManager::sendCheckUpdateRequest(int versionId, const std::string& channelId, bool isIphone,
                                                 PreLoginPhoneBuf* phoneBuf, HttpDelegate* delegate)
@@ -121,10 +123,12 @@ void HttpConnectManager::sendLoginLuckRequest(HttpDelegate* delegate)
     post(m_encoder->encodeLoginLuckDrawPartnerRequest(), delegate);
 }
 
+#if GAME_DEVELOPER_TOOLS
 void HttpConnectManager::sendBattleDebugRequest(const std::string& userId, HttpDelegate* delegate)
 {
     post(m_encoder->encodeBattleDebugRequest(userId), delegate);
 }
+#endif
 
 // Heroes, skills, god heads and realm
 

@@ -110,8 +110,11 @@ public:
                                HttpDelegate* delegate);
     void sendInviteCodeVerificationRequest(const std::string& userId, const std::string& inviteCode,
                                            HttpDelegate* delegate);
+#if GAME_DEVELOPER_TOOLS
+    // The support agent's login as another player: developer builds only.
     void sendCSLoginRequest(const std::string& userId, const std::string& csAccount, const std::string& csPassword,
                             HttpDelegate* delegate);
+#endif
     // isIphone is accepted and not sent.
     void sendCheckUpdateRequest(int versionId, const std::string& channelId, bool isIphone,
                                 PreLoginPhoneBuf* phoneBuf, HttpDelegate* delegate);
@@ -121,7 +124,10 @@ public:
     void sendCareerSelectRequest(int gender, const std::string& nick, SelectCareerEnum_SelectCareerTypeBuf career,
                                  HttpDelegate* delegate);
     void sendLoginLuckRequest(HttpDelegate* delegate);
+#if GAME_DEVELOPER_TOOLS
+    // Any player's last battle from the debug service: developer builds only.
     void sendBattleDebugRequest(const std::string& userId, HttpDelegate* delegate);
+#endif
 
     // Heroes, skills, god heads and realm
     void sendMainScenePartnerRequest(HttpDelegate* delegate);

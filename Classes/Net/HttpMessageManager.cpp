@@ -179,6 +179,7 @@ HttpMessage* HttpMessageManager::encodeInviteCodeVerificationRequest(const std::
     return wrap(RequestEnum_Command_Login, request, false);
 }
 
+#if GAME_DEVELOPER_TOOLS
 HttpMessage* HttpMessageManager::encodeCSLoginProtoData(const std::string& userId, const std::string& csAccount,
                                                         const std::string& csPassword)
 {
@@ -189,6 +190,7 @@ HttpMessage* HttpMessageManager::encodeCSLoginProtoData(const std::string& userI
     request.set_cspassword(csPassword);
     return wrap(RequestEnum_Command_Login, request, false);
 }
+#endif
 
 HttpMessage* HttpMessageManager::encodeCheckUpdateRequest(int versionId, const std::string& channelId, bool,
                                                           PreLoginPhoneBuf* phoneBuf)
@@ -231,6 +233,7 @@ HttpMessage* HttpMessageManager::encodeLoginLuckDrawPartnerRequest()
     return wrap(RequestEnum_Command_Gift, request, true);
 }
 
+#if GAME_DEVELOPER_TOOLS
 HttpMessage* HttpMessageManager::encodeBattleDebugRequest(const std::string& userId)
 {
     DebugRequest request;
@@ -238,6 +241,7 @@ HttpMessage* HttpMessageManager::encodeBattleDebugRequest(const std::string& use
     request.set_userid(userId);
     return wrap(RequestEnum_Command_DebugService, request, false);
 }
+#endif
 
 // Heroes, skills, god heads and realm
 

@@ -88,8 +88,10 @@ public:
     HttpMessage* encodeZoneSelectRequest(const std::string& userId, const std::string& token, int zoneId,
                                          bool isIphone);
     HttpMessage* encodeInviteCodeVerificationRequest(const std::string& userId, const std::string& inviteCode);
+#if GAME_DEVELOPER_TOOLS
     HttpMessage* encodeCSLoginProtoData(const std::string& userId, const std::string& csAccount,
                                         const std::string& csPassword);
+#endif
     HttpMessage* encodeCheckUpdateRequest(int versionId, const std::string& channelId, bool isIphone,
                                           PreLoginPhoneBuf* phoneBuf);
     HttpMessage* encodeSessionRequest(SessionEnum_SessionRequestType type, const std::string& pub,
@@ -97,7 +99,9 @@ public:
     HttpMessage* encodeCareerSelectRequest(int gender, const std::string& nick,
                                            SelectCareerEnum_SelectCareerTypeBuf career);
     HttpMessage* encodeLoginLuckDrawPartnerRequest();
+#if GAME_DEVELOPER_TOOLS
     HttpMessage* encodeBattleDebugRequest(const std::string& userId);
+#endif
 
     // Heroes, skills, god heads and realm
     HttpMessage* encodeMainScenePartnerRequest();

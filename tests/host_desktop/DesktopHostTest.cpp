@@ -56,7 +56,7 @@ TEST(DesktopHostTest, RefusesArgumentsItCannotRead)
 {
     for (const char* arguments :
          {"--frames", "--frames 0", "--tap 2:240", "--login a,b", "--colour red", "--screenshot", "--screenshot a.png@0",
-          "--type name", "--type name@0"}) {
+          "--type name", "--type name@0", "--developer-tool sword"}) {
         SCOPED_TRACE(arguments);
         testsupport::TempDir folder;
         const HostRun run = runHost(folder, arguments);

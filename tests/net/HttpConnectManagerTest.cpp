@@ -268,6 +268,7 @@ const SendCase kSendCases[] = {
          r.set_userid("u-1");
          r.set_invitecode("code");
      })},
+#if GAME_DEVELOPER_TOOLS
     {"CSLogin", [](HttpConnectManager& f, HttpDelegate* d) { f.sendCSLoginRequest("u-1", "agent", "secret", d); },
      RequestEnum_Command_Login, false, request<LoginRequest>([](LoginRequest& r) {
          r.set_requesttype(LoginEnum_LoginRequestType_CSLogin);
@@ -275,6 +276,7 @@ const SendCase kSendCases[] = {
          r.set_csaccount("agent");
          r.set_cspassword("secret");
      })},
+#endif
     {"CheckUpdate",
      [](HttpConnectManager& f, HttpDelegate* d) {
          f.sendCheckUpdateRequest(12, "ch", true, phoneRecord<PreLoginPhoneBuf>("imei-u"), d);
@@ -320,11 +322,13 @@ const SendCase kSendCases[] = {
          r.set_requesttype(GiftEnum_GiftRequestType_Take);
          r.set_gifttype(GiftEnum_GiftType_LoginLuckDraw);
      })},
+#if GAME_DEVELOPER_TOOLS
     {"BattleDebug", [](HttpConnectManager& f, HttpDelegate* d) { f.sendBattleDebugRequest("u-2", d); },
      RequestEnum_Command_DebugService, false, request<DebugRequest>([](DebugRequest& r) {
          r.set_requesttype(DebugEnum_DebugRequestType_LAST_BATTLE);
          r.set_userid("u-2");
      })},
+#endif
 
     // Heroes, skills, god heads and realm
     {"MainScenePartner", [](HttpConnectManager& f, HttpDelegate* d) { f.sendMainScenePartnerRequest(d); },

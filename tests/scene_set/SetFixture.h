@@ -3,6 +3,7 @@
 #include "support/GameReplies.h"
 #include "support/JavaVm.h"
 #include "support/RecordingActivity.h"
+#include "support/RecordingMessageBox.h"
 #include "support/RecordingTextInput.h"
 #include "support/ScreenFixture.h"
 #include "support/Toasts.h"
@@ -106,17 +107,8 @@ protected:
     }
 
     // The host's message box: how often it was shown and what it showed last.
-    int messageBoxesShown() { return m_env->GetStaticIntField(messageBoxClass(), field("shown", "I")); }
-    std::string messageBoxText(const char* name)
-    {
-        auto* value = static_cast<jstring>(m_env->GetStaticObjectField(messageBoxClass(), field(name, "Ljava/lang/String;")));
-        if (!value) return "(none)";
-        const char* chars = m_env->GetStringUTFChars(value, nullptr);
-        std::string copy = chars;
-        m_env->ReleaseStringUTFChars(value, chars);
-        m_env->DeleteLocalRef(value);
-        return copy;
-    }
+    int messageBoxesShown() { return testsupport::RecordingMessageBox::shownCount(m_env); }
+    std::string messageBoxText(const char* name) { return testsupport::RecordingMessageBox::lastText(m_env, name); }
 
     // The newest message box's text, "" when none is shown.
     static std::string told()
@@ -151,17 +143,4 @@ protected:
     }
 
     JNIEnv* m_env = nullptr;
-
-private:
-    jclass messageBoxClass()
-    {
-        if (!m_messageBox) m_messageBox = m_env->FindClass("com/mq/zirq/engine/EngineMessageBox");
-        return m_messageBox;
-    }
-    jfieldID field(const char* name, const char* signature)
-    {
-        return m_env->GetStaticFieldID(messageBoxClass(), name, signature);
-    }
-
-    jclass m_messageBox = nullptr;
 };

@@ -47,6 +47,7 @@ public final class DesktopHost {
         String runFolder = System.getProperty("user.dir");
         EngineRenderer.nativeSetFolders(runFolder + "/res", runFolder);
         if (settings.endpoint != null) nativeSetEndpoint(HostSettings.utf8(settings.endpoint));
+        if (settings.developerTool != null) nativeSetDeveloperTool(HostSettings.utf8(settings.developerTool));
         // The folder goes first in the search paths before the launch reads any file.
         if (settings.resourcePath != null) {
             ZIRQ.record("nativeUpdateResPath (resource folder named)");
@@ -136,6 +137,9 @@ public final class DesktopHost {
 
     // The service endpoint to use instead of the built-in one.
     private static native void nativeSetEndpoint(byte[] url);
+
+    // The developer tool the launch shows in place of the channel logo (developer builds only).
+    private static native void nativeSetDeveloperTool(byte[] name);
 
     private static void deliverScript(HostSettings settings, ZIRQ activity, int frame) {
         HostSettings.Login login = settings.login;

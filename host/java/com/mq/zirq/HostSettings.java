@@ -86,11 +86,15 @@ public final class HostSettings {
     public boolean downloadFails;
     public String resourcePath;
     public String endpoint;
+    // The developer tool the launch opens in place of the channel logo; null for none.
+    public String developerTool;
     public byte[] imei;
     public byte[] model;
     public byte[] mac;
     public byte[] ip;
     public byte[] number;
+
+    private static final List<String> DEVELOPER_TOOLS = List.of("demo", "effects", "servers", "agent", "textures");
 
     public static final String USAGE = String.join("\n",
         "usage: DesktopHost [options]",
@@ -114,6 +118,9 @@ public final class HostSettings {
         "                          as done)",
         "  --res-path DIR          name DIR as the resource folder before the first frame",
         "  --endpoint URL          the game server's service endpoint (http:// or https://)",
+        "  --developer-tool T      open a developer tool at launch instead of the channel logo:",
+        "                          demo, effects, servers, agent or textures (a library built with",
+        "                          the developer tools only)",
         "  --imei V, --model V, --mac V, --ip V, --number V",
         "                          the phone values (absent ones are null)");
 
@@ -158,6 +165,7 @@ public final class HostSettings {
                     case "--type": settings.addTyped(value); break;
                     case "--res-path": settings.resourcePath = value; break;
                     case "--endpoint": settings.endpoint = value; break;
+                    case "--developer-tool": settings.developerTool = developerTool(value); break;
                     case "--imei": settings.imei = utf8(value); break;
                     case "--model": settings.model = utf8(value); break;
                     case "--mac": settings.mac = utf8(value); break;
@@ -215,6 +223,13 @@ public final class HostSettings {
         String[] parts = (at < 0 ? value : value.substring(0, at)).split(",", -1);
         if (parts.length != 3) throw new IllegalArgumentException("--login wants ACCOUNT,OPENID,SESSIONID[@FRAME]");
         return new Login(parts[0], parts[1], parts[2], frame);
+    }
+
+    private static String developerTool(String value) {
+        if (!DEVELOPER_TOOLS.contains(value)) {
+            throw new IllegalArgumentException("--developer-tool wants one of " + String.join(", ", DEVELOPER_TOOLS));
+        }
+        return value;
     }
 
     private static int positive(int value, String option) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#if GAME_DEVELOPER_TOOLS
+
+#include <string>
+
+// The developer tool a developer build's host asks to open at launch, in place of the channel
+// logo: "demo", "effects", "servers" or "agent" is shown as the first scene, "textures" lays the
+// texture overlay over the logo's scene. Set by the host before the first frame, read once by
+// the launch. Developer builds only; main thread only.
+class DeveloperLaunch {
+public:
+    // False, with nothing chosen, for a name that is no tool.
+    static bool chooseTool(const std::string& name);
+    // Shows the chosen tool; false when none was chosen (the launch then shows the logo).
+    static bool showChosenTool();
+
+private:
+    // The running scene is switched in during the first frame: the overlay waits for it.
+    static void addTextureOverlayOnceRunning();
+};
+
+#endif
