@@ -68,8 +68,14 @@
 #include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/Arena/ArenaLayer.h"
 #include "Scene/Arena/ArenaMainScene.h"
+#include "Scene/Arena/ArenaResult.h"
 #include "Scene/Arena/ArenaSubLayer.h"
 #include "Scene/Arena/ArenaUserItem.h"
+#include "Scene/Arena/BuyFightCountTips.h"
+#include "Scene/Arena/MainRoleDetails.h"
+#include "Scene/Arena/RecieveRankAwardsTips.h"
+#include "Scene/Arena/StrengthCompareItem.h"
+#include "Scene/Arena/StrengthCompareLayer.h"
 #include "Scene/Battle/BattleBGLayer.h"
 #include "Scene/Battle/BattleHurtEffect.h"
 #include "Scene/Battle/BattleLoadingLayer.h"
@@ -483,6 +489,12 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<ArenaLayer, ArenaLayerLoader>(),
         registered<ArenaUserItem, ArenaUserItemNodeLoader>(),
         registered<ArenaSubLayer, ArenaSubLayerLoader>(),
+        registered<ArenaResult, ArenaResultLoader>(),
+        registered<StrengthCompareLayer, StrengthCompareLayerLoader>(),
+        registered<StrengthCompareItem, StrengthCompareItemNodeLoader>(),
+        registered<MainRoleDetails, MainRoleDetailsLoader>(),
+        registered<BuyFightCountTips, BuyFightCountTipsLoader>(),
+        registered<RecieveRankAwardsTips, RecieveRankAwardsTipsLoader>(),
         registered<RankItem, RankItemNodeLoader>(),
         registered<ActivityGiftLayer, ActivityGiftLayerLoader>(),
         registered<ActivityGiftLayerItem, ActivityGiftLayerItemNodeLoader>(),
@@ -1001,6 +1013,15 @@ void ScenesManager::showMatchResultScene()
 {
     MatchResult* result = MatchResultLayerLoader::load();
     if (!result) return;
+    result->setPosition(engine::Point(0.0f, 0.0f));
+    addSubLayer(result);
+}
+
+void ScenesManager::showArenaResultScene()
+{
+    ArenaResult* result = ArenaResultLoader::load();
+    if (!result) return;
+    removeAllSubLayer();
     result->setPosition(engine::Point(0.0f, 0.0f));
     addSubLayer(result);
 }

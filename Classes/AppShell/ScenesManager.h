@@ -195,6 +195,9 @@ public:
     void showMatchMagicalMainScene();
     void showMatchMagicalScene();
     void showMatchResultScene();
+    // The end of an arena fight's playback: the fight's result, at (0, 0), as the only pop-up over
+    // the battle scene that still runs. Nothing when its file does not load.
+    void showArenaResultScene();
     // The drug screen the partner screen's logic built and fed its first list.
     void showPartnerDrugScene(engine::Node* node);
     // The hero inheritance screen as the content, after every pop-up is closed; it reads the

@@ -4,6 +4,8 @@
 #include "StandInServer.h"
 
 #include "Net/HttpConnector.h"
+#include "Scene/Arena/ArenaResult.h"
+#include "Scene/Battle/BattleScene.h"
 #include "Scene/UI/CUITableView.h"
 
 #include "support/OffscreenDrawing.h"
@@ -113,6 +115,35 @@ TEST_F(ArenaVeteranRoadTest, TheVeteranEntersTheArenaPagesTheRankingAndBuysAChal
     ASSERT_TRUE(stepUntil([&] { return !shown(again, "m_RefreshItem") && !loadingShown(); })) << m_log.str();
     EXPECT_EQ("冷却时间已清除", toasts(again).back());
     EXPECT_GT(shoot("cool_time_cleared"), 300);
+}
+
+TEST_F(ArenaVeteranRoadTest, TheVeteranFightsAnOpponentOutToTheResultAndSureBringsTheArenaBack)
+{
+    if (!m_drawing.isReady()) GTEST_SKIP() << "no off-screen context";
+    ArenaMainScene* card = openCard();
+    ASSERT_NE(nullptr, card);
+    tap(member<engine::ControlButton>(card, "m_Enter"));
+    ArenaLayer* arenaScreen = awaitContent<ArenaLayer>();
+    ASSERT_NE(nullptr, arenaScreen) << m_log.str();
+    ASSERT_EQ(3u, arenaScreen->getOpponentRects().size());
+
+    // 玄冥, the lowest of the three, takes the challenge.
+    testsupport::TouchInjector::tap(opponentPoint(arenaScreen, 2));
+    ASSERT_TRUE(stepUntil([] { return dynamic_cast<BattleScene*>(engine::Director::instance().getRunningScene()); }))
+        << m_log.str();
+    EXPECT_GT(shoot("fight"), 300);
+    ArenaResult* result = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (result = newestOnRunningScene<ArenaResult>()) != nullptr; })) << m_log.str();
+    m_engine.stepSeconds(3.0);
+    EXPECT_EQ("玄冥", labelText(result, "m_NamePlayer2"));
+    EXPECT_EQ("Lv.40", labelText(result, "m_LevelPlayer1"));
+    EXPECT_GT(shoot("fight_result"), 300);
+
+    tap(member<engine::ControlButton>(result, "m_SureButton"));
+    ArenaLayer* back = awaitContent<ArenaLayer>();
+    ASSERT_NE(nullptr, back) << m_log.str();
+    EXPECT_EQ(3u, back->getOpponentRects().size());
+    EXPECT_GT(shoot("arena_after_fight"), 300);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/ArenaReplies.h"
 
+#include "support/BattleReports.h"
+
 namespace arenatest {
 
 ArenaResponse reply(ArenaEnum_ArenaRequestType type, ArenaEnum_ArenaResultType result)
@@ -69,6 +71,32 @@ ArenaResponse rankPage(const std::string& prefix, int entries)
 {
     ArenaResponse response = reply(ArenaEnum_ArenaRequestType_RANK);
     for (int i = 1; i <= entries; ++i) addUser(response, prefix + std::to_string(i), i);
+    return response;
+}
+
+ArenaResponse fight(BattleEnum_BattleResultType verdict, const std::vector<int>& awards, int levelBefore, int levelAfter,
+                    int battles)
+{
+    ArenaResponse response = reply(ArenaEnum_ArenaRequestType_FIGHT);
+    ArenaUserBuf* rival = response.add_arenauserbuf();
+    rival->set_userid("rival");
+    rival->set_nick("青云子");
+    rival->set_level(41);
+    rival->set_headspriteid(26001);
+    rival->set_vipspriteid(20001);
+    for (int i = 0; i < battles; ++i) *response.add_battle() = battletest::playableReport();
+    BattleResult* last = response.mutable_battle(battles - 1)->mutable_result();
+    last->set_resulttype(verdict);
+    for (const int count : awards) {
+        GoodsBuf* goods = last->add_normalawards();
+        goods->set_name("award");
+        goods->set_count(count);
+    }
+    BattleHeroDataBuf* player = last->add_herodata();
+    player->set_userid("20417");
+    player->set_name("逍遥子");
+    player->set_levelbefore(levelBefore);
+    player->set_leverafter(levelAfter);
     return response;
 }
 

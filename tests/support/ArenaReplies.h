@@ -3,6 +3,7 @@
 #include "ArenaService.pb.h"
 
 #include <string>
+#include <vector>
 
 // Builders of the arena service's replies (command 22) for tests, every required field filled.
 namespace arenatest {
@@ -23,5 +24,10 @@ ArenaResponse index(int opponents, ArenaEnum_ArenaResultType result = ArenaEnum_
                     long long coolTime = 3725000, long long countdown = 90000000, int spriteId = 10001);
 // A ranking page of `entries` players "<prefix>1".. of ranks 1...
 ArenaResponse rankPage(const std::string& prefix, int entries);
+// A won-through challenge of `battles` playable reports against "rival" (nick "青云子", level
+// 41, head 26001, VIP badge 20001); the last report carries the verdict, one goods entry per
+// award count (gold first, then prestige) and the player "20417"'s levels.
+ArenaResponse fight(BattleEnum_BattleResultType verdict, const std::vector<int>& awards, int levelBefore, int levelAfter,
+                    int battles = 2);
 
 } // namespace arenatest

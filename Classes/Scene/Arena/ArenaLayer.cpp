@@ -10,7 +10,9 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Arena/ArenaResult.h"
 #include "Scene/Arena/ArenaUserItem.h"
+#include "Scene/Arena/MainRoleDetails.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
@@ -60,6 +62,8 @@ constexpr float kCountdownInterval = 1.0f;
 constexpr std::int64_t kCountdownStep = 1000;
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 constexpr int kArenaGuide = 7;
+constexpr int kMainRoleDetailsTag = 50;
+constexpr std::int32_t kHighestShownRank = 1000;
 
 ArenaEnum_ArenaRequestType requestTypeOf(int type)
 {
@@ -114,6 +118,23 @@ void ArenaLayer::buyCoolTimeNextFrame(float)
     if (requestInFlight) return;
     ScenesManager::shareManage()->showLoading(kLoadingText);
     sendGuarded(ArenaEnum_ArenaRequestType_BUY_COOL_TIME);
+}
+
+void ArenaLayer::showMainRoleDetails()
+{
+    MainRoleDetails* details = MainRoleDetailsLoader::load();
+    if (!details) return;
+    const MainRole& role = *arenaData->mainRole;
+    const std::string rank = role.rank == 0                 ? m_NoRankText
+                             : role.rank > kHighestShownRank ? m_OutRankText
+                                                             : std::to_string(role.rank);
+    details->setContentText(m_NickText + role.nick + "\n" + m_ReputationText + std::to_string(role.reputation) + "\n" +
+                            m_RankText + rank + "\n" + m_WinCoutText + std::to_string(role.continueWin) + "\n");
+    details->setTag(kMainRoleDetailsTag);
+    details->setRemovalTag(kMainRoleDetailsTag);
+    // The dialog pops itself up as it enters, over one backdrop.
+    addChild(details);
+    roleDetails = details;
 }
 
 void ArenaLayer::onReturnMenuItemPressed(engine::Ref*)
@@ -220,10 +241,12 @@ void ArenaLayer::handleReply(const std::string& content)
         break;
     case ArenaEnum_ArenaRequestType_FIGHT:
         if (!hub->decodeArenaFightData(content)) return;
-        // A won-through challenge is played back by the arena's result issue; here only a refusal shows.
         if (arenaData->resultType != ArenaEnum_ArenaResultType_Success) {
             PopTipsView::showPopMessage(this, arenaData->failReason.c_str());
+            return;
         }
+        MusicUtil::shareManager()->setArena();
+        ArenaResult::playArenaBattles(); // replaces the scene, and this screen with it
         break;
     case ArenaEnum_ArenaRequestType_BUY_FIGHT_COUNT:
         if (!hub->decodeArenaBuyFightCountData(content)) return;

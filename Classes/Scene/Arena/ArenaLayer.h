@@ -20,6 +20,7 @@
 #include <vector>
 
 class ArenaData;
+class MainRoleDetails;
 
 namespace engine {
 class Array;
@@ -56,6 +57,11 @@ public:
     // clearing the cool time sends on the next frame. Neither sends while a guarded request is out.
     void sendBuyFightCountRequest();
     void sendBuyCollTimeRequest();
+    // The player's own details in a dialog, tagged 50, as this screen's child (no control opens it).
+    void showMainRoleDetails();
+    // For the child dialogs that send on this screen's behalf, whose replies it handles.
+    void setPendingRequestType(int type) { pendingRequestType = type; }
+    void setRequestInFlight(bool inFlight) { requestInFlight = inFlight; }
 
     // Handlers
     // Back to the entry card (this screen goes).
@@ -68,8 +74,9 @@ public:
     void onArmoryButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onRecieveAwardsPressed(engine::Ref* sender, unsigned int controlEvent);
 
-    // Replies, by the request type out; each is handled only for the arena's command. A
-    // transport failure restarts the cool time from the arena data.
+    // Replies, by the request type out; each is handled only for the arena's command. A won-through
+    // challenge plays its battles (the scene goes), a refused one toasts. A transport failure
+    // restarts the cool time from the arena data.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -144,6 +151,7 @@ private:
     std::int64_t coolTimeLeft = 0;
     std::int64_t awardTimeLeft = 0;
     engine::Retained<engine::Layer> stoneContainer;
+    engine::Retained<MainRoleDetails> roleDetails;
     engine::Retained<engine::ScrollView> stoneScrollView;
 
     engine::Retained<engine::Menu> m_ReturnMenu;
