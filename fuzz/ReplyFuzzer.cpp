@@ -16,6 +16,7 @@
 
 #include "Data/ActivityGiftData.h"
 #include "Data/CliqueDataManager.h"
+#include "Data/ClimbTowerDataManager.h"
 #include "Data/Equipment.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
@@ -201,6 +202,12 @@ void decodeAsEveryContent(const std::string& content)
     hub->getActivityGiftData()->decodeActivityGiftProtoData(content);
     hub->getActivityGiftData()->decodeWorshipGiftProtoData(content);
     decodeAsGuildContent(content);
+    ClimbTowerDataManager* tower = hub->getClimbTowerDataManager();
+    tower->decodeTowerIndex(content);
+    tower->decodeTowerFight(content);
+    tower->decodeTowerBox(content);
+    tower->decodeTowerNode(content);
+    tower->decodeTowerBuyToken(content);
     EquipmentBuf equipment;
     if (equipment.ParsePartialFromString(content)) hub->decodeEquipment(equipment, Equipment::create());
     int command = 0;
@@ -234,13 +241,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decodeAsEveryContent(std::string(bytes, size));
     if (response.has_serialized_content()) decodeAsEveryContent(response.serialized_content());
 
-    // Each input starts from an empty cache, tip queue, sales list and activity gift lists (pages
-    // and failed gift replies append).
+    // Each input starts from an empty cache, tip queue, sales list, activity gift lists and tower
+    // floors (pages and failed gift replies append).
     HttpDataBuffer::cleanAllBuffers();
     GameDataManager* hub = GameDataManager::shareManager();
     hub->getHeaderData()->tipsList->removeAllObjects();
     hub->getMallData()->cleanMallData();
     hub->getActivityGiftData()->cleanActivityGiftData();
+    hub->getClimbTowerDataManager()->clearNodeListData();
     engine::AutoreleasePool::current().drain();
     return 0;
 }

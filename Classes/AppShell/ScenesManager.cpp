@@ -17,6 +17,13 @@
 #include "Net/HttpDataBuffer.h"
 #include "Net/HttpHandleEvent.h"
 #include "Net/SystemMsgParser.h"
+#include "Scene/ClimbTower/ClimbTowerScene.h"
+#include "Scene/ClimbTower/TowerBuyTimes.h"
+#include "Scene/ClimbTower/TowerFightResultHeroMessagePart.h"
+#include "Scene/ClimbTower/TowerFightResultScene.h"
+#include "Scene/ClimbTower/TowerNode.h"
+#include "Scene/ClimbTower/TowerNodeDetail.h"
+#include "Scene/ClimbTower/TowerTimesTips.h"
 #include "Scene/Clique/CliqueBuilding.h"
 #include "Scene/Clique/CliqueContributionSubLayer.h"
 #include "Scene/Clique/CliqueHallCreate.h"
@@ -514,6 +521,13 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<MatchLayer, MatchLayerLoader>(),
         registered<MatchItem, MatchItemNodeLoader>(),
         registered<MatchResult, MatchResultLayerLoader>(),
+        registered<ClimbTowerScene, ClimbTowerSceneLoader>(),
+        registered<TowerNode, TowerNodeLoader>(),
+        registered<TowerNodeDetail, TowerNodeDetailLoader>(),
+        registered<TowerFightResultScene, TowerFightResultSceneNodeLoader>(),
+        registered<TowerFightResultHeroMessagePart, TowerFightResultHeroMessagePartLoader>(),
+        registered<TowerBuyTimes, TowerBuyTimesLoader>(),
+        registered<TowerTimesTips, TowerTimesTipsLoader>(),
 #if GAME_DEVELOPER_TOOLS
         registered<DemoLayer, DemoLayerLoader>(),
         registered<BattleDebugLayer, BattleDebugLayerLoader>(),
@@ -1121,6 +1135,30 @@ void ScenesManager::showCliqueAnnouChange(CliqueHomeScene* home)
 void ScenesManager::showCliqueContributionSubLayer()
 {
     if (CliqueContributionSubLayer* dialog = CliqueContributionSubLayerLoader::load()) addSubLayer(dialog);
+}
+
+void ScenesManager::showClimbTowerScene()
+{
+    if (ClimbTowerScene* map = ClimbTowerSceneLoader::load()) replaceMainSceneLayer(map);
+}
+
+void ScenesManager::showTowerFightResultScene()
+{
+    removeAllSubLayer();
+    TowerFightResultScene* panel = TowerFightResultSceneNodeLoader::load();
+    if (!panel) return;
+    panel->setPosition(engine::Point(0, 0));
+    addSubLayer(panel);
+}
+
+void ScenesManager::showTowerBuyTimes()
+{
+    if (TowerBuyTimes* box = TowerBuyTimesLoader::load()) addSubLayer(box);
+}
+
+void ScenesManager::showTowerTimesTips()
+{
+    if (TowerTimesTips* tip = TowerTimesTipsLoader::load()) addSubLayer(tip);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

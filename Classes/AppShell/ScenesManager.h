@@ -213,6 +213,14 @@ public:
     // contribution dialog. Nothing when a file does not load.
     void showCliqueAnnouChange(CliqueHomeScene* home);
     void showCliqueContributionSubLayer();
+    // The climb tower, over the floors its opener decoded: the map as the content, with the
+    // pop-ups closed; the fight result, the finish of every tower battle, alone over the running
+    // scene at (0, 0); the attempts box and the recharge tip over the running scene. Nothing when
+    // a file does not load.
+    void showClimbTowerScene();
+    void showTowerFightResultScene();
+    void showTowerBuyTimes();
+    void showTowerTimesTips();
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

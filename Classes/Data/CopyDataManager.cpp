@@ -1,5 +1,6 @@
 #include "Data/CopyDataManager.h"
 
+#include "Data/BattleAwards.h"
 #include "Data/GameDataManager.h"
 #include "Data/RecordList.h"
 #include "Data/ServiceReply.h"
@@ -27,24 +28,6 @@ bool resultIn(const MapResponse& reply, std::initializer_list<MapEnum_MapResultT
         if (reply.resulttype() == type) return true;
     }
     return false;
-}
-
-void addHeroes(engine::Array* list, const BattleResult& result)
-{
-    for (const BattleHeroDataBuf& source : result.herodata()) {
-        CopyHeroIndex* hero = CopyHeroIndex::create();
-        if (!hero) continue;
-        hero->userId = source.userid();
-        hero->name = source.name();
-        if (source.has_expbefore()) hero->expBefore = source.expbefore();
-        if (source.has_expafter()) hero->expAfter = source.expafter();
-        if (source.has_levelbefore()) hero->levelBefore = source.levelbefore();
-        if (source.has_leverafter()) hero->levelAfter = source.leverafter();
-        if (source.has_headspriteid()) hero->headSpriteId = source.headspriteid();
-        if (source.has_expupgradebefore()) hero->expUpgradeBefore = source.expupgradebefore();
-        if (source.has_expupgradeafter()) hero->expUpgradeAfter = source.expupgradeafter();
-        list->addObject(hero);
-    }
 }
 
 void addDrama(engine::Array* list, const google::protobuf::RepeatedPtrField<DramaBuf>& lines)
@@ -180,7 +163,7 @@ CopyHookResult* hookResultFrom(const BattleResult& result, const BattleResult& t
     if (gain.has_couponadd()) entry->couponAdd = gain.couponadd();
     if (gain.has_practicepointadd()) entry->practicePointAdd = gain.practicepointadd();
     addCopyGoods(entry->goodsList, result.normalawards());
-    addHeroes(entry->heroList, total);
+    appendHeroRows(entry->heroList, total);
     return entry;
 }
 
@@ -431,7 +414,7 @@ bool CopyDataManager::decodeGetCopyMapFight(std::string content)
         if (gain.has_reputationadd()) fight->reputationAdd = gain.reputationadd();
         if (gain.has_shenbiadd()) fight->shenBiAdd = gain.shenbiadd();
         if (gain.has_spritadd()) fight->spritAdd = gain.spritadd();
-        addHeroes(fight->heroList, result);
+        appendHeroRows(fight->heroList, result);
     }
     if (reply.has_request()) {
         const MapRequest& request = reply.request();

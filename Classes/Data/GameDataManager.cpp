@@ -8,6 +8,7 @@
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
 #include "Data/CliqueDataManager.h"
+#include "Data/ClimbTowerDataManager.h"
 #include "Data/CopyDataManager.h"
 #include "Data/CustomerSymDataManager.h"
 #include "Data/EmBattleDataManager.h"
@@ -233,6 +234,12 @@ HeroPracticeDataManager* GameDataManager::getHeroPracticeDataManager()
     return heroPracticeDataManager;
 }
 
+ClimbTowerDataManager* GameDataManager::getClimbTowerDataManager()
+{
+    if (!climbTowerDataManager) climbTowerDataManager = createKept<ClimbTowerDataManager>();
+    return climbTowerDataManager;
+}
+
 CustomerSymDataManager* GameDataManager::getCustomerSymDataManager()
 {
     if (!customerSymDataManager) customerSymDataManager = createKept<CustomerSymDataManager>();
@@ -325,6 +332,7 @@ GameDataManager::GameDataManager()
     activityGiftData = createKept<ActivityGiftData>();
     cliqueDataManager = createKept<CliqueDataManager>();
     heroPracticeDataManager = createKept<HeroPracticeDataManager>();
+    climbTowerDataManager = createKept<ClimbTowerDataManager>();
     customerSymDataManager = createKept<CustomerSymDataManager>();
 }
 
@@ -333,6 +341,7 @@ GameDataManager::~GameDataManager()
     releaseBattle();
     releaseBattleField();
     customerSymDataManager->release();
+    climbTowerDataManager->release();
     heroPracticeDataManager->release();
     cliqueDataManager->release();
     activityGiftData->release();

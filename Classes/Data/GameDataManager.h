@@ -15,6 +15,7 @@ class ArenaData;
 class BattleField;
 class CareerSelect;
 class CliqueDataManager;
+class ClimbTowerDataManager;
 class CopyDataManager;
 class CustomerSymDataManager;
 class EmBattleDataManager;
@@ -118,6 +119,8 @@ public:
     // Re-created should its slot ever be empty.
     HeroPracticeDataManager* getHeroPracticeDataManager();
     StuntData* getStuntData();
+    // Re-created should its slot ever be empty.
+    ClimbTowerDataManager* getClimbTowerDataManager();
     // Re-created should its slot ever be empty.
     CustomerSymDataManager* getCustomerSymDataManager();
     FlowerStore* getFlowerStore();
@@ -318,5 +321,6 @@ private:
     ActivityGiftData* activityGiftData = nullptr;
     CliqueDataManager* cliqueDataManager = nullptr;
     HeroPracticeDataManager* heroPracticeDataManager = nullptr;
+    ClimbTowerDataManager* climbTowerDataManager = nullptr;
     CustomerSymDataManager* customerSymDataManager = nullptr;
 };

@@ -25,15 +25,18 @@ TEST(DesktopHostTest, StepsTheEngineWithTheScriptedTouchesAndEvents)
 {
     testsupport::TempDir folder;
     const std::string pack = folder.path() + "pack";
-    const HostRun run = runHost(folder, "--headless --frames 4 --fps 60 --tap 2:240,360 --login player,oid-7,sid-9@3 --endpoint "
-                                           "http://127.0.0.1:8080/ZirqApp/service.action --res-path " + pack);
+    const HostRun run = runHost(folder, "--headless --frames 10 --fps 60 --tap 2:240,360 --login player,oid-7,sid-9@3 --endpoint "
+                                           "http://127.0.0.1:8080/ZirqApp/service.action --res-path " + pack +
+                                           " --drag 4:100,500:100,300");
     EXPECT_EQ(0, run.exitCode) << run.joined();
     EXPECT_TRUE(run.inOrder({
         "host: nativeUpdateResPath (resource folder named)",
         "host: touch down (240.0, 360.0) in frame 2",
         "host: nativeLogin (channel login reported)",
         "host: touch up (240.0, 360.0) in frame 3",
-        "host: 4 frames stepped",
+        "host: touch down (100.0, 500.0) in frame 4",
+        "host: touch up (100.0, 300.0) in frame 9",
+        "host: 10 frames stepped",
     })) << run.joined();
     // The library's own line: the entry point was bound and ran inside the host's process.
     EXPECT_TRUE(run.has("engine: nativeUpdateResPath : " + pack)) << run.joined();
@@ -55,8 +58,8 @@ TEST(DesktopHostTest, RunsForAGivenTimeAtTheAnimationInterval)
 TEST(DesktopHostTest, RefusesArgumentsItCannotRead)
 {
     for (const char* arguments :
-         {"--frames", "--frames 0", "--tap 2:240", "--login a,b", "--colour red", "--screenshot", "--screenshot a.png@0",
-          "--type name", "--type name@0", "--developer-tool sword"}) {
+         {"--frames", "--frames 0", "--tap 2:240", "--drag 2:1,2", "--login a,b", "--colour red", "--screenshot",
+          "--screenshot a.png@0", "--type name", "--type name@0", "--developer-tool sword"}) {
         SCOPED_TRACE(arguments);
         testsupport::TempDir folder;
         const HostRun run = runHost(folder, arguments);

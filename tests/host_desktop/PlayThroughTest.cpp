@@ -57,6 +57,7 @@ constexpr int FriendSerivice = RequestEnum_Command_FriendSerivice;
 constexpr int MatchService = RequestEnum_Command_MatchService;
 constexpr int ArenaService = RequestEnum_Command_ArenaService;
 constexpr int CustomerService = RequestEnum_Command_CustomerService;
+constexpr int ClimbTowerService = RequestEnum_Command_ClimbTowerService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -65,10 +66,20 @@ struct Tap {
     int y;
 };
 
+// A drag on the surface: pressed at (x, y) in `frame`, moved to (toX, toY) over the next four
+// frames and lifted there in the frame after.
+struct Drag {
+    int frame;
+    int x;
+    int y;
+    int toX;
+    int toY;
+};
+
 // One stop of the road: the frame its screen is shot in, the commands the game sends on the way
 // there, the layout root that screen shows (none while the game shows nothing), the tap that
 // leaves it (none where the game goes on by itself) and, where that tap opens the text dialog,
-// the text the player types into it.
+// the text the player types into it, or else the drag that leaves it.
 struct Stop {
     std::string name;
     int frame;
@@ -76,6 +87,7 @@ struct Stop {
     const char* layoutRoot;
     std::optional<Tap> leave;
     std::optional<std::string> typed = std::nullopt;
+    std::optional<Drag> drag = std::nullopt;
 };
 
 // A point of a stop's screen where a picture shows, and a point of the same screen where only
@@ -146,6 +158,10 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
         commands.insert(commands.end(), stop.commands.begin(), stop.commands.end());
         if (stop.leave) arguments << " --tap " << stop.leave->frame << ":" << stop.leave->x << "," << stop.leave->y;
         if (stop.leave && stop.typed) arguments << " --type '" << *stop.typed << "@" << stop.leave->frame << "'";
+        if (stop.drag) {
+            arguments << " --drag " << stop.drag->frame << ":" << stop.drag->x << "," << stop.drag->y << ":"
+                      << stop.drag->toX << "," << stop.drag->toY;
+        }
         if (stop.layoutRoot) shown.push_back(std::string(engine::kGameLogTag) + ": loadLayoutToNode: " + stop.layoutRoot);
     }
     testsupport::TempDir host;
@@ -861,6 +877,28 @@ const std::vector<Leg> kVeteranLegs = {
          {"card_again", 1250, {}, "Layer/JingJiChang_03 as ArenaMainScene", barReturn(1300)},
          {"hub", 1600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
+    // The more menu's tower button opens the map on its first page of floors. A drag up the map
+    // asks for the second page, and a short drag lays it out; floor 3 is tapped, its detail's
+    // fight is won and played back, and the result's confirm loads the map afresh. Floor 7's gold
+    // box is opened, its goods shown and confirmed, and the bottom bar's main item shows the hub.
+    {"tower",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 210, 160}},
+         {"map", 650, {ClimbTowerService}, "Layer/ShiLianChang_04 as ClimbTowerScene", std::nullopt, std::nullopt,
+          Drag{700, 240, 500, 240, 400}},
+         {"dragged", 1000, {ClimbTowerService}, nullptr, std::nullopt, std::nullopt, Drag{1050, 240, 300, 240, 294}},
+         {"floors", 1300, {}, nullptr, Tap{1350, 240, 487}},
+         {"floor_detail", 1500, {}, nullptr, Tap{1550, 170, 370}},
+         {"battle", 1850, {ClimbTowerService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+         {"result", 2400, {}, "Layer/ZhanDouJieSu_SLC as TowerFightResultScene", Tap{2450, 240, 590}},
+         {"map_again", 2750, {ClimbTowerService}, "Layer/ShiLianChang_04 as ClimbTowerScene", Tap{2800, 240, 512}},
+         {"box_detail", 3000, {}, nullptr, Tap{3050, 170, 370}},
+         {"box_opened", 3300, {ClimbTowerService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips",
+          Tap{3350, 240, 570}},
+         {"map_last", 3550, {}, nullptr, mainItem(3600)},
+         hubAgain(3900),
+     }},
 };
 
 // Names the leg in the test's description.
@@ -881,6 +919,7 @@ TEST_P(VeteranLegTest, TheVeteranPlaysTheLegFromTheHubBackToIt)
         stop.name = leg.name + "-" + stop.name;
         stop.frame += start;
         if (stop.leave) stop.leave->frame += start;
+        if (stop.drag) stop.drag->frame += start;
         road.push_back(stop);
     }
     playRoad("veteran", road, "veteran", kVeteranLogin.size());

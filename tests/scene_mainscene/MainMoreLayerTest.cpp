@@ -1,14 +1,18 @@
 #include "HubFixture.h"
 
+#include "support/ClimbTowerReplies.h"
 #include "support/EmBattleReplies.h"
 #include "support/GameReplies.h"
 #include "support/RealmReplies.h"
+#include "support/Toasts.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "Data/ClimbTowerDataManager.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/MainData.h"
 #include "Data/RealmDataManager.h"
 #include "Data/RealmMessage.h"
+#include "Scene/ClimbTower/ClimbTowerScene.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/EmBattle/EmBattleScene.h"
 #include "Scene/MainScene/MainMoreLayer.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+#include "ClimbTowerService.pb.h"
 #include "EmbattleService.pb.h"
 #include "RealmService.pb.h"
 #include "requestheader.pb.h"
@@ -230,6 +235,34 @@ TEST_F(MainMoreLayerTest, TheRealmButtonOpensTheRealmScreenOnAGoodListAndARefusa
     tap(member<engine::ControlButton>(shown, "m_RealmButton"));
     ASSERT_TRUE(stepUntil([&] { return frame() && dynamic_cast<RealmScene*>(frame()->getContentLayer()); }));
     EXPECT_EQ(321, GameDataManager::shareManager()->getRealmDataManager()->getRealmDataIndexAt(0)->exp);
+    EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
+}
+
+TEST_F(MainMoreLayerTest, TheTowerButtonLoadsTheFirstPageAfreshAndOpensTheMapOrToastsARefusal)
+{
+    constexpr int kTower = RequestEnum_Command_ClimbTowerService;
+    ClimbTowerDataManager& tower = *GameDataManager::shareManager()->getClimbTowerDataManager();
+    tower.decodeTowerIndex(testsupport::contentOf(climbtowertest::towerPage(0, 10, 30)));
+    MainMoreLayer* shown = showMenu();
+    ASSERT_NE(nullptr, shown);
+    m_engine.stepFrame();
+    replyWith(kTower, climbtowertest::refusal(ClimbTowerEnum_ClimbTowerRequestType_INDEX,
+                                              ClimbTowerEnum_ClimbTowerResultType_FAIL, "the tower is closed"));
+    tap(member<engine::ControlButton>(shown, "m_TowerButton"));
+    EXPECT_NE(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
+    ASSERT_TRUE(stepUntil([&] { return !testsupport::toastsOver(shown).empty(); }));
+    EXPECT_EQ(std::vector<std::string>{"the tower is closed"}, testsupport::toastsOver(shown));
+    EXPECT_EQ(shown, menu());
+    const ClimbTowerRequest asked = lastRequest<ClimbTowerRequest>(kTower);
+    EXPECT_EQ(ClimbTowerEnum_ClimbTowerRequestType_INDEX, asked.requesttype());
+    EXPECT_EQ("", asked.id());
+    EXPECT_EQ(1, asked.pageno());
+    EXPECT_EQ(0, tower.getTowerUnitCount()) << "the floors are loaded afresh";
+
+    replyWith(kTower, climbtowertest::towerPage(0, 6, 12));
+    tap(member<engine::ControlButton>(shown, "m_TowerButton"));
+    ASSERT_TRUE(stepUntil([&] { return frame() && dynamic_cast<ClimbTowerScene*>(frame()->getContentLayer()); }));
+    EXPECT_EQ(6, tower.getTowerUnitCount());
     EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
 }
 

@@ -58,3 +58,21 @@ engine::Array* presentNodes(std::initializer_list<engine::Node*> nodes)
     }
     return list;
 }
+
+bool takeHeroRowPlace(std::array<engine::Point, 6>& places, const std::string& property, float value)
+{
+    if (property == "m_FirstLowY") {
+        for (std::size_t i = 0; i < 3; ++i) places[i].y = value;
+    } else if (property == "m_SecondLowY") {
+        for (std::size_t i = 3; i < places.size(); ++i) places[i].y = value;
+    } else if (property == "m_FirstX") {
+        places[0].x = places[3].x = value;
+    } else if (property == "m_SecondX") {
+        places[1].x = places[4].x = value;
+    } else if (property == "m_ThirdX") {
+        places[2].x = places[5].x = value;
+    } else {
+        return false;
+    }
+    return true;
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/base/Array.h"
+#include "engine/base/Point.h"
 #include "engine/base/Retained.h"
 #include "engine/base/RetainedRow.h"
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 
 class CopyGetGoods;
 
@@ -31,3 +33,8 @@ engine::Array* presentNodes(const std::array<engine::Retained<M>, N>& row)
     if (list) engine::appendPresent(*list, row);
     return list;
 }
+
+// The fight results' six hero rows stand in two lines of three: a custom property of their file
+// ("m_FirstX", "m_SecondX", "m_ThirdX" for the columns, "m_FirstLowY", "m_SecondLowY" for the
+// lines) into the places; false for another name.
+bool takeHeroRowPlace(std::array<engine::Point, 6>& places, const std::string& property, float value);

@@ -395,22 +395,7 @@ const engine::LayoutBindingTable& CopyResult::layoutBindings() const
 
 bool CopyResult::assignCustomProperty(engine::Ref*, const char* name, const engine::LayoutPropertyValue& value)
 {
-    const std::string property = name;
-    const float number = value.floatValue();
-    if (property == "m_FirstLowY") {
-        for (int i = 0; i < 3; ++i) m_RowPositions[static_cast<std::size_t>(i)].y = number;
-    } else if (property == "m_SecondLowY") {
-        for (int i = 3; i < kHeroRows; ++i) m_RowPositions[static_cast<std::size_t>(i)].y = number;
-    } else if (property == "m_FirstX") {
-        m_RowPositions[0].x = m_RowPositions[3].x = number;
-    } else if (property == "m_SecondX") {
-        m_RowPositions[1].x = m_RowPositions[4].x = number;
-    } else if (property == "m_ThirdX") {
-        m_RowPositions[2].x = m_RowPositions[5].x = number;
-    } else {
-        return false;
-    }
-    return true;
+    return takeHeroRowPlace(m_RowPositions, name, value.floatValue());
 }
 
 void CopyResult::onNodeLoaded(engine::Node*, engine::NodeLoader*)

@@ -29,11 +29,17 @@ void CopyResultHeroMessagePart::updateHeroMessagePart(int index)
     if (!result) return;
     const CopyHeroIndex* hero = recordAt<CopyHeroIndex>(result->heroList, index);
     if (!hero) return;
-    if (m_HeroName) m_HeroName->setString(hero->name.c_str());
+    showHeroExpRow(*hero, result->expAdd, m_HeroImage, m_HeroName, m_ExpAdd);
+}
+
+void showHeroExpRow(const CopyHeroIndex& hero, int expAdd, engine::Sprite* image, engine::Label* name,
+                    engine::Label* exp)
+{
+    if (name) name->setString(hero.name.c_str());
     // Every row shows the fight's experience, the same for every hero.
-    if (m_ExpAdd) m_ExpAdd->setString(("+" + std::to_string(result->expAdd)).c_str());
-    engine::Sprite* head = ToolsUtil::createSpriteFromPng(hero->headSpriteId);
-    if (m_HeroImage && head) m_HeroImage->setDisplayFrame(head->displayFrame());
+    if (exp) exp->setString(("+" + std::to_string(expAdd)).c_str());
+    engine::Sprite* head = ToolsUtil::createSpriteFromPng(hero.headSpriteId);
+    if (image && head) image->setDisplayFrame(head->displayFrame());
 }
 
 const engine::LayoutBindingTable& CopyResultHeroMessagePart::layoutBindings() const

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 
 class CopyDataManager;
+class CopyHeroIndex;
 
 namespace engine {
 class Label;
@@ -39,6 +40,11 @@ protected:
 private:
     CopyDataManager* m_CopyData = nullptr;
 };
+
+// A fight result's hero row filled: the hero's name and head, and "+" with the fight's experience,
+// the same on every row. Missing widgets are skipped.
+void showHeroExpRow(const CopyHeroIndex& hero, int expAdd, engine::Sprite* image, engine::Label* name,
+                    engine::Label* exp);
 
 class CopyResultHeroMessagePartLoader : public engine::CustomNodeLoader<CopyResultHeroMessagePart, engine::NodeLoader> {
 public:

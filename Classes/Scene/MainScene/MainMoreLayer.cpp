@@ -4,6 +4,7 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
+#include "Data/ClimbTowerDataManager.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/GiftDataManager.h"
@@ -14,6 +15,7 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/MainScene/BadgeCount.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "ClimbTowerService.pb.h"
 #include "SynthesisService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
@@ -178,6 +181,16 @@ void MainMoreLayer::onFriendsPressed(engine::Ref*, unsigned int)
     HttpConnectManager::shareConnectManager()->sendFriendListRequest(this, 1);
 }
 
+void MainMoreLayer::onTowerButtonPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    GameDataManager::shareManager()->getClimbTowerDataManager()->clearNodeListData();
+    m_Command = RequestEnum_Command_ClimbTowerService;
+    HttpConnectManager::shareConnectManager()->sendClimbTowerRequest(this, ClimbTowerEnum_ClimbTowerRequestType_INDEX,
+                                                                     std::string(), 1);
+}
+
 void MainMoreLayer::onClosePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
@@ -224,6 +237,19 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         if (!GameDataManager::shareManager()->decodeFriendProtoData(content)) return;
         ScenesManager::shareManage()->showFriendScene(); // replaces this menu
         break;
+    case RequestEnum_Command_ClimbTowerService: {
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ClimbTowerService,
+                                                                              header)) {
+            return;
+        }
+        ClimbTowerDataManager* tower = GameDataManager::shareManager()->getClimbTowerDataManager();
+        if (!tower->decodeTowerIndex(content)) {
+            PopTipsView::showPopMessage(this, tower->failReason.c_str());
+            return;
+        }
+        ScenesManager::shareManage()->showClimbTowerScene(); // replaces this menu
+        break;
+    }
     default: break;
     }
 }
@@ -311,6 +337,7 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .member("m_RealmButton", &MainMoreLayer::m_RealmButton)
                                   .member("m_Friends", &MainMoreLayer::m_Friends)
                                   .member("m_OnSynthesisPressed", &MainMoreLayer::m_OnSynthesisPressed)
+                                  .member("m_TowerButton", &MainMoreLayer::m_TowerButton)
                                   .member("m_CloseMenu", &MainMoreLayer::m_CloseMenu)
                                   .member("m_CloseItem", &MainMoreLayer::m_CloseItem)
                                   .member("m_PlayerNick", &MainMoreLayer::m_PlayerNick)
@@ -334,7 +361,8 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .control("onSetPressed", &MainMoreLayer::onSetPressed)
                                   .control("onSynthesisPressed", &MainMoreLayer::onSynthesisPressed)
                                   .control("onGiftPressed", &MainMoreLayer::onGiftPressed)
-                                  .control("onFriendsPressed", &MainMoreLayer::onFriendsPressed);
+                                  .control("onFriendsPressed", &MainMoreLayer::onFriendsPressed)
+                                  .control("onTowerButtonPressed", &MainMoreLayer::onTowerButtonPressed);
     return table;
 }
 

@@ -58,10 +58,13 @@ public:
     void onGiftPressed(engine::Ref* sender, unsigned int controlEvent);
     // The friends button asks for friend list page 1 and opens the friend hub on the reply.
     void onFriendsPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The tower button asks for the first page of floors afresh and opens the tower map on the
+    // reply; a refusal is toasted.
+    void onTowerButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
-    // Replies of the command last sent; a good formation, realm, synthesis, gift or friend-list reply
-    // replaces this menu (this may be freed at the end of the frame). Failures show the message box.
+    // Replies of the command last sent; a good formation, realm, synthesis, gift, friend-list or tower
+    // reply replaces this menu (this may be freed at the end of the frame). Failures show the message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -110,6 +113,7 @@ private:
     engine::Retained<engine::ControlButton> m_RealmButton;
     engine::Retained<engine::ControlButton> m_Friends;
     engine::Retained<engine::ControlButton> m_OnSynthesisPressed;
+    engine::Retained<engine::ControlButton> m_TowerButton;
     engine::Retained<engine::Menu> m_CloseMenu;
     engine::Retained<engine::MenuItemImage> m_CloseItem;
     engine::Retained<engine::Label> m_PlayerNick;

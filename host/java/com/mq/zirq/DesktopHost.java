@@ -153,6 +153,24 @@ public final class DesktopHost {
                 EngineRenderer.nativeTouchesEnd(0, tap.x, tap.y);
             }
         }
+        for (HostSettings.Drag drag : settings.drags) deliverDrag(drag, frame);
+    }
+
+    private static void deliverDrag(HostSettings.Drag drag, int frame) {
+        int step = frame - drag.frame;
+        if (step < 0 || step > HostSettings.Drag.STEPS + 1) return;
+        float share = Math.min(step, HostSettings.Drag.STEPS) / (float) HostSettings.Drag.STEPS;
+        float x = drag.fromX + (drag.toX - drag.fromX) * share;
+        float y = drag.fromY + (drag.toY - drag.fromY) * share;
+        if (step == 0) {
+            ZIRQ.record("touch down (" + x + ", " + y + ") in frame " + frame);
+            EngineRenderer.nativeTouchesBegin(0, x, y);
+        } else if (step <= HostSettings.Drag.STEPS) {
+            EngineRenderer.nativeTouchesMove(new int[] {0}, new float[] {x}, new float[] {y});
+        } else {
+            ZIRQ.record("touch up (" + x + ", " + y + ") in frame " + frame);
+            EngineRenderer.nativeTouchesEnd(0, x, y);
+        }
     }
 
     private static void sleepUntil(long deadline) {

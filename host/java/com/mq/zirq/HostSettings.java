@@ -22,6 +22,25 @@ public final class HostSettings {
         }
     }
 
+    // One drag: pressed at (fromX, fromY) in frame `frame`, moved in the next STEPS frames in equal
+    // steps to (toX, toY) and lifted there in the frame after.
+    public static final class Drag {
+        public static final int STEPS = 4;
+        public final int frame;
+        public final float fromX;
+        public final float fromY;
+        public final float toX;
+        public final float toY;
+
+        Drag(int frame, float fromX, float fromY, float toX, float toY) {
+            this.frame = frame;
+            this.fromX = fromX;
+            this.fromY = fromY;
+            this.toX = toX;
+            this.toY = toY;
+        }
+    }
+
     // A screenshot: the frame drawn in frame `frame` (the last frame when negative) written as a PNG.
     public static final class Screenshot {
         public final String file;
@@ -78,6 +97,7 @@ public final class HostSettings {
     // Seconds between frames; not positive: the interval the game sets.
     public double animationInterval = -1;
     public final List<Tap> taps = new ArrayList<>();
+    public final List<Drag> drags = new ArrayList<>();
     public Login login;
     public boolean payAnswered;
     // In frame order.
@@ -107,6 +127,8 @@ public final class HostSettings {
         "  --size WxH              surface size in pixels (default 480x720)",
         "  --fps F                 frames a second (default: the game's animation interval)",
         "  --tap FRAME:X,Y         press at pixel (X, Y) in frame FRAME, lift in the next",
+        "  --drag FRAME:X,Y:X2,Y2  press at (X, Y) in frame FRAME, move to (X2, Y2) in the next four",
+        "                          frames, lift there in the frame after",
         "  --login A,O,S[@FRAME]   channel account, open id and session id to report when the",
         "                          login view is asked for, or at FRAME (default: the host's",
         "                          stand-in player, reported when the login view is asked for)",
@@ -161,6 +183,7 @@ public final class HostSettings {
                     case "--size": settings.parseSize(value); break;
                     case "--fps": settings.animationInterval = 1.0 / positive(Double.parseDouble(value), option); break;
                     case "--tap": settings.taps.add(parseTap(value)); break;
+                    case "--drag": settings.drags.add(parseDrag(value)); break;
                     case "--login": settings.login = parseLogin(value); break;
                     case "--type": settings.addTyped(value); break;
                     case "--res-path": settings.resourcePath = value; break;
@@ -198,6 +221,15 @@ public final class HostSettings {
         String[] point = frameAndPoint.length == 2 ? frameAndPoint[1].split(",") : new String[0];
         if (point.length != 2) throw new IllegalArgumentException("--tap wants FRAME:X,Y");
         return new Tap(Integer.parseInt(frameAndPoint[0]), Float.parseFloat(point[0]), Float.parseFloat(point[1]));
+    }
+
+    private static Drag parseDrag(String value) {
+        String[] parts = value.split(":");
+        String[] from = parts.length == 3 ? parts[1].split(",") : new String[0];
+        String[] to = parts.length == 3 ? parts[2].split(",") : new String[0];
+        if (from.length != 2 || to.length != 2) throw new IllegalArgumentException("--drag wants FRAME:X,Y:X2,Y2");
+        return new Drag(Integer.parseInt(parts[0]), Float.parseFloat(from[0]), Float.parseFloat(from[1]),
+                        Float.parseFloat(to[0]), Float.parseFloat(to[1]));
     }
 
     private static Screenshot parseScreenshot(String value) {

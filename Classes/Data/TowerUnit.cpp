@@ -1,0 +1,25 @@
+#include "Data/TowerUnit.h"
+
+TowerUnit* TowerUnit::create()
+{
+    return engine::createAutoreleased<TowerUnit>();
+}
+
+TowerFightResult* TowerFightResult::create()
+{
+    return engine::createAutoreleased<TowerFightResult>();
+}
+
+bool TowerFightResult::init()
+{
+    awardList = engine::Array::create();
+    heroList = engine::Array::create();
+    return awardList && heroList;
+}
+
+void TowerFightResult::clear()
+{
+    awardList->removeAllObjects();
+    heroList->removeAllObjects();
+    battles.clear();
+}
