@@ -20,6 +20,7 @@
 #include "Data/Equipment.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
+#include "Data/RankData.h"
 #include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/MallData.h"
@@ -192,6 +193,8 @@ void decodeAsEveryContent(const std::string& content)
     hub->decodeFriendRecommendListProtoData(content);
     hub->decodeFlowerGiveInfoData(content);
     hub->decodeFlowerProtoData(content);
+    hub->decodeRankProtoData(content);
+    hub->getRankData()->releaseRankData();
     GiftDataManager* gifts = hub->getGiftDataManager();
     gifts->decodeGiftListProtoData(content);
     gifts->decodeGiftDescProtoData(content);

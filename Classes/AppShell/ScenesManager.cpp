@@ -227,7 +227,10 @@
 #include "Scene/NewStore/TGoodsItem.h"
 #include "Scene/NewStore/TempStoreLayer.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
+#include "Scene/Rank/RankFriendDetail.h"
 #include "Scene/Rank/RankItem.h"
+#include "Scene/Rank/RankItemTips.h"
+#include "Scene/Rank/RankScene.h"
 #include "Scene/Realm/RealmCross.h"
 #include "Scene/Realm/RealmPartnerItem.h"
 #include "Scene/Realm/RealmScene.h"
@@ -503,6 +506,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<BuyFightCountTips, BuyFightCountTipsLoader>(),
         registered<RecieveRankAwardsTips, RecieveRankAwardsTipsLoader>(),
         registered<RankItem, RankItemNodeLoader>(),
+        registered<RankScene, RankSceneLoader>(),
+        registered<RankItemTips, RankItemTipsLoader>(),
+        registered<RankFriendDetail, RankFriendDetailLoader>(),
         registered<ActivityGiftLayer, ActivityGiftLayerLoader>(),
         registered<ActivityGiftLayerItem, ActivityGiftLayerItemNodeLoader>(),
         registered<OnlineGiftLayer, OnlineGiftLayerLoader>(),
@@ -1159,6 +1165,32 @@ void ScenesManager::showTowerBuyTimes()
 void ScenesManager::showTowerTimesTips()
 {
     if (TowerTimesTips* tip = TowerTimesTipsLoader::load()) addSubLayer(tip);
+}
+
+void ScenesManager::showRankScene()
+{
+    removeAllSubLayer();
+    if (RankScene* screen = RankSceneLoader::load()) replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showRankUserInfo(RankReturn::RETURN_TO returnTo, int index)
+{
+    RankItemTips* screen = RankItemTipsLoader::load();
+    if (!screen) return;
+    screen->setReturnTo(returnTo);
+    screen->setRankIndex(index);
+    replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showRankFriendScene(RankReturn::RETURN_TO returnTo)
+{
+    RankFriendDetail* screen = RankFriendDetailLoader::load();
+    if (!screen) {
+        engine::log("RankFriendDetailLoader load error ~~~ ");
+        return;
+    }
+    screen->setReturnTo(returnTo);
+    replaceMainSceneLayer(screen);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

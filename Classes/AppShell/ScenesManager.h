@@ -4,6 +4,7 @@
 #include "engine/base/Selectors.h"
 
 #include "Scene/Friend/FlowerReturn.h"
+#include "Scene/Rank/RankReturn.h"
 
 #include <string>
 #include <vector>
@@ -241,6 +242,12 @@ public:
     // The flower-giving screen and the flower ranking, each told where its return goes.
     void showFlowerGive(FlowerReturn::RETURN_TO returnTo);
     void showTopFlower(FlowerReturn::RETURN_TO returnTo);
+    // Rankings, each the content with the pop-ups closed: the ranking screen over the ranking
+    // data, and the screens of a looked-up player (FriendData's first record) who is not or is a
+    // friend, told where their return goes (the first also the entry's index in that list).
+    void showRankScene();
+    void showRankUserInfo(RankReturn::RETURN_TO returnTo, int index);
+    void showRankFriendScene(RankReturn::RETURN_TO returnTo);
 
     // Battles. The list form starts a fight afresh: it drops the held battle and the battle field,
     // builds one battle per report in order (skipping those that do not decode; the first is

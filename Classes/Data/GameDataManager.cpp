@@ -33,6 +33,7 @@
 #include "Data/MysteryMallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
+#include "Data/RankData.h"
 #include "Data/RealmDataManager.h"
 #include "Data/SessionData.h"
 #include "Data/StuntData.h"
@@ -106,6 +107,11 @@ AnnounceInfo* GameDataManager::getAnnounceInfo()
 MainData* GameDataManager::getMainData()
 {
     return mainData;
+}
+
+RankData* GameDataManager::getRankData()
+{
+    return rankData;
 }
 
 GoodsData* GameDataManager::getGoodsData()
@@ -302,6 +308,7 @@ GameDataManager::GameDataManager()
     announceInfo = new AnnounceInfo();
     stuntData = new StuntData();
     mainData = createKept<MainData>();
+    rankData = new RankData();
     playerInfo = new UserInfo();
     dataInfo = new DataInfoFile();
     arenaData = new ArenaData();
@@ -370,6 +377,7 @@ GameDataManager::~GameDataManager()
     loginInfo->release();
     delete goodsData;
     delete arenaData;
+    delete rankData;
     mainData->release();
     delete stuntData;
     delete announceInfo;

@@ -46,6 +46,7 @@ class MainData;
 class MallData;
 class MatchData;
 class MysteryMallData;
+class RankData;
 class PlatformData;
 class PreLoginData;
 class RealmDataManager;
@@ -84,6 +85,7 @@ public:
     ArenaData* getArenaData();
     AnnounceInfo* getAnnounceInfo();
     MainData* getMainData();
+    RankData* getRankData();
     GoodsData* getGoodsData();
     EquipmentData* getEquipmentData();
     MallData* getMallData();
@@ -222,6 +224,8 @@ public:
     bool decodeStuntProtoData(std::string content);
     // A mystery-shop reply into the mystery-shop data; false for a refusal.
     bool decodeMysteryMallProtoData(std::string content);
+    // A ranking page into the ranking data; true for every readable reply.
+    bool decodeRankProtoData(std::string content);
     // An inheritance reply into the inheritance data: 0 for empty or unreadable content, else 1,
     // whatever its result.
     int decodeHeroInheritanceProtoData(std::string content);
@@ -297,6 +301,7 @@ private:
     FriendData* friendData = nullptr;
     StuntData* stuntData = nullptr;
     MainData* mainData = nullptr;
+    RankData* rankData = nullptr;
     GameBattle* battle = nullptr;
     BattleField* battleField = nullptr;
     GoodsData* goodsData = nullptr;

@@ -6,12 +6,14 @@
 #include "Data/GoodsData.h"
 #include "Data/HeroInheritanceData.h"
 #include "Data/MysteryMallData.h"
+#include "Data/RankData.h"
 #include "Data/ServiceReply.h"
 #include "Data/StuntData.h"
 
 #include "ArenaService.pb.h"
 #include "HeroInheritService.pb.h"
 #include "MysteriousShopService.pb.h"
+#include "RankService.pb.h"
 #include "SkillService.pb.h"
 #include "storeService.pb.h"
 
@@ -60,6 +62,14 @@ bool GameDataManager::decodeMysteryMallProtoData(std::string content)
         return false;
     }
     return mysteryMallData->bindingMysteryMallProtoData(reply);
+}
+
+bool GameDataManager::decodeRankProtoData(std::string content)
+{
+    RankResponse reply;
+    return parseServiceReply(content, reply, "[GameDataManager] decodeRankProtoData List date = NULL",
+                             "[GameDataManager] decode Rank ProtoData list fail!") &&
+           rankData->bindingRankData(reply);
 }
 
 bool GameDataManager::decodeGoodsProtoData(std::string content)

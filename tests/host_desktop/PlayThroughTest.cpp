@@ -47,6 +47,7 @@ constexpr int SkillService = RequestEnum_Command_SkillService;
 constexpr int RealmService = RequestEnum_Command_RealmService;
 constexpr int PlatformService = RequestEnum_Command_PlatformService;
 constexpr int CliqueService = RequestEnum_Command_CliqueService;
+constexpr int RankService = RequestEnum_Command_RankService;
 constexpr int SynthesisService = RequestEnum_Command_SynthesisService;
 constexpr int ChargeService = RequestEnum_Command_ChargeService;
 constexpr int SessionService = RequestEnum_Command_SessionService;
@@ -898,6 +899,20 @@ const std::vector<Leg> kVeteranLegs = {
           Tap{3350, 240, 570}},
          {"map_last", 3550, {}, nullptr, mainItem(3600)},
          hubAgain(3900),
+     }},
+    // The rankings from the more menu: the combat power tab, back to the level tab, 云中鹤 looked up,
+    // back to the same list, back to the more menu, whose close shows the hub.
+    {"rankings",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 353, 439}},
+         {"level", 600, {RankService}, "Layer/PaiHangBang as RankScene", Tap{650, 180, 72}},
+         {"power", 900, {RankService}, nullptr, Tap{950, 70, 72}},
+         {"level_again", 1200, {RankService}, nullptr, Tap{1250, 240, 390}},
+         {"stranger", 1500, {FriendSerivice}, "Layer/RankUserHandler as RankItemTips", Tap{1550, 430, 30}},
+         {"level_kept", 1800, {}, "Layer/PaiHangBang as RankScene", Tap{1950, 430, 30}},
+         {"more_again", 2250, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2300, 440, 60}},
+         {"hub", 2600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

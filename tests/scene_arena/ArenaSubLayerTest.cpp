@@ -1,10 +1,16 @@
 #include "scene_arena/ArenaFixture.h"
 
+#include "Scene/Rank/RankFriendDetail.h"
 #include "Scene/Rank/RankItem.h"
+#include "Scene/Rank/RankItemTips.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
 #include "engine/ui/MenuItemImage.h"
+
+#include "support/FriendReplies.h"
+
+#include "FriendService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -126,15 +132,42 @@ TEST_F(ArenaSubLayerTest, AFirstPageOfFewerThanTenEndsPaging)
     EXPECT_TRUE(nothingSentSince(kArena, 0));
 }
 
-TEST_F(ArenaSubLayerTest, ARowTapOnlySoundsAndReturnEmptiesTheRankingAndReopensTheArena)
+TEST_F(ArenaSubLayerTest, ATappedPlayerOpensHisScreenAndItsReturnComesBackToTheSamePlace)
 {
     ArenaSubLayer* list = openList();
     ASSERT_NE(nullptr, list);
+    arena().getRankUserAtIndex(5)->isFriend = false;
+    list->getRankTable()->setContentOffset(engine::Point(0.0f, -100.0f), false);
+    FriendResponse stranger = friendtest::friendPage(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, {"x"});
+    replyWith(RequestEnum_Command_FriendSerivice, stranger);
     CUITableViewCell* cell = list->getRankTable()->cellAtIndex(5);
     ASSERT_NE(nullptr, cell);
     EXPECT_EQ(1u, testsupport::effectsPlayedWhile([&] { list->tableCellTouched(list->getRankTable(), cell); }));
-    EXPECT_TRUE(nothingSentSince(kArena, 0));
+    RankItemTips* actions = awaitContent<RankItemTips>();
+    ASSERT_NE(nullptr, actions);
+    const FriendRequest lookUp = lastRequest<FriendRequest>(RequestEnum_Command_FriendSerivice);
+    EXPECT_EQ(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, lookUp.requesttype());
+    EXPECT_EQ(arena().getRankUserAtIndex(5)->userId, lookUp.userid());
+    EXPECT_EQ(RankReturn::TO_ARENA_RANK, actions->getReturnTo());
+    EXPECT_EQ(5, actions->getRankIndex());
+    actions->onReturnPressed(nullptr);
+    list = awaitContent<ArenaSubLayer>();
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(10, arena().getRankUserListSize());
+    EXPECT_FLOAT_EQ(-100.0f, list->getRankTable()->getContentOffset().y);
 
+    replyWith(RequestEnum_Command_FriendSerivice,
+              friendtest::friendPage(FriendEnum_FriendRequestType_GET_FRIEND_INDEX, 1, {"y"}));
+    list->tableCellTouched(list->getRankTable(), list->getRankTable()->cellAtIndex(4));
+    RankFriendDetail* detail = awaitContent<RankFriendDetail>();
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(RankReturn::TO_ARENA_RANK, detail->getReturnTo());
+}
+
+TEST_F(ArenaSubLayerTest, ReturnEmptiesTheRankingAndReopensTheArena)
+{
+    ArenaSubLayer* list = openList();
+    ASSERT_NE(nullptr, list);
     replyWith(kArena, index(2));
     const ArenaRequest sent = requestSentBy<ArenaRequest>(kArena, [&] {
         tap(member<engine::MenuItemImage>(list, "m_ReturnMenuItem"));

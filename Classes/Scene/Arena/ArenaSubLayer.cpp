@@ -9,6 +9,7 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Rank/RankItem.h"
 #include "Scene/UI/CUITableView.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "ArenaService.pb.h"
+#include "FriendService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -64,6 +66,7 @@ void ArenaSubLayer::onReturnMenuItemPressed(engine::Ref*)
     MusicUtil::shareManager()->playReturnEffect();
     m_ArenaData->cleanRankUserData();
     m_PendingArenaRequestType = ArenaEnum_ArenaRequestType_INDEX;
+    m_PendingLookup = Lookup::kNone;
     ScenesManager::shareManage()->showLoading("Loading ... ");
     HttpConnectManager::shareConnectManager()->sendArenaRequest(ArenaEnum_ArenaRequestType_INDEX, this);
 }
@@ -96,9 +99,24 @@ CUITableViewCell* ArenaSubLayer::tableCellAtIndex(CUITableView* table, unsigned 
     return cell;
 }
 
-void ArenaSubLayer::tableCellTouched(CUITableView*, CUITableViewCell*)
+void ArenaSubLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)
 {
     MusicUtil::shareManager()->playTouchEffect();
+    if (!cell || m_RequestInFlight) return;
+    m_TouchedIndex = static_cast<int>(cell->getIdx());
+    const ArenaUser* entry = m_ArenaData->getRankUserAtIndex(m_TouchedIndex);
+    if (!entry || entry->userId == GameDataManager::shareManager()->getPlayerInfo()->userId) return;
+    m_RequestInFlight = true;
+    m_PagingArmed = false;
+    m_ArenaData->returnToRankList = true;
+    ScenesManager::shareManage()->showLoading("...");
+    if (entry->isFriend) {
+        m_PendingLookup = Lookup::kFriendDetail;
+        HttpConnectManager::shareConnectManager()->sendFriendInfoByUserID(entry->userId, this);
+    } else {
+        m_PendingLookup = Lookup::kPlayerDetail;
+        HttpConnectManager::shareConnectManager()->sendRankUserInfoRequest(entry->userId, this);
+    }
 }
 
 void ArenaSubLayer::scrollViewDidScroll(CUIScrollView*)
@@ -108,6 +126,7 @@ void ArenaSubLayer::scrollViewDidScroll(CUIScrollView*)
     m_PagingArmed = false;
     m_RequestInFlight = true;
     m_PendingArenaRequestType = ArenaEnum_ArenaRequestType_RANK;
+    m_PendingLookup = Lookup::kNone;
     HttpConnectManager::shareConnectManager()->sendArenaRankRequest(ArenaEnum_ArenaRequestType_RANK,
                                                                     m_ArenaData->rankPageNo + 1, this);
 }
@@ -116,6 +135,13 @@ void ArenaSubLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 {
     m_RequestInFlight = false;
     ScenesManager::shareManage()->dimissLoading();
+    if (m_PendingLookup != Lookup::kNone) {
+        if (HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_FriendSerivice, header)) {
+            handleLookup(content);
+        }
+        m_PagingArmed = true;
+        return;
+    }
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ArenaService, header)) {
         m_PagingArmed = true;
         return;
@@ -130,6 +156,27 @@ void ArenaSubLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
     m_PagingArmed = true;
 }
 
+void ArenaSubLayer::handleLookup(const std::string& content)
+{
+    const Lookup lookup = m_PendingLookup;
+    m_PendingLookup = Lookup::kNone;
+    GameDataManager& hub = *GameDataManager::shareManager();
+    std::string reason;
+    const bool found = lookup == Lookup::kFriendDetail ? hub.decodeFriendInfoAtIndex(content, reason)
+                                                       : hub.decodeRankUserInfoData(content, reason);
+    if (!found) {
+        PopTipsView::showPopMessage(this, reason.c_str());
+        return;
+    }
+    if (m_RankTable) m_ArenaData->rankListOffset = m_RankTable->getContentOffset().y;
+    // Each replaces this list.
+    if (lookup == Lookup::kFriendDetail) {
+        ScenesManager::shareManage()->showRankFriendScene(RankReturn::TO_ARENA_RANK);
+    } else {
+        ScenesManager::shareManage()->showRankUserInfo(RankReturn::TO_ARENA_RANK, m_TouchedIndex);
+    }
+}
+
 void ArenaSubLayer::handlePage(const std::string& content)
 {
     if (!GameDataManager::shareManager()->decodeArenaRankData(content)) return;
@@ -142,6 +189,7 @@ void ArenaSubLayer::handlePage(const std::string& content)
 void ArenaSubLayer::onExecuteHttpError(int, const char* text)
 {
     m_RequestInFlight = false;
+    m_PendingLookup = Lookup::kNone;
     ScenesManager::shareManage()->dimissLoading();
     m_PagingArmed = true;
     WindowsTips::showErrorBox(text);

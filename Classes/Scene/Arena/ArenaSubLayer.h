@@ -50,12 +50,14 @@ public:
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     engine::Size tableCellSizeForIndex(CUITableView* table, unsigned int idx) override;
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned int idx) override;
-    // The touch sound; the ranked player's details are not in the game yet.
+    // Another player is looked up: a friend's detail or the ranked player's screen replaces this
+    // list, which comes back at the same place.
     void tableCellTouched(CUITableView* table, CUITableViewCell* cell) override;
     // A pull past the last row asks for the next page once, unless the ranking is complete.
     void scrollViewDidScroll(CUIScrollView* view) override;
 
-    // Replies by the arena request out; every outcome lets the list page again.
+    // Replies by the request out (a lookup under the friend service, a refused one toasting its
+    // reason); every outcome lets the list page again.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -82,6 +84,7 @@ protected:
 
 private:
     void handlePage(const std::string& content);
+    void handleLookup(const std::string& content);
 
     ArenaData* m_ArenaData = nullptr;
     engine::Retained<CUITableView> m_RankTable;
@@ -92,6 +95,10 @@ private:
     engine::Retained<engine::Sprite> m_contentBG;
     // ArenaEnum.ArenaRequestType of the request out: INDEX after the return, RANK after a pull.
     int m_PendingArenaRequestType = 0;
+    // What a friend-service reply is: a friend's detail or another player's.
+    enum class Lookup { kNone, kFriendDetail, kPlayerDetail };
+    Lookup m_PendingLookup = Lookup::kNone;
+    int m_TouchedIndex = 0;
     bool m_PagingArmed = false;
     bool m_RequestInFlight = false;
 };

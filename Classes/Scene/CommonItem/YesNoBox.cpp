@@ -29,6 +29,17 @@ void YesNoBox::setQuestion(std::string text)
     if (!text.empty() && m_Question) m_Question->setString(text.c_str());
 }
 
+void YesNoBox::askFor(engine::Ref* target, const char* question, YesNoBoxEnum code,
+                      engine::CallFuncSelector operation)
+{
+    YesNoBox* box = YesNoBoxNodeLoader::load();
+    if (!box) return;
+    box->setQuestion(question);
+    box->setRequestCmd(code);
+    box->setAskingObject(target, operation);
+    ScenesManager::shareManage()->addSubLayer(box);
+}
+
 void YesNoBox::setAskingObject(engine::Ref* target, engine::CallFuncSelector operation)
 {
     m_AskingObject = target;
@@ -52,6 +63,8 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kBlackListCancel:
     case kBlackListDeleteFriend:
     case kHeroPartnerExit:
+    case kRankFriendAddToBlackList:
+    case kRankFriendDelete:
     case kMysteryMallRefreshOne:
     case kMysteryMallRefreshAll:
     case kHeroEquipmentSell:

@@ -71,6 +71,10 @@ public:
     };
 
     static YesNoBox* create();
+    // The box asking the question as a pop-up, whose confirm runs the operation on the asking
+    // screen (kept alive by the box until it closes); nothing when the file does not load.
+    static void askFor(engine::Ref* target, const char* question, YesNoBoxEnum code,
+                       engine::CallFuncSelector operation);
 
     // Content. An empty question keeps the one shown.
     virtual void setQuestion(std::string text);

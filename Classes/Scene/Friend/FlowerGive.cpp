@@ -182,7 +182,10 @@ void FlowerGive::onFlowerRankPressed(engine::Ref*, unsigned int)
 void FlowerGive::onReturnPressed(engine::Ref*)
 {
     waitingReply = false;
-    if (returnTo == TO_FRIEND_DETAIL) ScenesManager::shareManage()->showFriendDetail(); // replaces this screen
+    // Each replaces this screen.
+    if (returnTo == TO_FRIEND_DETAIL) ScenesManager::shareManage()->showFriendDetail();
+    if (returnTo == TO_RANK_DETAIL) ScenesManager::shareManage()->showRankFriendScene(RankReturn::TO_RANK);
+    if (returnTo == TO_ARENA_RANK_DETAIL) ScenesManager::shareManage()->showRankFriendScene(RankReturn::TO_ARENA_RANK);
 }
 
 void FlowerGive::onExecuteHttpReceiveData(ResponseHeader header, std::string content)

@@ -86,13 +86,7 @@ void FriendCardItem::sendForRecord(int action, void (HttpConnectManager::*send)(
 
 void FriendCardItem::askToConfirm(const char* question, int code, engine::CallFuncSelector operation)
 {
-    YesNoBox* box = YesNoBoxNodeLoader::load();
-    if (!box) return;
-    box->setQuestion(question);
-    box->setRequestCmd(static_cast<YesNoBox::YesNoBoxEnum>(code));
-    // The box keeps this card alive until it closes.
-    box->setAskingObject(this, operation);
-    ScenesManager::shareManage()->addSubLayer(box);
+    YesNoBox::askFor(this, question, static_cast<YesNoBox::YesNoBoxEnum>(code), operation);
 }
 
 void FriendCardItem::displayNextCell()

@@ -10,6 +10,7 @@
 #include "Data/GiftDataManager.h"
 #include "Data/MainData.h"
 #include "Data/PlatformData.h"
+#include "Data/RankData.h"
 #include "Data/RealmDataManager.h"
 #include "Data/SynthesisDataManager.h"
 #include "Data/UserInfo.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "ClimbTowerService.pb.h"
+#include "RankService.pb.h"
 #include "SynthesisService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
@@ -191,6 +193,18 @@ void MainMoreLayer::onTowerButtonPressed(engine::Ref*, unsigned int)
                                                                      std::string(), 1);
 }
 
+void MainMoreLayer::onRankPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    // A player's screen left some other way kept the lists and the restore mark.
+    RankData& ranks = *GameDataManager::shareManager()->getRankData();
+    ranks.keepOnReturn = false;
+    ranks.releaseRankData();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_Command = RequestEnum_Command_RankService;
+    HttpConnectManager::shareConnectManager()->sendRankRequest(RankEnum_RankRequestType_LEVEL, 1, this);
+}
+
 void MainMoreLayer::onClosePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
@@ -250,6 +264,13 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         ScenesManager::shareManage()->showClimbTowerScene(); // replaces this menu
         break;
     }
+    case RequestEnum_Command_RankService:
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_RankService, header)) {
+            return;
+        }
+        if (!GameDataManager::shareManager()->decodeRankProtoData(content)) return;
+        ScenesManager::shareManage()->showRankScene(); // replaces this menu
+        break;
     default: break;
     }
 }
@@ -362,7 +383,8 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .control("onSynthesisPressed", &MainMoreLayer::onSynthesisPressed)
                                   .control("onGiftPressed", &MainMoreLayer::onGiftPressed)
                                   .control("onFriendsPressed", &MainMoreLayer::onFriendsPressed)
-                                  .control("onTowerButtonPressed", &MainMoreLayer::onTowerButtonPressed);
+                                  .control("onTowerButtonPressed", &MainMoreLayer::onTowerButtonPressed)
+                                  .control("onRankPressed", &MainMoreLayer::onRankPressed);
     return table;
 }
 

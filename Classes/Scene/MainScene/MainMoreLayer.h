@@ -61,6 +61,8 @@ public:
     // The tower button asks for the first page of floors afresh and opens the tower map on the
     // reply; a refusal is toasted.
     void onTowerButtonPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The rankings start afresh on the level list's page 1, whatever a player's screen kept.
+    void onRankPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
     // Replies of the command last sent; a good formation, realm, synthesis, gift, friend-list or tower

@@ -5,9 +5,12 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/ArenaData.h"
 #include "Data/GameDataManager.h"
+#include "Data/RankData.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include "RankService.pb.h"
 
 #include <string>
 
@@ -29,6 +32,32 @@ void showPicture(engine::Sprite* target, engine::Sprite* picture)
 RankItem* RankItem::create()
 {
     return engine::createAutoreleased<RankItem>();
+}
+
+void RankItem::updateRankItemAtIndex(int index)
+{
+    const RankData& ranks = *GameDataManager::shareManager()->getRankData();
+    GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
+    resetColumns();
+    const RankUnit* entry = ranks.getRankItemAtIndex(index);
+    if (!entry) return;
+    showPlace(ranks.getRankSize() - index, entry->rank);
+    if (ranks.currentType == RankEnum_RankRequestType_CLIQUELEVEL) {
+        if (m_HeadSprite) m_HeadSprite->setVisible(false);
+        if (m_HeadSpriteBG) m_HeadSpriteBG->setVisible(false);
+        if (m_Name) {
+            m_Name->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            m_Name->setString(entry->cliqueName.c_str());
+        }
+        if (m_Level) m_Level->setString(std::to_string(entry->value).c_str());
+        if (m_Part) m_Part->setString(std::to_string(entry->cliqueMembership).c_str());
+        return;
+    }
+    showPicture(m_HeadSprite, ToolsUtil::createSpriteFromPng(entry->headSpriteId));
+    if (m_Name) m_Name->setString(entry->nick.c_str());
+    const bool tower = ranks.currentType == RankEnum_RankRequestType_CLIMBTOWER;
+    if (m_Level) m_Level->setString(tower ? entry->towerProgress.c_str() : std::to_string(entry->value).c_str());
+    if (m_Part) m_Part->setString(entry->cliqueName.c_str());
 }
 
 void RankItem::updateArenaRankItemAtIndex(int index)

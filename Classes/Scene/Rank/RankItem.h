@@ -21,6 +21,10 @@ public:
 
     static RankItem* create();
 
+    // Fills the row from entry `index` of the ranking data's current list: its place counts from
+    // the top, the list's highest index; the head picture, nick and two values by the list (a
+    // guild row hides the head pictures and centres the guild's name).
+    void updateRankItemAtIndex(int index);
     // Fills the row from entry `index` of the arena ranking: its place counts from the top, the
     // list's highest index; the head picture, nick, level and combat power.
     void updateArenaRankItemAtIndex(int index);
