@@ -2,15 +2,19 @@
 
 #include "support/SpritePicture.h"
 
+#include "Data/RankData.h"
 #include "Data/TowerUnit.h"
 #include "Scene/ClimbTower/TowerBuyTimes.h"
 #include "Scene/ClimbTower/TowerNodeDetail.h"
 #include "Scene/ClimbTower/TowerTimesTips.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
+#include "Scene/Rank/RankScene.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include "RankService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +180,46 @@ TEST_F(TowerNodeDetailTest, AnOpenedBoxShowsItsGoodsAndARefusalIsToasted)
     ASSERT_TRUE(stepUntil([&] { return !testsupport::toastsOver(detail).empty(); }));
     EXPECT_EQ(std::vector<std::string>{"already opened"}, testsupport::toastsOver(detail));
     EXPECT_EQ(nullptr, newestOnRunningScene<CommonGetGoodsTips>());
+}
+
+TEST_F(TowerNodeDetailTest, TheRankingButtonOpensTheRankingsOnTheTowerListsFirstPage)
+{
+    constexpr int kRank = RequestEnum_Command_RankService;
+    constexpr auto kTowerList = RankEnum_RankRequestType_CLIMBTOWER;
+    RankData& ranks = *GameDataManager::shareManager()->getRankData();
+    ranks.releaseRankData();
+    ranks.savedOffsetY = 120.0f;
+    RankResponse page;
+    page.mutable_request()->set_requesttype(kTowerList);
+    page.set_type(RankEnum_RankResultType_NO_MORE);
+    for (int place = 1; place <= 3; ++place) {
+        RankBuf* entry = page.add_rank();
+        entry->set_rank(place);
+        entry->set_nick("n" + std::to_string(place));
+        entry->set_value(20 - place);
+    }
+    TowerNodeDetail* detail = openDetail(0);
+    ASSERT_NE(nullptr, detail);
+
+    // A reply of another command opens nothing.
+    answerCommand(kRank, ClimbTowerResponse());
+    const RankRequest sent = requestSentBy<RankRequest>(kRank, [&] { tap(member<engine::ControlButton>(detail, "m_Rank")); });
+    EXPECT_EQ(kTowerList, sent.requesttype());
+    EXPECT_EQ(1, sent.pageno());
+    stepUntil([&] { return !loadingShown(); });
+    stepUntilRepliesHandled();
+    m_engine.stepFrame();
+    EXPECT_NE(nullptr, content<ClimbTowerScene>());
+    EXPECT_EQ(kTowerList, ranks.currentType);
+    EXPECT_EQ(1, ranks.getPageCount(kTowerList));
+    EXPECT_FLOAT_EQ(0.0f, ranks.savedOffsetY);
+
+    answerCommand(kRank, page);
+    tap(member<engine::ControlButton>(detail, "m_Rank"));
+    ASSERT_TRUE(stepUntil([&] { return content<RankScene>() != nullptr; }));
+    RankScene* screen = content<RankScene>();
+    EXPECT_EQ(kTowerList, ranks.currentType);
+    EXPECT_EQ(3u, screen->numberOfCellsInTableView(screen->getTableView()));
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "scene_clique/CliqueHomeFixture.h"
 
+#include "Data/RankData.h"
 #include "Scene/Clique/CliqueContributionSubLayer.h"
 #include "Scene/Clique/CliqueIndexScene.h"
 #include "Scene/Clique/CliqueInputBox.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Rank/RankScene.h"
 #include "support/SoundEffects.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
+
+#include "RankService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +146,54 @@ TEST_F(CliqueMapHomeTest, ARefusedBuildingIndexToastsOverTheMap)
     EXPECT_TRUE(overlayShown);
     EXPECT_EQ(map, mainSceneContent<CliqueIndexScene>());
     EXPECT_EQ(std::vector<std::string>{"帮派数据读取失败"}, toasts(map));
+}
+
+TEST_F(CliqueHomeSceneTest, TheRankingButtonOpensTheRankingsOnTheGuildListsFirstPage)
+{
+    constexpr int kRank = RequestEnum_Command_RankService;
+    constexpr auto kGuildList = RankEnum_RankRequestType_CLIQUELEVEL;
+    RankData& ranks = *GameDataManager::shareManager()->getRankData();
+    ranks.releaseRankData();
+    RankResponse page;
+    page.mutable_request()->set_requesttype(kGuildList);
+    page.set_type(RankEnum_RankResultType_NO_MORE);
+    for (int place = 1; place <= 2; ++place) {
+        RankBuf* entry = page.add_rank();
+        entry->set_rank(place);
+        entry->set_cliquename("c" + std::to_string(place));
+    }
+    CliqueHomeScene* home = openHome();
+    ASSERT_NE(nullptr, home);
+
+    // A reply of another command opens nothing.
+    replyWithBytes(kRank, otherCommand(page));
+    const RankRequest sent = requestSentBy<RankRequest>(kRank, [&] { tap(button(home, "m_ViewClique")); });
+    EXPECT_EQ(kGuildList, sent.requesttype());
+    EXPECT_EQ(1, sent.pageno());
+    ASSERT_TRUE(stepUntil([] { return !loadingShown(); }));
+    stepUntilRepliesHandled();
+    m_engine.stepFrame();
+    EXPECT_EQ(home, mainSceneContent<CliqueHomeScene>());
+
+    replyWith(kRank, page);
+    tap(button(home, "m_ViewClique"));
+    RankScene* screen = awaitContent<RankScene>();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(kGuildList, ranks.currentType);
+    EXPECT_EQ(1, ranks.getPageCount(kGuildList));
+    EXPECT_EQ(2u, screen->numberOfCellsInTableView(screen->getTableView()));
+}
+
+TEST_F(CliqueHomeSceneTest, AnUnansweredRankingRequestShowsTheErrorBox)
+{
+    constexpr int kRank = RequestEnum_Command_RankService;
+    CliqueHomeScene* home = openHome();
+    ASSERT_NE(nullptr, home);
+    replyWithBytes(kRank, testsupport::replyBytes(testsupport::replyHeader(kRank, "500"), nullptr));
+    tap(button(home, "m_ViewClique"));
+    ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<WindowsTips>() != nullptr; }));
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(home, mainSceneContent<CliqueHomeScene>());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Scene/ClimbTower/TowerPictures.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/Rank/RankOpening.h"
 
 #include "engine/layout/LayoutPropertyValue.h"
 #include "engine/touch/Touch.h"
@@ -139,11 +140,23 @@ void TowerNodeDetail::onSureButton(engine::Ref*, unsigned int)
     HttpConnectManager::shareConnectManager()->sendClimbTowerRequest(this, type, floor->id, 0);
 }
 
-void TowerNodeDetail::onExecuteHttpReceiveData(ResponseHeader, std::string content)
+void TowerNodeDetail::onRankButton(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_PendingRequest = kRanking;
+    RankOpening::askFirstPageOf(RankEnum_RankRequestType_CLIMBTOWER, this);
+}
+
+void TowerNodeDetail::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
     if (m_PendingRequest == kFight) {
         handleTowerFightReply(content, this); // a good fight replaces the running scene
+        return;
+    }
+    if (m_PendingRequest == kRanking) {
+        RankOpening::openOnReply(header, content); // a good page replaces the map
         return;
     }
     if (!m_TowerData->decodeTowerBox(content)) {
@@ -195,7 +208,8 @@ const engine::LayoutBindingTable& TowerNodeDetail::layoutBindings() const
                                   .member("m_StoreGoodsCount", &TowerNodeDetail::m_StoreGoodsCount)
                                   .member("m_CombatPower", &TowerNodeDetail::m_CombatPower)
                                   .member("m_UseCount", &TowerNodeDetail::m_UseCount)
-                                  .control("onSureButton", &TowerNodeDetail::onSureButton);
+                                  .control("onSureButton", &TowerNodeDetail::onSureButton)
+                                  .control("onRankButton", &TowerNodeDetail::onRankButton);
     return table;
 }
 

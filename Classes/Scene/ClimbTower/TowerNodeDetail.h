@@ -34,7 +34,7 @@ public:
     static constexpr const char* kLayoutClass = "TowerNodeDetail";
 
     // What the reply in flight answers.
-    enum PendingRequest : int { kFight = 0, kBox = 2 };
+    enum PendingRequest : int { kFight = 0, kRanking = 1, kBox = 2 };
 
     static TowerNodeDetail* create();
     bool init() override;
@@ -50,8 +50,11 @@ public:
     // Handlers. The action button fights a fight floor, opens a box not yet opened and does nothing
     // on an opened box.
     void onSureButton(engine::Ref* sender, unsigned int controlEvent);
+    // The ranking button opens the rankings on the tower list's first page.
+    void onRankButton(engine::Ref* sender, unsigned int controlEvent);
 
-    // Replies: a good fight replaces the running scene (this may be freed at the end of the frame).
+    // Replies: a good fight or ranking page replaces the running scene or the map (this may be freed
+    // at the end of the frame).
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

@@ -11,11 +11,17 @@
 #include "Data/CliqueUserData.h"
 #include "Data/GameDataManager.h"
 #include "Data/UserInfo.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
 #include "Scene/Clique/CliqueNavigationLayer.h"
+#include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/Rank/RankOpening.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+
+#include "responseheader.pb.h"
 
 #include <string>
 
@@ -77,6 +83,26 @@ void CliqueHomeScene::setAnnouContent(const char* text)
     if (m_AnnouContent) m_AnnouContent->setString(text ? text : "");
 }
 
+void CliqueHomeScene::onViewCliquePressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_RankingAsked = true;
+    RankOpening::askFirstPageOf(RankEnum_RankRequestType_CLIQUELEVEL, this);
+}
+
+void CliqueHomeScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (m_RankingAsked) RankOpening::openOnReply(header, content); // a good page replaces this screen
+}
+
+void CliqueHomeScene::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips::showErrorBox(text);
+}
+
 void CliqueHomeScene::onModifyAnnouPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -103,6 +129,7 @@ void CliqueHomeScene::onExit()
 {
     if (m_LoadedTexts) GameDataManager::shareManager()->getDataInfo()->releaseChineseInfoData();
     m_LoadedTexts = false;
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
     engine::Layer::onExit();
 }
 
@@ -126,6 +153,7 @@ const engine::LayoutBindingTable& CliqueHomeScene::layoutBindings() const
                                   .member("m_Prosperity", &T::m_Prosperity)
                                   .member("m_FairyStone", &T::m_FairyStone)
                                   .member("m_ContributionDesc", &T::m_ContributionDesc)
+                                  .control("onViewCliquePressed", &T::onViewCliquePressed)
                                   .control("onModifyAnnouPressed", &T::onModifyAnnouPressed)
                                   .control("onContributePressed", &T::onContributePressed);
     return table;

@@ -21,6 +21,7 @@
 #include "Scene/MainScene/BadgeCount.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/Realm/RealmSceneManager.h"
+#include "Scene/Rank/RankOpening.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -265,11 +266,7 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
         break;
     }
     case RequestEnum_Command_RankService:
-        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_RankService, header)) {
-            return;
-        }
-        if (!GameDataManager::shareManager()->decodeRankProtoData(content)) return;
-        ScenesManager::shareManage()->showRankScene(); // replaces this menu
+        RankOpening::openOnReply(header, content); // replaces this menu
         break;
     default: break;
     }
