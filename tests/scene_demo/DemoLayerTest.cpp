@@ -140,13 +140,15 @@ TEST_F(DemoLayerTest, AReplyWithoutAReadableMapReplyOrOfAnotherCommandPlaysNothi
     }
 }
 
-TEST_F(DemoLayerTest, TheDemoReplacesTheRunningSceneAndLogsItsStageChanges)
+TEST_F(DemoLayerTest, TheDemoReplacesTheRunningSceneAndLogsItsStageChangesAndItsCallBack)
 {
     testsupport::LogCapture log;
     DemoLayer* demo = openDemo();
     ASSERT_NE(nullptr, demo);
     EXPECT_NE(scene(), engine::Director::instance().getRunningScene());
     EXPECT_TRUE(log.mentioned("[DemoLayer] onEnter"));
+    demo->callBackEvent(demo);
+    EXPECT_TRUE(log.mentioned("[DemoLayer] callBackEvent"));
     navigator()->showDemoScene();
     m_engine.stepFrame();
     EXPECT_TRUE(log.mentioned("[DemoLayer] onExit"));

@@ -338,6 +338,11 @@ void DemoLayer::delayAction2(float)
     PopTipsView::showPowerChange(this, 400, 1000);
 }
 
+void DemoLayer::callBackEvent(engine::Ref*)
+{
+    engine::log("[DemoLayer] callBackEvent");
+}
+
 void DemoLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     // Each test request reads only its own command's answer.

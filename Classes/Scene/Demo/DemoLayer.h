@@ -95,6 +95,8 @@ public:
     // Views over the layer: the level-up animation; combat power counting from 400 to 1000.
     void delayAction(float dt);
     void delayAction2(float dt);
+    // A call-back for trying out an action's end: it only logs.
+    void callBackEvent(engine::Ref* sender);
 
     // Replies, by their command: the debug, dungeon and realm answers go to their own handlers,
     // any other is ignored. Transport failures do nothing.
