@@ -26,6 +26,7 @@
 #include "Data/MallData.h"
 #include "Data/MatchData.h"
 #include "Data/PlatformData.h"
+#include "Data/RushLevelGiftDataManager.h"
 #include "Data/SessionData.h"
 
 #include "engine/base/Array.h"
@@ -204,6 +205,10 @@ void decodeAsEveryContent(const std::string& content)
     gifts->releaseGiftDescData();
     hub->getActivityGiftData()->decodeActivityGiftProtoData(content);
     hub->getActivityGiftData()->decodeWorshipGiftProtoData(content);
+    RushLevelGiftDataManager* rushLevel = hub->getRushLevelGiftDataManager();
+    rushLevel->decodeRushLevelGiftIndex(content);
+    rushLevel->decodeRushLevelGiftTake(content);
+    rushLevel->decodeRushLevelGiftDetail(content);
     decodeAsGuildContent(content);
     ClimbTowerDataManager* tower = hub->getClimbTowerDataManager();
     tower->decodeTowerIndex(content);

@@ -95,6 +95,10 @@
 #include "Scene/Activity/BossIndexScene.h"
 #include "Scene/Activity/CopyMainScene.h"
 #include "Scene/Activity/OnlineGiftLayer.h"
+#include "Scene/Activity/WorshipPartMsg.h"
+#include "Scene/Activity/WorshipScene.h"
+#include "Scene/RushLevelGift/RushLevelGiftLayer.h"
+#include "Scene/RushLevelGift/RushLevelGiftPartMsg.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
 #include "Scene/Common/CommonGetGoodsTipsItem.h"
 #include "Scene/Common/CommonTips.h"
@@ -1015,6 +1019,28 @@ void ScenesManager::showBossIndexScene()
 {
     cleanUICache();
     if (BossIndexScene* card = BossIndexSceneLoader::load()) replaceMainSceneLayer(card);
+}
+
+void ScenesManager::showRushLevelGiftScene()
+{
+    cleanUICache();
+    if (RushLevelGiftLayer* gifts = RushLevelGiftLayerLoader::load()) replaceMainSceneLayer(gifts);
+}
+
+void ScenesManager::showWorshipScene()
+{
+    cleanUICache();
+    if (WorshipScene* worship = WorshipSceneLoader::load()) replaceMainSceneLayer(worship);
+}
+
+void ScenesManager::showRushLevelGiftDetailSubLayer()
+{
+    if (RushLevelGiftPartMsg* dialog = RushLevelGiftPartMsgLoader::load()) addSubLayer(dialog);
+}
+
+void ScenesManager::showWorshipSubLayer()
+{
+    if (WorshipPartMsg* dialog = WorshipPartMsgLoader::load()) addSubLayer(dialog);
 }
 
 void ScenesManager::showMatchMagicalMainScene()

@@ -190,6 +190,14 @@ public:
     void showActivityScene();
     void showCopyMainScene();
     void showBossIndexScene();
+    // The level-rush gifts and the worship screen, each as the content with the image caches
+    // purged and the pop-ups closed, over the index its opener decoded; the level-rush contents
+    // dialog and the worship gift dialog as pop-ups over the running scene. Nothing when a file
+    // does not load.
+    void showRushLevelGiftScene();
+    void showWorshipScene();
+    void showRushLevelGiftDetailSubLayer();
+    void showWorshipSubLayer();
     // The duel screens, each nothing when its file does not load: the entry screen and the
     // opponent list (over the list its opener decoded) as the content, the caches purged first;
     // the result at (0, 0) as a pop-up over the running scene, the finish of every duel playback.

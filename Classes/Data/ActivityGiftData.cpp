@@ -103,11 +103,13 @@ bool ActivityGiftData::decodeActivityGiftProtoData(std::string content)
 
 bool ActivityGiftData::decodeWorshipGiftProtoData(std::string content)
 {
+    // The worship screens toast the reason of a refusal: an older reply's text must not show.
+    reason.clear();
     GeneralActivityResponse reply;
     if (!parseServiceReply(content, reply, "[ActivityGiftData] decodeWorshipGiftProtoData = NULL", kUnreadable)) {
         return false;
     }
-    if (reply.has_result()) result = reply.result();
+    result = reply.result();
     if (reply.has_reason()) reason = reply.reason();
     if (reply.has_hascounttoday()) hasCountToday = reply.hascounttoday();
     if (!isSuccess(reply)) return true;

@@ -74,8 +74,9 @@ public:
     ~ActivityGiftData() override;
 
     // An online or seven-day reply; a worship reply. Both are true once the content reads, whatever
-    // its result: callers read `result`. False, with nothing changed, for empty or unreadable
-    // content.
+    // its result: callers read `result`. False for empty or unreadable content, with nothing
+    // changed but the worship decoder's reason, which every worship reply first empties (a
+    // worship reply without a result is a success).
     bool decodeActivityGiftProtoData(std::string content);
     bool decodeWorshipGiftProtoData(std::string content);
 

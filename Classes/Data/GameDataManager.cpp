@@ -35,6 +35,7 @@
 #include "Data/PreLoginData.h"
 #include "Data/RankData.h"
 #include "Data/RealmDataManager.h"
+#include "Data/RushLevelGiftDataManager.h"
 #include "Data/SessionData.h"
 #include "Data/StuntData.h"
 #include "Data/SynthesisDataManager.h"
@@ -267,6 +268,12 @@ FriendData* GameDataManager::getFriendData()
     return friendData;
 }
 
+RushLevelGiftDataManager* GameDataManager::getRushLevelGiftDataManager()
+{
+    if (!rushLevelGiftDataManager) rushLevelGiftDataManager = createKept<RushLevelGiftDataManager>();
+    return rushLevelGiftDataManager;
+}
+
 GameBattle* GameDataManager::getBattle() const
 {
     return battle;
@@ -336,6 +343,7 @@ GameDataManager::GameDataManager()
     materialData = createKept<MaterialData>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
+    rushLevelGiftDataManager = createKept<RushLevelGiftDataManager>();
     activityGiftData = createKept<ActivityGiftData>();
     cliqueDataManager = createKept<CliqueDataManager>();
     heroPracticeDataManager = createKept<HeroPracticeDataManager>();
@@ -352,6 +360,7 @@ GameDataManager::~GameDataManager()
     heroPracticeDataManager->release();
     cliqueDataManager->release();
     activityGiftData->release();
+    rushLevelGiftDataManager->release();
     sessionData->release();
     platformData->release();
     materialData->release();

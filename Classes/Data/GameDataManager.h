@@ -51,6 +51,7 @@ class PlatformData;
 class PreLoginData;
 class RealmDataManager;
 class RoleBuf;
+class RushLevelGiftDataManager;
 class SalesItem;
 class SessionData;
 class ShopItem;
@@ -127,6 +128,8 @@ public:
     CustomerSymDataManager* getCustomerSymDataManager();
     FlowerStore* getFlowerStore();
     FriendData* getFriendData();
+    // Re-created should its slot ever be empty.
+    RushLevelGiftDataManager* getRushLevelGiftDataManager();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -328,4 +331,5 @@ private:
     HeroPracticeDataManager* heroPracticeDataManager = nullptr;
     ClimbTowerDataManager* climbTowerDataManager = nullptr;
     CustomerSymDataManager* customerSymDataManager = nullptr;
+    RushLevelGiftDataManager* rushLevelGiftDataManager = nullptr;
 };

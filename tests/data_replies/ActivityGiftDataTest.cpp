@@ -208,7 +208,8 @@ TEST_F(ActivityGiftDataTest, WorshipReplies)
         {"a later record overwrites what it carries", visited, 1000, 1, 2, 5, {"incense"}, "Come again", "ok", true, 0},
         {"a failure keeps the record, takes result, reason and count flag", refused, 1000, 1, 2, 5, {"incense"},
          "Come again", "too soon", false, 1},
-        {"no result counts as success", bare, 1000, 1, 2, 5, {"candle"}, "Come again", "too soon", false, 1},
+        {"no result counts as success and carries no reason", bare, 1000, 1, 2, 5, {"candle"}, "Come again", "", false,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -181,7 +181,8 @@ const Decoder kDecoders[] = {
     {"WorshipGift", [](const std::string& c) { return hub().getActivityGiftData()->decodeWorshipGiftProtoData(c); },
      "[ActivityGiftData] decodeWorshipGiftProtoData = NULL", "[ActivityGiftData] Parse GeneralActivityResponse fail",
      reasonOnly<GeneralActivityResponse>(&GeneralActivityResponse::set_reason),
-     [] { return std::ref(hub().getActivityGiftData()->reason); }},
+     // Its reason is emptied on every call, so the worship screens toast no older text.
+     [] { return std::ref(hub().getActivityGiftData()->tips); }},
     arenaRow("ArenaIndex", &GameDataManager::decodeArenaData),
     arenaRow("ArenaRank", &GameDataManager::decodeArenaRankData),
     arenaRow("ArenaRankAwards", &GameDataManager::decodeArenaRankAwardsData),

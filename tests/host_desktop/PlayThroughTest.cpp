@@ -59,6 +59,7 @@ constexpr int MatchService = RequestEnum_Command_MatchService;
 constexpr int ArenaService = RequestEnum_Command_ArenaService;
 constexpr int CustomerService = RequestEnum_Command_CustomerService;
 constexpr int ClimbTowerService = RequestEnum_Command_ClimbTowerService;
+constexpr int ActivityService = RequestEnum_Command_ActivityService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -929,6 +930,37 @@ const std::vector<Leg> kVeteranLegs = {
          {"level_kept", 1800, {}, "Layer/PaiHangBang as RankScene", Tap{1950, 430, 30}},
          {"more_again", 2250, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2300, 440, 60}},
          {"hub", 2600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The hub's activity button asks the level-rush index, whose header lists the seven-day
+    // gifts first, so the seven-day board opens: day 2's gift is taken, its goods shown and
+    // confirm rebuilds the board. The bar's worship icon opens the worship, whose visit is
+    // accepted; the dialog's confirm rebuilds it from the index, now at two visits. The bar's
+    // level-rush icon lists the three gifts: the second one's picture shows its contents, whose
+    // close lists the gifts again; its take shows what came, and close lists them again. The
+    // bar's meal and, from the meal's bar, the team-dungeon card follow; the bar's return goes
+    // back to the hub.
+    {"seven_day",
+     Tap{50, 420, 160},
+     {
+         {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+          Tap{400, 365, 230}},
+         {"goods", 700, {GeneralActivityService}, "Layer/TiShiKuang.ccbi as OnlineGiftLayer", Tap{750, 240, 525}},
+         {"board_again", 1050, {}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer", Tap{1100, 175, 90}},
+         {"worship", 1400, {GeneralActivityService}, "Layer/SanTianBaiShen.ccbi as WorshipScene", Tap{1450, 240, 560}},
+         {"visited", 1750, {GeneralActivityService}, "Layer/XinShouMuBiao_2.ccbi as RushLevelGiftPartMsg",
+          Tap{1800, 240, 545}},
+         {"worship_again", 2100, {GeneralActivityService}, "Layer/SanTianBaiShen.ccbi as WorshipScene", Tap{2150, 275, 90}},
+         {"level_rush", 2450, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer",
+          Tap{2500, 355, 261}},
+         {"contents", 2800, {Gift}, "Layer/XinShouMuBiao_2.ccbi as RushLevelGiftPartMsg", Tap{2850, 425, 95}},
+         {"level_rush_again", 3150, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer",
+          Tap{3200, 355, 347}},
+         {"taken", 3500, {GeneralActivityService}, "Layer/XinShouMuBiao_2.ccbi as RushLevelGiftPartMsg", Tap{3550, 425, 95}},
+         {"level_rush_refreshed", 3850, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer",
+          Tap{3900, 375, 90}},
+         {"meal", 4200, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{4250, 175, 90}},
+         {"team_card", 4550, {}, "Layer/FuBen_11.ccbi as CopyMainScene", barReturn(4600)},
+         hubAgain(4900),
      }},
 };
 

@@ -2,6 +2,7 @@
 
 #include "Scene/Activity/ActivityGiftLayer.h"
 #include "Scene/Activity/ActivityGiftLayerItem.h"
+#include "Scene/Activity/SevenDayGiftLayer.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -65,7 +66,7 @@ TEST_F(ActivityGiftLayerTest, ARowAskedBeyondTheGoodsKeepsWhatItShowed)
 TEST_F(ActivityGiftLayerTest, TheButtonsLeadBackWhereTheGiftCameFrom)
 {
     showGameFrame();
-    enum class Outcome { kHub, kClosed, kNothing };
+    enum class Outcome { kHub, kClosed, kBoard, kNothing };
     struct Case {
         Type type;
         bool confirmPressed;
@@ -77,9 +78,9 @@ TEST_F(ActivityGiftLayerTest, TheButtonsLeadBackWhereTheGiftCameFrom)
         {GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT, false, Outcome::kHub},
         {GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT, true, Outcome::kHub},
         {GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, false, Outcome::kClosed},
-        {GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, true, Outcome::kNothing},
+        {GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, true, Outcome::kBoard},
         {GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_TAKE_GIFT, false, Outcome::kClosed},
-        {GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_TAKE_GIFT, true, Outcome::kNothing},
+        {GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_TAKE_GIFT, true, Outcome::kBoard},
         {GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, false, Outcome::kNothing},
         {GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, true, Outcome::kNothing},
     };
@@ -96,7 +97,10 @@ TEST_F(ActivityGiftLayerTest, TheButtonsLeadBackWhereTheGiftCameFrom)
             m_engine.stepFrames(2);
             EXPECT_TRUE(nothingSentSince(kHero, hubRequests));
         }
-        EXPECT_EQ(c.outcome == Outcome::kClosed, newestOnRunningScene<ActivityGiftLayer>() == nullptr);
+        const bool closed = c.outcome == Outcome::kClosed || c.outcome == Outcome::kBoard;
+        EXPECT_EQ(closed, newestOnRunningScene<ActivityGiftLayer>() == nullptr);
+        EXPECT_EQ(c.outcome == Outcome::kBoard, mainSceneContent<SevenDayGiftLayer>() != nullptr);
+        if (c.outcome == Outcome::kBoard) ScenesManager::shareManage()->replaceMainSceneLayer(engine::Layer::create());
         ScenesManager::shareManage()->removeAllSubLayer();
         ASSERT_TRUE(stepUntilRepliesHandled());
     }

@@ -1,5 +1,6 @@
 #include "CommonDialogsFixture.h"
 
+#include "support/GeneralActivityResponder.h"
 #include "support/Toasts.h"
 
 #include "Data/ActivityData.h"
@@ -7,7 +8,10 @@
 #include "Scene/Activity/ActivityScene.h"
 #include "Scene/Activity/BossIndexScene.h"
 #include "Scene/Activity/CopyMainScene.h"
+#include "Scene/Activity/SevenDayGiftLayer.h"
+#include "Scene/Activity/WorshipScene.h"
 #include "Scene/Common/TopMenuView.h"
+#include "Scene/RushLevelGift/RushLevelGiftLayer.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -18,6 +22,7 @@
 #include "engine/ui/TextureCache.h"
 
 #include "ActivityService.pb.h"
+#include "GeneralActivityService.pb.h"
 #include "HeroService.pb.h"
 #include "requestheader.pb.h"
 
@@ -266,13 +271,68 @@ TEST_F(TopMenuViewTest, TheChosenActivitysIconDoesNothing)
 
 TEST_F(TopMenuViewTest, ActivitiesWithoutTheirScreensOnlySound)
 {
-    setMenu({1, 3, 5, 6, 7, 8, 9, 10});
+    setMenu({1, 3, 7, 9, 10});
     TopMenuView* bar = showBar();
     for (unsigned int i = 0; i < 4; ++i) tapCell(bar, i);
     m_engine.stepFrame();
     EXPECT_EQ(-1, topMenuType);
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(0u, server().requestCount());
+}
+
+TEST_F(TopMenuViewTest, TheGiftIconsAskForTheirIndexAndOpenTheirScreenOnlyWhenItIsGiven)
+{
+    using Type = GeneralActivityEnum_GeneralActivityRequestType;
+    struct Case {
+        int type;
+        Type request;
+        bool given;
+    };
+    const Case cases[] = {
+        {TopMenuView::kLevelRushType, GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, true},
+        {TopMenuView::kLevelRushType, GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, false},
+        {TopMenuView::kWorshipType, GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, true},
+        {TopMenuView::kWorshipType, GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, false},
+        {TopMenuView::kSevenDayType, GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, true},
+        {TopMenuView::kSevenDayType, GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, false},
+    };
+    testsupport::GeneralActivityResponder responder(server());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.given ? " given" : " refused"));
+        topMenuType = -1;
+        setMenu({2, c.type});
+        TopMenuView* bar = showBar();
+        // Where its hosts put it, clear of the game frame's main bar.
+        bar->setPosition(engine::Point(0, 580));
+        GeneralActivityResponse reply;
+        reply.mutable_request()->set_requesttype(c.request);
+        reply.set_result(c.given ? GeneralActivityEnum_GeneralActivityResultType_SUCCESS
+                                 : GeneralActivityEnum_GeneralActivityResultType_FAIL);
+        if (!c.given) reply.set_reason("活动未开启");
+        responder.answer(c.request, reply);
+        const GeneralActivityRequest sent = requestSentBy<GeneralActivityRequest>(RequestEnum_Command_GeneralActivityService, [&] {
+            tapCell(bar, 1);
+            EXPECT_EQ(c.type, topMenuType);
+            EXPECT_TRUE(loadingShown());
+        });
+        EXPECT_EQ(c.request, sent.requesttype());
+        EXPECT_EQ("", sent.generalactivitycfgid());
+        const auto opened = [&] {
+            switch (c.type) {
+            case TopMenuView::kLevelRushType: return mainSceneContent<RushLevelGiftLayer>() != nullptr;
+            case TopMenuView::kWorshipType: return mainSceneContent<WorshipScene>() != nullptr;
+            default: return mainSceneContent<SevenDayGiftLayer>() != nullptr;
+            }
+        };
+        const auto toasts = [] { return testsupport::toastsOver(engine::Director::instance().getRunningScene()); };
+        ASSERT_TRUE(stepUntil([&] { return opened() || !toasts().empty(); }));
+        EXPECT_EQ(c.given, opened());
+        EXPECT_EQ(c.given ? std::vector<std::string>{} : std::vector<std::string>{"活动未开启"}, toasts());
+        EXPECT_FALSE(loadingShown());
+        navigator()->replaceMainSceneLayer(engine::Layer::create());
+        navigator()->removeAllSubLayer();
+        m_engine.stepSeconds(3.0);
+    }
 }
 
 TEST_F(TopMenuViewTest, TheReturnButtonAsksForTheHub)

@@ -7,6 +7,7 @@
 #include "Data/ActivityGiftData.h"
 #include "Data/GameDataManager.h"
 #include "Scene/Activity/ActivityGiftLayerItem.h"
+#include "Scene/Activity/ActivitySceneManager.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/UI/CUITableView.h"
 
@@ -72,7 +73,12 @@ void ActivityGiftLayer::onClosePressed(engine::Ref*)
 void ActivityGiftLayer::onGetPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
-    if (isOnlineGift(m_GiftData->requestType)) returnToHubForOnlineGift();
+    if (isSevenDayGift(m_GiftData->requestType)) {
+        // The board is rebuilt from what the take left; this dialog goes with the old content.
+        ActivitySceneManager::showSevenDayGiftLayer();
+    } else if (isOnlineGift(m_GiftData->requestType)) {
+        returnToHubForOnlineGift();
+    }
 }
 
 unsigned int ActivityGiftLayer::numberOfCellsInTableView(CUITableView*)

@@ -51,7 +51,8 @@ public:
     // Handlers. Close plays no sound: a seven-day gift's closes the dialog (this lives on until
     // the end of the frame), an online gift's goes back to the hub; other request types do nothing.
     void onClosePressed(engine::Ref* sender);
-    // Confirm: the touch sound, then an online gift's goes back to the hub.
+    // Confirm: the touch sound, then a seven-day gift's rebuilds the board (closing this dialog)
+    // and an online gift's goes back to the hub.
     void onGetPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Goods table: one 330 x 99 row per goods line; touches do nothing.

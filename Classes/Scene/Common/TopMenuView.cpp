@@ -2,14 +2,18 @@
 
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/ActivityData.h"
+#include "Data/ActivityGiftData.h"
 #include "Data/ActivityMenu.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
-#include "Data/ActivityData.h"
+#include "Data/RushLevelGiftDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Activity/ActivitySceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "ActivityService.pb.h"
+#include "GeneralActivityService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -244,6 +249,23 @@ void TopMenuView::tableCellTouched(CUITableView*, CUITableViewCell* cell)
         icon->selected();
         navigator->showBossIndexScene(); // replaces the host and this bar
         break;
+    case kLevelRushType:
+        m_ChosenType = type;
+        topMenuType = type;
+        navigator->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendRushLevelGiftRequest(
+            GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, "", this);
+        break;
+    case kWorshipType:
+    case kSevenDayType:
+        m_ChosenType = type;
+        topMenuType = type;
+        navigator->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendActivityGiftRequest(
+            type == kWorshipType ? GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX
+                                 : GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX,
+            "", this);
+        break;
     default: break;
     }
 }
@@ -257,7 +279,17 @@ void TopMenuView::scrollViewDidScroll(CUIScrollView*)
 void TopMenuView::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (m_ChosenType != kMealType) return;
+    switch (m_ChosenType) {
+    case kMealType: onMealReply(header, std::move(content)); break;
+    case kLevelRushType:
+    case kWorshipType:
+    case kSevenDayType: onGeneralActivityReply(header, std::move(content)); break;
+    default: break;
+    }
+}
+
+void TopMenuView::onMealReply(const ResponseHeader& header, std::string content)
+{
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ActivityService, header)) {
         return;
     }
@@ -267,6 +299,35 @@ void TopMenuView::onExecuteHttpReceiveData(ResponseHeader header, std::string co
         return;
     }
     PopTipsView::showPopMessage(this, hub->getActivityData()->reason.c_str());
+}
+
+void TopMenuView::onGeneralActivityReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
+                                                                          header)) {
+        return;
+    }
+    constexpr auto kSuccess = GeneralActivityEnum_GeneralActivityResultType_SUCCESS;
+    GameDataManager* hub = GameDataManager::shareManager();
+    if (m_ChosenType == kLevelRushType) {
+        RushLevelGiftDataManager* gifts = hub->getRushLevelGiftDataManager();
+        if (gifts->decodeRushLevelGiftIndex(std::move(content)) && gifts->listResult == kSuccess) {
+            ScenesManager::shareManage()->showRushLevelGiftScene(); // replaces the host and this bar
+            return;
+        }
+        showReasonToast(nullptr, gifts->reason);
+        return;
+    }
+    ActivityGiftData* giftData = hub->getActivityGiftData();
+    const bool read = m_ChosenType == kWorshipType ? giftData->decodeWorshipGiftProtoData(std::move(content))
+                                                   : giftData->decodeActivityGiftProtoData(std::move(content));
+    if (!read || giftData->result != kSuccess) {
+        showReasonToast(nullptr, giftData->reason);
+    } else if (m_ChosenType == kWorshipType) {
+        ScenesManager::shareManage()->showWorshipScene(); // replaces the host and this bar
+    } else {
+        ActivitySceneManager::showSevenDayGiftLayer(); // replaces the host and this bar
+    }
 }
 
 void TopMenuView::onExecuteHttpError(int, const char* text)

@@ -11,16 +11,22 @@
 #include "Data/CurrentTask.h"
 #include "Data/GameDataManager.h"
 #include "Data/GodHeadData.h"
+#include "Data/ActivityData.h"
+#include "Data/ActivityMenu.h"
 #include "Data/HeaderData.h"
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/MainData.h"
+#include "Data/RushLevelGiftDataManager.h"
 #include "Data/StuntData.h"
 #include "Data/TaskDataManager.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Activity/ActivitySceneManager.h"
+#include "Scene/Common/TopMenuView.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/GodHead/GodHeadSceneManager.h"
@@ -41,9 +47,11 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "ActivityService.pb.h"
 #include "GeneralActivityService.pb.h"
 #include "GodHeadService.pb.h"
 #include "MapService.pb.h"
+#include "MoneyCharmService.pb.h"
 #include "SkillService.pb.h"
 #include "TaskService.pb.h"
 #include "requestheader.pb.h"
@@ -51,9 +59,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
+constexpr RequestEnum_Command kActivityCommand = RequestEnum_Command_ActivityService;
 constexpr RequestEnum_Command kDungeonCommand = RequestEnum_Command_MapService;
 constexpr RequestEnum_Command kGodHeadCommand = RequestEnum_Command_GodHead;
 constexpr RequestEnum_Command kHeroSoulCommand = RequestEnum_Command_GodSoulService;
@@ -202,6 +212,48 @@ void MainLayer::onOnlinePressed(engine::Ref*, unsigned int)
     ScenesManager::shareManage()->showLoading("");
     HttpConnectManager::shareConnectManager()->sendActivityGiftRequest(
         GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT, gift->generalActivityCfgId, this);
+}
+
+void MainLayer::onActivityPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    requestRushLevelIndex(false);
+}
+
+void MainLayer::onRushLevelPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    topMenuType = TopMenuView::kLevelRushType;
+    requestRushLevelIndex(true);
+}
+
+void MainLayer::requestRushLevelIndex(bool stageFlag)
+{
+    m_Command = kActivityCommand;
+    m_StageFlag = stageFlag;
+    ScenesManager::shareManage()->showLoading("Loading...");
+    HttpConnectManager::shareConnectManager()->sendRushLevelGiftRequest(
+        GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, "", this);
+}
+
+void MainLayer::sendActivityRequest(float)
+{
+    ScenesManager::shareManage()->showLoading("Loading...");
+    m_Command = kActivityCommand;
+    m_StageFlag = true;
+    HttpConnectManager* connection = HttpConnectManager::shareConnectManager();
+    switch (topMenuType) {
+    case TopMenuView::kMealType: connection->sendActivityRequest(ActivityEnum_ActivityRequestType_RECOVERYPOWER, this); break;
+    case TopMenuView::kMoneyTreeType:
+        connection->sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX, this, true);
+        break;
+    case TopMenuView::kSevenDayType:
+        connection->sendActivityGiftRequest(GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, "", this);
+        break;
+    default:
+        connection->sendRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, "", this);
+        break;
+    }
 }
 
 void MainLayer::onExperienceButtonPressed(engine::Ref*, unsigned int)
@@ -441,6 +493,10 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
         onStuntReply(header, content);
         return;
     }
+    if (m_Command == kActivityCommand) {
+        onActivityReply(header, content);
+        return;
+    }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
                                                                           header)) {
@@ -523,6 +579,60 @@ void MainLayer::onStuntReply(const ResponseHeader& header, const std::string& co
     ScenesManager::shareManage()->showStuntSubScene(skills->currentIndex); // replaces this layer
 }
 
+void MainLayer::onActivityReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!m_StageFlag) {
+        onFirstActivityReply(header, content);
+        return;
+    }
+    constexpr auto kSuccess = GeneralActivityEnum_GeneralActivityResultType_SUCCESS;
+    HttpConnectManager* connection = HttpConnectManager::shareConnectManager();
+    GameDataManager* hub = GameDataManager::shareManager();
+    switch (topMenuType) {
+    case TopMenuView::kMealType:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_ActivityService, header)) return;
+        if (hub->decodeActivityProtoData(content)) {
+            ScenesManager::shareManage()->showActivityScene(); // replaces this layer
+        } else {
+            PopTipsView::showPopMessage(this, hub->getActivityData()->reason.c_str());
+        }
+        break;
+    case TopMenuView::kMoneyTreeType: break;
+    case TopMenuView::kSevenDayType:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_GeneralActivityService, header)) return;
+        if (m_ActivityGiftData->decodeActivityGiftProtoData(content) && m_ActivityGiftData->result == kSuccess) {
+            ActivitySceneManager::showSevenDayGiftLayer(); // replaces this layer
+        } else {
+            showReasonToast(this, m_ActivityGiftData->reason);
+        }
+        break;
+    default: {
+        if (!connection->checkCommandForHeader(RequestEnum_Command_GeneralActivityService, header)) return;
+        RushLevelGiftDataManager* gifts = hub->getRushLevelGiftDataManager();
+        if (gifts->decodeRushLevelGiftIndex(content) && gifts->listResult == kSuccess) {
+            ScenesManager::shareManage()->showRushLevelGiftScene(); // replaces this layer
+        } else {
+            showReasonToast(this, gifts->reason);
+        }
+        break;
+    }
+    }
+}
+
+void MainLayer::onFirstActivityReply(const ResponseHeader& header, const std::string& content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GeneralActivityService,
+                                                                          header)) {
+        return;
+    }
+    if (!GameDataManager::shareManager()->getRushLevelGiftDataManager()->decodeRushLevelGiftIndex(content)) return;
+    topMenuContentOffsetX = 0.0f;
+    const std::vector<ActivityMenu>& menu = GameDataManager::shareManager()->getHeaderData()->activityMenus;
+    if (menu.empty()) return;
+    topMenuType = menu.front().type;
+    sendActivityRequest(0.0f);
+}
+
 void MainLayer::onExecuteHttpError(int, const char* text)
 {
     ScenesManager::shareManage()->dimissLoading();
@@ -601,7 +711,9 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .control("onGodHeadPressed", &MainLayer::onGodHeadPressed)
                                   .control("onStuntPressed", &MainLayer::onStuntPressed)
                                   .control("onHeroSoulPressed", &MainLayer::onHeroSoulPressed)
-                                  .control("onArenaButtonPressed", &MainLayer::onArenaButtonPressed);
+                                  .control("onArenaButtonPressed", &MainLayer::onArenaButtonPressed)
+                                  .control("onActivityPressed", &MainLayer::onActivityPressed)
+                                  .control("onRushLevelPressed", &MainLayer::onRushLevelPressed);
     return table;
 }
 

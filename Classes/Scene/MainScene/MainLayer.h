@@ -76,6 +76,14 @@ public:
     void onOnlinePressed(engine::Ref* sender, unsigned int controlEvent);
     // The more menu takes this layer's place (this may be freed at the end of the frame).
     void onMorePressed(engine::Ref* sender, unsigned int controlEvent);
+    // The activities: the level-rush index first, whose reply picks the activity bar's first
+    // entry and asks for it (the second stage, sendActivityRequest). The level-rush button asks
+    // the same index and opens the level-rush gifts on it.
+    void onActivityPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onRushLevelPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The request of the chosen activity (topMenuType): the meal, the money tree, the seven-day
+    // gifts, else the level-rush gifts.
+    void sendActivityRequest(float dt);
     // The dungeon map: asks for the last normal map with no checkpoint to jump to.
     void onExperienceButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     // Asks for the player details, which the detail panel shows in this layer's place.
@@ -159,13 +167,20 @@ private:
     // The skill index opens the detail screen on the last school; a refusal toasts the server's
     // reason over the hub.
     void onStuntReply(const ResponseHeader& header, const std::string& content);
+    void requestRushLevelIndex(bool stageFlag);
+    // The activity's index opens it (replacing this layer); a refusal toasts the server's reason
+    // over the hub. The money tree's reply is not read here.
+    void onActivityReply(const ResponseHeader& header, const std::string& content);
+    // The level-rush index read: the bar starts at its first entry, which is asked for next;
+    // nothing more with an empty activity menu.
+    void onFirstActivityReply(const ResponseHeader& header, const std::string& content);
 
     // Which hero reply the layer waits for with command 11.
     enum DetailMode : int { kNoDetail = 0, kPlayerDetail = 1, kPartnerCards = 2 };
 
     // The command the layer waits for: 11 the player details, 18 the god-head index, 20 the
-    // dungeon map, 36 the tasks, 39 the skill index, 48 with the stage flag false the online-gift
-    // take.
+    // dungeon map, 36 the tasks, 37 the activities (the stage flag false for the first request),
+    // 39 the skill index, 48 with the stage flag false the online-gift take.
     int m_Command = 0;
     DetailMode m_DetailMode = kNoDetail;
     bool m_StageFlag = false;
