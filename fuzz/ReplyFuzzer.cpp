@@ -15,6 +15,7 @@
 #include "Net/HttpReplyViews.h"
 
 #include "Data/ActivityGiftData.h"
+#include "Data/ChatData.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/ClimbTowerDataManager.h"
 #include "Data/Equipment.h"
@@ -40,6 +41,7 @@
 #include "FriendService.pb.h"
 #include "LoginService.pb.h"
 #include "ShopService.pb.h"
+#include "chatService.pb.h"
 #include "response.pb.h"
 
 #include <cstddef>
@@ -196,6 +198,11 @@ void decodeAsEveryContent(const std::string& content)
     hub->decodeFlowerProtoData(content);
     hub->decodeRankProtoData(content);
     hub->getRankData()->releaseRankData();
+    ChatEnum_ChatResulttType chatResult = ChatEnum_ChatResulttType_Success;
+    hub->decodeChatListProtoData(content);
+    hub->decodeChatSaveProtoData(content);
+    hub->decodeChatProtoData(content, chatResult);
+    hub->getChatData()->releaseChatData();
     GiftDataManager* gifts = hub->getGiftDataManager();
     gifts->decodeGiftListProtoData(content);
     gifts->decodeGiftDescProtoData(content);

@@ -24,6 +24,9 @@
 #include "Scene/ClimbTower/TowerNode.h"
 #include "Scene/ClimbTower/TowerNodeDetail.h"
 #include "Scene/ClimbTower/TowerTimesTips.h"
+#include "Scene/Chat/BuyHornLayer.h"
+#include "Scene/Chat/ChatFunctionLayer.h"
+#include "Scene/Chat/ChatScene.h"
 #include "Scene/Clique/CliqueBuilding.h"
 #include "Scene/Clique/CliqueContributionSubLayer.h"
 #include "Scene/Clique/CliqueHallCreate.h"
@@ -538,6 +541,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<TowerFightResultHeroMessagePart, TowerFightResultHeroMessagePartLoader>(),
         registered<TowerBuyTimes, TowerBuyTimesLoader>(),
         registered<TowerTimesTips, TowerTimesTipsLoader>(),
+        registered<ChatScene, ChatLayerLoader>(),
+        registered<ChatFunctionLayer, ChatFunctionLayerLoader>(),
+        registered<BuyHornLayer, BuyHornLayerLoader>(),
 #if GAME_DEVELOPER_TOOLS
         registered<DemoLayer, DemoLayerLoader>(),
         registered<BattleDebugLayer, BattleDebugLayerLoader>(),
@@ -1147,6 +1153,35 @@ void ScenesManager::showTopFlower(FlowerReturn::RETURN_TO returnTo)
     if (!screen) return;
     screen->setReturnTo(returnTo);
     replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showChatScene()
+{
+    removeAllSubLayer();
+    cleanUICache();
+    if (ChatScene* chat = ChatLayerLoader::load()) replaceMainSceneLayerNotSetPosition(chat);
+}
+
+bool ScenesManager::showChatSceneForReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Chat, header)) return false;
+    if (!GameDataManager::shareManager()->decodeChatListProtoData(std::move(content))) return false;
+    showChatScene();
+    return true;
+}
+
+void ScenesManager::showChatSelectLayer(ChatReturn::RETURN_TO returnTo)
+{
+    removeAllSubLayer();
+    ChatFunctionLayer* box = ChatFunctionLayerLoader::load();
+    if (!box) return;
+    box->setReturnTo(returnTo);
+    addSubLayer(box);
+}
+
+void ScenesManager::showChatBuyHornLayer()
+{
+    if (BuyHornLayer* dialog = BuyHornLayerLoader::load()) addSubLayer(dialog);
 }
 
 void ScenesManager::showCliqueHomeScene()

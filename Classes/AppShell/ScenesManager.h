@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
+#include "Scene/Chat/ChatReturn.h"
 #include "Scene/Friend/FlowerReturn.h"
 #include "Scene/Rank/RankReturn.h"
 
@@ -256,6 +257,18 @@ public:
     void showRankScene();
     void showRankUserInfo(RankReturn::RETURN_TO returnTo, int index);
     void showRankFriendScene(RankReturn::RETURN_TO returnTo);
+
+    // Chat, each nothing when its file does not load. The chat screen as the content in its own
+    // place, with the pop-ups closed and the image caches purged, over the channel its opener
+    // decoded into the chat data; what every opener's chat request reply does: when it answers the
+    // chat service and binds, the chat screen opens (replacing the caller's screen, which may be
+    // freed at the end of the frame), and true. The action box on the first player of the friend
+    // list as the only pop-up, told where it was opened from; the horn dialog as a pop-up, which
+    // no screen opens.
+    void showChatScene();
+    bool showChatSceneForReply(const ResponseHeader& header, std::string content);
+    void showChatSelectLayer(ChatReturn::RETURN_TO returnTo);
+    void showChatBuyHornLayer();
 
     // Battles. The list form starts a fight afresh: it drops the held battle and the battle field,
     // builds one battle per report in order (skipping those that do not decode; the first is

@@ -64,17 +64,6 @@ bool cleanRecord(engine::Retained<Record>& slot, void (Record::*clear)())
     return true;
 }
 
-void fillChat(GameChat& chat, const ChatBuf& source)
-{
-    if (source.has_id()) chat.id = source.id();
-    if (source.has_uid()) chat.uid = source.uid();
-    if (source.has_nickname()) chat.nickName = source.nickname();
-    if (source.has_content()) chat.content = source.content();
-    if (source.has_time()) chat.time = source.time();
-    if (source.has_chattype()) chat.chatType = source.chattype();
-    if (source.has_isfriend()) chat.isFriend = source.isfriend();
-}
-
 } // namespace
 
 CliqueDataManager* CliqueDataManager::create()
@@ -252,7 +241,7 @@ bool CliqueDataManager::decodeGetCliqueTempleIndexData(std::string content)
     if (reply.clique_size() > 0 && reply.clique(0).has_prosperity()) templeData->prosperity = reply.clique(0).prosperity();
     for (const ChatBuf& source : reply.chatitem()) {
         auto* chat = new GameChat();
-        fillChat(*chat, source);
+        chat->copyFrom(source);
         // Newest first.
         templeData->chatList->insertObject(chat, 0);
         chat->release();

@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <string>
 
+class ChatBuf;
+
 // One chat message as the client shows it: the chat data and the guild data build it from the
 // chat items of their replies and the screens read its fields. Main thread only.
 class GameChat : public engine::Ref {
 public:
     GameChat() = default;
+
+    // Every field the item carries; the others keep their values.
+    void copyFrom(const ChatBuf& source);
 
     bool isFriend = false;
     std::string id;

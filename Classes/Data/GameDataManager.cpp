@@ -7,6 +7,7 @@
 #include "Data/ArenaData.h"
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
+#include "Data/ChatData.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/ClimbTowerDataManager.h"
 #include "Data/CopyDataManager.h"
@@ -316,6 +317,7 @@ GameDataManager::GameDataManager()
     stuntData = new StuntData();
     mainData = createKept<MainData>();
     rankData = new RankData();
+    chatData = new ChatData();
     playerInfo = new UserInfo();
     dataInfo = new DataInfoFile();
     arenaData = new ArenaData();
@@ -386,6 +388,7 @@ GameDataManager::~GameDataManager()
     loginInfo->release();
     delete goodsData;
     delete arenaData;
+    delete chatData;
     delete rankData;
     mainData->release();
     delete stuntData;

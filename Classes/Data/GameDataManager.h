@@ -14,6 +14,7 @@ class AnnouncementBuf;
 class ArenaData;
 class BattleField;
 class CareerSelect;
+class ChatData;
 class CliqueDataManager;
 class ClimbTowerDataManager;
 class CopyDataManager;
@@ -61,6 +62,7 @@ class TaskDataManager;
 class Zone;
 class ZoneCfgBuf;
 enum ChargeEnum_ChargeResultTypeBuf : int;
+enum ChatEnum_ChatResulttType : int;
 enum FriendEnum_FriendResultTypeBuf : int;
 enum LoginEnum_LoginResulttType : int;
 enum ShopEnum_ShopResultTypeBuf : int;
@@ -221,6 +223,17 @@ public:
     void decodeFriendInfo(FriendInfoBuf& source, FriendInfo* info);
     void decodeFriendRecommendInfo(FriendInfoBuf& source, FriendRecommendInfo* info);
 
+    // Chat service: the chat holder and the replies bound into it. Each decoder gives false for
+    // empty or unreadable content, which binds nothing.
+    ChatData* getChatData();
+    // A chat reply bound into the chat holder: what its binding gives.
+    bool decodeChatListProtoData(std::string content);
+    // A reply to a message: false for Fail, else bound into the chat holder and true.
+    bool decodeChatSaveProtoData(std::string content);
+    // A whole reply envelope whose content is a chat reply: its result into `result` and its items
+    // appended to the held messages. True when it carried an item or a result.
+    bool decodeChatProtoData(std::string content, ChatEnum_ChatResulttType& result);
+
     // Replies parsed here and bound by their holder: false, with the log line, for empty or
     // unreadable content, which leaves the holder as it was; else what the holder's binding gives.
     // A skill reply into the skill data; false for Fail.
@@ -332,4 +345,5 @@ private:
     ClimbTowerDataManager* climbTowerDataManager = nullptr;
     CustomerSymDataManager* customerSymDataManager = nullptr;
     RushLevelGiftDataManager* rushLevelGiftDataManager = nullptr;
+    ChatData* chatData = nullptr;
 };

@@ -55,6 +55,7 @@ constexpr int VipService = RequestEnum_Command_VipService;
 constexpr int MysteriousShopService = RequestEnum_Command_MysteriousShopService;
 constexpr int Gift = RequestEnum_Command_Gift;
 constexpr int FriendSerivice = RequestEnum_Command_FriendSerivice;
+constexpr int Chat = RequestEnum_Command_Chat;
 constexpr int MatchService = RequestEnum_Command_MatchService;
 constexpr int ArenaService = RequestEnum_Command_ArenaService;
 constexpr int CustomerService = RequestEnum_Command_CustomerService;
@@ -961,6 +962,27 @@ const std::vector<Leg> kVeteranLegs = {
          {"meal", 4200, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{4250, 175, 90}},
          {"team_card", 4550, {}, "Layer/FuBen_11.ccbi as CopyMainScene", barReturn(4600)},
          hubAgain(4900),
+     }},
+    // The hub's chat button opens the public channel under its top message; the top and guild tabs
+    // show their channels and the public tab the public one again, where a typed message is sent
+    // and the channel comes back with it. 赤炎's message opens the action box on him: he is added
+    // (the server's words toasted) and, after the question, blacklisted; close leaves the chat,
+    // whose return shows the hub.
+    {"chat",
+     Tap{50, 50, 590},
+     {
+         {"public", 300, {Chat}, "Layer/LiaoTian as ChatScene", Tap{350, 300, 75}},
+         {"top", 650, {Chat}, nullptr, Tap{700, 70, 75}},
+         {"guild", 1000, {Chat}, nullptr, Tap{1050, 185, 75}},
+         {"public_again", 1350, {Chat}, nullptr, Tap{1400, 125, 110}, "今晚一起打世界BOSS"},
+         {"typed", 1650, {}, nullptr, Tap{1700, 290, 110}},
+         {"sent", 2000, {Chat}, nullptr, Tap{2050, 240, 394}},
+         {"player", 2350, {FriendSerivice}, "Part/LiaoTianPart_02 as ChatFunctionLayer", Tap{2400, 155, 385}},
+         {"added", 2445, {FriendSerivice}, nullptr, Tap{2700, 155, 440}},
+         {"ignore", 3000, {}, "Layer/Common/TongYongTiShi2.ccbi as YesNoBox", Tap{3050, 165, 435}},
+         {"ignored", 3350, {FriendSerivice}, nullptr, Tap{3400, 240, 495}},
+         {"chat_again", 3700, {}, nullptr, Tap{3750, 430, 30}},
+         hubAgain(4100),
      }},
 };
 

@@ -1,12 +1,16 @@
 #include "scene_clique/CliqueFixture.h"
 
+#include "Scene/Chat/ChatScene.h"
 #include "Scene/Clique/CliqueIndexScene.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/MainScene/MainLayer.h"
 
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
+
+#include "chatService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +143,26 @@ TEST_F(CliqueIndexSceneTest, CloseAsksForTheHubsLineUpAndOpensTheHub)
         requestSentBy<HeroRequest>(RequestEnum_Command_Hero, [&] { tap(member<engine::MenuItemImage>(map, "m_CloseItem")); });
     EXPECT_EQ(HeroEnum_HeroRequestType_IndexListHero, sent.requesttype());
     EXPECT_NE(nullptr, awaitContent<MainLayer>());
+}
+
+TEST_F(CliqueIndexSceneTest, TheChatButtonOpensTheChatScreenOnTheGuildChannelFromItsStart)
+{
+    CliqueIndexScene* map = openMap(1, 1, {});
+    ASSERT_NE(nullptr, map);
+    ChatResponse guildChat;
+    guildChat.mutable_request()->set_requesttype(ChatEnum_ChatRequestType_Get);
+    guildChat.mutable_request()->set_chattype(ChatEnum_ChatType_Clique);
+    guildChat.add_item()->set_content("集合");
+    replyWith(RequestEnum_Command_Chat, guildChat);
+    const ChatRequest sent = requestSentBy<ChatRequest>(
+        RequestEnum_Command_Chat, [&] { tap(member<engine::ControlButton>(map, "m_CliqueChat")); });
+    EXPECT_EQ(ChatEnum_ChatRequestType_Get, sent.requesttype());
+    EXPECT_EQ(ChatEnum_ChatType_Clique, sent.chattype());
+    EXPECT_EQ(0, sent.fromtime());
+    ChatScene* chat = awaitContent<ChatScene>();
+    ASSERT_NE(nullptr, chat);
+    EXPECT_EQ(ChatEnum_ChatType_Clique, chat->getCurrentChannel());
+    EXPECT_EQ(1u, chat->numberOfCellsInTableView(chat->getTableView()));
 }
 
 TEST_F(CliqueIndexSceneTest, AFailedCloseKeepsTheMapWithTheErrorBox)

@@ -1,11 +1,14 @@
 #include "scene_clique/CliqueHomeFixture.h"
 
+#include "Scene/Chat/ChatScene.h"
 #include "Scene/Clique/CliqueHallScene.h"
 #include "Scene/Clique/CliqueMore.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "support/SoundEffects.h"
 
 #include "engine/ui/Sprite.h"
+
+#include "chatService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,38 @@ TEST_F(CliqueMoreTest, TheRankingOpensTheHallWhoseBackReturnsHere)
     ASSERT_NE(nullptr, again);
     EXPECT_EQ("4", labelText(again, "m_MammonCount"));
     EXPECT_EQ(Clique_Return_Scene_Index, guild().getReturnTypeNotReSet());
+}
+
+TEST_F(CliqueMoreTest, ChatOpensTheChatScreenOnTheGuildChannelAndAFailedChatStays)
+{
+    for (const bool good : {false, true}) {
+        SCOPED_TRACE(good);
+        CliqueMore* more = openMore();
+        ASSERT_NE(nullptr, more);
+        ChatResponse guildChat;
+        guildChat.mutable_request()->set_requesttype(ChatEnum_ChatRequestType_Get);
+        guildChat.mutable_request()->set_chattype(ChatEnum_ChatType_Clique);
+        guildChat.set_result(good ? ChatEnum_ChatResulttType_Success : ChatEnum_ChatResulttType_Fail);
+        replyWith(RequestEnum_Command_Chat, guildChat);
+        bool overlay = false;
+        const ChatRequest sent = requestSentBy<ChatRequest>(RequestEnum_Command_Chat, [&] {
+            tap(entry(more, "帮派聊天"));
+            overlay = loadingShown();
+        });
+        EXPECT_TRUE(overlay);
+        EXPECT_EQ(ChatEnum_ChatType_Clique, sent.chattype());
+        EXPECT_EQ(0, sent.fromtime());
+        if (good) {
+            ChatScene* chat = awaitContent<ChatScene>();
+            ASSERT_NE(nullptr, chat);
+            EXPECT_EQ(ChatEnum_ChatType_Clique, chat->getCurrentChannel());
+        } else {
+            ASSERT_TRUE(stepUntil([] { return !loadingShown(); }));
+            ASSERT_TRUE(stepUntilRepliesHandled());
+            EXPECT_EQ(more, mainSceneContent<CliqueMore>());
+            EXPECT_TRUE(toasts(more).empty());
+        }
+    }
 }
 
 TEST_F(CliqueMoreTest, ARefusedRankingToastsAndLeavesTheReturnType)

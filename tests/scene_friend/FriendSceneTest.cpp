@@ -1,5 +1,6 @@
 #include "scene_friend/FriendFixture.h"
 
+#include "Scene/Chat/ChatFunctionLayer.h"
 #include "Scene/Friend/FriendCliqueItem.h"
 #include "Scene/Friend/FriendDetail.h"
 #include "Scene/Friend/FriendListItem.h"
@@ -309,7 +310,7 @@ TEST_F(FriendSceneTest, ARefusedGuildPageToastsItsReasonAndAnyFailedPageLetsTheN
     EXPECT_FLOAT_EQ(25.0f, hub->getTableView()->getContentOffset().y) << "a page adding none keeps the offset";
 }
 
-TEST_F(FriendSceneTest, ATouchedGuildMemberIsCopiedIntoTheFriendRecordsButThePlayersOwnRowIsNot)
+TEST_F(FriendSceneTest, ATouchedGuildMemberIsCopiedIntoTheFriendRecordsAndActedOnButThePlayersOwnRowIsNot)
 {
     FriendScene* hub = openGuildTab(memberPage({"me", "u1"}));
     ASSERT_NE(nullptr, hub);
@@ -317,11 +318,16 @@ TEST_F(FriendSceneTest, ATouchedGuildMemberIsCopiedIntoTheFriendRecordsButThePla
     tapCell(hub->getTableView(), 0);
     EXPECT_EQ(0, friendIndex);
     EXPECT_EQ((std::vector<std::string>{"f0", "f1"}), nicks()) << "the player's own row does nothing";
+    EXPECT_EQ(nullptr, newestOnRunningScene<ChatFunctionLayer>());
     tapCell(hub->getTableView(), 1);
     EXPECT_EQ(1, friendIndex);
     EXPECT_EQ(std::vector<std::string>{"nick u1"}, nicks());
     EXPECT_EQ("u1", friends().getFriendInfoAt(0)->userId);
     EXPECT_EQ(hub, content<FriendScene>());
+    auto* box = newestOnRunningScene<ChatFunctionLayer>();
+    ASSERT_NE(nullptr, box) << "the action box on the member";
+    EXPECT_EQ(ChatFunctionLayer::TO_CLIQUE_MEMBER, box->getReturnTo());
+    EXPECT_EQ("nick u1", labelText(box, "m_Nick"));
 }
 
 TEST_F(FriendSceneTest, ReturnAsksForThePlayersRoleAndOnlyAGoodReplyOpensTheMoreMenu)

@@ -24,6 +24,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "chatService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -75,6 +76,14 @@ void CliqueIndexScene::onCliqueHomePressed(engine::Ref*)
     CliqueSceneManager::sendCliqueRequest(this, CliqueEnum_CliqueRequestType_BUILDING_INDEX);
 }
 
+void CliqueIndexScene::onCliqueChatPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Pending = kChat;
+    ScenesManager::shareManage()->showLoading("");
+    HttpConnectManager::shareConnectManager()->sendChatListRequest(ChatEnum_ChatType_Clique, 0, this);
+}
+
 void CliqueIndexScene::onClosePressed(engine::Ref*)
 {
     m_Pending = kClose;
@@ -94,6 +103,10 @@ void CliqueIndexScene::onExecuteHttpReceiveData(ResponseHeader header, std::stri
             return;
         }
         navigator->showCliqueHomeScene(); // replaces this map
+        return;
+    }
+    if (m_Pending == kChat) {
+        navigator->showChatSceneForReply(header, content); // replaces this map
         return;
     }
     if (m_Pending != kClose) return;
@@ -190,7 +203,8 @@ const engine::LayoutBindingTable& CliqueIndexScene::layoutBindings() const
                                   .member("m_CloseItem", &T::m_CloseItem)
                                   .menu("onCliqueFlagPressed", &T::onCliqueFlagPressed)
                                   .menu("onCliqueHomePressed", &T::onCliqueHomePressed)
-                                  .menu("onClosePressed", &T::onClosePressed);
+                                  .menu("onClosePressed", &T::onClosePressed)
+                                  .control("onCliqueChatPressed", &T::onCliqueChatPressed);
     return table;
 }
 

@@ -22,7 +22,7 @@ class Sprite;
 // The guild map, a member's guild screen: the buildings on a map, the guild's name and short
 // announcement, the levels of the guild and of its soul pavilion in digit pictures and the
 // latest guild chat lines, all as the last guild index left them. The home building opens the
-// guild home; close goes back to the hub.
+// guild home, the chat button the chat screen; close goes back to the hub.
 // Main thread only.
 class CliqueIndexScene : public engine::Layer, public engine::LayoutBound, public HttpDelegate {
 public:
@@ -31,7 +31,7 @@ public:
     static constexpr const char* kChatFont = "Helvetica-Bold";
     static constexpr int kChatFontSize = 18;
     // What the map asked last.
-    enum PendingRequest : int { kFlag = 0, kHome = 1, kClose = 6 };
+    enum PendingRequest : int { kFlag = 0, kHome = 1, kChat = 5, kClose = 6 };
 
     static CliqueIndexScene* create();
 
@@ -40,10 +40,12 @@ public:
     PendingRequest getPendingRequest() const { return m_Pending; }
 
     // Handlers. The flag only toasts that it is not open yet; home asks for the guild's building
-    // index, whose reply replaces this map with the guild home; close asks for the hub's line-up,
-    // whose reply replaces this map with the hub.
+    // index, whose reply replaces this map with the guild home; chat asks for the guild channel
+    // from time 0, whose reply replaces this map with the chat screen; close asks for the hub's
+    // line-up, whose reply replaces this map with the hub.
     void onCliqueFlagPressed(engine::Ref* sender);
     void onCliqueHomePressed(engine::Ref* sender);
+    void onCliqueChatPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;

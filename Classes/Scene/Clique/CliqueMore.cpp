@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "CliqueService.pb.h"
+#include "chatService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -53,6 +54,14 @@ void CliqueMore::onHallPressed(engine::Ref*, unsigned int)
     m_Pending = kHallRank;
     ScenesManager::shareManage()->showLoading("");
     CliqueSceneManager::sendCliqueRequest(this, CliqueEnum_CliqueRequestType_HALL_RANK);
+}
+
+void CliqueMore::onChatPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Pending = kChat;
+    ScenesManager::shareManage()->showLoading("");
+    HttpConnectManager::shareConnectManager()->sendChatListRequest(ChatEnum_ChatType_Clique, 0, this);
 }
 
 void CliqueMore::onDenotePressed(engine::Ref*, unsigned int)
@@ -89,6 +98,10 @@ void CliqueMore::sendCliqueHallIndexRequest(float)
 void CliqueMore::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
+    if (m_Pending == kChat) {
+        ScenesManager::shareManage()->showChatSceneForReply(header, content); // replaces this menu
+        return;
+    }
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header)) {
         return;
     }
@@ -169,6 +182,7 @@ const engine::LayoutBindingTable& CliqueMore::layoutBindings() const
                                   .member("m_WarSprite", &T::m_Badges, 3)
                                   .member("m_ChatSprite", &T::m_Badges, 4)
                                   .control("onHallPressed", &T::onHallPressed)
+                                  .control("onChatPressed", &T::onChatPressed)
                                   .control("onDenotePressed", &T::onDenotePressed)
                                   .control("onQuitPressed", &T::onQuitPressed);
     return table;

@@ -28,16 +28,17 @@ public:
     // The five counts, in the order the labels and badges are listed.
     static constexpr std::size_t kCountCount = 5;
     // What the menu asked last.
-    enum PendingRequest : int { kNone = -1, kHallRank = 4, kExitClique = 6, kHallIndex = 7 };
+    enum PendingRequest : int { kNone = -1, kHallRank = 4, kChat = 5, kExitClique = 6, kHallIndex = 7 };
 
     static CliqueMore* create();
     bool init() override;
 
     PendingRequest getPendingRequest() const { return m_Pending; }
 
-    // Handlers, each with the touch sound. The ranking asks for the guild list; leaving asks for
-    // a confirmation first.
+    // Handlers, each with the touch sound. The ranking asks for the guild list; chat for the guild
+    // channel from time 0; leaving asks for a confirmation first.
     void onHallPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onChatPressed(engine::Ref* sender, unsigned int controlEvent);
     void onDenotePressed(engine::Ref* sender, unsigned int controlEvent);
     void onQuitPressed(engine::Ref* sender, unsigned int controlEvent);
     // The confirmed leaving (confirm-box code 28).
@@ -45,7 +46,8 @@ public:
     // Once the guild has let the player go: his guild index, now a player's without a guild.
     void sendCliqueHallIndexRequest(float dt);
 
-    // A good reply opens its screen, replacing this menu; a refused one toasts its reason.
+    // A good reply opens its screen, replacing this menu; a refused one toasts its reason (a chat
+    // reply that does not bind shows nothing).
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

@@ -78,6 +78,7 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kCliqueCancelApplication:
     case kCliqueExit:
     case kSynthesisExchange:
+    case kChatIgnore:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     case kGodHeadOneKeyUpgrade:

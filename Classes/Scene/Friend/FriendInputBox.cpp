@@ -12,7 +12,6 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/Sprite.h"
 
 #include <cstring>
 
@@ -96,10 +95,7 @@ bool FriendInputBox::assignCustomProperty(engine::Ref*, const char* propertyName
 void FriendInputBox::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
     if (m_EditBox) return;
-    engine::Sprite* picture = engine::Sprite::create(m_BackgroundImage);
-    engine::NineSliceSprite* background =
-        picture ? engine::NineSliceSprite::createWithSpriteFrame(picture->displayFrame()) : nullptr;
-    m_EditBox = background ? CUIEditBox::create(m_EditRect.size, background) : nullptr;
+    m_EditBox = CUIEditBox::createWithPicture(m_EditRect.size, m_BackgroundImage);
     if (!m_EditBox) return;
     m_EditBox->setAnchorPoint(engine::Point(0.0f, 0.0f));
     m_EditBox->setPosition(m_EditRect.origin);

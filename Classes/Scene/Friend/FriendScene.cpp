@@ -235,9 +235,8 @@ void FriendScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)
     } else if (tabState == kBlackListTab) {
         ScenesManager::shareManage()->showBlackListDetail(); // replaces this hub
     } else if (tabState == kGuildTab) {
-        // The player's own row is refused. The action box on the copied member comes with the
-        // chat screens.
-        guild().setFriendInfo();
+        // The player's own row is refused.
+        if (guild().setFriendInfo()) ScenesManager::shareManage()->showChatSelectLayer(ChatReturn::TO_CLIQUE_MEMBER);
     }
 }
 

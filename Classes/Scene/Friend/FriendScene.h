@@ -75,7 +75,8 @@ public:
 
     // The list: rows of 460 x 100 from the top; a touched friend or blacklist row opens its card
     // (the card screen replaces this hub), a touched guild member other than the player is copied
-    // into FriendData; a pull more than 10 points past the end asks for the next page.
+    // into FriendData and the action box opens on him; a pull more than 10 points past the end
+    // asks for the next page.
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     engine::Size cellSizeForTable(CUITableView* table) override;
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned int idx) override;

@@ -13,8 +13,6 @@
 #include "Scene/UI/CUIEditBox.h"
 
 #include "engine/layout/LayoutPropertyValue.h"
-#include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/Sprite.h"
 
 #include "LoginService.pb.h"
 #include "requestheader.pb.h"
@@ -156,10 +154,7 @@ void AccountLayer::createBoxes()
     const float top = static_cast<float>(m_numbers["loginY"]);
     const float rowStep = static_cast<float>(m_numbers["loginOffY"]);
     for (const BoxPlace& place : m_places) {
-        engine::Sprite* picture = engine::Sprite::create(kBoxImage);
-        engine::NineSliceSprite* background =
-            picture ? engine::NineSliceSprite::createWithSpriteFrame(picture->displayFrame()) : nullptr;
-        CUIEditBox* box = background ? CUIEditBox::create(size, background) : nullptr;
+        CUIEditBox* box = CUIEditBox::createWithPicture(size, kBoxImage);
         if (!box) {
             m_boxes.clear();
             return;

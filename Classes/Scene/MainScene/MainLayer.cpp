@@ -54,6 +54,7 @@
 #include "MoneyCharmService.pb.h"
 #include "SkillService.pb.h"
 #include "TaskService.pb.h"
+#include "chatService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -70,6 +71,7 @@ constexpr RequestEnum_Command kHeroSoulCommand = RequestEnum_Command_GodSoulServ
 constexpr int kOnlineGiftCommand = 48;
 constexpr RequestEnum_Command kHeroCommand = RequestEnum_Command_Hero;
 constexpr RequestEnum_Command kStuntCommand = RequestEnum_Command_SkillService;
+constexpr RequestEnum_Command kChatCommand = RequestEnum_Command_Chat;
 constexpr RequestEnum_Command kTaskCommand = RequestEnum_Command_TaskService;
 // The partner card area, and how far a tap may move.
 const engine::Rect kPartnerCardArea(0.0f, 300.0f, 250.0f, 300.0f);
@@ -301,6 +303,14 @@ void MainLayer::onGodHeadPressed(engine::Ref*, unsigned int)
                                                                         0, true);
 }
 
+void MainLayer::onChatPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Command = kChatCommand;
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    HttpConnectManager::shareConnectManager()->sendChatListRequest(ChatEnum_ChatType_Public, 0, this);
+}
+
 void MainLayer::onStuntPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -495,6 +505,10 @@ void MainLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
     }
     if (m_Command == kActivityCommand) {
         onActivityReply(header, content);
+        return;
+    }
+    if (m_Command == kChatCommand) {
+        ScenesManager::shareManage()->showChatSceneForReply(header, content); // replaces this layer
         return;
     }
     if (m_Command != kOnlineGiftCommand || m_StageFlag) return;
@@ -710,6 +724,7 @@ const engine::LayoutBindingTable& MainLayer::layoutBindings() const
                                   .control("onTaskButton", &MainLayer::onTaskButton)
                                   .control("onGodHeadPressed", &MainLayer::onGodHeadPressed)
                                   .control("onStuntPressed", &MainLayer::onStuntPressed)
+                                  .control("onChatPressed", &MainLayer::onChatPressed)
                                   .control("onHeroSoulPressed", &MainLayer::onHeroSoulPressed)
                                   .control("onArenaButtonPressed", &MainLayer::onArenaButtonPressed)
                                   .control("onActivityPressed", &MainLayer::onActivityPressed)

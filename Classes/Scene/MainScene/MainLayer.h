@@ -94,6 +94,8 @@ public:
     void onGodHeadPressed(engine::Ref* sender, unsigned int controlEvent);
     // The skill detail screen on the last school, through the skill index.
     void onStuntPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The chat screen on the public channel, through its messages from time 0.
+    void onChatPressed(engine::Ref* sender, unsigned int controlEvent);
     // The tavern on its soul panel takes this layer's place, without a sound or a request.
     void onHeroSoulPressed(engine::Ref* sender, unsigned int controlEvent);
     // The duel's entry screen takes this layer's place, without a request.
@@ -118,11 +120,11 @@ public:
     unsigned int numberOfCellsInTableView(CUITableView* table) override;
     CUITableView* getPartnerStrip() const { return m_PartnerStrip; }
 
-    // Replies of the dungeon map, the task button, the god-head and skill indexes, the online-gift
-    // take and the player details; failures show the message box. The details, task, god-head and
-    // skill replies replace this layer (this may be freed at the end of the frame). An online-gift
-    // take that leaves gifts listed opens the dialog of the goods given, or the online gift dialog
-    // when it was refused.
+    // Replies of the dungeon map, the task button, the god-head and skill indexes, the public chat,
+    // the online-gift take and the player details; failures show the message box. The details,
+    // task, god-head, skill and chat replies replace this layer (this may be freed at the end of
+    // the frame). An online-gift take that leaves gifts listed opens the dialog of the goods
+    // given, or the online gift dialog when it was refused.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -178,9 +180,9 @@ private:
     // Which hero reply the layer waits for with command 11.
     enum DetailMode : int { kNoDetail = 0, kPlayerDetail = 1, kPartnerCards = 2 };
 
-    // The command the layer waits for: 11 the player details, 18 the god-head index, 20 the
-    // dungeon map, 36 the tasks, 37 the activities (the stage flag false for the first request),
-    // 39 the skill index, 48 with the stage flag false the online-gift take.
+    // The command the layer waits for: 8 the public chat, 11 the player details, 18 the god-head
+    // index, 20 the dungeon map, 36 the tasks, 37 the activities (the stage flag false for the
+    // first request), 39 the skill index, 48 with the stage flag false the online-gift take.
     int m_Command = 0;
     DetailMode m_DetailMode = kNoDetail;
     bool m_StageFlag = false;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Rect.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ CUIEditBox* CUIEditBox::create(const engine::Size& size, engine::NineSliceSprite
     if (pressedSprite) box->setBackgroundSpriteForState(pressedSprite, engine::kControlStateHighlighted);
     if (disabledSprite) box->setBackgroundSpriteForState(disabledSprite, engine::kControlStateDisabled);
     return box;
+}
+
+CUIEditBox* CUIEditBox::createWithPicture(const engine::Size& size, const char* picture)
+{
+    engine::Sprite* image = engine::Sprite::create(picture);
+    engine::NineSliceSprite* background =
+        image ? engine::NineSliceSprite::createWithSpriteFrame(image->displayFrame()) : nullptr;
+    return background ? create(size, background) : nullptr;
 }
 
 bool CUIEditBox::initWithSizeAndBackgroundSprite(const engine::Size& size, engine::NineSliceSprite* normalSprite)

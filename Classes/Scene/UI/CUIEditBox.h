@@ -28,6 +28,8 @@ public:
     static CUIEditBox* create(const engine::Size& size, engine::NineSliceSprite* normalSprite,
                               engine::NineSliceSprite* pressedSprite = nullptr,
                               engine::NineSliceSprite* disabledSprite = nullptr);
+    // The box over a nine-slice of the whole package picture; null when the picture is missing.
+    static CUIEditBox* createWithPicture(const engine::Size& size, const char* picture);
     bool initWithSizeAndBackgroundSprite(const engine::Size& size, engine::NineSliceSprite* normalSprite);
     ~CUIEditBox() override;
 
