@@ -26,6 +26,7 @@
 #include "Data/HeaderData.h"
 #include "Data/MallData.h"
 #include "Data/MatchData.h"
+#include "Data/MessageData.h"
 #include "Data/PlatformData.h"
 #include "Data/RushLevelGiftDataManager.h"
 #include "Data/SessionData.h"
@@ -203,6 +204,11 @@ void decodeAsEveryContent(const std::string& content)
     hub->decodeChatSaveProtoData(content);
     hub->decodeChatProtoData(content, chatResult);
     hub->getChatData()->releaseChatData();
+    MessageData* mail = hub->getMessageData();
+    mail->decodeMessageListProtoData(content);
+    mail->decodeMessageListPrivateProtoData(content);
+    mail->decodeMessageDeleteProtoData(content);
+    mail->decodeMessageBattleProtoData(content);
     GiftDataManager* gifts = hub->getGiftDataManager();
     gifts->decodeGiftListProtoData(content);
     gifts->decodeGiftDescProtoData(content);
@@ -262,6 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameDataManager* hub = GameDataManager::shareManager();
     hub->getHeaderData()->tipsList->removeAllObjects();
     hub->getMallData()->cleanMallData();
+    hub->getMessageData()->cleanMessageData();
     hub->getActivityGiftData()->cleanActivityGiftData();
     hub->getClimbTowerDataManager()->clearNodeListData();
     engine::AutoreleasePool::current().drain();

@@ -76,6 +76,9 @@
 #include "Scene/Demo/ServerListScene.h"
 #endif
 #include "Scene/EmBattle/EmBattleScene.h"
+#include "Scene/Announcement/AnnounceDetailLayer.h"
+#include "Scene/Announcement/AnnounceLayer.h"
+#include "Scene/Announcement/AnnounceListItem.h"
 #include "Scene/Arena/ArenaLayer.h"
 #include "Scene/Arena/ArenaMainScene.h"
 #include "Scene/Arena/ArenaResult.h"
@@ -219,6 +222,13 @@
 #include "Scene/MatchMagical/MatchMagicalScene.h"
 #include "Scene/MatchMagical/MatchResult.h"
 #include "Scene/Material/MaterialSubLayer.h"
+#include "Scene/Message/MessageBattleDetailLayer.h"
+#include "Scene/Message/MessageBattleResult.h"
+#include "Scene/Message/MessageListItem.h"
+#include "Scene/Message/MessagePrivateDetailLayer.h"
+#include "Scene/Message/MessageRequestDetailLayer.h"
+#include "Scene/Message/MessageScene.h"
+#include "Scene/Message/MessageSystemDetailLayer.h"
 #include "Scene/MysteryMall/MysteryGoodsDetails.h"
 #include "Scene/MysteryMall/MysteryGoodsItem.h"
 #include "Scene/MysteryMall/MysteryMallLayer.h"
@@ -453,6 +463,16 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<FlowerGive, FlowerGiveLoader>(),
         registered<FlowerGiveConfirm, FlowerGiveConfirmLoader>(),
         registered<TopFlower, TopFlowerLoader>(),
+        registered<MessageScene, MessageLayerLoader>(),
+        registered<MessageListItem, MessageListItemNodeLoader>(),
+        registered<MessageSystemDetailLayer, MessageSystemDetailLayerLoader>(),
+        registered<MessageRequestDetailLayer, MessageRequestDetailLayerLoader>(),
+        registered<MessagePrivateDetailLayer, MessagePrivateDetailLayerLoader>(),
+        registered<MessageBattleDetailLayer, MessageBattleDetailLayerLoader>(),
+        registered<MessageBattleResult, MessageBattleResultLayerLoader>(),
+        registered<AnnounceLayer, AnnounceLayerLoader>(),
+        registered<AnnounceListItem, AnnounceListItemNodeLoader>(),
+        registered<AnnounceDetailLayer, AnnounceDetailLayerLoader>(),
         registered<HeroPracticeSelectPartner, HeroPracticeSelectPartnerLoader>(),
         registered<HeroPracticeSelectItem, HeroPracticeSelectItemLoader>(),
         registered<HeroPracticeSelectMode, HeroPracticeSelectModeLoader>(),
@@ -1182,6 +1202,35 @@ void ScenesManager::showChatSelectLayer(ChatReturn::RETURN_TO returnTo)
 void ScenesManager::showChatBuyHornLayer()
 {
     if (BuyHornLayer* dialog = BuyHornLayerLoader::load()) addSubLayer(dialog);
+}
+
+void ScenesManager::showMessageScene()
+{
+    removeAllSubLayer();
+    cleanUICache();
+    if (MessageScene* centre = MessageLayerLoader::load()) replaceMainSceneLayer(centre);
+}
+
+void ScenesManager::showMsgPrivateDetail()
+{
+    if (MessagePrivateDetailLayer* conversation = MessagePrivateDetailLayerLoader::load()) addSubLayer(conversation);
+}
+
+void ScenesManager::showMessageBattleResultScene()
+{
+    MessageBattleResult* result = MessageBattleResultLayerLoader::load();
+    if (!result) return;
+    result->setPosition(engine::Point(0.0f, 0.0f));
+    addSubLayer(result);
+}
+
+void ScenesManager::showAnnouncementScene()
+{
+    AnnounceLayer* board = AnnounceLayerLoader::load();
+    if (!board) return;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(board);
+    Director::instance().pushScene(scene);
 }
 
 void ScenesManager::showCliqueHomeScene()

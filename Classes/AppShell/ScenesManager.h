@@ -270,6 +270,17 @@ public:
     void showChatSelectLayer(ChatReturn::RETURN_TO returnTo);
     void showChatBuyHornLayer();
 
+    // Mail and announcements, each nothing when its file does not load. The message centre as
+    // the content, with the pop-ups closed and the caches purged, over the page its opener decoded
+    // into MessageData; the private conversation as a pop-up, over the conversation its opener
+    // decoded; the fight result of a battle message's replay at (0, 0) as a pop-up over the
+    // running scene (the replay's finish). The announcement board on a new scene pushed over the
+    // running one, over the list its opener decoded.
+    void showMessageScene();
+    void showMsgPrivateDetail();
+    void showMessageBattleResultScene();
+    void showAnnouncementScene();
+
     // Battles. The list form starts a fight afresh: it drops the held battle and the battle field,
     // builds one battle per report in order (skipping those that do not decode; the first is
     // played first, the others are queued) and plays them; false, with nothing shown, when none

@@ -30,6 +30,7 @@
 #include "Data/MainData.h"
 #include "Data/MallData.h"
 #include "Data/MatchData.h"
+#include "Data/MessageData.h"
 #include "Data/MaterialData.h"
 #include "Data/MysteryMallData.h"
 #include "Data/PlatformData.h"
@@ -264,6 +265,11 @@ FlowerStore* GameDataManager::getFlowerStore()
     return flowerStore;
 }
 
+MessageData* GameDataManager::getMessageData()
+{
+    return messageData;
+}
+
 FriendData* GameDataManager::getFriendData()
 {
     return friendData;
@@ -329,6 +335,7 @@ GameDataManager::GameDataManager()
     flowerGiveInfo = new FlowerGiveInfo();
     friendData = createKept<FriendData>();
     equipmentData = createKept<EquipmentData>();
+    messageData = createKept<MessageData>();
     mallData = createKept<MallData>();
     preLoginData = createKept<PreLoginData>();
     matchData = createKept<MatchData>();
@@ -379,6 +386,7 @@ GameDataManager::~GameDataManager()
     matchData->release();
     preLoginData->release();
     mallData->release();
+    messageData->release();
     equipmentData->release();
     friendData->release();
     delete flowerGiveInfo;

@@ -44,6 +44,7 @@ class HeroPracticeDataManager;
 class HeroSoulDataManager;
 class LoginInfo;
 class MainData;
+class MessageData;
 class MallData;
 class MatchData;
 class MysteryMallData;
@@ -132,6 +133,7 @@ public:
     FriendData* getFriendData();
     // Re-created should its slot ever be empty.
     RushLevelGiftDataManager* getRushLevelGiftDataManager();
+    MessageData* getMessageData();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -315,6 +317,7 @@ private:
     ArenaData* arenaData = nullptr;
     FlowerStore* flowerStore = nullptr;
     FriendData* friendData = nullptr;
+    MessageData* messageData = nullptr;
     StuntData* stuntData = nullptr;
     MainData* mainData = nullptr;
     RankData* rankData = nullptr;

@@ -60,6 +60,8 @@ constexpr int MatchService = RequestEnum_Command_MatchService;
 constexpr int ArenaService = RequestEnum_Command_ArenaService;
 constexpr int CustomerService = RequestEnum_Command_CustomerService;
 constexpr int ClimbTowerService = RequestEnum_Command_ClimbTowerService;
+constexpr int Message = RequestEnum_Command_Message;
+constexpr int GetAnnouncement = RequestEnum_Command_GetAnnouncement;
 constexpr int ActivityService = RequestEnum_Command_ActivityService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
@@ -983,6 +985,46 @@ const std::vector<Leg> kVeteranLegs = {
          {"ignored", 3350, {FriendSerivice}, nullptr, Tap{3400, 240, 495}},
          {"chat_again", 3700, {}, nullptr, Tap{3750, 430, 30}},
          hubAgain(4100),
+     }},
+    // The more menu's message button opens the message centre on all his mail: the system
+    // notice opens (marked read) and closes back to the reloaded list, 青萝's friend request is
+    // agreed to, 凌霄's private message opens their conversation, where a message is written and
+    // sent, the duel report opens (marked read) and its replay plays the lost battle, whose result
+    // confirms back to the centre; its close asks for the role and opens the more menu again.
+    {"mail",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 330, 160}},
+         {"centre", 600, {Message}, "Layer/YouXiXinXi.ccbi as MessageScene", Tap{650, 240, 185}},
+         {"notice", 900, {Message}, "Part/XinXiPart01.ccbi as MessageSystemDetailLayer", Tap{950, 425, 135}},
+         {"centre_again", 1250, {Message}, nullptr, Tap{1300, 240, 285}},
+         {"request", 1550, {Message}, "Part/XinXiPart02.ccbi as MessageRequestDetailLayer", Tap{1600, 110, 525}},
+         {"agreed", 1900, {FriendSerivice, Message}, nullptr, Tap{1950, 240, 385}},
+         {"conversation", 2250, {Message}, "Part/XinXiPart03.ccbi as MessagePrivateDetailLayer", Tap{2300, 160, 549},
+          "八点见"},
+         {"typed", 2500, {}, nullptr, Tap{2550, 365, 550}},
+         {"sent", 2800, {Message}, nullptr, Tap{2850, 435, 85}},
+         {"centre_third", 3150, {Message}, nullptr, Tap{3200, 240, 485}},
+         {"report", 3450, {Message}, "Part/XinXiPart04.ccbi as MessageBattleDetailLayer", Tap{3500, 110, 525}},
+         {"battle", 3800, {Message}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+         {"result", 4500, {}, "Layer/ZhanDouJieSu_ZB.ccbi as MessageBattleResult", Tap{4550, 240, 510}},
+         {"centre_last", 4850, {Message}, "Layer/YouXiXinXi.ccbi as MessageScene", Tap{4900, 430, 30}},
+         {"more_again", 5200, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{5250, 440, 60}},
+         {"hub", 5550, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+     }},
+    // The more menu's announcement button pushes the board over the hub's scene with the three
+    // announcements (their pictures are not served, so the rows keep their frames); the first one
+    // opens, its sure tells the server it was read, and the board's close shows the more menu in
+    // the main scene again, whose close shows the hub.
+    {"announcements",
+     Tap{50, 330, 590},
+     {
+         {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 238}},
+         {"board", 650, {GetAnnouncement}, "Scene/AnnounceScene.ccbi as AnnounceScene", Tap{700, 240, 142}},
+         {"announcement", 950, {}, "Layer/AnnounceDetailLayer.ccbi as AnnouncementDetailLayer", Tap{1000, 245, 570}},
+         {"board_again", 1250, {GetAnnouncement}, nullptr, Tap{1300, 240, 650}},
+         {"more_again", 1600, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{1650, 440, 60}},
+         {"hub", 1950, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
 };
 

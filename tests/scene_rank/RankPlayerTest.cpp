@@ -1,10 +1,12 @@
 #include "scene_rank/RankFixture.h"
 
 #include "Data/HeroPartnerDataManager.h"
+#include "Data/MessageData.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Friend/FlowerGive.h"
 #include "Scene/HeroInfo/HeroInfoScene.h"
 #include "Scene/HeroInfo/HeroInfoSceneManager.h"
+#include "Scene/Message/MessagePrivateDetailLayer.h"
 #include "Scene/Rank/RankFriendDetail.h"
 #include "Scene/Rank/RankItemTips.h"
 
@@ -12,6 +14,9 @@
 #include "engine/ui/Sprite.h"
 
 #include "HeroService.pb.h"
+#include "messageService.pb.h"
+
+#include "support/MessageReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +204,32 @@ TEST_F(RankPlayerTest, FlowersOpenForTheFriendAndComeBackToHisDetail)
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(RankReturn::TO_RANK, again->getReturnTo());
     EXPECT_EQ("n3", labelText(again, "m_Nick"));
+}
+
+TEST_F(RankPlayerTest, BothWriteButtonsOpenTheConversationWithThePlayerOverTheScreen)
+{
+    const struct {
+        int place;
+        FriendEnum_FriendRequestType lookUp;
+    } cases[] = {{5, FriendEnum_FriendRequestType_RANK_DETAIL_DATA}, {3, FriendEnum_FriendRequestType_GET_FRIEND_INDEX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        RankPlayerScreen* screen = c.place == 3 ? static_cast<RankPlayerScreen*>(openPlayer<RankFriendDetail>(c.place, c.lookUp))
+                                                : static_cast<RankPlayerScreen*>(openPlayer<RankItemTips>(c.place, c.lookUp));
+        ASSERT_NE(nullptr, screen);
+        eIsFromFriend = true;
+        replyWith(RequestEnum_Command_Message, messagetest::conversation({"c1"}, "u" + std::to_string(c.place), "n"));
+        tap(member<engine::ControlButton>(screen, "m_SendMsg"));
+        ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<MessagePrivateDetailLayer>() != nullptr; }));
+        const MessageRequest asked = lastRequest<MessageRequest>(RequestEnum_Command_Message);
+        EXPECT_EQ(MessageEnum_RequestType_Get, asked.requesttype());
+        EXPECT_EQ(MessageEnum_MessageType_Private, asked.messagetype());
+        EXPECT_EQ("u" + std::to_string(c.place), asked.id());
+        EXPECT_FALSE(eIsFromFriend);
+        EXPECT_EQ("u" + std::to_string(c.place), eMessageUserID);
+        EXPECT_EQ("u" + std::to_string(c.place), MessagePrivateDetailLayer::partnerUserId());
+        ScenesManager::shareManage()->removeAllSubLayer();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Data/FriendData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartnerDataManager.h"
+#include "Data/MessageData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
@@ -151,6 +152,12 @@ void FriendCardItem::onExecuteHttpReceiveData(ResponseHeader header, std::string
         }
         break;
     }
+    case Await::kConversation:
+        if (!connection().checkCommandForHeader(RequestEnum_Command_Message, header)) return;
+        if (GameDataManager::shareManager()->getMessageData()->decodeMessageListPrivateProtoData(content)) {
+            ScenesManager::shareManage()->showMsgPrivateDetail();
+        }
+        break;
     case Await::kNothing: break;
     }
 }

@@ -27,7 +27,7 @@ class Sprite;
 class FriendCardItem : public engine::Layer, public engine::LayoutBound, public HttpDelegate {
 public:
     // What a card's reply is read as.
-    enum class Await { kNothing, kFlowerTarget, kReturnList, kAction, kHeroes };
+    enum class Await { kNothing, kFlowerTarget, kReturnList, kAction, kHeroes, kConversation };
 
     // Fills the card from the record at the index; nothing for an index without one.
     virtual void updateTitleAtIndex(int index);
@@ -45,7 +45,8 @@ public:
     // The player's heroes in the hero viewer, once his partner list is decoded.
     void onUserInfoPressed(engine::Ref* sender, unsigned int controlEvent);
 
-    // Replies by the pending action; a good hub or hero reply replaces the card screen.
+    // Replies by the pending action; a good hub or hero reply replaces the card screen, a good
+    // conversation opens over it.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

@@ -9,6 +9,8 @@
 #include "Net/HttpConnectManager.h"
 #include "Scene/CommonItem/YesNoBox.h"
 
+#include "messageService.pb.h"
+
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -43,6 +45,20 @@ void FriendDetailItem::onFlowerGivePressed(engine::Ref*, unsigned int)
     playTouch();
     friendIndex = cardIndex;
     sendForRecord(kFlowerTarget, &HttpConnectManager::sendFlowerSelectRoleRequest);
+}
+
+void FriendDetailItem::onSendMsgPressed(engine::Ref*, unsigned int)
+{
+    playTouch();
+    const FriendInfo* info = record();
+    if (!info) return;
+    eIsFromFriend = true;
+    friendIndex = cardIndex;
+    pendingAction = kConversation;
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    HttpConnectManager::shareConnectManager()->sendMessageListWithOneRequest(MessageEnum_RequestType_Get,
+                                                                             MessageEnum_MessageType_Private,
+                                                                             info->userId, this);
 }
 
 void FriendDetailItem::onBlackListPressed(engine::Ref*, unsigned int)
@@ -81,6 +97,7 @@ FriendCardItem::Await FriendDetailItem::awaitFor(int action) const
 {
     switch (action) {
     case kFlowerTarget: return Await::kFlowerTarget;
+    case kConversation: return Await::kConversation;
     case kReturnList: return Await::kReturnList;
     case kAddToBlackList:
     case kDeleteFriend: return Await::kAction;
@@ -105,6 +122,7 @@ const engine::LayoutBindingTable& FriendDetailItem::layoutBindings() const
             .member("m_FlowerGive", &T::m_FlowerGive)
             .member("m_BlackList", &T::m_BlackList)
             .control("onFlowerGivePressed", &T::onFlowerGivePressed)
+            .control("onSendMsgPressed", &T::onSendMsgPressed)
             .control("onBlackListPressed", &T::onBlackListPressed)
             .control("onDeleteFriendPressed", &T::onDeleteFriendPressed)
             .menu("onReturnPressed", &T::onReturnPressed);

@@ -14,7 +14,14 @@ public:
     static constexpr const char* kLayoutPath = "Layer/Haoyou_03";
     static constexpr const char* kLayoutClass = "FriendDetailItem";
     // What the card's reply answers.
-    enum PendingAction : int { kFlowerTarget = 0, kReturnList = 1, kAddToBlackList = 2, kHeroes = 4, kDeleteFriend = 5 };
+    enum PendingAction : int {
+        kFlowerTarget = 0,
+        kReturnList = 1,
+        kAddToBlackList = 2,
+        kConversation = 3,
+        kHeroes = 4,
+        kDeleteFriend = 5,
+    };
 
     static FriendDetailItem* create();
 
@@ -22,6 +29,8 @@ public:
 
     // Handlers, each with the touch sound (return with the return sound).
     void onFlowerGivePressed(engine::Ref* sender, unsigned int controlEvent);
+    // The private conversation with him, once it is fetched.
+    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
     void onBlackListPressed(engine::Ref* sender, unsigned int controlEvent);
     void onDeleteFriendPressed(engine::Ref* sender, unsigned int controlEvent);
     void onReturnPressed(engine::Ref* sender);

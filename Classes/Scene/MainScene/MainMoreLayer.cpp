@@ -8,7 +8,9 @@
 #include "Data/EmBattleDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/GiftDataManager.h"
+#include "Data/AnnounceInfo.h"
 #include "Data/MainData.h"
+#include "Data/MessageData.h"
 #include "Data/PlatformData.h"
 #include "Data/RankData.h"
 #include "Data/RealmDataManager.h"
@@ -30,9 +32,11 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "AnnouncementService.pb.h"
 #include "ClimbTowerService.pb.h"
 #include "RankService.pb.h"
 #include "SynthesisService.pb.h"
+#include "messageService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -206,6 +210,23 @@ void MainMoreLayer::onRankPressed(engine::Ref*, unsigned int)
     HttpConnectManager::shareConnectManager()->sendRankRequest(RankEnum_RankRequestType_LEVEL, 1, this);
 }
 
+void MainMoreLayer::onMsgPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_Command = RequestEnum_Command_Message;
+    HttpConnectManager::shareConnectManager()->sendMessageListRequest(MessageEnum_RequestType_Get,
+                                                                      MessageEnum_MessageType_All, 1, this);
+}
+
+void MainMoreLayer::onAnnPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_Command = RequestEnum_Command_GetAnnouncement;
+    HttpConnectManager::shareConnectManager()->sendAnnouncementRequest("", this, false);
+}
+
 void MainMoreLayer::onClosePressed(engine::Ref*)
 {
     MusicUtil::shareManager()->playReturnEffect();
@@ -268,6 +289,27 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
     case RequestEnum_Command_RankService:
         RankOpening::openOnReply(header, content); // replaces this menu
         break;
+    case RequestEnum_Command_Message: {
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Message, header)) return;
+        MessageData* mail = GameDataManager::shareManager()->getMessageData();
+        if (!mail->decodeMessageListProtoData(content)) return;
+        mail->restoreListOffset = false;
+        mail->listOffset = 0;
+        mail->currentTab = MessageEnum_MessageType_All;
+        ScenesManager::shareManage()->showMessageScene(); // replaces this menu
+        break;
+    }
+    case RequestEnum_Command_GetAnnouncement: {
+        if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_GetAnnouncement,
+                                                                              header)) {
+            return;
+        }
+        GameDataManager* hub = GameDataManager::shareManager();
+        if (!hub->decodeAnnoucementProtoData(content, false)) return;
+        if (hub->getAnnounceInfo()->announcementResult == AnnouncementEnum_AnnouncementResultType_FAIL) return;
+        ScenesManager::shareManage()->showAnnouncementScene(); // covers this menu
+        break;
+    }
     default: break;
     }
 }
@@ -381,7 +423,9 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .control("onGiftPressed", &MainMoreLayer::onGiftPressed)
                                   .control("onFriendsPressed", &MainMoreLayer::onFriendsPressed)
                                   .control("onTowerButtonPressed", &MainMoreLayer::onTowerButtonPressed)
-                                  .control("onRankPressed", &MainMoreLayer::onRankPressed);
+                                  .control("onRankPressed", &MainMoreLayer::onRankPressed)
+                                  .control("onMsgPressed", &MainMoreLayer::onMsgPressed)
+                                  .control("onAnnoucementPressed", &MainMoreLayer::onAnnPressed);
     return table;
 }
 

@@ -63,6 +63,10 @@ public:
     void onTowerButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     // The rankings start afresh on the level list's page 1, whatever a player's screen kept.
     void onRankPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The message button asks for page 1 of all mail and opens the message centre on the reply;
+    // the announcement button asks for the announcement list and opens the board on the reply.
+    void onMsgPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onAnnPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
     // Replies of the command last sent; a good formation, realm, synthesis, gift, friend-list or tower

@@ -26,19 +26,15 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrame.h"
-#include "engine/ui/SpriteFrameCache.h"
 
 #include "MatchService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
-#include <cstdio>
-#include <initializer_list>
 #include <string>
 
 namespace {
 
-constexpr int kHighestVipLevel = 10;
 constexpr int kGuideTipStep = 22;
 // The tip bubble's hole over confirm.
 constexpr float kTipHoleWidth = 105.0f;
@@ -48,16 +44,6 @@ const engine::Point kTipHoleCorner(187.5f, 54.5f);
 const UserInfo& player()
 {
     return *GameDataManager::shareManager()->getPlayerInfo();
-}
-
-void takeFrameOf(engine::Sprite* target, engine::Sprite* made)
-{
-    if (target && made) target->setDisplayFrame(made->displayFrame());
-}
-
-void setText(engine::Label* label, const std::string& text)
-{
-    if (label) label->setString(text.c_str());
 }
 
 void showNode(engine::Node* node, bool visible)
@@ -97,26 +83,12 @@ void MatchResult::updateResult()
     showNode(m_MatchCouponIcon, gainShown);
     countUp(m_MatchExp, fight.matchGainExp);
 
-    setText(m_ActivePlayerName, player().name);
-    setText(m_PosivePlayerName, fight.rivalNick);
-    setText(m_ActivePlayerLevel, "LV." + std::to_string(player().level));
-    setText(m_PosivePlayerLevel, "LV." + std::to_string(fight.rivalLevel));
     const bool lost = !fight.battles.empty()
                       && fight.battles.back().result().resulttype() == BattleEnum_BattleResultType_LOSS;
-    if (lost) {
-        if (m_ResultImage && m_DefeatTitle) m_ResultImage->setDisplayFrame(m_DefeatTitle);
-        if (m_ResultBGImage && m_DefeatBackground) m_ResultBGImage->setDisplayFrame(m_DefeatBackground);
-        // One frame later, once the navigator lists this pop-up: the box is then built above it.
-        scheduleOnce(engine::scheduleSelector(&MatchResult::showStrengthenTips), 0.0f);
-    }
-    takeFrameOf(m_ActivePlayerImage, ToolsUtil::createSpriteFromPng(player().headSpriteId));
-    takeFrameOf(m_PosivePlayerImage, ToolsUtil::createSpriteFromPng(fight.rivalHeadSpriteId));
-    engine::Node* starRows[][2] = {{m_Star0, m_StarBG0}, {m_Star1, m_StarBG1}, {m_Star2, m_StarBG2}};
-    for (int star = 0; star < 3 && star < fight.starLevel; ++star) {
-        for (engine::Node* part : starRows[star]) showNode(part, true);
-    }
-    takeFrameOf(m_ActivePlayerVIPImage, ToolsUtil::createSpriteFromPng(player().vipSpriteId));
-    takeFrameOf(m_PosivePlayerVIPImage, getVIPSpriteFromLevel(fight.rivalVipLevel));
+    m_Fighters->show({fight.rivalNick, fight.rivalLevel, fight.rivalHeadSpriteId, fight.rivalVipLevel}, fight.starLevel,
+                     lost);
+    // One frame later, once the navigator lists this pop-up: the box is then built above it.
+    if (lost) scheduleOnce(engine::scheduleSelector(&MatchResult::showStrengthenTips), 0.0f);
     updateGoodsBar();
 }
 
@@ -145,10 +117,7 @@ void MatchResult::updateGoodsBar()
 
 engine::Sprite* MatchResult::getVIPSpriteFromLevel(int level)
 {
-    if (level < 0 || level > kHighestVipLevel) return ToolsUtil::createSpriteFromPath("");
-    char path[48];
-    std::snprintf(path, sizeof path, "Texture/Common/ZT_VIP_%02d.png", level);
-    return ToolsUtil::createSpriteFromPath(path);
+    return FightResultFighters::vipSpriteOfLevel(level);
 }
 
 void MatchResult::onContinueButtonPressed(engine::Ref*, unsigned int)
@@ -238,12 +207,7 @@ void MatchResult::showStrengthenTips(float)
 void MatchResult::onEnter()
 {
     GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
-    m_DefeatTitle = frames.spriteFrameByName(kDefeatTitleFrame);
-    m_DefeatBackground = frames.spriteFrameByName(kDefeatBackgroundFrame);
-    for (engine::Node* star : std::initializer_list<engine::Node*>{m_Star0, m_Star1, m_Star2, m_StarBG0, m_StarBG1, m_StarBG2}) {
-        showNode(star, false);
-    }
+    m_Fighters->prepare();
     SubLayer::onEnter();
     updateResult();
     checkPlayerGuideInTheFuture();
@@ -270,49 +234,37 @@ void MatchResult::onSubItemsPriorityUpdate(float)
 const engine::LayoutBindingTable& MatchResult::layoutBindings() const
 {
     using T = MatchResult;
-    static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_ResultImage", &T::m_ResultImage)
-                                  .member("m_ResultBGImage", &T::m_ResultBGImage)
-                                  .member("m_ActivePlayerImage", &T::m_ActivePlayerImage)
-                                  .member("m_PosivePlayerImage", &T::m_PosivePlayerImage)
-                                  .member("m_ActivePlayerName", &T::m_ActivePlayerName)
-                                  .member("m_PosivePlayerName", &T::m_PosivePlayerName)
-                                  .member("m_ActivePlayerLevel", &T::m_ActivePlayerLevel)
-                                  .member("m_PosivePlayerLevel", &T::m_PosivePlayerLevel)
-                                  .member("m_ActivePlayerVIPImage", &T::m_ActivePlayerVIPImage)
-                                  .member("m_PosivePlayerVIPImage", &T::m_PosivePlayerVIPImage)
-                                  .member("m_MatchPower", &T::m_MatchPower)
-                                  .member("m_MatchCoupon", &T::m_MatchCoupon)
-                                  .member("m_MatchExp", &T::m_MatchExp)
-                                  .member("m_ContinueButton", &T::m_ContinueButton)
-                                  .member("m_ReplayButton", &T::m_ReplayButton)
-                                  .member("m_ConfirmButton", &T::m_ConfirmButton)
-                                  .member("m_GoodsImageBG0", &T::m_GoodsImageBG0)
-                                  .member("m_GoodsImageBG1", &T::m_GoodsImageBG1)
-                                  .member("m_GoodsImageBG2", &T::m_GoodsImageBG2)
-                                  .member("m_GoodsImageBG3", &T::m_GoodsImageBG3)
-                                  .member("m_GoodsImageBG4", &T::m_GoodsImageBG4)
-                                  .member("m_GoodsImage0", &T::m_GoodsImage0)
-                                  .member("m_GoodsImage1", &T::m_GoodsImage1)
-                                  .member("m_GoodsImage2", &T::m_GoodsImage2)
-                                  .member("m_GoodsImage3", &T::m_GoodsImage3)
-                                  .member("m_GoodsImage4", &T::m_GoodsImage4)
-                                  .member("m_GoodsCount0", &T::m_GoodsCount0)
-                                  .member("m_GoodsCount1", &T::m_GoodsCount1)
-                                  .member("m_GoodsCount2", &T::m_GoodsCount2)
-                                  .member("m_GoodsCount3", &T::m_GoodsCount3)
-                                  .member("m_GoodsCount4", &T::m_GoodsCount4)
-                                  .member("m_Star0", &T::m_Star0)
-                                  .member("m_Star1", &T::m_Star1)
-                                  .member("m_Star2", &T::m_Star2)
-                                  .member("m_StarBG0", &T::m_StarBG0)
-                                  .member("m_StarBG1", &T::m_StarBG1)
-                                  .member("m_StarBG2", &T::m_StarBG2)
-                                  .member("m_MatchCouponBG", &T::m_MatchCouponBG)
-                                  .member("m_MatchCouponIcon", &T::m_MatchCouponIcon)
-                                  .control("onContinueButtonPressed", &T::onContinueButtonPressed)
-                                  .control("onReplayButtonPressed", &T::onReplayButtonPressed)
-                                  .control("onConfirmButtonPressed", &T::onConfirmButtonPressed);
+    static const auto table = [] {
+        engine::LayoutBindings<T> own;
+        FightResultFighters::bind(own, &T::m_Fighters)
+            .member("m_MatchPower", &T::m_MatchPower)
+            .member("m_MatchCoupon", &T::m_MatchCoupon)
+            .member("m_MatchExp", &T::m_MatchExp)
+            .member("m_ContinueButton", &T::m_ContinueButton)
+            .member("m_ReplayButton", &T::m_ReplayButton)
+            .member("m_ConfirmButton", &T::m_ConfirmButton)
+            .member("m_GoodsImageBG0", &T::m_GoodsImageBG0)
+            .member("m_GoodsImageBG1", &T::m_GoodsImageBG1)
+            .member("m_GoodsImageBG2", &T::m_GoodsImageBG2)
+            .member("m_GoodsImageBG3", &T::m_GoodsImageBG3)
+            .member("m_GoodsImageBG4", &T::m_GoodsImageBG4)
+            .member("m_GoodsImage0", &T::m_GoodsImage0)
+            .member("m_GoodsImage1", &T::m_GoodsImage1)
+            .member("m_GoodsImage2", &T::m_GoodsImage2)
+            .member("m_GoodsImage3", &T::m_GoodsImage3)
+            .member("m_GoodsImage4", &T::m_GoodsImage4)
+            .member("m_GoodsCount0", &T::m_GoodsCount0)
+            .member("m_GoodsCount1", &T::m_GoodsCount1)
+            .member("m_GoodsCount2", &T::m_GoodsCount2)
+            .member("m_GoodsCount3", &T::m_GoodsCount3)
+            .member("m_GoodsCount4", &T::m_GoodsCount4)
+            .member("m_MatchCouponBG", &T::m_MatchCouponBG)
+            .member("m_MatchCouponIcon", &T::m_MatchCouponIcon)
+            .control("onContinueButtonPressed", &T::onContinueButtonPressed)
+            .control("onReplayButtonPressed", &T::onReplayButtonPressed)
+            .control("onConfirmButtonPressed", &T::onConfirmButtonPressed);
+        return own;
+    }();
     return table;
 }
 

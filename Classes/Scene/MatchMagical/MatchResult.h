@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Net/HttpDelegate.h"
+#include "Scene/Common/FightResultFighters.h"
 #include "Scene/CommonItem/SubLayer.h"
 #include "Scene/PlayerGuide/PlayerGuideDelegate.h"
 
@@ -10,6 +11,8 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+
+#include <memory>
 
 class MatchData;
 
@@ -34,8 +37,8 @@ class MatchResult : public SubLayer,
 public:
     static constexpr const char* kLayoutPath = "Layer/ZhanDouJieSu_DF";
     static constexpr const char* kLayoutClass = "MatchResult";
-    static constexpr const char* kDefeatTitleFrame = "ZT_ZhanBai.png";
-    static constexpr const char* kDefeatBackgroundFrame = "TP_back_ZhanBai.png";
+    static constexpr const char* kDefeatTitleFrame = FightResultFighters::kDefeatTitleFrame;
+    static constexpr const char* kDefeatBackgroundFrame = FightResultFighters::kDefeatBackgroundFrame;
     // What the request out asks for; a list is asked by its request type.
     static constexpr int kFightAgain = 2;
 
@@ -85,23 +88,13 @@ private:
     bool checkPlayerGuideStep(int step);
 
     MatchData* m_MatchData = nullptr;
+    // Both fighters, the outcome and the stars.
+    std::unique_ptr<FightResultFighters> m_Fighters = std::make_unique<FightResultFighters>();
     int m_PendingRequest = 0;
-    engine::Retained<engine::SpriteFrame> m_DefeatTitle;
-    engine::Retained<engine::SpriteFrame> m_DefeatBackground;
     engine::Retained<engine::Array> m_GoodsBackgrounds;
     engine::Retained<engine::Array> m_GoodsPictures;
     engine::Retained<engine::Array> m_GoodsCounts;
 
-    engine::Retained<engine::Sprite> m_ResultImage;
-    engine::Retained<engine::Sprite> m_ResultBGImage;
-    engine::Retained<engine::Sprite> m_ActivePlayerImage;
-    engine::Retained<engine::Sprite> m_PosivePlayerImage;
-    engine::Retained<engine::Label> m_ActivePlayerName;
-    engine::Retained<engine::Label> m_PosivePlayerName;
-    engine::Retained<engine::Label> m_ActivePlayerLevel;
-    engine::Retained<engine::Label> m_PosivePlayerLevel;
-    engine::Retained<engine::Sprite> m_ActivePlayerVIPImage;
-    engine::Retained<engine::Sprite> m_PosivePlayerVIPImage;
     engine::Retained<engine::Label> m_MatchPower;
     engine::Retained<engine::Label> m_MatchCoupon;
     engine::Retained<engine::Label> m_MatchExp;
@@ -111,8 +104,6 @@ private:
     engine::Retained<engine::Sprite> m_GoodsImageBG0, m_GoodsImageBG1, m_GoodsImageBG2, m_GoodsImageBG3, m_GoodsImageBG4;
     engine::Retained<engine::Sprite> m_GoodsImage0, m_GoodsImage1, m_GoodsImage2, m_GoodsImage3, m_GoodsImage4;
     engine::Retained<engine::Label> m_GoodsCount0, m_GoodsCount1, m_GoodsCount2, m_GoodsCount3, m_GoodsCount4;
-    engine::Retained<engine::Sprite> m_Star0, m_Star1, m_Star2;
-    engine::Retained<engine::Sprite> m_StarBG0, m_StarBG1, m_StarBG2;
     engine::Retained<engine::NineSliceSprite> m_MatchCouponBG;
     engine::Retained<engine::Sprite> m_MatchCouponIcon;
 };

@@ -101,11 +101,23 @@ void RankFriendDetail::kipStep(float)
     connection().sendFriendListRequest(this, 1);
 }
 
+void RankFriendDetail::onSendMsgPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (!m_Player) return;
+    pending = kConversation;
+    requestConversation();
+}
+
 void RankFriendDetail::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
     if (pending == kHeroList) {
         showHeroes(header, content);
+        return;
+    }
+    if (pending == kConversation) {
+        showConversation(header, content);
         return;
     }
     if (!connection().checkCommandForHeader(RequestEnum_Command_FriendSerivice, header)) return;
@@ -157,6 +169,7 @@ const engine::LayoutBindingTable& RankFriendDetail::layoutBindings() const
             .member("m_BlackList", &T::m_BlackList)
             .member("m_DeleteFriend", &T::m_DeleteFriend)
             .control("onUserInfoPressed", &T::onUserInfoPressed)
+            .control("onSendMsgPressed", &T::onSendMsgPressed)
             .control("onFlowerGivePressed", &T::onFlowerGivePressed)
             .control("onBlackListPressed", &T::onBlackListPressed)
             .control("onDeleteFriendPressed", &T::onDeleteFriendPressed);

@@ -18,6 +18,7 @@ public:
         kFriendList = 1,
         kFlowerTarget = 2,
         kBlackList = 4,
+        kConversation = 5,
         kHeroList = 6,
         kDeleteFriend = 7,
     };
@@ -25,6 +26,8 @@ public:
     static RankFriendDetail* create();
 
     void onUserInfoPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The private conversation with him over this screen.
+    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
     void onFlowerGivePressed(engine::Ref* sender, unsigned int controlEvent);
     void onBlackListPressed(engine::Ref* sender, unsigned int controlEvent);
     void onDeleteFriendPressed(engine::Ref* sender, unsigned int controlEvent);
@@ -37,7 +40,8 @@ public:
     int getPending() const { return pending; }
 
     // Blacklist and delete toast their reason; the flower target opens the giving screen, the
-    // hero list the hero viewer. A failure toasts the error text.
+    // hero list the hero viewer, a conversation opens over the screen. A failure toasts the error
+    // text.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

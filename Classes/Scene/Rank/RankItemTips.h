@@ -13,7 +13,7 @@ public:
     static constexpr const char* kLayoutPath = "Layer/RankUserHandler";
     static constexpr const char* kLayoutClass = "RankItemTips";
     // What the reply awaited is read as.
-    enum Pending : int { kAddFriend = 0, kHeroList = 1 };
+    enum Pending : int { kAddFriend = 0, kHeroList = 1, kConversation = 2 };
 
     static RankItemTips* create();
 
@@ -23,9 +23,11 @@ public:
 
     void onUserInfoPressed(engine::Ref* sender, unsigned int controlEvent);
     void onAddFriendPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The private conversation with him over this screen.
+    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // A good add toasts its reason and turns the add button off; a refused one has shown its
-    // box. A failure shows the error box.
+    // box. A failure shows the error box. A conversation opens over the screen.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

@@ -7,6 +7,7 @@
 #include "Data/FriendData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartnerDataManager.h"
+#include "Data/MessageData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 
@@ -17,6 +18,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+#include "messageService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -95,6 +97,23 @@ void RankPlayerScreen::showHeroes(const ResponseHeader& header, const std::strin
     if (!connection().checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
     if (GameDataManager::shareManager()->getHeroPartnerDataManager()->decodeGetHeroPartnerList(content)) {
         ScenesManager::shareManage()->showPartnerSceneByOther(); // replaces this screen
+    }
+}
+
+void RankPlayerScreen::requestConversation()
+{
+    if (!m_Player) return;
+    eIsFromFriend = false;
+    eMessageUserID = m_Player->userId;
+    connection().sendMessageListWithOneRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Private,
+                                               m_Player->userId, this);
+}
+
+void RankPlayerScreen::showConversation(const ResponseHeader& header, const std::string& content)
+{
+    if (!connection().checkCommandForHeader(RequestEnum_Command_Message, header)) return;
+    if (GameDataManager::shareManager()->getMessageData()->decodeMessageListPrivateProtoData(content)) {
+        ScenesManager::shareManage()->showMsgPrivateDetail();
     }
 }
 

@@ -54,6 +54,10 @@ protected:
     void requestHeroes(const char* loadingText);
     // The hero viewer, once the player's hero list is decoded.
     void showHeroes(const ResponseHeader& header, const std::string& content);
+    // Names the player as the private conversation's partner and asks for their conversation,
+    // which opens over this screen once decoded.
+    void requestConversation();
+    void showConversation(const ResponseHeader& header, const std::string& content);
 
     // The bindings the two screens share, added to a screen's table.
     template <class T>
