@@ -27,8 +27,14 @@
 #include "Scene/Chat/BuyHornLayer.h"
 #include "Scene/Chat/ChatFunctionLayer.h"
 #include "Scene/Chat/ChatScene.h"
+#include "Scene/Clique/CliqueAppointItem.h"
+#include "Scene/Clique/CliqueAppointPart.h"
+#include "Scene/Clique/CliqueAppointScene.h"
+#include "Scene/Clique/CliqueAppointSelectScene.h"
 #include "Scene/Clique/CliqueBuilding.h"
 #include "Scene/Clique/CliqueContributionSubLayer.h"
+#include "Scene/Clique/CliqueDeclarationPart.h"
+#include "Scene/Clique/CliqueDeclarationScene.h"
 #include "Scene/Clique/CliqueHallCreate.h"
 #include "Scene/Clique/CliqueHallFind.h"
 #include "Scene/Clique/CliqueHallItem.h"
@@ -36,8 +42,14 @@
 #include "Scene/Clique/CliqueHomeScene.h"
 #include "Scene/Clique/CliqueIndexScene.h"
 #include "Scene/Clique/CliqueInputBox.h"
+#include "Scene/Clique/CliqueMemberApprovalItem.h"
+#include "Scene/Clique/CliqueMemberApprovalScene.h"
+#include "Scene/Clique/CliqueMemberItem.h"
+#include "Scene/Clique/CliqueMemberMsgSubLayer.h"
+#include "Scene/Clique/CliqueMemberScene.h"
 #include "Scene/Clique/CliqueMore.h"
 #include "Scene/Clique/CliqueNavigationLayer.h"
+#include "Scene/Clique/MembeRankMenu.h"
 #include "Scene/Copy/CopyDrama.h"
 #include "Scene/Copy/CopyEliteIndexPart.h"
 #include "Scene/Copy/CopyEliteScene.h"
@@ -516,6 +528,18 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CliqueHomeScene, CliqueHomeSceneLoader>(),
         registered<CliqueContributionSubLayer, CliqueContributionSubLayerLoader>(),
         registered<CliqueInputBox, CliqueInputBoxLoader>(),
+        registered<CliqueMemberScene, CliqueMemberSceneLoader>(),
+        registered<CliqueMemberItem, CliqueMemberItemNodeLoader>(),
+        registered<MembeRankMenu, MembeRankMenuLoader>(),
+        registered<CliqueMemberMsgSubLayer, CliqueMemberMsgSubLayerLoader>(),
+        registered<CliqueMemberApprovalScene, CliqueMemberApprovalSceneLoader>(),
+        registered<CliqueMemberApprovalItem, CliqueMemberApprovalItemNodeLoader>(),
+        registered<CliqueAppointScene, CliqueAppointSceneLoader>(),
+        registered<CliqueAppointPart, CliqueAppointPartLoader>(),
+        registered<CliqueAppointSelectScene, CliqueAppointSelectSceneLoader>(),
+        registered<CliqueAppointItem, CliqueAppointItemNodeLoader>(),
+        registered<CliqueDeclarationScene, CliqueDeclarationSceneLoader>(),
+        registered<CliqueDeclarationPart, CliqueDeclarationPartLoader>(),
         registered<SynthesisScene, SynthesisSceneLoader>(),
         registered<SynthesisDrugScene, SynthesisDrugSceneLoader>(),
         registered<SynthesisCardScene, SynthesisCardSceneLoader>(),
@@ -1301,6 +1325,41 @@ void ScenesManager::showRankFriendScene(RankReturn::RETURN_TO returnTo)
     }
     screen->setReturnTo(returnTo);
     replaceMainSceneLayer(screen);
+}
+
+void ScenesManager::showCliqueMemberScene()
+{
+    if (CliqueMemberScene* tab = CliqueMemberSceneLoader::load()) replaceMainSceneLayer(tab);
+}
+
+void ScenesManager::showCliqueMemberApprovalScene()
+{
+    if (CliqueMemberApprovalScene* tab = CliqueMemberApprovalSceneLoader::load()) replaceMainSceneLayer(tab);
+}
+
+void ScenesManager::showCliqueAppointScene()
+{
+    if (CliqueAppointScene* tab = CliqueAppointSceneLoader::load()) replaceMainSceneLayer(tab);
+}
+
+void ScenesManager::showCliqueAppointSelectScene()
+{
+    if (CliqueAppointSelectScene* list = CliqueAppointSelectSceneLoader::load()) replaceMainSceneLayer(list);
+}
+
+void ScenesManager::showCliqueDeclarationScene()
+{
+    if (CliqueDeclarationScene* tab = CliqueDeclarationSceneLoader::load()) replaceMainSceneLayer(tab);
+}
+
+void ScenesManager::showCliqueDeclarationChange(CliqueDeclarationPart* part)
+{
+    CliqueInputBox* box = CliqueInputBoxLoader::load();
+    if (!box) return;
+    box->setDeclarationPart(part);
+    box->setAnchorPoint(engine::Point(0.0f, 0.0f));
+    box->setPosition(engine::Point(0.0f, kInputBoxY));
+    addSubLayer(box);
 }
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)

@@ -25,6 +25,7 @@ class BattleScene;
 class ResponseHeader;
 class ChargeLayer;
 class FriendScene;
+class CliqueDeclarationPart;
 class CliqueHomeScene;
 class LoginController;
 class GameMainScene;
@@ -231,6 +232,17 @@ public:
     void showTowerFightResultScene();
     void showTowerBuyTimes();
     void showTowerTimesTips();
+    // The guild's member-management tabs, each the content with the pop-ups closed, over what its
+    // opener decoded: the members and the applicants over their first page, the appointments over
+    // the position list, the pick list over the first member page; the declaration over the guild
+    // record. Nothing more when a file does not load.
+    void showCliqueMemberScene();
+    void showCliqueMemberApprovalScene();
+    void showCliqueAppointScene();
+    void showCliqueAppointSelectScene();
+    void showCliqueDeclarationScene();
+    // The text box changing the declaration of the panel, at (0, 298), as a pop-up.
+    void showCliqueDeclarationChange(CliqueDeclarationPart* part);
     // A new scene on the login background with the node as its content; run or replaced.
     void showBackGroundSceneWithNode(engine::Node* node);
 

@@ -418,9 +418,9 @@ bool CliqueDataManager::readActionResult(const std::string& content, CliqueRespo
 bool CliqueDataManager::decodeCliqueMemberApproval(std::string content)
 {
     CliqueResponse reply;
-    if (!readReply(content, reply, "decodeCliqueMemberApproval")) return false;
-    lastResult = reply.result();
-    return !refuses(reply, Refusal::UnlessSuccess);
+    // An accepted applicant is greeted with the server's words, when it sends any.
+    return readActionResult(content, reply, "decodeCliqueMemberApproval") &&
+           reply.result() == CliqueEnum_CliqueResulttType_SUCCESS;
 }
 
 bool CliqueDataManager::decodeCliqueMemberFire(std::string content)
@@ -444,6 +444,11 @@ bool CliqueDataManager::decodeCliqueMemberFirstPage(std::string content)
 bool CliqueDataManager::decodeCliqueMemberApplyList(std::string content)
 {
     return decodeMemberPage(content, "decodeCliqueMemberApplyList", MemberPage::Applicants);
+}
+
+bool CliqueDataManager::decodeCliqueMemberApplyFirstPage(std::string content)
+{
+    return decodeMemberPage(content, "decodeCliqueMemberApplyFirstPage", MemberPage::Applicants, MemberList::Fresh);
 }
 
 bool CliqueDataManager::decodeMemberPage(const std::string& content, const char* operation, MemberPage page,
@@ -494,6 +499,13 @@ bool CliqueDataManager::decodeCliquePosition(std::string content)
         if (source.has_cliqueoperate()) seat->CliqueOperate = source.cliqueoperate();
     }
     return true;
+}
+
+int CliqueDataManager::echoedRequestType(const std::string& content)
+{
+    CliqueResponse reply;
+    if (content.empty() || !reply.ParseFromString(content)) return -1;
+    return reply.request().requesttype();
 }
 
 bool CliqueDataManager::decodeCliqueUpgradeProtoData(std::string content)

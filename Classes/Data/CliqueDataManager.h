@@ -78,16 +78,19 @@ public:
     bool decodeCliqueDeclarationChange(std::string content);
     bool decodeCliqueContribute(std::string content);
     bool decodeCliqueExitResult(std::string content);
-    // Members and positions: the result kept; approval and fire refused unless SUCCESS, the pages
-    // and the chart only on FAIL.
+    // Members and positions: the result kept; fire refused unless SUCCESS, the pages and the chart
+    // only on FAIL; an approval keeps the reason on every reply and is true for SUCCESS.
     bool decodeCliqueMemberList(std::string content);
     // The first page of a list asked afresh: the list held is emptied only once the page is read
     // and not refused, so a failed page leaves what the player saw.
     bool decodeCliqueMemberFirstPage(std::string content);
     bool decodeCliqueMemberApplyList(std::string content);
+    bool decodeCliqueMemberApplyFirstPage(std::string content);
     bool decodeCliqueMemberApproval(std::string content);
     bool decodeCliqueMemberFire(std::string content);
     bool decodeCliquePosition(std::string content);
+    // The request type a reply says it answers; -1 when it does not read.
+    static int echoedRequestType(const std::string& content);
     // Buildings and the more menu: true whenever the reply reads; callers test lastResult.
     bool decodeCliqueUpgradeProtoData(std::string content);
 

@@ -1026,6 +1026,33 @@ const std::vector<Leg> kVeteranLegs = {
          {"more_again", 1600, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{1650, 440, 60}},
          {"hub", 1950, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
      }},
+    // The guild home's members tab lists 逍遥派's three members; the applicants tab the two who ask
+    // to join, and 青萝 is accepted. The appointments tab shows the chart, whose free vice leader's
+    // seat opens the pick list; 铁山's check box asks, and the confirmed appointment shows him on
+    // the chart. The declaration tab's modify takes a new declaration. The members tab again, and
+    // 月灵's row opens her dialog, whose heroes button shows her heroes in the viewer; its return
+    // shows the hub.
+    {"guild_members",
+     Tap{50, 336, 675},
+     {
+         {"guild_map", 350, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{400, 240, 250}},
+         {"home", 700, {CliqueService}, "Layer/BangPai_05 as CliqueHomeScene", Tap{750, 150, 595}},
+         {"members", 1050, {CliqueService}, "Layer/BangPai_06 as CliqueMemberScene", Tap{1100, 180, 60}},
+         {"applicants", 1400, {CliqueService}, "Layer/BangPai_06 as CliqueMemberScene", Tap{1450, 320, 170}},
+         {"accepted", 1550, {CliqueService}, nullptr, Tap{1750, 290, 60}},
+         {"appointments", 2100, {CliqueService}, "Layer/BangPai_06 as CliqueMemberScene", Tap{2150, 395, 232}},
+         {"pick_list", 2450, {CliqueService}, "Layer/BangPai_06 as CliqueMemberScene", Tap{2500, 415, 275}},
+         {"appoint_question", 2750, {}, "Layer/Common/TongYongTiShi2.ccbi as YesNoBox", Tap{2800, 165, 435}},
+         {"appointed", 3100, {CliqueService}, "Layer/BangPai_06 as CliqueMemberScene", Tap{3150, 400, 60}},
+         {"declaration", 3400, {}, "Layer/BangPai_06 as CliqueMemberScene", Tap{3450, 240, 510}},
+         {"declaration_box", 3650, {}, "Layer/ShuRuKuang as SignatureChange", Tap{3700, 240, 310}, "共探神庙，同享仙缘"},
+         {"typed", 3900, {}, nullptr, Tap{3950, 240, 377}},
+         {"declared", 4200, {CliqueService}, nullptr, Tap{4250, 70, 60}},
+         {"members_again", 4550, {CliqueService}, "Layer/BangPai_06 as CliqueMemberScene", Tap{4600, 240, 420}},
+         {"member_dialog", 4850, {}, "Part/BangPaiPart_07 as CliqueMemberMsgSubLayer", Tap{4900, 355, 370}},
+         {"heroes", 5200, {Hero}, "Layer/ChaKanJueSeXinXi_01.ccbi as HeroInfoScene", Tap{5250, 440, 605}},
+         hubAgain(5600),
+     }},
 };
 
 // Names the leg in the test's description.

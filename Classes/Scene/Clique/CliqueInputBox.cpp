@@ -5,7 +5,9 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "Data/CliqueDataManager.h"
+#include "Data/CliqueHallItemData.h"
 #include "Data/GameDataManager.h"
+#include "Scene/Clique/CliqueDeclarationPart.h"
 #include "Scene/Clique/CliqueHomeScene.h"
 #include "Scene/Clique/CliqueSceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr const char* kBackground = "Texture/NEW/UI_0033.png";
 constexpr const char* kAnnouncementTips = "input_annou_tips";
+constexpr const char* kDeclarationTips = "input_declar_tips";
 
 CliqueDataManager& guild()
 {
@@ -42,6 +45,12 @@ void CliqueInputBox::setHomeScene(CliqueHomeScene* home)
     m_Mode = kAnnouncement;
 }
 
+void CliqueInputBox::setDeclarationPart(CliqueDeclarationPart* part)
+{
+    m_DeclarationPart = part;
+    m_Mode = kDeclaration;
+}
+
 void CliqueInputBox::close()
 {
     ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
@@ -51,16 +60,21 @@ void CliqueInputBox::onConfirmButtonPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
     const std::string typed = text();
-    if (typed.empty() || m_Mode != kAnnouncement) return close();
+    if (typed.empty()) return close();
     ScenesManager::shareManage()->showLoading("Loading...");
     // The server is given the text twice, as both fields have carried it so far.
-    CliqueSceneManager::sendCliqueRequest(this, CliqueEnum_CliqueRequestType_CHANGE_ANNOUNCEMENT, typed, typed);
+    CliqueSceneManager::sendCliqueRequest(this,
+                                          m_Mode == kDeclaration ? CliqueEnum_CliqueRequestType_CHANGE_DECLARATION
+                                                                 : CliqueEnum_CliqueRequestType_CHANGE_ANNOUNCEMENT,
+                                          typed, typed);
 }
 
 void CliqueInputBox::onExecuteHttpReceiveData(ResponseHeader, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (guild().decodeCliqueAnnouncementChange(content)) {
+    if (m_Mode == kDeclaration) {
+        showDeclarationReply(content);
+    } else if (guild().decodeCliqueAnnouncementChange(content)) {
         if (m_HomeScene) m_HomeScene->setAnnouContent(text().c_str());
     } else {
         PopTipsView::showPopMessage(m_HomeScene, guild().getErrorMessage());
@@ -68,11 +82,24 @@ void CliqueInputBox::onExecuteHttpReceiveData(ResponseHeader, std::string conten
     close();
 }
 
+void CliqueInputBox::showDeclarationReply(const std::string& content)
+{
+    CliqueDataManager& data = guild();
+    if (!data.decodeCliqueDeclarationChange(content)) {
+        PopTipsView::showPopMessage(m_DeclarationPart, data.getErrorMessage());
+        return;
+    }
+    const std::string typed = text();
+    data.cliqueInfo->declaration = typed;
+    if (m_DeclarationPart) m_DeclarationPart->setDeclarationContent(typed.c_str());
+}
+
 void CliqueInputBox::onEnter()
 {
     DataInfoFile* texts = GameDataManager::shareManager()->getDataInfo();
     m_LoadedTexts = texts->loadChineseInfoData();
-    if (CUIEditBox* edit = getEditBox()) edit->setPlaceHolder(texts->copyChineseNameAtKey(kAnnouncementTips).c_str());
+    const char* tips = m_Mode == kDeclaration ? kDeclarationTips : kAnnouncementTips;
+    if (CUIEditBox* edit = getEditBox()) edit->setPlaceHolder(texts->copyChineseNameAtKey(tips).c_str());
     FriendInputBox::onEnter();
 }
 

@@ -117,6 +117,7 @@ void CliqueNavigationLayer::onExecuteHttpReceiveData(ResponseHeader, std::string
     case kMemberList:
         // The list the player had stays until the first page is read and accepted.
         if (!data.decodeCliqueMemberFirstPage(content)) return toastReason();
+        ScenesManager::shareManage()->showCliqueMemberScene(); // replaces this bar's screen
         break;
     case kGuildMap:
         if (!data.decodeCliqueIndex(content)) return toastReason();

@@ -8,6 +8,7 @@
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/AppointConfirmTarget.h"
 #include "Scene/CommonItem/UpdateOfferTarget.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
@@ -77,12 +78,18 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kTaskDailyRefresh:
     case kCliqueCancelApplication:
     case kCliqueExit:
+    case kCliqueFireMember:
+    case kCliqueDismiss:
+    case kCliqueTransfer:
     case kSynthesisExchange:
     case kChatIgnore:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     case kGodHeadOneKeyUpgrade:
         if (m_ConfirmAction) m_ConfirmAction();
+        break;
+    case kCliqueAppoint:
+        if (auto* row = dynamic_cast<AppointConfirmTarget*>(m_AskingObject.get())) row->sendAppointRequest(true);
         break;
     default:
         // The other codes act on the screen that asked; a code with no screen runs nothing.
@@ -97,6 +104,10 @@ void YesNoBox::onCancelPressed(engine::Ref*, unsigned int)
     // A declined optional update lets the login road go on.
     if (m_RequestCmd == kPreLoginUpdate) {
         if (auto* offer = dynamic_cast<UpdateOfferTarget*>(m_AskingObject.get())) offer->getAnnouncement();
+    }
+    // A declined appointment takes the row's check mark away.
+    if (m_RequestCmd == kCliqueAppoint) {
+        if (auto* row = dynamic_cast<AppointConfirmTarget*>(m_AskingObject.get())) row->sendAppointRequest(false);
     }
     ScenesManager::shareManage()->removeSubLayer(this); // this lives on until the end of the frame
 }
