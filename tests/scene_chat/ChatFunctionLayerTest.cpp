@@ -2,16 +2,23 @@
 
 #include "Data/CliqueDataManager.h"
 #include "Data/CliqueUserData.h"
+#include "Data/FriendData.h"
+#include "Data/MessageData.h"
 #include "Scene/Chat/BuyHornLayer.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/HeroInfo/HeroInfoScene.h"
 #include "Scene/HeroInfo/HeroInfoSceneManager.h"
+#include "Scene/Message/MessagePrivateDetailLayer.h"
 
 #include "engine/base/Array.h"
 #include "engine/ui/Label.h"
 
 #include "CliqueService.pb.h"
 #include "HeroService.pb.h"
+#include "messageService.pb.h"
+
+#include "support/GameReplies.h"
+#include "support/MessageReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -125,12 +132,15 @@ TEST_F(ChatFunctionLayerTest, OverAnEmptyListEveryActionIsOffAndNothingIsSent)
         EXPECT_FALSE(button(box, name)->isEnabled()) << name;
     }
     const std::size_t heroes = requestsOf(RequestEnum_Command_Hero);
+    const std::size_t messages = requestsOf(RequestEnum_Command_Message);
     box->onAddFriendPressed(nullptr, 0);
     box->onUserInfoPressed(nullptr, 0);
+    box->onSendMsgPressed(nullptr, 0);
     box->sendIgnoreRequest();
     EXPECT_EQ(ChatFunctionLayer::kNothing, box->getAwaited());
     EXPECT_TRUE(nothingSentSince(kFriend, 0));
     EXPECT_EQ(heroes, requestsOf(RequestEnum_Command_Hero));
+    EXPECT_EQ(messages, requestsOf(RequestEnum_Command_Message));
     tap(button(box, "m_Sure"));
     m_engine.stepFrame();
     EXPECT_EQ(nullptr, actionBox());
@@ -236,6 +246,35 @@ TEST_F(ChatFunctionLayerTest, TheHeroButtonOpensThePlayersHeroesInTheViewer)
         return viewer && viewer->isRunning();
     }));
     EXPECT_EQ(nullptr, actionBox()) << "the viewer closed the box";
+}
+
+TEST_F(ChatFunctionLayerTest, TheMessageButtonOpensTheConversationWithThePlayerOverTheBoxAndNoOtherReplyDoes)
+{
+    ChatFunctionLayer* box = openBox();
+    ASSERT_NE(nullptr, box);
+    eIsFromFriend = true;
+    // A reply of another service while the conversation is awaited opens nothing.
+    replyWithBytes(RequestEnum_Command_Message,
+                   testsupport::okReply(RequestEnum_Command_Hero,
+                                        testsupport::contentOf(messagetest::conversation({"c1"}, "u-b", "b"))));
+    const MessageRequest first =
+        requestSentBy<MessageRequest>(RequestEnum_Command_Message, [&] { tap(button(box, "m_SendMsg")); });
+    EXPECT_FALSE(loadingShown());
+    ASSERT_TRUE(stepUntilRepliesHandled());
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, newestOnRunningScene<MessagePrivateDetailLayer>());
+    EXPECT_EQ(ChatFunctionLayer::kConversation, box->getAwaited());
+    EXPECT_EQ(MessageEnum_RequestType_Get, first.requesttype());
+    EXPECT_EQ(MessageEnum_MessageType_Private, first.messagetype());
+    EXPECT_EQ("u-b", first.id());
+    EXPECT_FALSE(eIsFromFriend);
+    EXPECT_EQ("u-b", eMessageUserID);
+
+    replyWith(RequestEnum_Command_Message, messagetest::conversation({"c1"}, "u-b", "b"));
+    tap(button(box, "m_SendMsg"));
+    ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<MessagePrivateDetailLayer>() != nullptr; }));
+    EXPECT_EQ("u-b", MessagePrivateDetailLayer::partnerUserId());
+    EXPECT_EQ(box, actionBox()) << "the box stays beneath the conversation";
 }
 
 TEST_F(ChatFunctionLayerTest, TheHornDialogsBuyOnlyChecksItsCountAndCloseRemovesIt)

@@ -1,15 +1,20 @@
 #include "scene_clique/CliqueMembersFixture.h"
 
+#include "Data/FriendData.h"
 #include "Data/HeroPartnerDataManager.h"
+#include "Data/MessageData.h"
 #include "Scene/Clique/CliqueMemberItem.h"
 #include "Scene/Clique/CliqueMemberMsgSubLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/HeroInfo/HeroInfoScene.h"
 #include "Scene/HeroInfo/HeroInfoSceneManager.h"
+#include "Scene/Message/MessagePrivateDetailLayer.h"
+#include "support/MessageReplies.h"
 #include "support/RecordingMessageBox.h"
 
 #include "FriendService.pb.h"
+#include "messageService.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +183,29 @@ TEST_F(CliqueMemberMsgSubLayerTest, AFriendReplyReadAsAnotherServiceIsIgnored)
     m_engine.stepFrame();
     EXPECT_TRUE(button(dialog, "m_AddFriend")->isEnabled());
     EXPECT_EQ(10u, rows(m_Members));
+}
+
+TEST_F(CliqueMemberMsgSubLayerTest, TheMessageButtonOpensTheConversationWithTheMemberOverTheDialog)
+{
+    CliqueMemberMsgSubLayer* dialog = openDialog(2);
+    ASSERT_NE(nullptr, dialog);
+    eIsFromFriend = true;
+    replyWith(RequestEnum_Command_Message, messagetest::conversation({"c1"}, "m2", "nick m2"));
+    bool overlay = true;
+    const MessageRequest sent = requestSentBy<MessageRequest>(RequestEnum_Command_Message, [&] {
+        tap(button(dialog, "m_SendMsg"));
+        overlay = loadingShown();
+    });
+    EXPECT_FALSE(overlay);
+    EXPECT_EQ(CliqueMemberMsgSubLayer::kConversation, dialog->getPendingRequest());
+    EXPECT_EQ(MessageEnum_RequestType_Get, sent.requesttype());
+    EXPECT_EQ(MessageEnum_MessageType_Private, sent.messagetype());
+    EXPECT_EQ("m2", sent.id());
+    EXPECT_FALSE(eIsFromFriend);
+    EXPECT_EQ("m2", eMessageUserID);
+    ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<MessagePrivateDetailLayer>() != nullptr; }));
+    EXPECT_EQ("m2", MessagePrivateDetailLayer::partnerUserId());
+    EXPECT_TRUE(dialogOpen()) << "the dialog stays beneath the conversation";
 }
 
 TEST_F(CliqueMemberMsgSubLayerTest, APageAskedBeforeTheFireIsStillTheLists)

@@ -16,6 +16,7 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Message/PrivateConversation.h"
 
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
@@ -51,6 +52,14 @@ void turnOff(engine::ControlButton* button)
 ChatFunctionLayer* ChatFunctionLayer::create()
 {
     return engine::createAutoreleased<ChatFunctionLayer>();
+}
+
+void ChatFunctionLayer::onSendMsgPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    if (!m_Player) return;
+    m_Awaited = kConversation;
+    PrivateConversation::request(m_Player->userId, this);
 }
 
 void ChatFunctionLayer::onUserInfoPressed(engine::Ref*, unsigned int)
@@ -114,6 +123,7 @@ void ChatFunctionLayer::onExecuteHttpReceiveData(ResponseHeader header, std::str
             ScenesManager::shareManage()->showPartnerSceneByOther(); // closes this box
         }
         break;
+    case kConversation: PrivateConversation::openFromReply(header, content); break;
     case kNothing: break;
     }
 }
@@ -216,6 +226,7 @@ const engine::LayoutBindingTable& ChatFunctionLayer::layoutBindings() const
                                   .member("m_Nick", &T::m_Nick)
                                   .member("m_ID", &T::m_ID)
                                   .member("m_Power", &T::m_Power)
+                                  .control("onSendMsgPressed", &T::onSendMsgPressed)
                                   .control("onUserInfoPressed", &T::onUserInfoPressed)
                                   .control("onAddFriendPressed", &T::onAddFriendPressed)
                                   .control("onIgnorePressed", &T::onIgnorePressed)

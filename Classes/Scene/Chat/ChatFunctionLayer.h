@@ -31,7 +31,7 @@ public:
     static constexpr const char* kLayoutPath = "Part/LiaoTianPart_02";
     static constexpr const char* kLayoutClass = "ChatFunctionLayer";
     // The action whose reply is awaited.
-    enum Awaited : int { kNothing = 0, kAddFriend = 1, kHeroView = 2, kBlackList = 4 };
+    enum Awaited : int { kNothing = 0, kAddFriend = 1, kHeroView = 2, kConversation = 3, kBlackList = 4 };
 
     static ChatFunctionLayer* create();
 
@@ -41,9 +41,11 @@ public:
     // The player the box acts on; null over an empty list.
     FriendInfo* getShownPlayer() const { return m_Player; }
 
-    // Handlers, each with the touch sound (close with the return sound). Heroes asks for his
-    // partner list, whose reply opens the hero viewer; add asks to befriend him, without the
-    // loading overlay; ignore asks first in the confirm box (code 13); close removes the box.
+    // Handlers, each with the touch sound (close with the return sound). Message asks for the
+    // private conversation with him, heroes for his partner list, whose replies open the
+    // conversation and the hero viewer; add asks to befriend him; neither message nor add shows
+    // the loading overlay; ignore asks first in the confirm box (code 13); close removes the box.
+    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
     void onUserInfoPressed(engine::Ref* sender, unsigned int controlEvent);
     void onAddFriendPressed(engine::Ref* sender, unsigned int controlEvent);
     void onIgnorePressed(engine::Ref* sender, unsigned int controlEvent);

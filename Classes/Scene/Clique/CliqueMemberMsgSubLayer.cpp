@@ -18,6 +18,7 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/Message/PrivateConversation.h"
 
 #include "engine/base/Array.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -128,6 +129,15 @@ void CliqueMemberMsgSubLayer::onAddFriendPressed(engine::Ref*, unsigned int)
     connection().sendMessageAddRequest(FriendEnum_FriendRequestType_ADD_FRIEND, chosen->userId, this);
 }
 
+void CliqueMemberMsgSubLayer::onSendMsgPressed(engine::Ref*, unsigned int)
+{
+    const CliqueMember* chosen = member();
+    if (!chosen) return;
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Pending = kConversation;
+    PrivateConversation::request(chosen->userId, this);
+}
+
 void CliqueMemberMsgSubLayer::onSurePressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -155,6 +165,7 @@ void CliqueMemberMsgSubLayer::onExecuteHttpReceiveData(ResponseHeader header, st
     case kAddFriend:
         if (connection().checkCommandForHeader(RequestEnum_Command_FriendSerivice, header)) handleFriend(content);
         break;
+    case kConversation: PrivateConversation::openFromReply(header, content); break;
     case kAppoint:
     case kClose: break;
     }
@@ -238,6 +249,7 @@ const engine::LayoutBindingTable& CliqueMemberMsgSubLayer::layoutBindings() cons
                                   .control("onFirePressed", &T::onFirePressed)
                                   .control("onUserInfoPressed", &T::onUserInfoPressed)
                                   .control("onAddFriendPressed", &T::onAddFriendPressed)
+                                  .control("onSendMsgPressed", &T::onSendMsgPressed)
                                   .control("onSurePressed", &T::onSurePressed);
     return table;
 }

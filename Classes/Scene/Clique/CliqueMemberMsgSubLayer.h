@@ -27,7 +27,7 @@ public:
     static constexpr const char* kLayoutPath = "Part/BangPaiPart_07";
     static constexpr const char* kLayoutClass = "CliqueMemberMsgSubLayer";
     // What the dialog asked last.
-    enum PendingRequest : int { kAppoint, kFire, kHeroes, kAddFriend, kClose };
+    enum PendingRequest : int { kAppoint, kFire, kHeroes, kAddFriend, kConversation, kClose };
 
     static CliqueMemberMsgSubLayer* create();
 
@@ -40,19 +40,20 @@ public:
     PendingRequest getPendingRequest() const { return m_Pending; }
 
     // Buttons, each with the touch sound. Fire asks first in the confirm box; the box's confirm
-    // sends FIRE under the loading overlay. Heroes and add friend send for the member at once;
-    // sure closes the dialog (this is freed at the end of the frame).
+    // sends FIRE under the loading overlay. Heroes, add friend and message send for the member at
+    // once; sure closes the dialog (this is freed at the end of the frame).
     void onAppointPressed(engine::Ref* sender, unsigned int controlEvent);
     void onFirePressed(engine::Ref* sender, unsigned int controlEvent);
     void sendFireMemberRequest();
     void onUserInfoPressed(engine::Ref* sender, unsigned int controlEvent);
     void onAddFriendPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
     void onSurePressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Each reply is read only when it answers the service last asked. A fire taken removes the
     // member and closes the dialog; the member's heroes open the hero viewer (both free this at
-    // the end of the frame); a friend request taken toasts the server's words. A refused fire
-    // toasts its reason over the dialog.
+    // the end of the frame); a friend request taken toasts the server's words; the conversation
+    // opens over the dialog, which stays beneath. A refused fire toasts its reason over the dialog.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

@@ -5,12 +5,12 @@
 #include "Data/FriendData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartnerDataManager.h"
-#include "Data/MessageData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Friend/FriendCardScreen.h"
+#include "Scene/Message/PrivateConversation.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -152,12 +152,7 @@ void FriendCardItem::onExecuteHttpReceiveData(ResponseHeader header, std::string
         }
         break;
     }
-    case Await::kConversation:
-        if (!connection().checkCommandForHeader(RequestEnum_Command_Message, header)) return;
-        if (GameDataManager::shareManager()->getMessageData()->decodeMessageListPrivateProtoData(content)) {
-            ScenesManager::shareManage()->showMsgPrivateDetail();
-        }
-        break;
+    case Await::kConversation: PrivateConversation::openFromReply(header, content); break;
     case Await::kNothing: break;
     }
 }

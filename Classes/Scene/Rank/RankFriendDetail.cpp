@@ -40,7 +40,6 @@ void RankFriendDetail::onUserInfoPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
     if (!m_Player) return;
-    pending = kHeroList;
     requestHeroes("Loading......");
 }
 
@@ -101,25 +100,10 @@ void RankFriendDetail::kipStep(float)
     connection().sendFriendListRequest(this, 1);
 }
 
-void RankFriendDetail::onSendMsgPressed(engine::Ref*, unsigned int)
-{
-    MusicUtil::shareManager()->playTouchEffect();
-    if (!m_Player) return;
-    pending = kConversation;
-    requestConversation();
-}
-
 void RankFriendDetail::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (pending == kHeroList) {
-        showHeroes(header, content);
-        return;
-    }
-    if (pending == kConversation) {
-        showConversation(header, content);
-        return;
-    }
+    if (takeSharedReply(header, content)) return;
     if (!connection().checkCommandForHeader(RequestEnum_Command_FriendSerivice, header)) return;
     GameDataManager& hub = *GameDataManager::shareManager();
     FriendEnum_FriendResultTypeBuf result = FriendEnum_FriendResultTypeBuf_FAIL;
@@ -169,7 +153,6 @@ const engine::LayoutBindingTable& RankFriendDetail::layoutBindings() const
             .member("m_BlackList", &T::m_BlackList)
             .member("m_DeleteFriend", &T::m_DeleteFriend)
             .control("onUserInfoPressed", &T::onUserInfoPressed)
-            .control("onSendMsgPressed", &T::onSendMsgPressed)
             .control("onFlowerGivePressed", &T::onFlowerGivePressed)
             .control("onBlackListPressed", &T::onBlackListPressed)
             .control("onDeleteFriendPressed", &T::onDeleteFriendPressed);

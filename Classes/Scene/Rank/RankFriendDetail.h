@@ -26,8 +26,6 @@ public:
     static RankFriendDetail* create();
 
     void onUserInfoPressed(engine::Ref* sender, unsigned int controlEvent);
-    // The private conversation with him over this screen.
-    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
     void onFlowerGivePressed(engine::Ref* sender, unsigned int controlEvent);
     void onBlackListPressed(engine::Ref* sender, unsigned int controlEvent);
     void onDeleteFriendPressed(engine::Ref* sender, unsigned int controlEvent);
@@ -50,7 +48,7 @@ public:
     const engine::LayoutBindingTable& layoutBindings() const override;
 
 protected:
-    RankFriendDetail() = default;
+    RankFriendDetail() : RankPlayerScreen(kHeroList, kConversation) {}
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -60,7 +58,6 @@ private:
     void showPlayerOnly();
     void sendForPlayer(int kind, void (HttpConnectManager::*send)(const std::string&, HttpDelegate*));
 
-    int pending = kNothing;
     engine::Retained<engine::ControlButton> m_FlowerGive;
     engine::Retained<engine::ControlButton> m_BlackList;
     engine::Retained<engine::ControlButton> m_DeleteFriend;

@@ -32,7 +32,6 @@ RankItemTips* RankItemTips::create()
 void RankItemTips::onUserInfoPressed(engine::Ref*, unsigned int)
 {
     if (!m_Player) return;
-    pending = kHeroList;
     requestHeroes("Loading...");
     MusicUtil::shareManager()->playTouchEffect();
 }
@@ -46,25 +45,10 @@ void RankItemTips::onAddFriendPressed(engine::Ref*, unsigned int)
                                                                      m_Player->userId, this);
 }
 
-void RankItemTips::onSendMsgPressed(engine::Ref*, unsigned int)
-{
-    MusicUtil::shareManager()->playTouchEffect();
-    if (!m_Player) return;
-    pending = kConversation;
-    requestConversation();
-}
-
 void RankItemTips::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
-    if (pending == kHeroList) {
-        showHeroes(header, content);
-        return;
-    }
-    if (pending == kConversation) {
-        showConversation(header, content);
-        return;
-    }
+    if (takeSharedReply(header, content)) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_FriendSerivice, header)) {
         return;
     }
@@ -102,8 +86,7 @@ const engine::LayoutBindingTable& RankItemTips::layoutBindings() const
         bindShared(bindings)
             .member("m_AddFriend", &T::m_AddFriend)
             .control("onUserInfoPressed", &T::onUserInfoPressed)
-            .control("onAddFriendPressed", &T::onAddFriendPressed)
-            .control("onSendMsgPressed", &T::onSendMsgPressed);
+            .control("onAddFriendPressed", &T::onAddFriendPressed);
         return bindings;
     }();
     return table;

@@ -23,8 +23,6 @@ public:
 
     void onUserInfoPressed(engine::Ref* sender, unsigned int controlEvent);
     void onAddFriendPressed(engine::Ref* sender, unsigned int controlEvent);
-    // The private conversation with him over this screen.
-    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // A good add toasts its reason and turns the add button off; a refused one has shown its
     // box. A failure shows the error box. A conversation opens over the screen.
@@ -34,7 +32,7 @@ public:
     const engine::LayoutBindingTable& layoutBindings() const override;
 
 protected:
-    RankItemTips() = default;
+    RankItemTips() : RankPlayerScreen(kHeroList, kConversation) {}
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -43,7 +41,6 @@ private:
     void markEntryAsFriend();
 
     int rankIndex = 0;
-    int pending = kAddFriend;
     engine::Retained<engine::ControlButton> m_AddFriend;
 };
 

@@ -7,9 +7,9 @@
 #include "Data/FriendData.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeroPartnerDataManager.h"
-#include "Data/MessageData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/Message/PrivateConversation.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -18,7 +18,6 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
-#include "messageService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -87,34 +86,32 @@ void RankPlayerScreen::onReturnPressed(engine::Ref*)
 void RankPlayerScreen::requestHeroes(const char* loadingText)
 {
     if (!m_Player) return;
+    pending = heroListCode;
     ScenesManager::shareManage()->showLoading(loadingText);
     GameDataManager::shareManager()->getHeroPartnerDataManager()->setOtherUserId(m_Player->userId);
     connection().sendHeroPartnerListByOtherRequest(this, m_Player->userId);
 }
 
-void RankPlayerScreen::showHeroes(const ResponseHeader& header, const std::string& content)
+void RankPlayerScreen::onSendMsgPressed(engine::Ref*, unsigned int)
 {
-    if (!connection().checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
+    MusicUtil::shareManager()->playTouchEffect();
+    if (!m_Player) return;
+    pending = conversationCode;
+    PrivateConversation::request(m_Player->userId, this);
+}
+
+bool RankPlayerScreen::takeSharedReply(const ResponseHeader& header, const std::string& content)
+{
+    if (pending == conversationCode) {
+        PrivateConversation::openFromReply(header, content);
+        return true;
+    }
+    if (pending != heroListCode) return false;
+    if (!connection().checkCommandForHeader(RequestEnum_Command_Hero, header)) return true;
     if (GameDataManager::shareManager()->getHeroPartnerDataManager()->decodeGetHeroPartnerList(content)) {
         ScenesManager::shareManage()->showPartnerSceneByOther(); // replaces this screen
     }
-}
-
-void RankPlayerScreen::requestConversation()
-{
-    if (!m_Player) return;
-    eIsFromFriend = false;
-    eMessageUserID = m_Player->userId;
-    connection().sendMessageListWithOneRequest(MessageEnum_RequestType_Get, MessageEnum_MessageType_Private,
-                                               m_Player->userId, this);
-}
-
-void RankPlayerScreen::showConversation(const ResponseHeader& header, const std::string& content)
-{
-    if (!connection().checkCommandForHeader(RequestEnum_Command_Message, header)) return;
-    if (GameDataManager::shareManager()->getMessageData()->decodeMessageListPrivateProtoData(content)) {
-        ScenesManager::shareManage()->showMsgPrivateDetail();
-    }
+    return true;
 }
 
 bool RankPlayerScreen::touchBegan(engine::Touch*)

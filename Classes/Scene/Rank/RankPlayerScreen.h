@@ -40,6 +40,8 @@ public:
 
     // The ranking screen on its kept list and place, or the arena ranking on its kept list.
     void onReturnPressed(engine::Ref* sender);
+    // The private conversation with him, opened over this screen once its reply decodes.
+    void onSendMsgPressed(engine::Ref* sender, unsigned int controlEvent);
 
     // Every touch is claimed.
     bool touchBegan(engine::Touch* touch) override;
@@ -48,16 +50,17 @@ public:
     void onExit() override;
 
 protected:
-    RankPlayerScreen() = default;
+    // The codes each screen awaits its hero list and the conversation under.
+    RankPlayerScreen(int heroListCode, int conversationCode)
+        : heroListCode(heroListCode), conversationCode(conversationCode)
+    {
+    }
 
-    // Asks for the player's heroes, whose list opens the hero viewer.
+    // Asks for the player's heroes, whose list opens the hero viewer, and awaits them.
     void requestHeroes(const char* loadingText);
-    // The hero viewer, once the player's hero list is decoded.
-    void showHeroes(const ResponseHeader& header, const std::string& content);
-    // Names the player as the private conversation's partner and asks for their conversation,
-    // which opens over this screen once decoded.
-    void requestConversation();
-    void showConversation(const ResponseHeader& header, const std::string& content);
+    // Reads the reply awaited as the hero list or the conversation: the hero viewer or the
+    // conversation opens once decoded. False, with nothing read, when another reply is awaited.
+    bool takeSharedReply(const ResponseHeader& header, const std::string& content);
 
     // The bindings the two screens share, added to a screen's table.
     template <class T>
@@ -75,10 +78,15 @@ protected:
             .template member<engine::Label>("m_Signature", &T::m_Signature)
             .template member<engine::ControlButton>("m_SendMsg", &T::m_SendMsg)
             .template member<engine::ControlButton>("m_UserInfo", &T::m_UserInfo)
-            .menu("onReturnPressed", &T::onReturnPressed);
+            .menu("onReturnPressed", &T::onReturnPressed)
+            .control("onSendMsgPressed", &T::onSendMsgPressed);
     }
 
     RETURN_TO returnTo = TO_RANK;
+    // The reply awaited, in the screen's own codes.
+    int pending = 0;
+    const int heroListCode;
+    const int conversationCode;
     engine::Retained<FriendInfo> m_Player;
 
     engine::Retained<engine::Menu> m_ReturnMenu;
