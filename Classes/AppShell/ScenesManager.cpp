@@ -48,6 +48,11 @@
 #include "Scene/Clique/CliqueMemberMsgSubLayer.h"
 #include "Scene/Clique/CliqueMemberScene.h"
 #include "Scene/Clique/CliqueMore.h"
+#include "Scene/Clique/CliqueMountain.h"
+#include "Scene/Clique/CliqueSoul.h"
+#include "Scene/Clique/CliqueSoulItem.h"
+#include "Scene/Clique/CliqueSoulPart.h"
+#include "Scene/Clique/CliqueTemple.h"
 #include "Scene/Clique/CliqueNavigationLayer.h"
 #include "Scene/Clique/MembeRankMenu.h"
 #include "Scene/Copy/CopyDrama.h"
@@ -540,6 +545,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<CliqueAppointItem, CliqueAppointItemNodeLoader>(),
         registered<CliqueDeclarationScene, CliqueDeclarationSceneLoader>(),
         registered<CliqueDeclarationPart, CliqueDeclarationPartLoader>(),
+        registered<CliqueMountain, CliqueMountainLoader>(),
+        registered<CliqueTemple, CliqueTempleLoader>(),
+        registered<CliqueSoul, CliqueSoulLoader>(),
+        registered<CliqueSoulItem, CliqueSoulItemLoader>(),
+        registered<CliqueSoulPart, CliqueSoulPartLoader>(),
         registered<SynthesisScene, SynthesisSceneLoader>(),
         registered<SynthesisDrugScene, SynthesisDrugSceneLoader>(),
         registered<SynthesisCardScene, SynthesisCardSceneLoader>(),

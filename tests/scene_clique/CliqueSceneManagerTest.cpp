@@ -1,6 +1,8 @@
 #include "scene_clique/CliqueHomeFixture.h"
 
 #include "Business/CliqueBLL/CliqueHallSceneBLL.h"
+#include "Business/CliqueBLL/CliqueSoulBLL.h"
+#include "Business/CliqueBLL/CliqueTempleBLL.h"
 #include "Scene/Clique/CliqueHallScene.h"
 #include "Scene/Clique/CliqueMore.h"
 #include "Scene/MainScene/MainLayer.h"
@@ -21,11 +23,40 @@ TEST_F(CliqueSceneManagerTest, ForwardersDoNothingWithoutTheirScreens)
     screens->updateHallSceneTableView();
     screens->updateHallMoreTableView(3);
     screens->updateHallFindTableView();
+    screens->updateSoulTableView();
+    screens->sendSoulIndexRequest();
+    screens->updateCliqueSoulPartMsg(0);
+    screens->updateCliqueSoulPartMsg();
+    screens->sendTempleIndexRequest();
+    screens->updateTempleData();
     screens->sendCliqueHallSceneNULL();
     screens->sendCliqueHallCreateNULL();
     screens->sendCliqueHallFindNULL();
+    screens->sendCliqueHallMountainNULL();
+    screens->sendCliqueHallTempleNULL();
+    screens->sendCliqueSoulNULL();
+    screens->sendCliqueSoulPartNULL();
     EXPECT_EQ(nullptr, screens->getCliqueHallScene());
     EXPECT_EQ(nullptr, screens->getCliqueHallCreate());
+    EXPECT_EQ(nullptr, screens->getCliqueMountain());
+    EXPECT_EQ(nullptr, screens->getCliqueTemple());
+    EXPECT_EQ(nullptr, screens->getCliqueSoul());
+    EXPECT_EQ(nullptr, screens->getCliqueSoulPart());
+    EXPECT_TRUE(stepUntilRepliesHandled()) << "nothing was sent";
+}
+
+// Holds the first logic, so the fresh one cannot take its address, and tells whether the clearing
+// let it go and the next demand made another.
+template <class Logic>
+bool madeAfreshAfterClearing(Logic* (CliqueSceneManager::*get)(), void (CliqueSceneManager::*clear)())
+{
+    CliqueSceneManager* screens = CliqueSceneManager::shareManager();
+    engine::Retained<Logic> first;
+    first = (screens->*get)();
+    if (!first || first.get() != (screens->*get)()) return false;
+    (screens->*clear)();
+    Logic* fresh = (screens->*get)();
+    return fresh && fresh != first.get();
 }
 
 TEST_F(CliqueSceneManagerTest, AClearedHallLogicIsMadeAfresh)
@@ -39,6 +70,13 @@ TEST_F(CliqueSceneManagerTest, AClearedHallLogicIsMadeAfresh)
     CliqueHallSceneBLL* fresh = screens->getCliqueHallSceneBLL();
     ASSERT_NE(nullptr, fresh);
     EXPECT_NE(first.get(), fresh);
+}
+
+TEST_F(CliqueSceneManagerTest, ClearedSoulAndTempleLogicsAreMadeAfresh)
+{
+    EXPECT_TRUE(madeAfreshAfterClearing(&CliqueSceneManager::getCliqueSoulBLL, &CliqueSceneManager::sendCliqueSoulNULL));
+    EXPECT_TRUE(madeAfreshAfterClearing(&CliqueSceneManager::getCliqueTempleBLL,
+                                        &CliqueSceneManager::sendCliqueHallTempleNULL));
 }
 
 TEST_F(CliqueSceneManagerTest, ADeletedNavigatorComesBackFreshAndEmpty)

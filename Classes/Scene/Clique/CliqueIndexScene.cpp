@@ -76,6 +76,28 @@ void CliqueIndexScene::onCliqueHomePressed(engine::Ref*)
     CliqueSceneManager::sendCliqueRequest(this, CliqueEnum_CliqueRequestType_BUILDING_INDEX);
 }
 
+void CliqueIndexScene::onCliqueMountainPressed(engine::Ref*)
+{
+    sendBuildingRequest(kMountain, CliqueEnum_CliqueRequestType_MOUNTAIN_INDEX);
+}
+
+void CliqueIndexScene::onCliqueShrinePressed(engine::Ref*)
+{
+    sendBuildingRequest(kTemple, CliqueEnum_CliqueRequestType_TEMP_INDEX);
+}
+
+void CliqueIndexScene::onCliquePavilionPressed(engine::Ref*)
+{
+    sendBuildingRequest(kPavilion, CliqueEnum_CliqueRequestType_SOUL_BUILDING);
+}
+
+void CliqueIndexScene::sendBuildingRequest(PendingRequest pending, CliqueEnum_CliqueRequestType type)
+{
+    m_Pending = pending;
+    ScenesManager::shareManage()->showLoading("Loading...");
+    CliqueSceneManager::sendCliqueRequest(this, type);
+}
+
 void CliqueIndexScene::onCliqueChatPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -109,11 +131,41 @@ void CliqueIndexScene::onExecuteHttpReceiveData(ResponseHeader header, std::stri
         navigator->showChatSceneForReply(header, content); // replaces this map
         return;
     }
+    if (m_Pending == kMountain || m_Pending == kTemple || m_Pending == kPavilion) {
+        if (HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_CliqueService, header)) {
+            openBuilding(content); // may replace this map
+        }
+        return;
+    }
     if (m_Pending != kClose) return;
     if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_Hero, header)) return;
     if (GameDataManager::shareManager()->decodeMainScenePartnerData(content)) {
         navigator->showGameMainScene(); // replaces this map
     }
+}
+
+void CliqueIndexScene::openBuilding(const std::string& content)
+{
+    CliqueDataManager* guild = GameDataManager::shareManager()->getCliqueDataManager();
+    CliqueSceneManager* screens = CliqueSceneManager::shareManager();
+    bool decoded = false;
+    switch (m_Pending) {
+    case kMountain:
+        decoded = guild->decodeGetCliqueMountainIndex(content);
+        if (decoded) screens->showCliqueMountain(); // replaces this map
+        break;
+    case kTemple:
+        decoded = guild->decodeGetCliqueTempleIndexData(content);
+        if (decoded) screens->showCliqueTemple(); // replaces this map
+        break;
+    case kPavilion:
+        decoded = guild->decodeGetCliqueSoulMagicData(content);
+        if (decoded) screens->showCliqueSoul(); // replaces this map
+        break;
+    default:
+        return;
+    }
+    if (!decoded) PopTipsView::showPopMessage(this, guild->getErrorMessage());
 }
 
 void CliqueIndexScene::onExecuteHttpError(int, const char* text)
@@ -203,6 +255,9 @@ const engine::LayoutBindingTable& CliqueIndexScene::layoutBindings() const
                                   .member("m_CloseItem", &T::m_CloseItem)
                                   .menu("onCliqueFlagPressed", &T::onCliqueFlagPressed)
                                   .menu("onCliqueHomePressed", &T::onCliqueHomePressed)
+                                  .menu("onCliqueMountainPressed", &T::onCliqueMountainPressed)
+                                  .menu("onCliqueShrinePressed", &T::onCliqueShrinePressed)
+                                  .menu("onCliquePavilionPressed", &T::onCliquePavilionPressed)
                                   .menu("onClosePressed", &T::onClosePressed)
                                   .control("onCliqueChatPressed", &T::onCliqueChatPressed);
     return table;

@@ -8,6 +8,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include "CliqueService.pb.h"
+
 #include <string>
 
 namespace engine {
@@ -31,7 +33,7 @@ public:
     static constexpr const char* kChatFont = "Helvetica-Bold";
     static constexpr int kChatFontSize = 18;
     // What the map asked last.
-    enum PendingRequest : int { kFlag = 0, kHome = 1, kChat = 5, kClose = 6 };
+    enum PendingRequest : int { kFlag = 0, kHome = 1, kMountain = 2, kTemple = 3, kPavilion = 4, kChat = 5, kClose = 6 };
 
     static CliqueIndexScene* create();
 
@@ -42,9 +44,14 @@ public:
     // Handlers. The flag only toasts that it is not open yet; home asks for the guild's building
     // index, whose reply replaces this map with the guild home; chat asks for the guild channel
     // from time 0, whose reply replaces this map with the chat screen; close asks for the hub's
-    // line-up, whose reply replaces this map with the hub.
+    // line-up, whose reply replaces this map with the hub. The mine, the temple and the soul
+    // pavilion (its magic souls) ask for their records, whose replies replace this map with their
+    // screens.
     void onCliqueFlagPressed(engine::Ref* sender);
     void onCliqueHomePressed(engine::Ref* sender);
+    void onCliqueMountainPressed(engine::Ref* sender);
+    void onCliqueShrinePressed(engine::Ref* sender);
+    void onCliquePavilionPressed(engine::Ref* sender);
     void onCliqueChatPressed(engine::Ref* sender, unsigned int controlEvent);
     void onClosePressed(engine::Ref* sender);
 
@@ -63,6 +70,9 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // The guild service's reply to a building's request: a good one opens the building's screen.
+    void openBuilding(const std::string& content);
+    void sendBuildingRequest(PendingRequest pending, CliqueEnum_CliqueRequestType type);
     void initScene();
     // The guild chat lines, the last record lowest, a third of the background apart.
     void showChatLines();

@@ -48,6 +48,36 @@ bool CliqueMore::init()
     return true;
 }
 
+void CliqueMore::onExploitPressed(engine::Ref*, unsigned int)
+{
+    sendFunctionRequest(kMountainIndex, CliqueEnum_CliqueRequestType_MOUNTAIN_INDEX);
+}
+
+void CliqueMore::onMammonPressed(engine::Ref*, unsigned int)
+{
+    sendFunctionRequest(kTempleIndex, CliqueEnum_CliqueRequestType_TEMP_INDEX);
+}
+
+void CliqueMore::onSoulPressed(engine::Ref*, unsigned int)
+{
+    sendFunctionRequest(kSoulMagic, CliqueEnum_CliqueRequestType_SOUL_BUILDING);
+}
+
+void CliqueMore::onWarPressed(engine::Ref*, unsigned int)
+{
+    sendFunctionRequest(kSoulKnack, CliqueEnum_CliqueRequestType_SOUL_BUILDING, CliqueEnum_CliqueSoulBuildingBuf_KNACK_TYPE);
+}
+
+void CliqueMore::sendFunctionRequest(PendingRequest pending, CliqueEnum_CliqueRequestType type,
+                                     CliqueEnum_CliqueSoulBuildingBuf soulBuildingType)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    m_Pending = pending;
+    ScenesManager::shareManage()->showLoading("");
+    CliqueSceneManager::sendCliqueFunctionRequest(this, type, CliqueEnum_CliqueExploitType_NORMAL,
+                                                  CliqueEnum_CliqueMammonType_LOWER, soulBuildingType);
+}
+
 void CliqueMore::onHallPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -107,6 +137,28 @@ void CliqueMore::onExecuteHttpReceiveData(ResponseHeader header, std::string con
     }
     CliqueDataManager& data = guild();
     switch (m_Pending) {
+    case kMountainIndex:
+        if (!data.decodeGetCliqueMountainIndex(content)) return toastReason();
+        // The mine's back leads here again.
+        data.setReturnType(Clique_Return_Scene_More);
+        CliqueSceneManager::shareManager()->showCliqueMountain(); // replaces this menu
+        break;
+    case kSoulMagic:
+    case kSoulKnack:
+        // Both lists read alike.
+        if (!data.decodeGetCliqueSoulMagicData(content)) return toastReason();
+        data.setReturnType(Clique_Return_Scene_More);
+        if (m_Pending == kSoulKnack) {
+            CliqueSceneManager::shareManager()->showCliqueSoulKnack(); // replaces this menu
+        } else {
+            CliqueSceneManager::shareManager()->showCliqueSoul(); // replaces this menu
+        }
+        break;
+    case kTempleIndex:
+        if (!data.decodeGetCliqueTempleIndexData(content)) return toastReason();
+        data.setReturnType(Clique_Return_Scene_More);
+        CliqueSceneManager::shareManager()->showCliqueTemple(); // replaces this menu
+        break;
     case kHallRank:
         if (!data.decodeGetCliqueHallIndexInClique(content)) return toastReason();
         // Only an opened ranking is left for this menu again.
@@ -181,6 +233,10 @@ const engine::LayoutBindingTable& CliqueMore::layoutBindings() const
                                   .member("m_SoulSprite", &T::m_Badges, 2)
                                   .member("m_WarSprite", &T::m_Badges, 3)
                                   .member("m_ChatSprite", &T::m_Badges, 4)
+                                  .control("onExploitPressed", &T::onExploitPressed)
+                                  .control("onMammonPressed", &T::onMammonPressed)
+                                  .control("onSoulPressed", &T::onSoulPressed)
+                                  .control("onWarPressed", &T::onWarPressed)
                                   .control("onHallPressed", &T::onHallPressed)
                                   .control("onChatPressed", &T::onChatPressed)
                                   .control("onDenotePressed", &T::onDenotePressed)

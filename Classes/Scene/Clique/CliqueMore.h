@@ -8,6 +8,8 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
 
+#include "CliqueService.pb.h"
+
 #include <array>
 #include <string>
 
@@ -28,15 +30,20 @@ public:
     // The five counts, in the order the labels and badges are listed.
     static constexpr std::size_t kCountCount = 5;
     // What the menu asked last.
-    enum PendingRequest : int { kNone = -1, kHallRank = 4, kChat = 5, kExitClique = 6, kHallIndex = 7 };
+    enum PendingRequest : int { kNone = -1, kMountainIndex = 0, kSoulMagic = 1, kSoulKnack = 2, kTempleIndex = 3, kHallRank = 4, kChat = 5, kExitClique = 6, kHallIndex = 7 };
 
     static CliqueMore* create();
     bool init() override;
 
     PendingRequest getPendingRequest() const { return m_Pending; }
 
-    // Handlers, each with the touch sound. The ranking asks for the guild list; chat for the guild
-    // channel from time 0; leaving asks for a confirmation first.
+    // Handlers, each with the touch sound. The mine, the temple and the two soul buildings ask for
+    // their records; the ranking for
+    // the guild list; chat for the guild channel from time 0; leaving asks for a confirmation first.
+    void onExploitPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onMammonPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onSoulPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onWarPressed(engine::Ref* sender, unsigned int controlEvent);
     void onHallPressed(engine::Ref* sender, unsigned int controlEvent);
     void onChatPressed(engine::Ref* sender, unsigned int controlEvent);
     void onDenotePressed(engine::Ref* sender, unsigned int controlEvent);
@@ -65,6 +72,8 @@ protected:
 private:
     void showCounts();
     void toastReason();
+    void sendFunctionRequest(PendingRequest pending, CliqueEnum_CliqueRequestType type,
+                             CliqueEnum_CliqueSoulBuildingBuf soulBuildingType = CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE);
 
     // The hub's record, borrowed.
     CliqueFunctionCountData* m_FunctionCount = nullptr;

@@ -78,6 +78,7 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kTaskDailyRefresh:
     case kCliqueCancelApplication:
     case kCliqueExit:
+    case kCliqueAddOre:
     case kCliqueFireMember:
     case kCliqueDismiss:
     case kCliqueTransfer:
