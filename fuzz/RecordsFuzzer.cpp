@@ -1,9 +1,10 @@
 // Writes arbitrary bytes as the local records database, then loads and saves every record as the
 // game does from start-up on: a damaged file is moved aside and made anew, and what is saved
 // after it is what is loaded. The folder is in memory, so the database's syncs cost nothing:
-// 30 to 90 inputs a second on a heavily loaded machine. The time is the records' own work, not
-// set-up: each of the eight operations opens the database, reads its schema, checks its
-// integrity, tries a write and closes it; writing the input and clearing the folder take under 1%.
+// 190 to 240 inputs a second on a heavily loaded machine. The time is SQLite's own work under the
+// address sanitizer: each of the eight operations opens the database, reads its schema (about
+// 1,100 allocations) and closes it. Only the first checks the file's integrity and tries a write;
+// the others find it as the records last left it.
 
 #include "FuzzSupport.h"
 

@@ -12,7 +12,9 @@
 #include <sodium.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -76,8 +78,8 @@ const std::vector<DataUtil::TableShape>& tableShapes()
 }
 
 // Moves a damaged database (and its journal) aside, kept for a look, and makes the tables anew,
-// so one bad file does not make every later read and write fail.
-void replaceDamaged(const std::string& path, const char* fault)
+// so one bad file does not make every later read and write fail. False when it stays in place.
+bool replaceDamaged(const std::string& path, const char* fault)
 {
     DataUtil::closeDB();
     const std::string kept = path + ".damaged-" + timeStamp();
@@ -87,7 +89,7 @@ void replaceDamaged(const std::string& path, const char* fault)
         engine::log("UserData: %s %s and cannot be moved aside (%s)", UserData::kDatabaseName, fault,
                     failure.message().c_str());
         DataUtil::initDB(path);
-        return;
+        return false;
     }
     std::error_code noJournal;
     std::filesystem::rename(path + "-journal", kept + "-journal", noJournal);
@@ -98,6 +100,7 @@ void replaceDamaged(const std::string& path, const char* fault)
     DataUtil::createTable(kSettingTable, kSettingDefinition);
     createVersionTable();
     DataUtil::createTable(kGuideTable, kGuideDefinition);
+    return true;
 }
 
 // Whether something other than a file (a folder, a device) stands where the database should be:
@@ -120,25 +123,108 @@ void reportWhetherReadOnly()
     reported = DataUtil::isReadOnly();
 }
 
+// The database file as this process last checked or wrote it. A file of the same identity and the
+// same bytes needs no second integrity check; the bytes are compared too because file times are
+// coarse, so a rewrite within one tick of ours keeps its time and size.
+struct VerifiedFile {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    struct timespec modified {};
+    std::string bytes;
+    // Checked while open for reading alone, so without the write trial.
+    bool readOnly = false;
+};
+
+// Only a small file is kept to compare; ours holds four short tables.
+constexpr off_t kLargestRemembered = 1 << 20;
+
+VerifiedFile& lastVerified()
+{
+    static VerifiedFile file;
+    return file;
+}
+
+// Reads the regular file at `path` into `file`; false when there is none or it is too large.
+bool readVerifiedFile(const std::string& path, VerifiedFile& file)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestRemembered) return false;
+    file.path = path;
+    file.device = info.st_dev;
+    file.inode = info.st_ino;
+    file.size = info.st_size;
+    file.modified = info.st_mtim;
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    if (!stream) return false;
+    file.bytes.resize(static_cast<std::size_t>(info.st_size));
+    const bool read = std::fread(file.bytes.data(), 1, file.bytes.size(), stream) == file.bytes.size();
+    std::fclose(stream);
+    return read;
+}
+
+// Whether the file at `path` is the one last verified, with no journal beside it that the next
+// open would roll back into it.
+bool isLastVerified(const std::string& path)
+{
+    const VerifiedFile& known = lastVerified();
+    struct stat info {};
+    if (known.path != path || ::stat(path.c_str(), &info) != 0 || info.st_dev != known.device ||
+        info.st_ino != known.inode || info.st_size != known.size || info.st_mtim.tv_sec != known.modified.tv_sec ||
+        info.st_mtim.tv_nsec != known.modified.tv_nsec) {
+        return false;
+    }
+    std::error_code unknown;
+    if (std::filesystem::exists(path + "-journal", unknown) || std::filesystem::exists(path + "-wal", unknown)) return false;
+    VerifiedFile now;
+    return readVerifiedFile(path, now) && now.bytes == known.bytes;
+}
+
+// Remembers the file as verified, or forgets what was remembered.
+void rememberVerified(const std::string& path, bool verified, bool readOnly)
+{
+    VerifiedFile file;
+    if (verified && readVerifiedFile(path, file)) {
+        file.readOnly = readOnly;
+        lastVerified() = std::move(file);
+    } else {
+        lastVerified() = VerifiedFile();
+    }
+}
+
 // Opens the database for one operation (replacing it first when it is damaged or not a file) and
-// closes it on every path out.
+// closes it on every path out. A file unchanged since this process last checked or wrote it is
+// not checked again.
 class DatabaseSession {
 public:
-    DatabaseSession()
+    DatabaseSession() : m_path(engine::FileUtils::instance().getWritablePath() + UserData::kDatabaseName)
     {
-        const std::string path = engine::FileUtils::instance().getWritablePath() + UserData::kDatabaseName;
-        if (isOccupiedByOther(path)) {
-            replaceDamaged(path, "is not a file");
+        if (isOccupiedByOther(m_path)) {
+            m_verified = replaceDamaged(m_path, "is not a file");
         } else {
-            DataUtil::initDB(path);
-            if (DataUtil::isDamaged()) replaceDamaged(path, "fails its integrity check");
-            else if (DataUtil::hasForeignShape(tableShapes())) replaceDamaged(path, "holds tables of another shape");
+            const bool known = isLastVerified(m_path);
+            DataUtil::initDB(m_path);
+            // A file checked for reading alone has not had its write trial yet.
+            if (known && (DataUtil::isReadOnly() || !lastVerified().readOnly)) m_verified = true;
+            else if (DataUtil::isDamaged()) m_verified = replaceDamaged(m_path, "fails its integrity check");
+            else if (DataUtil::hasForeignShape(tableShapes())) m_verified = replaceDamaged(m_path, "holds tables of another shape");
+            else m_verified = true;
         }
         reportWhetherReadOnly();
     }
-    ~DatabaseSession() { DataUtil::closeDB(); }
+    ~DatabaseSession()
+    {
+        const bool readOnly = DataUtil::isReadOnly();
+        DataUtil::closeDB();
+        rememberVerified(m_path, m_verified, readOnly);
+    }
     DatabaseSession(const DatabaseSession&) = delete;
     DatabaseSession& operator=(const DatabaseSession&) = delete;
+
+private:
+    const std::string m_path;
+    bool m_verified = false;
 };
 
 std::string columnText(int index)

@@ -7,9 +7,11 @@
 
 // The only reader and writer of the local records in "zriq.db" of the writable directory: the
 // last account, the two volumes, the client version and each user's guide progress. Every
-// operation opens the database, does its work and closes it again. The token and the channel
-// ids are stored sealed under the platform's key and never logged; the clear values of the
-// earlier client are read as they stand and sealed at once. Main thread only.
+// operation opens the database, does its work and closes it again; a damaged file is moved aside
+// and made anew, and one unchanged since this process last checked or wrote it is not checked
+// again. The token and the channel ids are stored sealed under the platform's key and never
+// logged; the clear values of the earlier client are read as they stand and sealed at once.
+// Main thread only.
 class UserData {
 public:
     static constexpr const char* kDatabaseName = "zriq.db";

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -566,6 +567,57 @@ TEST_F(UserDataTest, AnythingButAFileWhereTheDatabaseShouldBeIsMovedAsideAndTheD
         EXPECT_FALSE(std::filesystem::is_regular_file(m_dir.file(kept)));
         ASSERT_EQ(1u, m_log.size());
         EXPECT_EQ("UserData: zriq.db is not a file; kept as " + kept + " and made anew", m_log[0]);
+    }
+}
+
+TEST_F(UserDataTest, AFileChangedSinceItWasLastCheckedIsCheckedAgain)
+{
+    testsupport::FakeClock clock;
+    const std::string path = databasePath();
+    // Each change leaves what a quick look at the file shows as it was after the last save.
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> change;
+    } cases[] = {
+        {"rewritten in place with its size and times kept",
+         [&path](const std::string& good) {
+             struct stat before {};
+             EXPECT_EQ(0, ::stat(path.c_str(), &before));
+             std::string bytes = good;
+             for (std::size_t at = 4096; at < bytes.size(); ++at) bytes[at] = char(~bytes[at]);
+             writeBytes(path, bytes);
+             const struct timespec times[2] = {before.st_atim, before.st_mtim};
+             EXPECT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0));
+             return bytes;
+         }},
+        {"of a later write format, read while it could not be written, then writable",
+         [&path](const std::string& good) {
+             std::string bytes = good;
+             bytes[18] = 3;
+             writeBytes(path, bytes);
+             EXPECT_EQ(0, chmod(path.c_str(), 0444));
+             EXPECT_EQ((Row{"acc", "token", "1", "oid", "sid"}), loadAccount());
+             EXPECT_EQ(0, chmod(path.c_str(), 0644));
+             return bytes;
+         }},
+    };
+    const std::string kept = path + ".damaged-20260101-000000";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(kept);
+        std::filesystem::remove(path);
+        const std::string good = savedDatabaseBytes(path);
+        EXPECT_EQ((Row{"acc", "token", "1", "oid", "sid"}), loadAccount());
+        const std::string changed = c.change(good);
+        m_log.clear();
+
+        EXPECT_EQ((Row{"", "", "", "", ""}), loadAccount());
+        std::ifstream file(kept, std::ios::binary);
+        EXPECT_EQ(changed, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+        ASSERT_EQ(1u, m_log.size());
+        EXPECT_NE(std::string::npos, m_log[0].find("zriq.db fails its integrity check; kept as")) << m_log[0];
+        UserData::saveAccountData("again", "t2", "2", "o2", "s2");
+        EXPECT_EQ((Row{"again", "t2", "2", "o2", "s2"}), loadAccount());
     }
 }
 
