@@ -1053,6 +1053,37 @@ const std::vector<Leg> kVeteranLegs = {
          {"heroes", 5200, {Hero}, "Layer/ChaKanJueSeXinXi_01.ccbi as HeroInfoScene", Tap{5250, 440, 605}},
          hubAgain(5600),
      }},
+    // The guild map's mine shows the ore and turns; a normal dig shows its goods and back returns
+    // to the map. The temple's white incense shows its goods and asks the temple again; back. The
+    // pavilion lists the magic souls, the first lowest; its row opens its detail, whose practise is taken and
+    // refreshes the list under its overlay; close and back. The home's bar opens the more menu,
+    // whose knack building lists its souls and whose back returns there; the bar's close goes to
+    // the map, whose close shows the hub. The temple is left well within its 30 s poll.
+    {"guild_functions",
+     Tap{50, 336, 675},
+     {
+         {"guild_map", 350, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{400, 390, 200}},
+         {"mine", 700, {CliqueService}, "Layer/BangPai_14 as CliqueMountain", Tap{750, 140, 440}},
+         {"dug", 1000, {CliqueService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{1050, 240, 570}},
+         {"mine_after_dig", 1200, {}, nullptr, Tap{1250, 435, 570}},
+         {"guild_map_from_mine", 1550, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{1600, 100, 370}},
+         {"temple", 1850, {CliqueService}, "Layer/BangPai_13 as CliqueTemple", Tap{1900, 100, 200}},
+         {"incense_burned", 2150, {CliqueService, CliqueService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips",
+          Tap{2200, 240, 570}},
+         {"temple_after_incense", 2350, {}, nullptr, Tap{2400, 435, 570}},
+         {"guild_map_from_temple", 2700, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{2750, 380, 370}},
+         {"souls", 3050, {CliqueService}, "Layer/BangPai_12 as CliqueSoul", Tap{3100, 397, 383}},
+         {"soul_detail", 3350, {}, "Layer/BangPai_18 as CliqueSoulPart", Tap{3400, 240, 495}},
+         {"practised", 3700, {CliqueService, CliqueService}, nullptr, Tap{3750, 425, 185}},
+         {"souls_after_practise", 3950, {}, nullptr, Tap{4000, 435, 580}},
+         {"guild_map_from_souls", 4300, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{4350, 240, 250}},
+         {"home", 4650, {CliqueService}, "Layer/BangPai_05 as CliqueHomeScene", Tap{4700, 340, 595}},
+         {"more", 5000, {CliqueService}, "Layer/BangPai_10 as CliqueMore", Tap{5050, 350, 250}},
+         {"knack_souls", 5350, {CliqueService}, "Layer/BangPai_12 as CliqueSoul", Tap{5400, 435, 580}},
+         {"more_again", 5700, {CliqueService}, "Layer/BangPai_10 as CliqueMore", Tap{5750, 435, 595}},
+         {"guild_map_again", 6050, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{6100, 435, 60}},
+         hubAgain(6450),
+     }},
 };
 
 // Names the leg in the test's description.
