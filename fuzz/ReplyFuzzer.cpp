@@ -17,6 +17,7 @@
 #include "Data/ActivityGiftData.h"
 #include "Data/ChatData.h"
 #include "Data/CliqueDataManager.h"
+#include "Data/BossDataManager.h"
 #include "Data/ClimbTowerDataManager.h"
 #include "Data/Equipment.h"
 #include "Data/GameBattle.h"
@@ -229,6 +230,14 @@ void decodeAsEveryContent(const std::string& content)
     tower->decodeTowerBox(content);
     tower->decodeTowerNode(content);
     tower->decodeTowerBuyToken(content);
+    BossDataManager* boss = hub->getBossDataManager();
+    boss->decodeGetBossIndexData(content);
+    boss->decodeGetBossRankData(content);
+    boss->decodeGetBossFightResult(content);
+    boss->decodeRevival(content);
+    boss->decodeRebirth(content);
+    boss->decodeHarmAwardDetail(content);
+    boss->decodeGetHarmAward(content);
     EquipmentBuf equipment;
     if (equipment.ParsePartialFromString(content)) hub->decodeEquipment(equipment, Equipment::create());
     int command = 0;

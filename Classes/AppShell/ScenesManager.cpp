@@ -116,6 +116,9 @@
 #include "Scene/Activity/ActivityGiftLayerItem.h"
 #include "Scene/Activity/ActivityScene.h"
 #include "Scene/Activity/BossIndexScene.h"
+#include "Scene/Boss/BossFightResultScene.h"
+#include "Scene/Boss/BossHarmAwardScene.h"
+#include "Scene/Boss/BossLayer.h"
 #include "Scene/Activity/CopyMainScene.h"
 #include "Scene/Activity/OnlineGiftLayer.h"
 #include "Scene/Activity/WorshipPartMsg.h"
@@ -578,6 +581,9 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<GiftCdKeyScene, GiftCdKeySceneNodeLoader>(),
         registered<ActivityScene, ActivityLayerLoader>(),
         registered<BossIndexScene, BossIndexSceneLoader>(),
+        registered<BossLayer, BossLayerLoader>(),
+        registered<BossHarmAwardScene, BossHarmAwardSceneLoader>(),
+        registered<BossFightResultScene, BossFightResultSceneLoader>(),
         registered<CopyMainScene, CopyMainSceneLoader>(),
         registered<CustomerSymCheck, CustomerSymCheckLoader>(),
         registered<CustomerSymCheckItem, CustomerSymCheckItemLoader>(),
@@ -1079,6 +1085,22 @@ void ScenesManager::showBossIndexScene()
 {
     cleanUICache();
     if (BossIndexScene* card = BossIndexSceneLoader::load()) replaceMainSceneLayer(card);
+}
+
+void ScenesManager::showBossScene()
+{
+    cleanUICache();
+    if (BossLayer* boss = BossLayerLoader::load()) replaceMainSceneLayer(boss);
+}
+
+void ScenesManager::showBossHarmAwardScene()
+{
+    if (BossHarmAwardScene* award = BossHarmAwardSceneLoader::load()) replaceMainSceneLayer(award);
+}
+
+void ScenesManager::showBossFightResultScene()
+{
+    if (BossFightResultScene* result = BossFightResultSceneLoader::load()) replaceMainSceneLayer(result);
 }
 
 void ScenesManager::showRushLevelGiftScene()

@@ -192,6 +192,13 @@ public:
     void showActivityScene();
     void showCopyMainScene();
     void showBossIndexScene();
+    // The world boss, each as the content with the pop-ups closed, over what its opener decoded;
+    // nothing when a file does not load. The boss screen with the image caches purged first; the
+    // damage award; the fight result, the finish of every boss playback (a new game main scene
+    // with the main tune is built around it while the battle scene runs).
+    void showBossScene();
+    void showBossHarmAwardScene();
+    void showBossFightResultScene();
     // The level-rush gifts and the worship screen, each as the content with the image caches
     // purged and the pop-ups closed, over the index its opener decoded; the level-rush contents
     // dialog and the worship gift dialog as pop-ups over the running scene. Nothing when a file

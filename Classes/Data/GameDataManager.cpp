@@ -9,6 +9,7 @@
 #include "Data/CareerSelect.h"
 #include "Data/ChatData.h"
 #include "Data/CliqueDataManager.h"
+#include "Data/BossDataManager.h"
 #include "Data/ClimbTowerDataManager.h"
 #include "Data/CopyDataManager.h"
 #include "Data/CustomerSymDataManager.h"
@@ -281,6 +282,12 @@ RushLevelGiftDataManager* GameDataManager::getRushLevelGiftDataManager()
     return rushLevelGiftDataManager;
 }
 
+BossDataManager* GameDataManager::getBossDataManager()
+{
+    if (!bossDataManager) bossDataManager = createKept<BossDataManager>();
+    return bossDataManager;
+}
+
 GameBattle* GameDataManager::getBattle() const
 {
     return battle;
@@ -352,6 +359,7 @@ GameDataManager::GameDataManager()
     materialData = createKept<MaterialData>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
+    bossDataManager = createKept<BossDataManager>();
     rushLevelGiftDataManager = createKept<RushLevelGiftDataManager>();
     activityGiftData = createKept<ActivityGiftData>();
     cliqueDataManager = createKept<CliqueDataManager>();
@@ -370,6 +378,7 @@ GameDataManager::~GameDataManager()
     cliqueDataManager->release();
     activityGiftData->release();
     rushLevelGiftDataManager->release();
+    bossDataManager->release();
     sessionData->release();
     platformData->release();
     materialData->release();

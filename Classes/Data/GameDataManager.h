@@ -12,6 +12,7 @@ class Announce;
 class AnnounceInfo;
 class AnnouncementBuf;
 class ArenaData;
+class BossDataManager;
 class BattleField;
 class CareerSelect;
 class ChatData;
@@ -133,6 +134,8 @@ public:
     FriendData* getFriendData();
     // Re-created should its slot ever be empty.
     RushLevelGiftDataManager* getRushLevelGiftDataManager();
+    // Re-created should its slot ever be empty.
+    BossDataManager* getBossDataManager();
     MessageData* getMessageData();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
@@ -348,5 +351,6 @@ private:
     ClimbTowerDataManager* climbTowerDataManager = nullptr;
     CustomerSymDataManager* customerSymDataManager = nullptr;
     RushLevelGiftDataManager* rushLevelGiftDataManager = nullptr;
+    BossDataManager* bossDataManager = nullptr;
     ChatData* chatData = nullptr;
 };

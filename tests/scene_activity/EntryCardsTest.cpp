@@ -1,20 +1,24 @@
 #include "ActivityFixture.h"
 
+#include "support/BossReplies.h"
 #include "support/CopyReplies.h"
 #include "support/TouchInjector.h"
 
 #include "Scene/Activity/BossIndexScene.h"
 #include "Scene/Activity/CopyMainScene.h"
+#include "Scene/Boss/BossLayer.h"
 #include "Scene/Common/TopMenuView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Copy/CopyTeamMainScene.h"
 #include "Scene/Copy/CopyTeamScene.h"
+#include "Scene/RushLevelGift/RushLevelGiftLayer.h"
 #include "Scene/UI/CUITableView.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
 
 #include "BossService.pb.h"
+#include "GeneralActivityService.pb.h"
 #include "MapService.pb.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +158,52 @@ TEST_F(EntryCardsTest, TheBossCardAsksForTheIndexAndRefreshesTheBarOnTheReply)
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(8u, card->getTopMenu()->numberOfCellsInTableView(card->getTopMenu()->getIconTable()));
     EXPECT_FLOAT_EQ(-200.0f, card->getTopMenu()->getIconTable()->getContentOffset().x);
+}
+
+TEST_F(EntryCardsTest, TheBossCardOpensTheBossScreenOnAnAcceptedIndexAndToastsARefusal)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool opens;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {"accepted",
+         testsupport::okReply(kBoss, testsupport::contentOf(bosstest::bossIndex(BossEnum_BossActiveStatusType_BOSS_DEAD, 0))),
+         true, {}},
+        {"refused", testsupport::okReply(kBoss, testsupport::contentOf(bosstest::refusal(BossEnum_BossRequestType_INDEX, "活动未开启"))),
+         false, {"活动未开启"}},
+        {"another service", otherCommand(bosstest::bossIndex(BossEnum_BossActiveStatusType_BOSS_DEAD, 0)), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BossIndexScene* card = openCard<BossIndexScene>(&ScenesManager::showBossIndexScene);
+        ASSERT_NE(nullptr, card);
+        replyWithBytes(kBoss, c.bytes);
+        pressAndAwaitReply([&] { tap(enter(card)); });
+        if (c.opens) {
+            EXPECT_NE(nullptr, waitForContent<BossLayer>());
+            continue;
+        }
+        EXPECT_EQ(card, mainSceneContent<BossIndexScene>());
+        EXPECT_EQ(c.toasts, toasts(card));
+    }
+}
+
+TEST_F(EntryCardsTest, TheBossCardsLevelRushNeighbourOpensOnItsIndex)
+{
+    BossIndexScene* card = openCard<BossIndexScene>(&ScenesManager::showBossIndexScene);
+    ASSERT_NE(nullptr, card);
+    GeneralActivityResponse rush;
+    rush.mutable_request()->set_requesttype(GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX);
+    rush.set_result(GeneralActivityEnum_GeneralActivityResultType_SUCCESS);
+    rush.add_generalactivitybuf()->set_giftid("gift-0");
+    replyWith(kGeneral, rush);
+    const GeneralActivityRequest sent =
+        requestSentBy<GeneralActivityRequest>(kGeneral, [&] { card->requestRushLevelNeighbour(); });
+    EXPECT_EQ(GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, sent.requesttype());
+    EXPECT_NE(nullptr, waitForContent<RushLevelGiftLayer>());
 }
 
 TEST_F(EntryCardsTest, TheBossCardTellsASwipeAlongTheStripFromATap)

@@ -3,15 +3,22 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
+#include "Data/BossDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/RushLevelGiftDataManager.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/Common/TopMenuView.h"
+#include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
 #include "engine/touch/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Sprite.h"
 
+#include "BossService.pb.h"
+#include "GeneralActivityService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <cmath>
@@ -45,13 +52,42 @@ void BossIndexScene::onEnterPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
     ScenesManager::shareManage()->showLoading("Loading......");
+    m_PendingRequest = kBossIndex;
     HttpConnectManager::shareConnectManager()->sendBossIndexRequest(this);
 }
 
-void BossIndexScene::onExecuteHttpReceiveData(ResponseHeader, std::string)
+void BossIndexScene::requestRushLevelNeighbour()
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading......");
+    m_PendingRequest = kRushLevelIndex;
+    HttpConnectManager::shareConnectManager()->sendRushLevelGiftRequest(
+        GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, "", this);
+}
+
+void BossIndexScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
     if (m_TopMenu) m_TopMenu->reloadAtSharedOffset();
+    HttpConnectManager* connection = HttpConnectManager::shareConnectManager();
+    if (m_PendingRequest == kRushLevelIndex) {
+        if (!connection->checkCommandForHeader(RequestEnum_Command_GeneralActivityService, header)) return;
+        RushLevelGiftDataManager* gifts = GameDataManager::shareManager()->getRushLevelGiftDataManager();
+        if (gifts->decodeRushLevelGiftIndex(std::move(content)) &&
+            gifts->listResult == GeneralActivityEnum_GeneralActivityResultType_SUCCESS) {
+            ScenesManager::shareManage()->showRushLevelGiftScene(); // replaces this card
+            return;
+        }
+        showReasonToast(this, gifts->reason);
+        return;
+    }
+    if (!connection->checkCommandForHeader(RequestEnum_Command_BossService, header)) return;
+    BossDataManager* boss = GameDataManager::shareManager()->getBossDataManager();
+    if (boss->decodeGetBossIndexData(std::move(content)) && boss->resultType == BossEnum_BossResultType_Success) {
+        ScenesManager::shareManage()->showBossScene(); // replaces this card
+        return;
+    }
+    showReasonToast(this, boss->failReason);
 }
 
 void BossIndexScene::onExecuteHttpError(int, const char* text)

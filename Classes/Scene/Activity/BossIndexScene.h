@@ -26,6 +26,8 @@ class BossIndexScene : public engine::Layer, public engine::LayoutBound, public 
 public:
     static constexpr const char* kLayoutPath = "Layer/ShiJieBOSS.ccbi";
     static constexpr const char* kLayoutClass = "BossIndexScene";
+    // What the request out asks for: the boss's index, or the level-rush neighbour's.
+    enum PendingRequest : int { kBossIndex = 0, kRushLevelIndex = 2 };
     // What the last ended touch was: no swipe, or a swipe with the finger moving left or right.
     enum class Swipe { None, Left, Right };
     // A touch ending this high lies on the bar; a shorter move is a tap.
@@ -42,9 +44,13 @@ public:
 
     // The enter button asks for the boss's index.
     void onEnterPressed(engine::Ref* sender, unsigned int controlEvent);
+    // The level-rush neighbour, which no touch opens: its index, whose reply opens it.
+    void requestRushLevelNeighbour();
 
-    // Every reply refreshes the bar. An error shows its text, or the time-out text, in the
-    // message box.
+    // Every reply refreshes the bar. The index accepted opens the boss screen, the neighbour's
+    // the level-rush gifts (each replacing this card); refused or unreadable, the reason is
+    // toasted. A reply of another command is ignored; an error shows its text, or the time-out
+    // text, in the message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
@@ -66,6 +72,7 @@ protected:
 private:
     // A child of the card once entered.
     TopMenuView* m_TopMenu = nullptr;
+    PendingRequest m_PendingRequest = kBossIndex;
     engine::Point m_TouchBegan;
     Swipe m_LastSwipe = Swipe::None;
 

@@ -84,6 +84,8 @@ void YesNoBox::onConfirmPressed(engine::Ref*, unsigned int)
     case kCliqueTransfer:
     case kSynthesisExchange:
     case kChatIgnore:
+    case kBossRevival:
+    case kBossRebirth:
         if (m_AskingObject && m_AskingOperation) (m_AskingObject.get()->*m_AskingOperation)();
         break;
     case kGodHeadOneKeyUpgrade:
