@@ -185,8 +185,11 @@ TEST_F(CliqueTempleTest, AnOfferingShowsItsGoodsAndProsperityThenAsksTheIndexAFr
     const std::size_t before = requestsOf(kClique);
     tap(incenseItem(temple, 0));
     ASSERT_TRUE(stepUntil([] { return goodsBox() != nullptr; }));
+    EXPECT_EQ(Clique_Temple_White_Incense, temple->getPendingRequest()) << "the index waits for the next frame";
+    EXPECT_EQ("3700", labelText(temple, "m_Prosperity"));
     using Row = std::pair<std::string, std::string>;
     m_engine.stepFrame();
+    EXPECT_EQ(Clique_Temple_Index, temple->getPendingRequest());
     EXPECT_EQ((std::vector<Row>{{"铜钱", "500"}, {"回春丹", "2"}}), goodsRows(goodsBox()));
     EXPECT_EQ(CliqueEnum_CliqueRequestType_MAMMONINCENSE, requestOf<CliqueRequest>(kClique, before).requesttype());
     EXPECT_EQ(CliqueEnum_CliqueRequestType_TEMP_INDEX, requestOf<CliqueRequest>(kClique, before + 1).requesttype());
@@ -201,10 +204,11 @@ TEST_F(CliqueTempleTest, LogRowsShowTheLocalTimeTheSenderAndTheTextNewestLast)
 {
     const char* zone = std::getenv("TZ");
     const std::optional<std::string> kept = zone ? std::optional<std::string>(zone) : std::nullopt;
-    setenv("TZ", "UTC", 1);
+    // Eight hours east of UTC, so that a row in UTC would read otherwise.
+    setenv("TZ", "ANN-8", 1);
     tzset();
-    // 13:05:09 UTC on the first day, and the first moment of 1970.
-    CliqueTemple* temple = openTemple(templeIndex(10, kThreeKinds, {{"Ann", "hello", 47109000}, {"Bo", "burned", 0}}));
+    // 13:05:09 there (05:05:09 UTC) on the first day, and the first moment of 1970.
+    CliqueTemple* temple = openTemple(templeIndex(10, kThreeKinds, {{"Ann", "hello", 18309000}, {"Bo", "burned", 0}}));
     const std::vector<std::string> rows = temple ? logRows(temple) : std::vector<std::string>{};
     if (kept) {
         setenv("TZ", kept->c_str(), 1);
@@ -213,7 +217,7 @@ TEST_F(CliqueTempleTest, LogRowsShowTheLocalTimeTheSenderAndTheTextNewestLast)
     }
     tzset();
     ASSERT_NE(nullptr, temple);
-    EXPECT_EQ((std::vector<std::string>{"00:00:00  Bo  burned", "13:05:09  Ann  hello"}), rows);
+    EXPECT_EQ((std::vector<std::string>{"08:00:00  Bo  burned", "13:05:09  Ann  hello"}), rows);
 }
 
 TEST_F(CliqueTempleTest, ThePollAsksEveryThirtySecondsSilentlyAndNeverAfterLeaving)
@@ -258,6 +262,37 @@ TEST_F(CliqueTempleTest, ATickWhileAnOfferingIsOutIsSkipped)
     server().releaseHeldReplies();
     ASSERT_TRUE(stepUntil([] { return goodsBox() != nullptr; }));
     EXPECT_EQ(CliqueEnum_CliqueRequestType_TEMP_INDEX, requestOf<CliqueRequest>(kClique, before + 1).requesttype());
+}
+
+TEST_F(CliqueTempleTest, WhileThePollsIndexIsOutIncenseOnlySoundsAndBackKeepsItsWay)
+{
+    CliqueMore* more = openMore();
+    ASSERT_NE(nullptr, more);
+    replyWith(kClique, templeIndex(10));
+    tap(titled(more, "神庙"));
+    CliqueTemple* temple = awaitContent<CliqueTemple>();
+    ASSERT_NE(nullptr, temple);
+    testsupport::ScriptedReply held;
+    held.body = bytesOf(templeIndex(60));
+    held.held = true;
+    server().setResponder([held](const testsupport::GameRequest&) { return held; });
+    const std::size_t before = requestsOf(kClique);
+    m_engine.stepSeconds(30.5);
+    EXPECT_EQ(CliqueEnum_CliqueRequestType_TEMP_INDEX, requestOf<CliqueRequest>(kClique, before).requesttype());
+    EXPECT_EQ(1u, testsupport::effectsPlayedWhile([&] { tap(incenseItem(temple, 0)); }));
+    tap(returnItemOf(temple));
+    EXPECT_TRUE(nothingSentInTime(before + 1));
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(Clique_Temple_Index, temple->getPendingRequest());
+    EXPECT_EQ(Clique_Return_Scene_More, guild().getReturnTypeNotReSet()) << "the way back is not taken yet";
+
+    server().releaseHeldReplies();
+    ASSERT_TRUE(stepUntil([&] { return labelText(temple, "m_Prosperity") == "60"; }));
+    EXPECT_FALSE(temple->isRequestOut());
+    EXPECT_EQ(nullptr, goodsBox()) << "the index was read as an index";
+    answerByType({{CliqueEnum_CliqueRequestType_MORE, moreReply()}});
+    EXPECT_EQ(CliqueEnum_CliqueRequestType_MORE, sentBy([&] { tap(returnItemOf(temple)); }).requesttype());
+    EXPECT_NE(nullptr, awaitContent<CliqueMore>());
 }
 
 TEST_F(CliqueTempleTest, BackFromTheMoreMenuAsksForItAndARefusedPollToasts)

@@ -67,6 +67,8 @@ void CliqueTemple::onAirMenu(engine::Ref*)
 void CliqueTemple::sendIncense(std::size_t place, Clique_Temple_Request_Type pending)
 {
     MusicUtil::shareManager()->playTouchEffect();
+    // A silent index may be out: its reply would be read as the offering's.
+    if (m_RequestOut) return;
     const engine::Array* kinds = temple().incenseList;
     if (place >= kinds->count()) return;
     const auto* kind = static_cast<const CliqueIncenseItem*>(kinds->objectAtIndex(place));
@@ -81,6 +83,7 @@ void CliqueTemple::sendIncense(std::size_t place, Clique_Temple_Request_Type pen
 
 void CliqueTemple::onReturnMenu(engine::Ref*)
 {
+    if (m_RequestOut) return;
     const CliqueFunctionReplies::WayBack way = CliqueFunctionReplies::takeWayBack();
     m_Pending = way == CliqueFunctionReplies::WayBack::More ? Clique_Temple_Return_More : Clique_Temple_Return_Index;
     m_RequestOut = true;

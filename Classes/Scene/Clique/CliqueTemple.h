@@ -40,7 +40,8 @@ public:
     bool isRequestOut() const { return m_RequestOut; }
 
     // Handlers. An incense kind the temple record does not hold only plays the touch sound; back
-    // asks for the more menu or the guild map, whose reply replaces this screen.
+    // asks for the more menu or the guild map, whose reply replaces this screen. While a request
+    // is out (the silent index too) incense only sounds and back does nothing.
     void onWhiteMenu(engine::Ref* sender);
     void onPurpleMenu(engine::Ref* sender);
     void onAirMenu(engine::Ref* sender);
