@@ -63,6 +63,7 @@ constexpr int ClimbTowerService = RequestEnum_Command_ClimbTowerService;
 constexpr int Message = RequestEnum_Command_Message;
 constexpr int GetAnnouncement = RequestEnum_Command_GetAnnouncement;
 constexpr int ActivityService = RequestEnum_Command_ActivityService;
+constexpr int BossService = RequestEnum_Command_BossService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -1083,6 +1084,28 @@ const std::vector<Leg> kVeteranLegs = {
          {"more_again", 5700, {CliqueService}, "Layer/BangPai_10 as CliqueMore", Tap{5750, 435, 595}},
          {"guild_map_again", 6050, {CliqueService}, "Layer/BangPai_11 as CliqueIndexScene", Tap{6100, 435, 60}},
          hubAgain(6450),
+     }},
+    // The hub's activity button opens the seven-day board; the bar's meal lists the meal, the
+    // team dungeons and the world boss, whose icon opens the boss card. Enter shows the boss in
+    // the field; its fight is played back into the result, whose close finds the boss dead. The
+    // damage award is opened and taken (the server's words toasted), its close shows the boss
+    // screen again, whose close goes back to the card, and the bar's return to the hub.
+    {"boss",
+     Tap{50, 420, 160},
+     {
+         {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+          Tap{400, 375, 90}},
+         {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 275, 90}},
+         {"card", 1000, {}, "Layer/ShiJieBOSS.ccbi as BossIndexScene", Tap{1050, 240, 590}},
+         {"boss", 1350, {BossService}, "Layer/ShiJieBOSS_01.ccbi as BossLayer", Tap{1400, 240, 580}},
+         {"battle", 1700, {BossService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+         {"result", 2300, {}, "Layer/ShiJieBOSS_04.ccbi as BossFightResultScene", Tap{2350, 440, 100}},
+         {"boss_dead", 2700, {BossService}, "Layer/ShiJieBOSS_01.ccbi as BossLayer", Tap{2750, 240, 580}},
+         {"award", 3050, {BossService}, "Layer/ShiJieBOSS_03.ccbi as BossHarmAwardScene", Tap{3100, 240, 520}},
+         {"taken", 3145, {BossService}, nullptr, Tap{3450, 440, 100}},
+         {"boss_again", 3750, {BossService}, "Layer/ShiJieBOSS_01.ccbi as BossLayer", Tap{3800, 440, 40}},
+         {"card_again", 4100, {}, "Layer/ShiJieBOSS.ccbi as BossIndexScene", barReturn(4150)},
+         hubAgain(4450),
      }},
 };
 
