@@ -161,6 +161,34 @@ TEST_F(CliqueSoulTest, ATabShowsItsKindOnlyOnceTheServerGivesItsList)
     EXPECT_EQ("99", labelText(screen, "m_Contribution"));
 }
 
+TEST_F(CliqueSoulTest, AnotherKindsListKeepsTheScrollOffsetAndAnEmptyListShowsNoRows)
+{
+    // Eight rows of each kind, twice the frame's height.
+    auto eight = [](const std::string& prefix) {
+        std::vector<Soul> souls;
+        for (int i = 0; i < 8; ++i) {
+            const std::string name = prefix + std::to_string(i);
+            souls.push_back({name, name, 1, CliqueEnum_CliqueSoulStatusBuf_ENOUGH});
+        }
+        return souls;
+    };
+    CliqueSoul* screen = openSouls(eight("magic"));
+    ASSERT_NE(nullptr, screen);
+    CUITableView* table = screen->getTableView();
+    ASSERT_NE(nullptr, table);
+    table->setContentOffset(engine::Point(0.0f, -210.0f), false);
+    answerByType({{CliqueEnum_CliqueRequestType_SOUL_BUILDING, soulList(eight("knack"), 77)}});
+    pressAndAwaitReply([&] { tapTab(screen, "m_OnKnackMenu"); });
+    EXPECT_EQ(Clique_Soul_Knack_Index, screen->getShownKind());
+    EXPECT_FLOAT_EQ(-210.0f, table->getContentOffset().y);
+    EXPECT_EQ("knack3", labelText(rowOf(screen, 3), "m_TypeName"));
+
+    answerByType({{CliqueEnum_CliqueRequestType_SOUL_BUILDING, soulList({}, 88)}});
+    pressAndAwaitReply([&] { tapTab(screen, "m_OnMagicMenu"); });
+    EXPECT_EQ(0u, screen->numberOfCellsInTableView(table));
+    EXPECT_EQ("88", labelText(screen, "m_Contribution"));
+}
+
 TEST_F(CliqueSoulTest, BothRowButtonsOpenTheDetailNamedAndInUnits)
 {
     CliqueSoul* screen = openSouls();
@@ -257,6 +285,22 @@ TEST_F(CliqueSoulTest, AGoneSoulARefusedPractiseAndAStaleIndexLeaveTheDetail)
     EXPECT_EQ(1, detail->getIndex());
     tap(member<engine::ControlButton>(detail, "m_OnNotOpenButton"));
     EXPECT_TRUE(nothingSentSince(kClique, before + 2));
+}
+
+TEST_F(CliqueSoulTest, TransportErrorsToastOverTheScreenAndOverTheDetail)
+{
+    CliqueSoul* screen = openSouls();
+    ASSERT_NE(nullptr, screen);
+    replyWithBytes(kClique, serverError());
+    pressAndAwaitReply([&] { tapTab(screen, "m_OnKnackMenu"); });
+    EXPECT_EQ(1u, toasts(screen).size());
+    EXPECT_TRUE(tabSelected(screen, "m_OnMagicMenu"));
+    CliqueSoulPart* detail = openDetail(screen, 0);
+    ASSERT_NE(nullptr, detail);
+    pressAndAwaitReply([&] { tap(member<engine::ControlButton>(detail, "m_OnSoulButton")); });
+    EXPECT_EQ(1u, toasts(detail).size());
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ("Lv.3", labelText(detail, "m_Level"));
 }
 
 TEST_F(CliqueSoulTest, KnackFromTheMoreMenuThenMagicAfterLeaving)

@@ -295,6 +295,49 @@ TEST_F(CliqueTempleTest, WhileThePollsIndexIsOutIncenseOnlySoundsAndBackKeepsIts
     EXPECT_NE(nullptr, awaitContent<CliqueMore>());
 }
 
+TEST_F(CliqueTempleTest, ABarRequestThatTookThePollsReplyLeavesTheTempleFreeToOffer)
+{
+    CliqueTemple* temple = openTemple(templeIndex(10));
+    ASSERT_NE(nullptr, temple);
+    testsupport::ScriptedReply held;
+    held.body = bytesOf(templeIndex(60));
+    held.held = true;
+    server().setResponder([held](const testsupport::GameRequest&) { return held; });
+    const std::size_t before = requestsOf(kClique);
+    m_engine.stepSeconds(30.5);
+    ASSERT_EQ(CliqueEnum_CliqueRequestType_TEMP_INDEX, requestOf<CliqueRequest>(kClique, before).requesttype());
+    // The mall's request takes the reply slot: the poll's reply and the mall's reach the bar,
+    // which reads neither.
+    tap(member<engine::MenuItemImage>(ScenesManager::shareManage()->getGameMainScene(), "m_MallMenuItem"));
+    EXPECT_TRUE(loadingShown());
+    EXPECT_FALSE(temple->isRequestOut());
+    server().setReplyBody(bytesOf(templeIndex(60)));
+    server().releaseHeldReplies();
+    ASSERT_TRUE(stepUntilRepliesHandled());
+    EXPECT_FALSE(loadingShown());
+    ASSERT_EQ(temple, mainSceneContent<CliqueTemple>());
+    EXPECT_EQ("10", labelText(temple, "m_Prosperity"));
+
+    answerByType({{CliqueEnum_CliqueRequestType_MAMMONINCENSE, offered(20, {{"铜钱", 27036, 500}})}});
+    tap(incenseItem(temple, 0));
+    ASSERT_TRUE(stepUntil([] { return goodsBox() != nullptr; }));
+    EXPECT_EQ(CliqueEnum_CliqueRequestType_MAMMONINCENSE, requestOf<CliqueRequest>(kClique, before + 1).requesttype());
+}
+
+TEST_F(CliqueTempleTest, ATransportErrorToastsOverTheTempleAndTheNextOfferingGoes)
+{
+    CliqueTemple* temple = openTemple(templeIndex(10));
+    ASSERT_NE(nullptr, temple);
+    replyWithBytes(kClique, serverError());
+    pressAndAwaitReply([&] { tap(incenseItem(temple, 0)); });
+    EXPECT_EQ(1u, toasts(temple).size());
+    EXPECT_FALSE(temple->isRequestOut());
+    EXPECT_EQ(nullptr, goodsBox());
+    replyWith(kClique, offered(20, {{"铜钱", 27036, 500}}));
+    pressAndAwaitReply([&] { tap(incenseItem(temple, 0)); });
+    EXPECT_NE(nullptr, goodsBox());
+}
+
 TEST_F(CliqueTempleTest, BackFromTheMoreMenuAsksForItAndARefusedPollToasts)
 {
     CliqueMore* more = openMore();

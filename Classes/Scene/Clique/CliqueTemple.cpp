@@ -68,7 +68,7 @@ void CliqueTemple::sendIncense(std::size_t place, Clique_Temple_Request_Type pen
 {
     MusicUtil::shareManager()->playTouchEffect();
     // A silent index may be out: its reply would be read as the offering's.
-    if (m_RequestOut) return;
+    if (isRequestOut()) return;
     const engine::Array* kinds = temple().incenseList;
     if (place >= kinds->count()) return;
     const auto* kind = static_cast<const CliqueIncenseItem*>(kinds->objectAtIndex(place));
@@ -83,7 +83,7 @@ void CliqueTemple::sendIncense(std::size_t place, Clique_Temple_Request_Type pen
 
 void CliqueTemple::onReturnMenu(engine::Ref*)
 {
-    if (m_RequestOut) return;
+    if (isRequestOut()) return;
     const CliqueFunctionReplies::WayBack way = CliqueFunctionReplies::takeWayBack();
     m_Pending = way == CliqueFunctionReplies::WayBack::More ? Clique_Temple_Return_More : Clique_Temple_Return_Index;
     m_RequestOut = true;
@@ -97,9 +97,16 @@ void CliqueTemple::sendTempleIndexRequest()
     scheduleOnce(engine::scheduleSelector(&CliqueTemple::sendIndex), 0.0f);
 }
 
+bool CliqueTemple::isRequestOut() const
+{
+    // A request sent since by another screen (the main bar's) took the reply slot, and with it
+    // this screen's reply: nothing is awaited here any more.
+    return m_RequestOut && HttpConnectManager::shareConnectManager()->getHttpConnector()->getHttpDelegate() == this;
+}
+
 void CliqueTemple::pollIndex(float dt)
 {
-    if (m_RequestOut) return;
+    if (isRequestOut()) return;
     sendIndex(dt);
 }
 

@@ -37,7 +37,8 @@ public:
     CUITableView* getTableView() const { return m_TableView; }
     CliqueTempleProObj* getMembers() const { return m_Members; }
     Clique_Temple_Request_Type getPendingRequest() const { return m_Pending; }
-    bool isRequestOut() const { return m_RequestOut; }
+    // A request was sent and its reply will reach this screen.
+    bool isRequestOut() const;
 
     // Handlers. An incense kind the temple record does not hold only plays the touch sound; back
     // asks for the more menu or the guild map, whose reply replaces this screen. While a request
