@@ -207,7 +207,9 @@ const std::vector<Stop> kNewPlayerRoad = {
     // The task button, and the story task's way to its checkpoint on the normal map.
     {"tasks", 1950, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{2000, 390, 205}},
     {"dungeon", 2250, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{2300, 80, 230}},
-    // The fight's report plays, and its end lays the result over the battle.
+    // The fight's report plays: both fighters stand on the field from its start near frame 2480
+    // to the result near 2950, and its end lays the result over the battle.
+    {"fighting", 2540, {}, nullptr, std::nullopt},
     {"battle", 2600, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
     // The result's own animation ends the fight near frame 2950 on a loaded machine, and a tap
     // during it would end the fight instead of pressing Sure.
@@ -226,11 +228,13 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"hub_after_guild", 5450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
-// The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it.
-// (The battle's shot may already hold the result panel on a loaded machine, so its fighters are not
-// checked there.)
+// The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,
+// and both fighters in the middle of the fight, against the field beside them. (The battle's last
+// shot may already hold the result panel on a loaded machine, so its fighters are checked before.)
 const std::vector<PicturePoint> kNewPlayerPictures = {
     {"hub", "the role in the line-up", 145, 390, 320, 420},
+    {"fighting", "the player's fighter", 100, 265, 20, 265},
+    {"fighting", "the enemy's fighter", 240, 435, 330, 435},
     {"hub_again", "the role in the line-up", 145, 390, 320, 420},
 };
 

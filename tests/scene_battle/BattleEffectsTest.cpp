@@ -104,6 +104,47 @@ TEST_F(BattleEffectsTest, AFlyingEffectTurnsTowardsItsTargetAndGetsThereInItsDur
     EXPECT_FALSE(bolt->isVisible());
 }
 
+// Whether the node draws a picture: it is shown, and so is a sprite of it or below it.
+bool drawsAPicture(const engine::Node* node)
+{
+    if (!node || !node->isVisible()) return false;
+    if (dynamic_cast<const engine::Sprite*>(node)) return true;
+    for (const engine::Node* child : node->getChildren()) {
+        if (drawsAPicture(child)) return true;
+    }
+    return false;
+}
+
+// The effects stay where they were played, so their last frame must show nothing: a glow left
+// there would lie on the field after the fight, under its result.
+TEST_F(BattleEffectsTest, AnEffectShowsWhileItPlaysAndNothingAfterItsEnd)
+{
+    const struct {
+        std::int32_t effect;
+        int type;
+        int key;
+    } cases[] = {{41001, BattleUnit::kEffectOnSelf, NoneSite},
+                 {43001, BattleUnit::kEffectOnTargets, EnemySite_1},
+                 {52001, BattleUnit::kScreenEffectTop, NoneSite},
+                 {53001, BattleUnit::kScreenEffectCentre, NoneSite},
+                 {54001, BattleUnit::kScreenEffectBottom, NoneSite},
+                 {55001, BattleUnit::kPictureEffect, NoneSite}};
+    BattleUnit* unit = card(PlayerSite_1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        engine::Node* node = battleScene()->getActionAniAt(c.key, c.type);
+        ASSERT_NE(nullptr, node);
+        EXPECT_FALSE(drawsAPicture(node)) << "before it plays";
+        runEffect(unit, c.effect, 0.0f, c.key == NoneSite ? NoneSite : static_cast<SiteID>(c.key));
+        stepFrames(3);
+        EXPECT_TRUE(drawsAPicture(node)) << "while it plays";
+        secondsToEnd(unit);
+        stepFrames(2);
+        EXPECT_TRUE(comboDone(unit));
+        EXPECT_FALSE(drawsAPicture(node)) << "after its end";
+    }
+}
+
 TEST_F(BattleEffectsTest, ScreenEffectsAtTheTopMiddleAndBottomShakeTheSceneAndThePictureEffectDoesNot)
 {
     BattleScene* s = battleScene();
