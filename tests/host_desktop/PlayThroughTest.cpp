@@ -291,7 +291,7 @@ Stop partnerScreen(const char* name, int frame, Tap leave)
 // The return item every partner screen has at the same place, pressed in the frame.
 Tap partnerReturn(int frame)
 {
-    return Tap{frame, 440, 605};
+    return Tap{frame, 440, 588};
 }
 
 // The hub's tavern button, which opens the tavern on its soul panel.
@@ -1055,7 +1055,7 @@ const std::vector<Leg> kVeteranLegs = {
          {"declared", 4200, {CliqueService}, nullptr, Tap{4250, 70, 60}},
          {"members_again", 4550, {CliqueService}, "Layer/BangPai_06 as CliqueMemberScene", Tap{4600, 240, 420}},
          {"member_dialog", 4850, {}, "Part/BangPaiPart_07 as CliqueMemberMsgSubLayer", Tap{4900, 355, 370}},
-         {"heroes", 5200, {Hero}, "Layer/ChaKanJueSeXinXi_01.ccbi as HeroInfoScene", Tap{5250, 440, 605}},
+         {"heroes", 5200, {Hero}, "Layer/ChaKanJueSeXinXi_01.ccbi as HeroInfoScene", Tap{5250, 440, 588}},
          hubAgain(5600),
      }},
     // The guild map's mine shows the ore and turns; a normal dig shows its goods and back returns

@@ -317,7 +317,7 @@ TEST_F(HeroInfoSceneTest, TheReturnButtonGoesHomeThroughTheHub)
     HeroInfoScene* viewer = openOn(2);
     ASSERT_NE(nullptr, viewer);
     const std::size_t asked = requestsOf(RequestEnum_Command_Hero);
-    TouchInjector::tap(engine::Point(440, 115));
+    TouchInjector::tap(engine::Point(440, 132));
     // Read before any frame: the hub's reply may replace the viewer in the next one.
     EXPECT_EQ(HeroInfo_Request_Return, viewer->getRequestType());
     ASSERT_TRUE(stepUntil([&] { return requestsOf(RequestEnum_Command_Hero) > asked; }));

@@ -1,12 +1,18 @@
 #include "HubFixture.h"
 
 #include "support/GameReplies.h"
+#include "support/LayoutFiles.h"
+#include "support/PackageRoot.h"
 
 #include "Scene/CommonItem/LoadingLayer.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/UI/CUIScrollView.h"
 
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -14,7 +20,60 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
+
+// The node's own rectangle on the screen.
+engine::Rect screenRect(const engine::Node& node)
+{
+    const engine::Size& size = node.getContentSize();
+    const engine::Point corners[] = {node.convertToWorldSpace(engine::Point(0, 0)),
+                                     node.convertToWorldSpace(engine::Point(size.width, 0)),
+                                     node.convertToWorldSpace(engine::Point(0, size.height)),
+                                     node.convertToWorldSpace(engine::Point(size.width, size.height))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const engine::Point& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// Whether two rectangles share more than an edge.
+bool overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// The shown nodes below the node that draw something, or only its buttons and menu items.
+void collectShown(engine::Node* node, bool buttonsOnly, std::vector<engine::Node*>& shown)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const bool button = dynamic_cast<engine::MenuItem*>(child) || dynamic_cast<engine::ControlButton*>(child);
+        const engine::Size& size = child->getContentSize();
+        if (buttonsOnly ? button : size.width > 0 && size.height > 0) shown.push_back(child);
+        collectShown(child, buttonsOnly, shown);
+    }
+}
+
+// The screen a layout file of the package builds with the engine's own node kinds, quietly.
+engine::Node* readScreen(const std::string& file)
+{
+    const engine::LogSink previous =
+        engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
+    engine::LayoutReader* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::createDefault());
+    engine::Node* screen = reader->readNodeGraphFromFile(file);
+    reader->release();
+    engine::setLogSink(previous);
+    return screen;
+}
 
 class GameMainSceneTest : public HubFixture {
 protected:
@@ -147,6 +206,62 @@ TEST_F(GameMainSceneTest, TheTipsStripIsMadeOnceAndTwentyCloudsDriftBehindTheCon
         const float y = cloud->getPosition().y;
         EXPECT_TRUE(y == 720 * 0.75f || y == 720 * 0.5f || y == 720 * 0.4f) << y;
         EXPECT_LT(cloud->getPosition().x, 0.0f);
+    }
+}
+
+// The strip lies over every screen the frame holds: it must leave the hub's name, level and
+// power readable and every screen's buttons (a close or return at the top right) free to tap.
+TEST_F(GameMainSceneTest, TheTipsStripCoversNeitherThePlayersSummaryNorAnyScreensButton)
+{
+    player().name = "云中客云中客";
+    player().level = 100;
+    MainLayer* layer = showHub();
+    ASSERT_NE(nullptr, layer);
+    CUIScrollView* tips = frame()->getTipsWindow();
+    ASSERT_NE(nullptr, tips);
+    const engine::Point corner = tips->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Rect strip(corner.x, corner.y, tips->getViewSize().width, tips->getViewSize().height);
+    for (const char* name : {"m_Name", "m_Level", "m_WholePower", "m_Profession"}) {
+        engine::Node* shown = member<engine::Node>(layer, name);
+        ASSERT_NE(nullptr, shown) << name;
+        const engine::Rect place = screenRect(*shown);
+        EXPECT_FALSE(overlap(strip, place)) << name << " at " << place.getMidX() << "," << place.getMidY();
+    }
+
+    // Every screen the size of the frame, as its layout file places it; the developer tools'
+    // overlays lie over scenes without the frame.
+    for (const std::string& file : testsupport::layoutFilesUnder(testsupport::packageRoot())) {
+        const bool screenOrPart = file.rfind("Layer/", 0) == 0 || file.rfind("Part/", 0) == 0;
+        if (!screenOrPart || file == "Layer/DebugLayer.layout" || file == "Layer/BattleDebugLayer.layout") continue;
+        engine::Node* screen = readScreen(file);
+        if (!screen || screen->getContentSize() != frame()->getContentSize()) continue;
+        std::vector<engine::Node*> buttons;
+        collectShown(screen, true, buttons);
+        for (engine::Node* button : buttons) {
+            const engine::Rect place = screenRect(*button);
+            EXPECT_FALSE(overlap(strip, place)) << file << ": a button at " << place.getMidX() << "," << place.getMidY();
+        }
+    }
+}
+
+// The partner screens and the hero viewer keep their buttons and their return's box on the
+// frame's panel, above the bar and its border.
+TEST_F(GameMainSceneTest, ThePartnerScreensAndTheViewerStandAboveTheBar)
+{
+    GameMainScene* shown = showFrameWithScreen();
+    const float barTop = screenRect(*member<engine::Sprite>(shown, "m_WindowsDown")).getMaxY();
+    for (const char* file : {"Layer/HuoBan_01.layout", "Layer/HuoBan_02.layout", "Layer/HuoBan_03.layout",
+                             "Layer/HuoBan_04.layout", "Layer/ChaKanJueSeXinXi_01.layout"}) {
+        engine::Node* screen = readScreen(file);
+        ASSERT_NE(nullptr, screen) << file;
+        std::vector<engine::Node*> parts;
+        collectShown(screen, false, parts);
+        for (engine::Node* part : parts) {
+            // Menus span the whole screen and draw nothing of their own.
+            if (part->getContentSize() == screen->getContentSize()) continue;
+            const engine::Rect place = screenRect(*part);
+            EXPECT_GE(place.getMinY(), barTop) << file << ": a part at " << place.getMidX() << "," << place.getMidY();
+        }
     }
 }
 

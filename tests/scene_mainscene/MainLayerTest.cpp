@@ -94,6 +94,26 @@ TEST_F(MainLayerTest, TheStripShowsTheLineUpLeftToRightFromTheLayoutsHeroCell)
     }
 }
 
+// The cloud crosses the whole layer, so it floats over the line-up only: every button, badge and
+// summary line of the hub is drawn above it.
+TEST_F(MainLayerTest, TheCloudDriftsOverTheLineUpAndUnderEveryOtherPartOfTheHub)
+{
+    MainLayer* shown = showHub();
+    ASSERT_NE(nullptr, shown);
+    CUITableView* strip = shown->getPartnerStrip();
+    ASSERT_NE(nullptr, strip);
+    engine::Node* cloud = nullptr;
+    for (engine::Node* child : shown->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(child) && child->getNumberOfRunningActions() == 1) cloud = child;
+    }
+    ASSERT_NE(nullptr, cloud);
+    EXPECT_GT(cloud->getZOrder(), strip->getZOrder());
+    for (engine::Node* child : shown->getChildren()) {
+        if (child == cloud || child == strip) continue;
+        EXPECT_GT(child->getZOrder(), cloud->getZOrder());
+    }
+}
+
 TEST_F(MainLayerTest, BadgesShowUpToTenAndNBeyondAndNothingWhenEmpty)
 {
     struct Case {

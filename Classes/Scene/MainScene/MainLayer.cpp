@@ -88,6 +88,9 @@ constexpr float kStripExtraWidth = 35.0f;
 constexpr float kStripExtraHeight = 60.0f;
 constexpr float kStripLeftShift = 23.0f;
 constexpr float kStripRaise = 5.0f;
+// The line-up lies under the layout's buttons, badges and summary, and so does its cloud (one
+// above it), which crosses the whole layer.
+constexpr int kStripZOrder = -2;
 
 } // namespace
 
@@ -814,7 +817,7 @@ void MainLayer::initPartnerStrip()
     m_PartnerStrip->setPosition(engine::Point(m_HeroPosition.x - width / 2.0f - kStripLeftShift,
                                               m_HeroPosition.y - height / 3.0f + kStripRaise));
     m_PartnerStrip->reloadData();
-    addChild(m_PartnerStrip);
+    addChild(m_PartnerStrip, kStripZOrder);
 }
 
 void MainLayer::initDecoration()
