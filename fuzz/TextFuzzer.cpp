@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::TextLayout layout = engine::TextLayout::layout(text, "helvetica", 18.0f, engine::Size(width, height),
                                                                  alignment, engine::VerticalTextAlignment::Center);
     std::size_t characters = 0;
-    for (const engine::TextLine& line : layout.getLines()) characters += line.text.size();
+    for (const engine::TextLine& line : layout.getLines()) characters += line.length;
     fuzzsupport::require(characters <= engine::decodeUtf8(text).size());
 
     std::string wrapped;

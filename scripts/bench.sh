@@ -1,17 +1,54 @@
 #!/usr/bin/env bash
-# Builds a release and runs every benchmark in full; the ratios the targets ask for are read
-# from one run of each program.
-# The build takes its number of jobs from CMAKE_BUILD_PARALLEL_LEVEL when set (cmake --build reads
-# it); the benchmarks run one at a time.
+# Builds a release and runs every benchmark five times over, then prints each target ratio (the
+# medians of one run, so a shared machine's load falls on both sides alike) against its goal.
+# The build takes as many jobs as the machine has processors, or CMAKE_BUILD_PARALLEL_LEVEL when
+# set; the benchmarks run one at a time. Arguments go to every benchmark program (a
+# --benchmark_filter runs a few; the table then marks the rest as not run).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 source "$root/scripts/env.sh"
 
 build="$root/build/bench"
+results="$build/bench-results"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build"
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+rm -rf "$results"
+mkdir -p "$results"
 for program in $(find "$build/bench" -maxdepth 2 -type f -executable -name '*_bench' | sort); do
-  echo "== $(basename "$program")"
-  "$program" "$@"
+  name="$(basename "$program")"
+  echo "== $name"
+  "$program" --benchmark_repetitions=5 --benchmark_out="$results/$name.csv" --benchmark_out_format=csv "$@"
+done
+
+# Each target: program | the large case | the small case | the most the ratio may be | what it is.
+targets=(
+  "engine_render_bench|BM_FrameWithSpritesOutsideTheWindow/10000|BM_FrameWithSpritesOutsideTheWindow/0|1.5|a frame with 10,000 sprites outside the window and 100 in it, against the 100 alone"
+  "engine_scene_bench|BM_LeaveSceneOfAnimatedNodes/nodes:10000/cold:0|BM_LeaveSceneOfAnimatedNodes/nodes:1000/cold:0|11|leaving a scene of 10,000 animated nodes against 1,000, warm"
+  "engine_scene_bench|BM_RemoveAllChildren/10000|BM_RemoveAllChildren/1000|11|removeAllChildren of 10,000 children against 1,000"
+  "text_layout_bench|BM_LabelInAWidth/100|BM_LabelInAWidth/10|11|a wrapped label of 100 KB against 10 KB, with the real font"
+  "text_layout_bench|BM_LabelWithoutWidth/100|BM_LabelWithoutWidth/10|11|a one-line label of 100 KB against 10 KB, with the real font"
+)
+
+# The median real time of a case in a program's results; empty when it did not run.
+median() {
+  local file="$results/$1.csv"
+  [ -f "$file" ] || return 0
+  awk -F, -v wanted="\"$2_median\"" '$1 == wanted { print $3 }' "$file"
+}
+
+echo
+printf '%-8s %-6s %-5s %s\n' "ratio" "goal" "met" "what"
+for target in "${targets[@]}"; do
+  IFS='|' read -r program large small goal what <<<"$target"
+  large_time="$(median "$program" "$large")"
+  small_time="$(median "$program" "$small")"
+  if [ -z "$large_time" ] || [ -z "$small_time" ]; then
+    printf '%-8s %-6s %-5s %s\n' "-" "$goal" "-" "$what (not run)"
+    continue
+  fi
+  awk -v large="$large_time" -v small="$small_time" -v goal="$goal" -v what="$what" 'BEGIN {
+    ratio = large / small
+    printf "%-8.2f %-6s %-5s %s\n", ratio, goal, (ratio <= goal ? "yes" : "NO"), what
+  }'
 done

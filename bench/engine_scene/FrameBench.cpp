@@ -1,4 +1,5 @@
 #include "support/EngineHarness.h"
+#include "support/OffscreenDrawing.h"
 
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -41,15 +42,24 @@ void addIdleNodes(engine::Node* parent, int count)
     }
 }
 
-// One frame over range(0) idle nodes plus 100 nodes with a running action and a schedule.
+// One frame over range(0) idle nodes plus 100 nodes with a running action and a schedule, drawn
+// off-screen (and waited for), so the visit walks the whole tree.
 void BM_FrameOverIdleAndActiveNodes(benchmark::State& state)
 {
     testsupport::EngineHarness engine;
+    testsupport::OffscreenDrawing drawing;
+    if (!drawing.isReady()) {
+        state.SkipWithError("no off-screen drawing context");
+        return;
+    }
     engine::Scene* scene = engine::Scene::create();
     addIdleNodes(scene, static_cast<int>(state.range(0)));
     addActiveNodes(scene, 100);
     engine.runScene(scene);
-    for (auto _ : state) engine.stepFrame();
+    for (auto _ : state) {
+        engine.stepFrame();
+        drawing.finish();
+    }
     state.counters["idle"] = static_cast<double>(state.range(0));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +56,25 @@ void BM_LeaveSceneOfAnimatedNodes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Emptying a running node of range(0) plain children at once: the target is at most 11 times
+// the cost of 1,000 for 10,000.
+void BM_RemoveAllChildren(benchmark::State& state)
+{
+    testsupport::EngineHarness engine;
+    engine::Scene* scene = engine.runScene(engine::Scene::create());
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i) scene->addChild(engine::Node::create());
+        state.ResumeTiming();
+        scene->removeAllChildren();
+        state.PauseTiming();
+        engine::AutoreleasePool::current().drain();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Removing one animated node among range(0): the cost per node a screen pays to close a pop-up.
 void BM_RemoveOneAnimatedNodeAmong(benchmark::State& state)
 {
@@ -75,3 +95,4 @@ BENCHMARK(BM_LeaveSceneOfAnimatedNodes)
     ->ArgNames({"nodes", "cold"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveOneAnimatedNodeAmong)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RemoveAllChildren)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

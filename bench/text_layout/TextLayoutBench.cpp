@@ -1,11 +1,14 @@
 #include "AppShell/ToolsUtil.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/FreeTypeFontProvider.h"
 #include "engine/ui/Label.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,38 @@ std::string serverText(std::size_t bytes)
     return text;
 }
 
+// The face the game draws with measures the labels, as on a phone; installed for the life of
+// the object.
+class RealFontMetrics {
+public:
+    RealFontMetrics() : m_face(engine::FontFace::openSystemFont())
+    {
+        if (!m_face) return;
+        m_provider = std::make_unique<engine::FreeTypeFontProvider>(*m_face);
+        engine::FontProvider::setCurrent(m_provider.get());
+    }
+    ~RealFontMetrics()
+    {
+        if (m_provider) engine::FontProvider::setCurrent(nullptr);
+    }
+    RealFontMetrics(const RealFontMetrics&) = delete;
+    RealFontMetrics& operator=(const RealFontMetrics&) = delete;
+    bool isReady() const { return m_provider != nullptr; }
+
+private:
+    std::unique_ptr<engine::FontFace> m_face;
+    std::unique_ptr<engine::FreeTypeFontProvider> m_provider;
+};
+
 // A label given the text again and again, as a screen shows one server text after another; it
 // keeps its layout, so what it laid out before is freed as the new one is made.
 void setTextOfLabel(benchmark::State& state, const engine::Size& dimensions)
 {
+    const RealFontMetrics metrics;
+    if (!metrics.isReady()) {
+        state.SkipWithError("no font covering Simplified Chinese is installed");
+        return;
+    }
     const std::string text = serverText(std::size_t(state.range(0)) * 1024);
     engine::Label* label = engine::Label::create("", "helvetica", 18.0f, dimensions, engine::TextAlignment::Left);
     label->retain();

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureCache.h"
 
 namespace engine {
 
@@ -62,6 +63,18 @@ void DeviceTextures::dropUnused()
         entry = m_names.erase(entry);
         texture->release();
     }
+}
+
+void DeviceTextures::releaseCachedUnused()
+{
+    TextureCache& cache = TextureCache::instance();
+    for (const auto& entry : m_names) {
+        Texture2D* texture = entry.first;
+        if (texture->getReferenceCount() == 2 && cache.textureForKey(texture->getPath()) == texture) {
+            cache.removeTexture(texture);
+        }
+    }
+    cache.removeUnusedTextures();
 }
 
 void DeviceTextures::deleteAll()

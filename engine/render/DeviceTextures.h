@@ -30,6 +30,11 @@ public:
 
     // End of a frame: drops the copies of textures only this store still holds.
     void dropUnused();
+    // A scene went: a cached texture that only the cache and this store still hold belongs to no
+    // live node, so the cache lets go of it (and of every unused one); its copy goes at dropUnused.
+    void releaseCachedUnused();
+    // The textures that have a copy on the context.
+    std::size_t count() const { return m_names.size(); }
     // Deletes every copy: only while the context is current.
     void deleteAll();
     // The context is gone with its textures: forgets every name without deleting it, so each

@@ -25,6 +25,14 @@ FT_Face faceOf(void* face)
     return static_cast<FT_Face>(face);
 }
 
+// A size as a key of the caches: its bits.
+std::uint32_t bitsOf(float size)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &size, sizeof bits);
+    return bits;
+}
+
 // 26.6 fixed point, as FreeType measures.
 float fromFixed(FT_Pos value)
 {
@@ -69,9 +77,7 @@ FontFace::~FontFace()
 
 float FontFace::advance(float size, char32_t codepoint)
 {
-    std::uint32_t sizeBits = 0;
-    std::memcpy(&sizeBits, &size, sizeof sizeBits);
-    const std::uint64_t key = std::uint64_t(sizeBits) << 32 | std::uint64_t(codepoint);
+    const std::uint64_t key = std::uint64_t(bitsOf(size)) << 32 | std::uint64_t(codepoint);
     auto found = m_advances.find(key);
     if (found != m_advances.end()) return found->second;
     float width = 0.0f;
@@ -84,17 +90,30 @@ float FontFace::advance(float size, char32_t codepoint)
 
 float FontFace::lineHeight(float size)
 {
-    return setSize(size) ? fromFixed(faceOf(m_face)->size->metrics.height) : 0.0f;
+    return lineMetrics(size).height;
 }
 
 float FontFace::ascender(float size)
 {
-    return setSize(size) ? fromFixed(faceOf(m_face)->size->metrics.ascender) : 0.0f;
+    return lineMetrics(size).ascender;
 }
 
 float FontFace::descender(float size)
 {
-    return setSize(size) ? fromFixed(faceOf(m_face)->size->metrics.descender) : 0.0f;
+    return lineMetrics(size).descender;
+}
+
+const FontFace::LineMetrics& FontFace::lineMetrics(float size)
+{
+    const std::uint32_t key = bitsOf(size);
+    auto found = m_lineMetrics.find(key);
+    if (found != m_lineMetrics.end()) return found->second;
+    LineMetrics metrics;
+    if (setSize(size)) {
+        const FT_Size_Metrics& read = faceOf(m_face)->size->metrics;
+        metrics = LineMetrics{fromFixed(read.height), fromFixed(read.ascender), fromFixed(read.descender)};
+    }
+    return m_lineMetrics.emplace(key, metrics).first->second;
 }
 
 bool FontFace::render(float pixelSize, char32_t codepoint, Bitmap& bitmap)

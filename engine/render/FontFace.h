@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// One outline font read with FreeType: advances and line heights at any size (cached), and
+// One outline font read with FreeType: advances and line metrics at any size (cached), and
 // glyph coverage bitmaps for the glyph atlas. Every font name of the game maps to this one
 // face, which covers Simplified Chinese. Main thread only.
 class FontFace {
@@ -41,12 +41,22 @@ public:
     bool render(float pixelSize, char32_t codepoint, Bitmap& bitmap);
 
 private:
+    // The line metrics of one size, in design points.
+    struct LineMetrics {
+        float height = 0.0f;
+        float ascender = 0.0f;
+        float descender = 0.0f;
+    };
+
     FontFace() = default;
     bool setSize(float size);
+    // Setting a size costs FreeType real work: each size's metrics are read once.
+    const LineMetrics& lineMetrics(float size);
 
     void* m_library = nullptr;
     void* m_face = nullptr;
     std::unordered_map<std::uint64_t, float> m_advances;
+    std::unordered_map<std::uint32_t, LineMetrics> m_lineMetrics;
 };
 
 } // namespace engine

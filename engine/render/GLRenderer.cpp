@@ -105,6 +105,7 @@ void GLRenderer::beginFrame()
     m_shader.use(design.width, design.height);
     glActiveTexture(GL_TEXTURE0);
     m_batch.beginFrame(m_shader);
+    releasePicturesOfGoneScenes();
 }
 
 void GLRenderer::endFrame()
@@ -112,6 +113,7 @@ void GLRenderer::endFrame()
     if (!m_inFrame) return;
     m_batch.flush();
     m_lastDrawCalls = m_batch.getDrawCallCount();
+    m_lastQuads = m_batch.getQuadCount();
     m_textures.dropUnused();
     m_inFrame = false;
 }
@@ -129,8 +131,6 @@ void GLRenderer::drawSprite(Sprite& sprite)
         if (!sprite.getMissingImage().empty()) drawStandIn(sprite, sprite.getMissingImage());
         return;
     }
-    GLuint texture = textureOf(frame);
-    if (!texture) return;
     const Size& picture = frame->getRect().size;
     const Size& original = frame->getOriginalSize();
     // A trimmed picture sits at its offset from the centre of the untrimmed one.
@@ -138,8 +138,12 @@ void GLRenderer::drawSprite(Sprite& sprite)
     const float offsetY = sprite.isFlipY() ? -frame->getOffset().y : frame->getOffset().y;
     const Rect target((original.width - picture.width) / 2.0f + offsetX,
                       (original.height - picture.height) / 2.0f + offsetY, picture.width, picture.height);
-    addFramePiece(texture, *frame, sprite.nodeToWorldTransform(), Piece{Rect(0, 0, picture.width, picture.height), target},
-                  sprite.isFlipX(), sprite.isFlipY(), sprite.getBlendMode(), colorOf(sprite));
+    const AffineTransform& toWorld = sprite.getVisitTransform();
+    if (!isShown(toWorld, target)) return;
+    GLuint texture = textureOf(frame);
+    if (!texture) return;
+    addFramePiece(texture, *frame, toWorld, Piece{Rect(0, 0, picture.width, picture.height), target}, sprite.isFlipX(),
+                  sprite.isFlipY(), sprite.getBlendMode(), colorOf(sprite));
 }
 
 void GLRenderer::drawLabel(Label& label)
@@ -148,7 +152,7 @@ void GLRenderer::drawLabel(Label& label)
     const TextLayout& layout = label.getLayout();
     const float size = label.getFontSize();
     if (layout.getLines().empty() || !(size > 0.0f)) return;
-    const AffineTransform toWorld = label.nodeToWorldTransform();
+    const AffineTransform& toWorld = label.getVisitTransform();
     const float scale = pixelScaleOf(label, std::max(m_viewScaleX, m_viewScaleY));
     const float pixelSize = size * scale;
     const Color4B color = colorOf(label);
@@ -162,10 +166,14 @@ void GLRenderer::drawLabel(Label& label)
     const Rect shown = label.getTextureRect();
     const float textureHeight = label.getTexture() ? float(label.getTexture()->getPixelsHigh()) : 0.0f;
     const Rect window(shown.getMinX(), textureHeight - shown.getMaxY(), shown.size.width, shown.size.height);
+    if (!isShown(toWorld, Rect(0, 0, window.size.width, window.size.height))) return;
     for (const TextLine& line : layout.getLines()) {
+        const Rect lineBox(line.origin.x - window.getMinX(), line.origin.y - window.getMinY(), line.width,
+                           layout.getLineHeight());
+        if (!isShown(toWorld, lineBox)) continue;
         float pen = line.origin.x;
         const float base = line.origin.y + baseline;
-        for (char32_t codepoint : line.text) {
+        for (char32_t codepoint : layout.textOf(line)) {
             const GlyphAtlas::Glyph* glyph = m_atlas->find(codepoint, pixelSize);
             if (!glyph) {
                 // The atlas is full: what was batched goes out before it is emptied.
@@ -195,9 +203,11 @@ void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
         if (!sprite.getMissingImage().empty()) drawStandIn(sprite, sprite.getMissingImage());
         return;
     }
-    GLuint texture = textureOf(frame);
     const Size& size = sprite.getContentSize();
-    if (!texture || size.width <= 0.0f || size.height <= 0.0f) return;
+    const AffineTransform& toWorld = sprite.getVisitTransform();
+    if (size.width <= 0.0f || size.height <= 0.0f || !isShown(toWorld, Rect(0, 0, size.width, size.height))) return;
+    GLuint texture = textureOf(frame);
+    if (!texture) return;
     // Column and row edges in the picture and at the node's size: the caps keep their size.
     const Size original = sprite.getOriginalSize();
     const Rect centre = sprite.getCentreRect();
@@ -207,7 +217,6 @@ void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
     const float sourceY[4] = {0.0f, centre.getMinY(), original.height - topCap, original.height};
     const float targetX[4] = {0.0f, centre.getMinX(), centre.getMaxX(), size.width};
     const float targetY[4] = {0.0f, centre.getMinY(), centre.getMaxY(), size.height};
-    const AffineTransform toWorld = sprite.nodeToWorldTransform();
     const Color4B color = colorOf(sprite);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -224,7 +233,9 @@ void GLRenderer::drawColorLayer(ColorLayer& layer)
 {
     if (!m_inFrame) return;
     const Size& size = layer.getContentSize();
-    addColorRect(layer.nodeToWorldTransform(), Rect(0, 0, size.width, size.height), layer.getColor4B());
+    const AffineTransform& toWorld = layer.getVisitTransform();
+    const Rect target(0, 0, size.width, size.height);
+    if (isShown(toWorld, target)) addColorRect(toWorld, target, layer.getColor4B());
 }
 
 void GLRenderer::drawBitmapLabel(BitmapLabel& label)
@@ -236,7 +247,7 @@ void GLRenderer::drawBitmapLabel(BitmapLabel& label)
     if (!texture) return;
     const float pageWidth = float(page->getPixelsWide());
     const float pageHeight = float(page->getPixelsHigh());
-    const AffineTransform toWorld = label.nodeToWorldTransform();
+    const AffineTransform& toWorld = label.getVisitTransform();
     const Color4B color = colorOf(label);
     float lineTop = label.getContentSize().height;
     float pen = 0.0f;
@@ -263,7 +274,7 @@ void GLRenderer::drawParticles(ParticleSystem& system)
     if (!m_inFrame || system.getParticles().empty()) return;
     GLuint texture = system.getTexture() ? m_textures.nameOf(*system.getTexture()) : m_textures.white();
     if (!texture) return;
-    const AffineTransform toWorld = system.nodeToWorldTransform();
+    const AffineTransform& toWorld = system.getVisitTransform();
     for (const ParticleSystem::Particle& particle : system.getParticles()) {
         const float half = particle.size / 2.0f;
         const Color4B color(std::uint8_t(std::lround(particle.color[0] * 255.0f)),
@@ -366,6 +377,17 @@ void GLRenderer::addColorRect(const AffineTransform& toWorld, const Rect& target
     addQuad(m_textures.white(), BlendMode::Normal, toWorld, target, Rect(0, 0, 1, 1), color);
 }
 
+bool GLRenderer::isShown(const AffineTransform& toWorld, const Rect& target) const
+{
+    Rect shown(0.0f, 0.0f, m_designSize.width, m_designSize.height);
+    const Scissor& scissor = Scissor::instance();
+    if (scissor.isEnabled()) shown = Scissor::intersection(shown, scissor.getRect());
+    // Strictly: what only touches an edge, or meets an empty clip, covers no pixel.
+    const Rect box = toWorld.apply(target);
+    return box.getMaxX() > shown.getMinX() && box.getMinX() < shown.getMaxX() && box.getMaxY() > shown.getMinY()
+           && box.getMinY() < shown.getMaxY();
+}
+
 bool GLRenderer::cutToWindow(Rect& target, Rect& uv, const Rect& window)
 {
     const float left = std::max(target.getMinX(), window.getMinX());
@@ -388,7 +410,7 @@ void GLRenderer::drawStandIn(Node& node, const std::string& missingImage)
         logTagged(LogPriority::Warn, "engine", "GLRenderer: \"%s\" is missing; a stand-in is drawn", missingImage.c_str());
     }
     const Size& size = node.getContentSize();
-    const AffineTransform toWorld = node.nodeToWorldTransform();
+    const AffineTransform& toWorld = node.getVisitTransform();
     const float edge = std::min({kStandInEdgeWidth, size.width / 2.0f, size.height / 2.0f});
     addColorRect(toWorld, Rect(0, 0, size.width, size.height), kStandInFill);
     addColorRect(toWorld, Rect(0, 0, size.width, edge), kStandInEdge);
@@ -418,6 +440,19 @@ void GLRenderer::syncClip()
     m_batch.setClip(true, Rect(m_pixelOrigin.x + clip.getMinX() * m_viewScaleX,
                                m_pixelOrigin.y + clip.getMinY() * m_viewScaleY, clip.size.width * m_viewScaleX,
                                clip.size.height * m_viewScaleY));
+}
+
+void GLRenderer::releasePicturesOfGoneScenes()
+{
+    // A replaced scene is freed at the end of its switch frame, an outgoing one in the middle of
+    // its transition: from the next frame on only the cache and the context hold their pictures.
+    if (m_releaseDue) m_textures.releaseCachedUnused();
+    const Director& director = Director::instance();
+    const Scene* running = director.getRunningScene();
+    const bool inTransition = director.isInTransition();
+    m_releaseDue = (m_lastScene && running != m_lastScene) || (m_lastInTransition && !inTransition);
+    m_lastScene = running;
+    m_lastInTransition = inTransition;
 }
 
 void GLRenderer::applyViewPort() const

@@ -17,6 +17,7 @@
 namespace engine {
 
 class FontFace;
+class Scene;
 class SpriteFrame;
 
 // Draws the scene on OpenGL ES 2 into the framebuffer bound on the current context (the phone's
@@ -39,8 +40,11 @@ public:
     // again and each texture is uploaded again on its next use.
     bool surfaceRecreated();
 
-    // The draw calls of the last whole frame.
+    // The draw calls and the quads of the last whole frame.
     int getDrawCallCount() const { return m_lastDrawCalls; }
+    int getQuadCount() const { return m_lastQuads; }
+    // The textures with a copy on the context.
+    std::size_t getTextureCount() const { return m_textures.count(); }
 
     // Renderer
     void beginFrame() override;
@@ -77,6 +81,9 @@ private:
     void addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld, const Piece& piece,
                        bool flipX, bool flipY, BlendMode blend, const Color4B& color);
     void addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color);
+    // Whether a rectangle in node space meets the part of the window drawn on (the design area,
+    // cut to the scissor): what lies wholly outside is never transformed into the batch.
+    bool isShown(const AffineTransform& toWorld, const Rect& target) const;
     // Cuts a quad (in node space) to the window, its texture coordinates with it; false when
     // nothing of it lies inside.
     static bool cutToWindow(Rect& target, Rect& uv, const Rect& window);
@@ -88,6 +95,9 @@ private:
     void syncClip();
     // Draws on the design area of the surface.
     void applyViewPort() const;
+    // The frame after the running scene changed, or after a transition ended, lets the pictures
+    // of the scene that went go: from the texture cache, and their copies on the context.
+    void releasePicturesOfGoneScenes();
 
     FontFace* m_face = nullptr;
     QuadShader m_shader;
@@ -106,7 +116,12 @@ private:
     float m_viewScaleX = 1.0f;
     float m_viewScaleY = 1.0f;
     bool m_inFrame = false;
+    // Compared only, never followed: the scene the last frame ran, and whether it was in a transition.
+    const Scene* m_lastScene = nullptr;
+    bool m_lastInTransition = false;
+    bool m_releaseDue = false;
     int m_lastDrawCalls = 0;
+    int m_lastQuads = 0;
 };
 
 } // namespace engine

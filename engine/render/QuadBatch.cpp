@@ -13,6 +13,7 @@ void QuadBatch::beginFrame(const QuadShader& shader)
     m_shader = &shader;
     m_vertices.clear();
     m_drawCalls = 0;
+    m_quads = 0;
     m_clipped = false;
     glDisable(GL_SCISSOR_TEST);
 }
@@ -54,6 +55,7 @@ void QuadBatch::add(GLuint texture, BlendMode blend, const Quad& quad)
         m_blend = blend;
     }
     m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
+    ++m_quads;
 }
 
 void QuadBatch::applyClip() const

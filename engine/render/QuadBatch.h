@@ -32,7 +32,7 @@ using Quad = std::array<QuadVertex, 4>;
 // counting the calls of the frame. Owned by the renderer; main thread, on its context.
 class QuadBatch {
 public:
-    // Starts a frame with no quad pending and the draw-call count at zero.
+    // Starts a frame with no quad pending and the draw-call and quad counts at zero.
     void beginFrame(const QuadShader& shader);
     // Sends what is pending.
     void flush();
@@ -42,6 +42,7 @@ public:
     void add(GLuint texture, BlendMode blend, const Quad& quad);
 
     int getDrawCallCount() const { return m_drawCalls; }
+    int getQuadCount() const { return m_quads; }
 
 private:
     // Quads of one call: indices are 16-bit.
@@ -58,6 +59,7 @@ private:
     bool m_clipped = false;
     Rect m_clip;
     int m_drawCalls = 0;
+    int m_quads = 0;
 };
 
 } // namespace engine

@@ -87,7 +87,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
 
 void Node::removeChild(Node* child, Cleanup cleanup)
 {
-    if (child && child->m_parent == this) detachChild(child, cleanup);
+    if (child && child->m_parent == this && detachChild(child, cleanup)) eraseChild(child);
 }
 
 void Node::removeChildByTag(int tag, Cleanup cleanup)
@@ -97,10 +97,17 @@ void Node::removeChildByTag(int tag, Cleanup cleanup)
 
 void Node::removeAllChildren(Cleanup cleanup)
 {
-    for (Node* child : retainedChildren()) {
+    // Erasing each child from the front would cost the square of the count: every child is
+    // detached in order, then one pass empties the list. An onExit may change the list meanwhile.
+    const bool outerRemoval = m_hasStaleChildren;
+    m_hasStaleChildren = true;
+    const std::vector<Node*> leaving = retainedChildren();
+    for (Node* child : leaving) {
         if (child->m_parent == this) detachChild(child, cleanup);
-        child->release();
     }
+    dropStaleChildren();
+    m_hasStaleChildren = outerRemoval;
+    for (Node* child : leaving) child->release();
 }
 
 void Node::removeFromParent(Cleanup cleanup)
@@ -119,7 +126,8 @@ void Node::reorderChild(Node* child, int zOrder)
 Node* Node::getChildByTag(int tag) const
 {
     for (Node* child : m_children) {
-        if (child->m_tag == tag) return child;
+        // A child removeAllChildren already detached may still be listed.
+        if (child->m_tag == tag && child->m_parent == this) return child;
     }
     return nullptr;
 }
@@ -127,11 +135,13 @@ Node* Node::getChildByTag(int tag) const
 void Node::setPosition(const Point& position)
 {
     m_position = position;
+    geometryChanged();
 }
 
 void Node::setAnchorPoint(const Point& anchor)
 {
     m_anchorPoint = anchor;
+    geometryChanged();
 }
 
 Point Node::getAnchorPointInPoints() const
@@ -142,32 +152,38 @@ Point Node::getAnchorPointInPoints() const
 void Node::setContentSize(const Size& size)
 {
     m_contentSize = size;
+    geometryChanged();
 }
 
 void Node::setAnchorCountsForPosition(bool counts)
 {
     m_anchorCountsForPosition = counts;
+    geometryChanged();
 }
 
 void Node::setScale(float scale)
 {
     m_scaleX = scale;
     m_scaleY = scale;
+    geometryChanged();
 }
 
 void Node::setScaleX(float scaleX)
 {
     m_scaleX = scaleX;
+    geometryChanged();
 }
 
 void Node::setScaleY(float scaleY)
 {
     m_scaleY = scaleY;
+    geometryChanged();
 }
 
 void Node::setRotation(float degrees)
 {
     m_rotation = degrees;
+    geometryChanged();
 }
 
 void Node::setVisible(bool visible)
@@ -189,13 +205,14 @@ void Node::setUserObject(Ref* object)
     assignRetained(m_userObject, object);
 }
 
-AffineTransform Node::nodeToParentTransform() const
+const AffineTransform& Node::nodeToParentTransform() const
 {
+    if (!m_parentTransformDirty) return m_parentTransform;
     // Clockwise rotation with y pointing up.
     const double radians = static_cast<double>(m_rotation) * M_PI / 180.0;
     const float cosine = static_cast<float>(std::cos(radians));
     const float sine = static_cast<float>(std::sin(radians));
-    AffineTransform transform;
+    AffineTransform& transform = m_parentTransform;
     transform.a = m_scaleX * cosine;
     transform.b = -m_scaleX * sine;
     transform.c = m_scaleY * sine;
@@ -204,6 +221,7 @@ AffineTransform Node::nodeToParentTransform() const
     const Point pivot = m_anchorCountsForPosition ? m_position : m_position + anchor;
     transform.tx = pivot.x - (transform.a * anchor.x + transform.c * anchor.y);
     transform.ty = pivot.y - (transform.b * anchor.x + transform.d * anchor.y);
+    m_parentTransformDirty = false;
     return transform;
 }
 
@@ -364,6 +382,8 @@ std::size_t Node::getNumberOfRunningActions() const
 void Node::visit(Renderer& renderer)
 {
     if (!m_visible) return;
+    // The parent was visited just before its children: its transform is this frame's.
+    m_visitTransform = m_parent ? m_parent->m_visitTransform.after(nodeToParentTransform()) : nodeToParentTransform();
     Renderer::GridScope grid(renderer, m_gridEffect);
     std::size_t index = 0;
     for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) m_children[index]->visit(renderer);
@@ -378,23 +398,32 @@ void Node::draw(Renderer& renderer)
 
 void Node::insertChild(Node* child)
 {
+    // A detached child added back must not be listed twice.
+    if (m_hasStaleChildren) dropStaleChildren();
     const auto position = std::upper_bound(m_children.begin(), m_children.end(), child->m_zOrder,
                                            [](int zOrder, const Node* other) { return zOrder < other->m_zOrder; });
     m_children.insert(position, child);
 }
 
-void Node::detachChild(Node* child, Cleanup cleanup)
+bool Node::detachChild(Node* child, Cleanup cleanup)
 {
     if (child->m_running) {
         child->exitStage();
         // Its onExit may have moved it elsewhere already.
-        if (child->m_parent != this) return;
+        if (child->m_parent != this) return false;
     }
     if (cleanup == Cleanup::Yes) child->cleanup();
-    eraseChild(child);
     child->m_parent = nullptr;
     // The pool, not this call, drops the tree's reference: the child may be inside its own handler.
     child->autorelease();
+    return true;
+}
+
+void Node::dropStaleChildren()
+{
+    m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
+                                    [this](const Node* child) { return child->m_parent != this; }),
+                     m_children.end());
 }
 
 void Node::eraseChild(Node* child)

@@ -90,8 +90,9 @@ public:
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return m_userObject; }
 
-    // Spaces. The bounding box is the content rectangle mapped into the parent's space.
-    AffineTransform nodeToParentTransform() const;
+    // Spaces. The bounding box is the content rectangle mapped into the parent's space. The
+    // node-to-parent transform is kept until the node's geometry changes.
+    const AffineTransform& nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     Rect getBoundingBox() const;
     Point convertToNodeSpace(const Point& worldPoint) const;
@@ -137,6 +138,9 @@ public:
     // skipped. draw() hands the node to the renderer.
     virtual void visit(Renderer& renderer);
     virtual void draw(Renderer& renderer);
+    // The node-to-world transform as this frame's visit found it, from the parent's one: what the
+    // renderer draws the node with, so no node walks its ancestors to be drawn.
+    const AffineTransform& getVisitTransform() const { return m_visitTransform; }
     // Borrowed; while set, the node and its subtree are drawn through the effect's grid.
     void setGridEffect(GridEffect* effect) { m_gridEffect = effect; }
     GridEffect* getGridEffect() const { return m_gridEffect; }
@@ -148,7 +152,13 @@ protected:
 
 private:
     void insertChild(Node* child);
-    void detachChild(Node* child, Cleanup cleanup);
+    // Takes the child off the stage and away from this node, leaving its entry in the list to
+    // the caller; false when its onExit moved it elsewhere already.
+    bool detachChild(Node* child, Cleanup cleanup);
+    // Drops the entries of children that were detached but are still listed.
+    void dropStaleChildren();
+    // The geometry changed: the node-to-parent transform is made again when next asked.
+    void geometryChanged() { m_parentTransformDirty = true; }
     // Takes a child out of the list, searching from the back: the node leaving is most often the
     // one added last (a pop-up closing), and erasing near the end moves little.
     void eraseChild(Node* child);
@@ -173,6 +183,9 @@ private:
     int m_zOrder = 0;
     Ref* m_userObject = nullptr;
     GridEffect* m_gridEffect = nullptr;
+    mutable AffineTransform m_parentTransform;
+    AffineTransform m_visitTransform;
+    mutable bool m_parentTransformDirty = true;
     bool m_visible = true;
     bool m_running = false;
     bool m_paused = false;
@@ -181,6 +194,8 @@ private:
     bool m_mayHaveTimers = false;
     bool m_mayHaveActions = false;
     bool m_exiting = false;
+    // While removeAllChildren runs, detached children stay listed until its one pass drops them.
+    bool m_hasStaleChildren = false;
     bool m_anchorCountsForPosition = true;
 };
 

@@ -39,14 +39,13 @@ TextLayout TextLayout::layout(const std::string& text, const std::string& fontNa
     result.m_fontSize = fontSize;
     result.m_lineHeight = FontProvider::current().lineHeight(fontName, fontSize);
     if (!text.empty()) {
-        const std::u32string all = decodeUtf8(text);
-        const std::u32string_view rest(all);
+        result.m_text = decodeUtf8(text);
+        const std::u32string_view all(result.m_text);
         std::size_t start = 0;
         while (true) {
-            std::size_t end = rest.find(U'\n', start);
-            result.breakParagraph(rest.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start),
-                                  dimensions.width);
-            if (end == std::u32string_view::npos) break;
+            const std::size_t end = std::min(all.find(U'\n', start), all.size());
+            result.breakParagraph(start, end, dimensions.width);
+            if (end == all.size()) break;
             start = end + 1;
         }
     }
@@ -55,30 +54,33 @@ TextLayout TextLayout::layout(const std::string& text, const std::string& fontNa
 }
 
 // The line being filled keeps its width as it grows, so no token is measured twice and a long
-// text lays out in linear time.
-void TextLayout::breakParagraph(std::u32string_view paragraph, float maxWidth)
+// text lays out in linear time. Tokens join the line in order, so a line is one range of the text.
+void TextLayout::breakParagraph(std::size_t paragraphStart, std::size_t paragraphEnd, float maxWidth)
 {
-    std::u32string line;
-    // Without a width the paragraph is one line: room for all of it at once.
-    if (maxWidth <= 0.0f) line.reserve(paragraph.size());
+    const std::u32string_view paragraph = std::u32string_view(m_text).substr(paragraphStart, paragraphEnd - paragraphStart);
+    std::size_t lineStart = 0;
+    std::size_t lineEnd = 0;
     float lineWidth = 0.0f;
     bool wrapped = false;
-    auto append = [&line, &lineWidth](std::u32string_view text, float width) {
-        line += text;
+    auto append = [&](std::size_t start, std::size_t end, float width) {
+        if (lineEnd == lineStart) lineStart = start;
+        lineEnd = end;
         lineWidth += width;
     };
-    auto endLine = [this, &line, &lineWidth] {
-        pushLine(line, LineBuffer::Kept);
+    auto endLine = [&] {
+        pushLine(paragraphStart + lineStart, paragraphStart + lineEnd);
+        lineStart = lineEnd;
         lineWidth = 0.0f;
     };
     for (std::size_t start = 0, end = 0; start < paragraph.size(); start = end) {
         end = tokenEnd(paragraph, start);
-        std::u32string_view token = paragraph.substr(start, end - start);
-        bool spaces = isSpace(token.front());
-        if (spaces && wrapped && line.empty()) continue;
-        float tokenWidth = measure(token);
+        const std::u32string_view token = paragraph.substr(start, end - start);
+        const bool spaces = isSpace(token.front());
+        const bool lineEmpty = lineEnd == lineStart;
+        if (spaces && wrapped && lineEmpty) continue;
+        const float tokenWidth = measure(token);
         if (maxWidth <= 0.0f || lineWidth + tokenWidth <= maxWidth + kFitTolerance) {
-            append(token, tokenWidth);
+            append(start, end, tokenWidth);
             continue;
         }
         wrapped = true;
@@ -86,35 +88,28 @@ void TextLayout::breakParagraph(std::u32string_view paragraph, float maxWidth)
             endLine();
             continue;
         }
-        if (!line.empty()) endLine();
+        if (!lineEmpty) endLine();
         if (tokenWidth <= maxWidth + kFitTolerance) {
-            append(token, tokenWidth);
+            append(start, end, tokenWidth);
             continue;
         }
-        for (std::size_t i = 0; i < token.size(); ++i) {
-            std::u32string_view one = token.substr(i, 1);
-            float width = measure(one);
-            if (!line.empty() && lineWidth + width > maxWidth + kFitTolerance) endLine();
-            append(one, width);
+        for (std::size_t i = start; i < end; ++i) {
+            const float width = measure(paragraph.substr(i, 1));
+            if (lineEnd != lineStart && lineWidth + width > maxWidth + kFitTolerance) endLine();
+            append(i, i + 1, width);
         }
     }
-    pushLine(line, LineBuffer::HandedOver);
+    pushLine(paragraphStart + lineStart, paragraphStart + lineEnd);
 }
 
-void TextLayout::pushLine(std::u32string& line, LineBuffer buffer)
+void TextLayout::pushLine(std::size_t start, std::size_t end)
 {
-    std::size_t shown = line.size();
-    while (shown > 0 && isSpace(line[shown - 1])) --shown;
-    TextLine laidOut;
-    if (buffer == LineBuffer::HandedOver) {
-        line.resize(shown);
-        laidOut.text = std::move(line);
-    } else {
-        laidOut.text.assign(line, 0, shown);
-    }
-    laidOut.width = measure(laidOut.text);
-    m_lines.push_back(std::move(laidOut));
-    line.clear();
+    while (end > start && isSpace(m_text[end - 1])) --end;
+    TextLine line;
+    line.start = start;
+    line.length = end - start;
+    line.width = measure(textOf(line));
+    m_lines.push_back(line);
 }
 
 float TextLayout::measure(std::u32string_view text) const

@@ -12,10 +12,11 @@ namespace engine {
 enum class TextAlignment { Left, Center, Right };
 enum class VerticalTextAlignment { Top, Center, Bottom };
 
-// One laid-out line: its code points, its width without trailing spaces and its bottom-left
-// corner inside the label's content rectangle.
+// One laid-out line: where its code points lie in the layout's decoded text (trailing spaces
+// left out), its width and its bottom-left corner inside the label's content rectangle.
 struct TextLine {
-    std::u32string text;
+    std::size_t start = 0;
+    std::size_t length = 0;
     float width = 0.0f;
     Point origin;
 };
@@ -30,22 +31,28 @@ public:
                              const Size& dimensions, TextAlignment alignment, VerticalTextAlignment verticalAlignment);
 
     const std::vector<TextLine>& getLines() const { return m_lines; }
+    // The code points of one of the lines.
+    std::u32string_view textOf(const TextLine& line) const
+    {
+        return std::u32string_view(m_text).substr(line.start, line.length);
+    }
     // The content size: the dimensions where given, else the measured text.
     const Size& getSize() const { return m_size; }
     float getLineHeight() const { return m_lineHeight; }
 
 private:
-    void breakParagraph(std::u32string_view paragraph, float maxWidth);
-    // A wrapped line is copied out and its buffer kept for the next; a paragraph's last line
-    // hands its buffer over.
-    enum class LineBuffer { Kept, HandedOver };
-    void pushLine(std::u32string& line, LineBuffer buffer);
+    // The paragraph runs from `start` to `end` of the decoded text.
+    void breakParagraph(std::size_t start, std::size_t end, float maxWidth);
+    // Ends a line of the decoded text from `start` to `end`, trailing spaces left out.
+    void pushLine(std::size_t start, std::size_t end);
     float measure(std::u32string_view text) const;
     void placeLines(const Size& dimensions, TextAlignment alignment, VerticalTextAlignment verticalAlignment);
 
     std::string m_fontName;
     float m_fontSize = 0.0f;
     float m_lineHeight = 0.0f;
+    // Decoded once; the lines are ranges of it.
+    std::u32string m_text;
     std::vector<TextLine> m_lines;
     Size m_size;
 };

@@ -69,7 +69,7 @@ TEST_F(TextFieldTest, TypedTextReplacesThePlaceholderAndDeletesByCharacter)
 {
     EXPECT_TRUE(m_field->isShowingPlaceHolder());
     EXPECT_EQ(m_field->getString(), "");
-    EXPECT_EQ(m_field->getLayout().getLines().front().text, U"Name");
+    EXPECT_EQ(m_field->getLayout().textOf(m_field->getLayout().getLines().front()), U"Name");
     EXPECT_EQ(m_field->getColor(), m_field->getColorSpaceHolder());
 
     type("lost");

@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> lineTexts(const TextLayout& layout)
 {
     std::vector<std::string> texts;
-    for (const engine::TextLine& line : layout.getLines()) texts.push_back(engine::encodeUtf8(line.text));
+    for (const engine::TextLine& line : layout.getLines()) texts.push_back(engine::encodeUtf8(std::u32string(layout.textOf(line))));
     return texts;
 }
 
