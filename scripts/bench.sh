@@ -11,7 +11,9 @@ source "$root/scripts/env.sh"
 
 build="$root/build/bench"
 results="$build/bench-results"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# With the developer tools, as scripts/run.sh builds it: the desktop host can then be pointed at the
+# stand-in server for the hub's figures.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_DEVELOPER_TOOLS=ON >/dev/null
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 rm -rf "$results"
 mkdir -p "$results"
@@ -30,6 +32,18 @@ targets=(
   "text_layout_bench|BM_LabelWithoutWidth/100|BM_LabelWithoutWidth/10|11|a one-line label of 100 KB against 10 KB, with the real font"
 )
 
+# The hub's figures, from the desktop host drawing off-screen (skipped with a benchmark filter).
+if [ $# -eq 0 ]; then
+  echo "== the desktop host at the hub"
+  python3 "$root/bench/host/measure_hub.py" "$build" "$root/res" "$root/tests/standin/scenarios/veteran.txtpb" 5 \
+    | tee "$results/hub.txt"
+fi
+
+# Each limit: program | case | the most its median may be, in the unit the program reports | what it is.
+limits=(
+  "engine_render_bench|BM_FirstFrameOnANewContext/iterations:5|200|ms from a context made current to the channel logo's first frame drawn"
+)
+
 # The median real time of a case in a program's results; empty when it did not run.
 median() {
   local file="$results/$1.csv"
@@ -38,7 +52,7 @@ median() {
 }
 
 echo
-printf '%-8s %-6s %-5s %s\n' "ratio" "goal" "met" "what"
+printf '%-8s %-6s %-5s %s\n' "figure" "goal" "met" "what (a ratio of two sizes, else its unit)"
 for target in "${targets[@]}"; do
   IFS='|' read -r program large small goal what <<<"$target"
   large_time="$(median "$program" "$large")"
@@ -52,3 +66,26 @@ for target in "${targets[@]}"; do
     printf "%-8.2f %-6s %-5s %s\n", ratio, goal, (ratio <= goal ? "yes" : "NO"), what
   }'
 done
+for limit in "${limits[@]}"; do
+  IFS='|' read -r program case goal what <<<"$limit"
+  time="$(median "$program" "$case")"
+  if [ -z "$time" ]; then
+    printf '%-8s %-6s %-5s %s\n' "-" "$goal" "-" "$what (not run)"
+    continue
+  fi
+  awk -v time="$time" -v goal="$goal" -v what="$what" 'BEGIN {
+    printf "%-8.1f %-6s %-5s %s\n", time, goal, (time <= goal ? "yes" : "NO"), what
+  }'
+done
+
+# The medians of the hub's runs: CPU per idle frame (goal 2 ms) and peak resident memory (below 100 MB).
+if [ -s "$results/hub.txt" ]; then
+  sort -n -k1,1 "$results/hub.txt" | awk '{ cpu[NR] = $1 } END {
+    m = cpu[int((NR + 1) / 2)]
+    printf "%-8.2f %-6s %-5s %s\n", m, "2", (m <= 2 ? "yes" : "NO"), "ms of process CPU per idle frame at the hub, drawn off-screen at 60 fps"
+  }'
+  sort -n -k2,2 "$results/hub.txt" | awk '{ rss[NR] = $2 } END {
+    m = rss[int((NR + 1) / 2)]
+    printf "%-8.1f %-6s %-5s %s\n", m, "<100", (m < 100 ? "yes" : "NO"), "MB resident at the hub, drawn with EGL"
+  }'
+fi

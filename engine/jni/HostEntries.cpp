@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -30,6 +31,12 @@ RenderSystem*& drawing()
 {
     static RenderSystem* system = nullptr;
     return system;
+}
+
+bool& surfaceKeepsFrames()
+{
+    static bool keeps = false;
+    return keeps;
 }
 
 // Empty (logged) before the launch handed the view to the director.
@@ -78,6 +85,7 @@ void HostEntries::rendererInit(int width, int height)
     if (!Director::instance().getOpenGLView()) {
         GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
         if (!drawing() && RenderSystem::hasCurrentContext()) drawing() = RenderSystem::startOnCurrentContext().release();
+        if (drawing()) drawing()->renderer().setSurfaceKeepsFrames(surfaceKeepsFrames());
         if (!Application::sharedApplication()) {
             if (!applicationFactory()) {
                 logTagged(LogPriority::Error, "engine", "HostEntries: no application factory is installed");
@@ -98,6 +106,16 @@ void HostEntries::rendererInit(int width, int height)
 bool HostEntries::isDrawing()
 {
     return drawing() != nullptr;
+}
+
+void HostEntries::setSurfaceKeepsFrames(bool keeps)
+{
+    surfaceKeepsFrames() = keeps;
+}
+
+std::uint64_t HostEntries::framesDrawn()
+{
+    return drawing() ? drawing()->renderer().getFramesDrawn() : 0;
 }
 
 void HostEntries::stopDrawing()

@@ -2,6 +2,7 @@
 
 #include "engine/base/Point.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     static void rendererInit(int width, int height);
     // Whether frames are drawn (a context was current at the first initialisation).
     static bool isDrawing();
+    // The host's surface keeps its pixels from frame to frame (the desktop's off-screen one,
+    // never swapped), so a frame that would draw what it shows is not drawn again. Told before
+    // the first renderer initialisation.
+    static void setSurfaceKeepsFrames(bool keeps);
+    // The frames that reached the surface so far; 0 while nothing is drawn.
+    static std::uint64_t framesDrawn();
     // Plugs the renderer out while its context is still current (before the host drops it).
     static void stopDrawing();
     // One frame of the director's main loop, then the sound decoded ahead for the host's output.

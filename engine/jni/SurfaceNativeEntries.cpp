@@ -6,6 +6,7 @@
 
 #include <jni.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ engine::OffscreenSurface*& surface()
     return current;
 }
 
+// The frames drawn when the window last read one: a frame not drawn again is not copied again.
+std::uint64_t& framesRead()
+{
+    static std::uint64_t read = 0;
+    return read;
+}
+
 } // namespace
 
 extern "C" {
@@ -30,12 +38,16 @@ JNIEXPORT jboolean JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeOpen(JNIE
 {
     if (surface()) return surface()->getWidth() == width && surface()->getHeight() == height ? JNI_TRUE : JNI_FALSE;
     surface() = engine::OffscreenSurface::create(width, height).release();
+    // Never swapped, it keeps each frame until the next is drawn.
+    if (surface()) engine::HostEntries::setSurfaceKeepsFrames(true);
     return surface() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeReadFrame(JNIEnv* env, jclass, jintArray argb)
 {
     if (!surface() || !argb) return JNI_FALSE;
+    const std::uint64_t drawn = engine::HostEntries::framesDrawn();
+    if (drawn == framesRead()) return JNI_FALSE;
     const std::vector<std::int32_t> pixels = surface()->readPixels().toArgbTopDown();
     if (env->GetArrayLength(argb) != jsize(pixels.size())) {
         engine::log("EngineSurface: the frame array does not fit the %d x %d surface", surface()->getWidth(),
@@ -43,6 +55,7 @@ JNIEXPORT jboolean JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeReadFrame
         return JNI_FALSE;
     }
     env->SetIntArrayRegion(argb, 0, jsize(pixels.size()), reinterpret_cast<const jint*>(pixels.data()));
+    framesRead() = drawn;
     return JNI_TRUE;
 }
 

@@ -32,9 +32,22 @@ GLuint DeviceTextures::white()
 {
     if (!m_white) {
         const std::uint8_t texel[4] = {255, 255, 255, 255};
-        m_white = create(1, 1, texel);
+        m_white = put(1, 1, texel, true);
     }
     return m_white;
+}
+
+GLuint DeviceTextures::put(int width, int height, const void* pixels, bool opaque)
+{
+    ++m_uploads;
+    const GLuint name = create(width, height, pixels);
+    if (opaque) m_opaque.insert(name);
+    return name;
+}
+
+void DeviceTextures::forget(GLuint name)
+{
+    m_opaque.erase(name);
 }
 
 GLuint DeviceTextures::create(int width, int height, const void* pixels)
@@ -60,6 +73,7 @@ void DeviceTextures::dropUnused()
             continue;
         }
         if (entry->second) glDeleteTextures(1, &entry->second);
+        forget(entry->second);
         entry = m_names.erase(entry);
         texture->release();
     }
@@ -87,11 +101,11 @@ void DeviceTextures::forgetAll()
     clear(false);
 }
 
-GLuint DeviceTextures::upload(const Texture2D& texture) const
+GLuint DeviceTextures::upload(const Texture2D& texture)
 {
     if (texture.isWhite()) {
         const std::uint8_t texel[4] = {255, 255, 255, 255};
-        return create(1, 1, texel);
+        return put(1, 1, texel, true);
     }
     const std::string& path = texture.getPath();
     if (path.empty()) {
@@ -113,11 +127,13 @@ GLuint DeviceTextures::upload(const Texture2D& texture) const
     }
     // Blended with premultiplied alpha: a transparent pixel adds nothing of its colour at edges.
     std::vector<std::uint8_t> pixels = image.getPixels();
+    bool opaque = true;
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const std::uint8_t alpha = pixels[i + 3];
+        opaque = opaque && alpha == 255;
         for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = scaledByte(pixels[channel], alpha);
     }
-    return create(image.getWidth(), image.getHeight(), pixels.data());
+    return put(image.getWidth(), image.getHeight(), pixels.data(), opaque);
 }
 
 void DeviceTextures::clear(bool deleteNames)
@@ -127,6 +143,7 @@ void DeviceTextures::clear(bool deleteNames)
         texture->release();
     }
     m_names.clear();
+    m_opaque.clear();
     if (deleteNames && m_white) glDeleteTextures(1, &m_white);
     m_white = 0;
 }

@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -35,6 +37,10 @@ public:
     void releaseCachedUnused();
     // The textures that have a copy on the context.
     std::size_t count() const { return m_names.size(); }
+    // Grows with every texture put on the context: a frame can tell no picture changed.
+    std::uint64_t uploadCount() const { return m_uploads; }
+    // Whether every pixel of the named texture is opaque.
+    bool isOpaque(GLuint name) const { return name && m_opaque.count(name) > 0; }
     // Deletes every copy: only while the context is current.
     void deleteAll();
     // The context is gone with its textures: forgets every name without deleting it, so each
@@ -42,12 +48,17 @@ public:
     void forgetAll();
 
 private:
-    GLuint upload(const Texture2D& texture) const;
+    GLuint upload(const Texture2D& texture);
+    // A texture on the context, noted as opaque when it is.
+    GLuint put(int width, int height, const void* pixels, bool opaque);
+    void forget(GLuint name);
     void clear(bool deleteNames);
 
     // The name of each texture drawn (0 for one that cannot be); each texture is retained.
     std::unordered_map<Texture2D*, GLuint> m_names;
+    std::unordered_set<GLuint> m_opaque;
     GLuint m_white = 0;
+    std::uint64_t m_uploads = 0;
 };
 
 } // namespace engine

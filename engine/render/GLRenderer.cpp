@@ -75,6 +75,7 @@ bool GLRenderer::init()
 
 bool GLRenderer::surfaceRecreated()
 {
+    m_lastFrameShown = false;
     m_shader.forget();
     m_textures.forgetAll();
     m_gridTarget.forget();
@@ -87,21 +88,17 @@ void GLRenderer::beginFrame()
     const GLView* view = Director::instance().getOpenGLView();
     m_inFrame = view && m_shader.isBuilt();
     if (!m_inFrame) return;
-    const Size& frame = view->getFrameSize();
     const Size design = view->getDesignResolutionSize();
+    m_setup = FrameSetup{view->getFrameSize(), design, view->getViewPortRect()};
     m_designSize = design;
-    m_viewPort = view->getViewPortRect();
+    m_viewPort = m_setup.viewPort;
     m_pixelOrigin = m_viewPort.origin;
     m_gridDepth = 0;
     m_drawingIntoGrid = false;
     m_viewScaleX = view->getScaleX();
     m_viewScaleY = view->getScaleY();
-    // The whole frame is cleared, bars included; then only the design area is drawn on.
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    applyViewPort();
+    m_clearPending = true;
+    m_submittedEarly = false;
     m_shader.use(design.width, design.height);
     glActiveTexture(GL_TEXTURE0);
     m_batch.beginFrame(m_shader);
@@ -111,9 +108,22 @@ void GLRenderer::beginFrame()
 void GLRenderer::endFrame()
 {
     if (!m_inFrame) return;
-    m_batch.flush();
+    // A surface that keeps its pixels still shows the last frame: drawing the same runs with the
+    // same pictures again would change nothing, so an idle frame costs only its visit.
+    const bool unchanged = m_surfaceKeepsFrames && m_lastFrameShown && !m_submittedEarly && m_setup == m_lastSetup
+                           && m_textures.uploadCount() == m_lastUploads
+                           && (!m_atlas || m_atlas->changeCount() == m_lastAtlasChanges) && m_batch.sameAsLastFrame();
+    if (!unchanged) {
+        submitFrame();
+        ++m_framesDrawn;
+    }
     m_lastDrawCalls = m_batch.getDrawCallCount();
     m_lastQuads = m_batch.getQuadCount();
+    m_batch.endFrame();
+    m_lastSetup = m_setup;
+    m_lastUploads = m_textures.uploadCount();
+    m_lastAtlasChanges = m_atlas ? m_atlas->changeCount() : 0;
+    m_lastFrameShown = true;
     m_textures.dropUnused();
     m_inFrame = false;
 }
@@ -177,7 +187,7 @@ void GLRenderer::drawLabel(Label& label)
             const GlyphAtlas::Glyph* glyph = m_atlas->find(codepoint, pixelSize);
             if (!glyph) {
                 // The atlas is full: what was batched goes out before it is emptied.
-                m_batch.flush();
+                submitEarly();
                 m_atlas->clear();
                 glyph = m_atlas->find(codepoint, pixelSize);
             }
@@ -297,7 +307,7 @@ void GLRenderer::beginGrid()
 {
     if (!m_inFrame || m_gridDepth++ > 0) return;
     // What was batched for the surface goes there first.
-    m_batch.flush();
+    submitEarly();
     m_drawingIntoGrid =
         m_gridTarget.bind(int(std::lround(m_viewPort.size.width)), int(std::lround(m_viewPort.size.height)));
     if (m_drawingIntoGrid) m_pixelOrigin = Point();
@@ -306,7 +316,7 @@ void GLRenderer::beginGrid()
 void GLRenderer::endGrid(const GridEffect& effect)
 {
     if (!m_inFrame || --m_gridDepth > 0 || !m_drawingIntoGrid) return;
-    m_batch.flush();
+    submitEarly();
     m_gridTarget.unbind();
     m_drawingIntoGrid = false;
     applyViewPort();
@@ -453,6 +463,26 @@ void GLRenderer::releasePicturesOfGoneScenes()
     m_releaseDue = (m_lastScene && running != m_lastScene) || (m_lastInTransition && !inTransition);
     m_lastScene = running;
     m_lastInTransition = inTransition;
+}
+
+void GLRenderer::submitFrame()
+{
+    if (m_clearPending) {
+        // The whole frame is cleared, bars included; then only the design area is drawn on.
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, GLsizei(m_setup.frame.width), GLsizei(m_setup.frame.height));
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        applyViewPort();
+        m_clearPending = false;
+    }
+    m_batch.submit(m_textures);
+}
+
+void GLRenderer::submitEarly()
+{
+    submitFrame();
+    m_submittedEarly = true;
 }
 
 void GLRenderer::applyViewPort() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -39,6 +40,14 @@ public:
     // The context was made anew: every name of the old one is forgotten, the shader is built
     // again and each texture is uploaded again on its next use.
     bool surfaceRecreated();
+
+    // A surface that keeps its pixels from frame to frame (an off-screen one that is never
+    // swapped) is not drawn again by a frame that would draw exactly what it shows. A phone's
+    // window surface loses them at each swap: off by default.
+    void setSurfaceKeepsFrames(bool keeps) { m_surfaceKeepsFrames = keeps; }
+    // The frames that reached the surface; an unchanged frame on a surface that keeps its
+    // pixels does not count.
+    std::uint64_t getFramesDrawn() const { return m_framesDrawn; }
 
     // The draw calls and the quads of the last whole frame.
     int getDrawCallCount() const { return m_lastDrawCalls; }
@@ -93,6 +102,11 @@ private:
     GLuint textureOf(const SpriteFrame* frame);
     // Keeps the batch's clip in step with the engine's scissor.
     void syncClip();
+    // Clears the surface before the frame's first draw, then sends what was batched.
+    void submitFrame();
+    // Sends what was batched before the frame ends (the atlas is emptied, a grid is drawn into):
+    // such a frame is always drawn whole.
+    void submitEarly();
     // Draws on the design area of the surface.
     void applyViewPort() const;
     // The frame after the running scene changed, or after a transition ended, lets the pictures
@@ -116,6 +130,26 @@ private:
     float m_viewScaleX = 1.0f;
     float m_viewScaleY = 1.0f;
     bool m_inFrame = false;
+    // What a frame is drawn on: the surface, the design area and the view port in it.
+    struct FrameSetup {
+        Size frame;
+        Size design;
+        Rect viewPort;
+        bool operator==(const FrameSetup& other) const
+        {
+            return frame == other.frame && design == other.design && viewPort == other.viewPort;
+        }
+    };
+    FrameSetup m_setup;
+    FrameSetup m_lastSetup;
+    bool m_surfaceKeepsFrames = false;
+    // The surface shows the last frame (false until one is drawn, and after the context is made anew).
+    bool m_lastFrameShown = false;
+    bool m_clearPending = false;
+    bool m_submittedEarly = false;
+    std::uint64_t m_lastUploads = 0;
+    std::uint64_t m_lastAtlasChanges = 0;
+    std::uint64_t m_framesDrawn = 0;
     // Compared only, never followed: the scene the last frame ran, and whether it was in a transition.
     const Scene* m_lastScene = nullptr;
     bool m_lastInTransition = false;

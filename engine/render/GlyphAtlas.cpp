@@ -48,6 +48,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::find(char32_t codepoint, float pixelSize)
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, m_penX, m_penY, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         texels.data());
+        ++m_changes;
     }
     m_penX += bitmap.width + kPadding;
     m_rowHeight = std::max(m_rowHeight, bitmap.height + kPadding);
@@ -56,6 +57,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::find(char32_t codepoint, float pixelSize)
 
 void GlyphAtlas::clear()
 {
+    ++m_changes;
     destroy();
     forget();
 }

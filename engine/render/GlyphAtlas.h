@@ -35,6 +35,8 @@ public:
     // Empties the atlas: the glyphs found before are no longer valid.
     void clear();
     GLuint texture();
+    // Grows with every change to the texture's pixels: a frame can tell the atlas is as it was.
+    std::uint64_t changeCount() const { return m_changes; }
 
     // Deletes the texture: only while the context is current.
     void destroy();
@@ -51,6 +53,7 @@ private:
     int m_penX = 0;
     int m_penY = 0;
     int m_rowHeight = 0;
+    std::uint64_t m_changes = 0;
 };
 
 } // namespace engine

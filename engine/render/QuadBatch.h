@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DeviceTextures;
 class QuadShader;
 
 // One corner of a quad: design-point position, texture coordinate and RGBA colour.
@@ -28,38 +29,60 @@ struct QuadVertex {
 // Corners in the order bottom-left, bottom-right, top-left, top-right.
 using Quad = std::array<QuadVertex, 4>;
 
-// Gathers quads and sends each run that shares a texture, a blend and a clip in one draw call,
-// counting the calls of the frame. Owned by the renderer; main thread, on its context.
+// Gathers a frame's quads into runs that share a texture, a blend and a clip, and sends each run
+// in one draw call when submitted; a run of opaque pictures in opaque colours is drawn without
+// blending. The frame's runs are kept until the next frame, which can so tell whether it would
+// draw exactly what the last one drew. Owned by the renderer; main thread, on its context.
 class QuadBatch {
 public:
-    // Starts a frame with no quad pending and the draw-call and quad counts at zero.
+    // Starts a frame with no quad gathered.
     void beginFrame(const QuadShader& shader);
-    // Sends what is pending.
-    void flush();
+    // Sends the runs gathered since the last submit; `textures` tells which pictures are opaque.
+    void submit(const DeviceTextures& textures);
+    // Ends the frame: its runs become the ones the next frame is compared with.
+    void endFrame();
+    // Whether this frame gathered the same runs, vertex for vertex, as the last one.
+    bool sameAsLastFrame() const;
 
-    // What the next quads are drawn with; a change sends the pending run first.
+    // What the next quads are drawn with; a change starts a new run.
     void setClip(bool clipped, const Rect& pixels);
     void add(GLuint texture, BlendMode blend, const Quad& quad);
 
-    int getDrawCallCount() const { return m_drawCalls; }
-    int getQuadCount() const { return m_quads; }
+    // The draw calls and quads of the frame so far.
+    int getDrawCallCount() const { return int(m_runs.size()); }
+    int getQuadCount() const { return int(m_vertices.size() / 4); }
 
 private:
     // Quads of one call: indices are 16-bit.
     static constexpr std::size_t kMaxQuads = 16384;
 
-    void applyClip() const;
+    struct Run {
+        GLuint texture = 0;
+        BlendMode blend = BlendMode::Normal;
+        bool clipped = false;
+        Rect clip;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        // Every vertex colour of the run is fully opaque.
+        bool opaqueColours = true;
+
+        bool drawsLike(const Run& other) const;
+    };
+
+    void draw(const Run& run, const DeviceTextures& textures);
+    static void applyClip(const Run& run);
     const std::vector<GLushort>& indices();
 
     const QuadShader* m_shader = nullptr;
     std::vector<QuadVertex> m_vertices;
+    std::vector<Run> m_runs;
+    std::vector<QuadVertex> m_lastVertices;
+    std::vector<Run> m_lastRuns;
+    // The runs before this one have been sent.
+    std::size_t m_submitted = 0;
     std::vector<GLushort> m_indices;
-    GLuint m_texture = 0;
-    BlendMode m_blend = BlendMode::Normal;
     bool m_clipped = false;
     Rect m_clip;
-    int m_drawCalls = 0;
-    int m_quads = 0;
 };
 
 } // namespace engine

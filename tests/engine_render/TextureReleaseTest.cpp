@@ -53,6 +53,25 @@ TEST_F(TextureReleaseTest, AReplacedScenesPicturesGoAndACoveredScenesStay)
     EXPECT_EQ(uploaded(), 1u);
 }
 
+TEST_F(TextureReleaseTest, TenScreensInTurnLeaveOnlyTheShownScreensPicturesBehind)
+{
+    const Color4B colours[] = {kRed, kGreen, kBlue, kWhite};
+    std::string last;
+    for (int screen = 0; screen < 10; ++screen) {
+        SCOPED_TRACE(screen);
+        const std::string path = writeFilled("screen" + std::to_string(screen) + ".png", 64, 64, colours[screen % 4]);
+        engine::Director::instance().replaceScene(sceneShowing(path));
+        EXPECT_TRUE(near(colours[screen % 4], drawFrame().pixel(100, 100)));
+        drawFrame();
+        if (!last.empty()) {
+            EXPECT_FALSE(cached(last));
+        }
+        EXPECT_TRUE(cached(path));
+        EXPECT_EQ(uploaded(), 1u);
+        last = path;
+    }
+}
+
 TEST_F(TextureReleaseTest, TheOutgoingSceneOfATransitionLetsGoOnceTheTransitionEnds)
 {
     const std::string first = writeFilled("first.png", 4, 4, kRed);

@@ -14,7 +14,8 @@ public final class EngineSurface {
     // False when no context can be made (no EGL): the host then runs headless.
     public static native boolean nativeOpen(int width, int height);
 
-    // The last frame, rows top first, each pixel 0xAARRGGBB; false when there is no surface.
+    // The last frame, rows top first, each pixel 0xAARRGGBB; false when there is no surface or
+    // no frame was drawn since the last read (the window still shows it).
     public static native boolean nativeReadFrame(int[] argb);
 
     // The last frame as a PNG; false (logged by the library) when it cannot be written.
