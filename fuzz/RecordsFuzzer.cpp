@@ -1,10 +1,11 @@
 // Writes arbitrary bytes as the local records database, then loads and saves every record as the
 // game does from start-up on: a damaged file is moved aside and made anew, and what is saved
 // after it is what is loaded. The folder is in memory, so the database's syncs cost nothing:
-// 190 to 240 inputs a second on a heavily loaded machine. The time is SQLite's own work under the
-// address sanitizer: each of the eight operations opens the database, reads its schema (about
-// 1,100 allocations) and closes it. Only the first checks the file's integrity and tries a write;
-// the others find it as the records last left it.
+// 160 to 240 inputs a second on a heavily loaded machine (250 without the sanitizer's quarantine).
+// Each of the eight operations opens the database, reads its schema (about 1,100 allocations: the
+// sanitizer's allocator takes a third of the time) and makes about 40 file-system calls, as SQLite
+// looks for a journal before each statement (the kernel takes another third). Only the first
+// checks the file's integrity and tries a write; the others find it as the records last left it.
 
 #include "FuzzSupport.h"
 

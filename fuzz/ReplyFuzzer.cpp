@@ -2,9 +2,11 @@
 // cache (on a budget of a few hundred bytes, which it must hold), header application, delivery
 // and tips; a reply the cache kept is then served again. The same bytes then go to the battle
 // decoder as a battle report, and to every decoder of the data holders as a reply's content, as
-// does the content of a reply that parses. About 1,100 inputs a second on a loaded machine. Its
-// memory is AddressSanitizer's quarantine (256 MB) and the corpus's bookkeeping: the holders, the
-// tip queue and the reply cache are emptied after every input.
+// does the content of a reply that parses. 550 to 1,100 inputs a second on a loaded machine. Its
+// memory is AddressSanitizer's quarantine (256 MB, full after a few thousand inputs) and what grows
+// with the coverage (the corpus, the sanitizer's stack records): the holders, the tip queue and the
+// reply cache are emptied after every input, and replaying a corpus of 2,900 inputs six times
+// grows the live heap (25 MB) by under 3 MB, the fuzzer's own list of the replayed files included.
 
 #include "FuzzSupport.h"
 
