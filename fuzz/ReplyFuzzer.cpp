@@ -17,10 +17,12 @@
 #include "Net/HttpReplyViews.h"
 
 #include "Data/ActivityGiftData.h"
+#include "Data/ChargeActivityDataManager.h"
 #include "Data/ChatData.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/BossDataManager.h"
 #include "Data/ClimbTowerDataManager.h"
+#include "Data/ConsumeActivityDataManager.h"
 #include "Data/Equipment.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
@@ -240,6 +242,16 @@ void decodeAsEveryContent(const std::string& content)
     boss->decodeRebirth(content);
     boss->decodeHarmAwardDetail(content);
     boss->decodeGetHarmAward(content);
+    ChargeActivityDataManager* recharge = hub->getChargeActivityDataManager();
+    recharge->decodeGetReChargeIndex(content);
+    recharge->decodeGetRankList(content);
+    recharge->decodeGetGiftDetail(content);
+    recharge->decodeGetGiftAward(content);
+    ConsumeActivityDataManager* consume = hub->getConsumeActivityDataManager();
+    consume->decodeGetConsumeIndex(content);
+    consume->decodeGetRankList(content);
+    consume->decodeGetRankGiftAward(content);
+    consume->decodeGetGiftAward(content);
     EquipmentBuf equipment;
     if (equipment.ParsePartialFromString(content)) hub->decodeEquipment(equipment, Equipment::create());
     int command = 0;

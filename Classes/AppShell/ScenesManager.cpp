@@ -123,6 +123,14 @@
 #include "Scene/Activity/OnlineGiftLayer.h"
 #include "Scene/Activity/WorshipPartMsg.h"
 #include "Scene/Activity/WorshipScene.h"
+#include "Scene/ChargeActivity/ChargeActivityRank.h"
+#include "Scene/ChargeActivity/ChargeActivityScene.h"
+#include "Scene/ChargeActivity/ChargeActivityScenePart.h"
+#include "Scene/ChargeActivity/ChargeActivityScenePartMsg.h"
+#include "Scene/ChargeActivity/ChargeActivityScenePartMsgItem.h"
+#include "Scene/ConsumeActivity/ConsumeActivityRank.h"
+#include "Scene/ConsumeActivity/ConsumeActivityScene.h"
+#include "Scene/ConsumeActivity/ConsumeActivitySceneItem.h"
 #include "Scene/RushLevelGift/RushLevelGiftLayer.h"
 #include "Scene/RushLevelGift/RushLevelGiftPartMsg.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
@@ -604,6 +612,14 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<ChatScene, ChatLayerLoader>(),
         registered<ChatFunctionLayer, ChatFunctionLayerLoader>(),
         registered<BuyHornLayer, BuyHornLayerLoader>(),
+        registered<ChargeActivityScene, ChargeActivitySceneLoader>(),
+        registered<ChargeActivityScenePart, ChargeActivityScenePartLoader>(),
+        registered<ChargeActivityScenePartMsg, ChargeActivityScenePartMsgLoader>(),
+        registered<ChargeActivityScenePartMsgItem, ChargeActivityScenePartMsgItemLoader>(),
+        registered<ChargeActivityRank, ChargeActivityRankLoader>(),
+        registered<ConsumeActivityScene, ConsumeActivitySceneLoader>(),
+        registered<ConsumeActivitySceneItem, ConsumeActivitySceneItemLoader>(),
+        registered<ConsumeActivityRank, ConsumeActivityRankLoader>(),
 #if GAME_DEVELOPER_TOOLS
         registered<DemoLayer, DemoLayerLoader>(),
         registered<BattleDebugLayer, BattleDebugLayerLoader>(),

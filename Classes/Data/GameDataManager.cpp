@@ -7,10 +7,12 @@
 #include "Data/ArenaData.h"
 #include "Data/BattleField.h"
 #include "Data/CareerSelect.h"
+#include "Data/ChargeActivityDataManager.h"
 #include "Data/ChatData.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/BossDataManager.h"
 #include "Data/ClimbTowerDataManager.h"
+#include "Data/ConsumeActivityDataManager.h"
 #include "Data/CopyDataManager.h"
 #include "Data/CustomerSymDataManager.h"
 #include "Data/EmBattleDataManager.h"
@@ -276,6 +278,18 @@ FriendData* GameDataManager::getFriendData()
     return friendData;
 }
 
+ChargeActivityDataManager* GameDataManager::getChargeActivityDataManager()
+{
+    if (!chargeActivityDataManager) chargeActivityDataManager = createKept<ChargeActivityDataManager>();
+    return chargeActivityDataManager;
+}
+
+ConsumeActivityDataManager* GameDataManager::getConsumeActivityDataManager()
+{
+    if (!consumeActivityDataManager) consumeActivityDataManager = createKept<ConsumeActivityDataManager>();
+    return consumeActivityDataManager;
+}
+
 RushLevelGiftDataManager* GameDataManager::getRushLevelGiftDataManager()
 {
     if (!rushLevelGiftDataManager) rushLevelGiftDataManager = createKept<RushLevelGiftDataManager>();
@@ -359,9 +373,11 @@ GameDataManager::GameDataManager()
     materialData = createKept<MaterialData>();
     platformData = createKept<PlatformData>();
     sessionData = createKept<SessionData>();
+    chargeActivityDataManager = createKept<ChargeActivityDataManager>();
     bossDataManager = createKept<BossDataManager>();
     rushLevelGiftDataManager = createKept<RushLevelGiftDataManager>();
     activityGiftData = createKept<ActivityGiftData>();
+    consumeActivityDataManager = createKept<ConsumeActivityDataManager>();
     cliqueDataManager = createKept<CliqueDataManager>();
     heroPracticeDataManager = createKept<HeroPracticeDataManager>();
     climbTowerDataManager = createKept<ClimbTowerDataManager>();
@@ -376,9 +392,11 @@ GameDataManager::~GameDataManager()
     climbTowerDataManager->release();
     heroPracticeDataManager->release();
     cliqueDataManager->release();
+    consumeActivityDataManager->release();
     activityGiftData->release();
     rushLevelGiftDataManager->release();
     bossDataManager->release();
+    chargeActivityDataManager->release();
     sessionData->release();
     platformData->release();
     materialData->release();

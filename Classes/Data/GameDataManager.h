@@ -15,9 +15,11 @@ class ArenaData;
 class BossDataManager;
 class BattleField;
 class CareerSelect;
+class ChargeActivityDataManager;
 class ChatData;
 class CliqueDataManager;
 class ClimbTowerDataManager;
+class ConsumeActivityDataManager;
 class CopyDataManager;
 class CustomerSymDataManager;
 class EmBattleDataManager;
@@ -136,6 +138,10 @@ public:
     RushLevelGiftDataManager* getRushLevelGiftDataManager();
     // Re-created should its slot ever be empty.
     BossDataManager* getBossDataManager();
+    // Re-created should its slot ever be empty.
+    ChargeActivityDataManager* getChargeActivityDataManager();
+    // Re-created should its slot ever be empty.
+    ConsumeActivityDataManager* getConsumeActivityDataManager();
     MessageData* getMessageData();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
@@ -352,5 +358,7 @@ private:
     CustomerSymDataManager* customerSymDataManager = nullptr;
     RushLevelGiftDataManager* rushLevelGiftDataManager = nullptr;
     BossDataManager* bossDataManager = nullptr;
+    ChargeActivityDataManager* chargeActivityDataManager = nullptr;
+    ConsumeActivityDataManager* consumeActivityDataManager = nullptr;
     ChatData* chatData = nullptr;
 };

@@ -19,3 +19,18 @@ Record* recordAt(const engine::Array* records, int index)
     if (index < 0 || index >= recordCount(records)) return nullptr;
     return static_cast<Record*>(records->objectAtIndex(static_cast<std::size_t>(index)));
 }
+
+// The activity holders' lists that share one refilled flag: a clean before a refill records
+// whether the list held anything; a release as its screen leaves keeps a list that a decode has
+// just refilled for the next screen and only clears the flag.
+inline void cleanRefilledList(engine::Array* records, bool& refilled)
+{
+    refilled = records->count() > 0;
+    records->removeAllObjects();
+}
+
+inline void releaseRefilledList(engine::Array* records, bool& refilled)
+{
+    if (records->count() > 0 && !refilled) records->removeAllObjects();
+    refilled = false;
+}

@@ -64,6 +64,8 @@ constexpr int Message = RequestEnum_Command_Message;
 constexpr int GetAnnouncement = RequestEnum_Command_GetAnnouncement;
 constexpr int ActivityService = RequestEnum_Command_ActivityService;
 constexpr int BossService = RequestEnum_Command_BossService;
+constexpr int RechargeActivity = RequestEnum_Command_RechargeActivity;
+constexpr int ConsumeActivityService = RequestEnum_Command_ConsumeActivityService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -1110,6 +1112,51 @@ const std::vector<Leg> kVeteranLegs = {
          {"boss_again", 3750, {BossService}, "Layer/ShiJieBOSS_01.ccbi as BossLayer", Tap{3800, 440, 40}},
          {"card_again", 4100, {}, "Layer/ShiJieBOSS.ccbi as BossIndexScene", barReturn(4150)},
          hubAgain(4450),
+     }},
+    // The hub's activity button opens the seven-day board, whose bar is dragged to its end and
+    // its recharge icon asks the recharge index: the 500 tier's contents are shown and closed, its
+    // draw is refused (below its recharge); the ranking lists five, its award is given, and after
+    // its close go-recharge opens the recharge list, whose mall button and the mall's return go
+    // back to the hub.
+    {"recharge_activity",
+     Tap{50, 420, 160},
+     {
+         {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+          std::nullopt, std::nullopt, Drag{400, 420, 90, 30, 90}},
+         {"bar_dragged", 600, {}, nullptr, Tap{650, 305, 90}},
+         {"recharge", 950, {RechargeActivity}, "Layer/ChonZhiHuoDong_01.ccbi as ChargeActivityScene", Tap{1000, 200, 360}},
+         {"contents", 1300, {RechargeActivity}, "Layer/ChonZhiHuoDong_03.ccbi as ChargeActivityScenePartMsg",
+          Tap{1350, 425, 110}},
+         {"recharge_again", 1600, {}, nullptr, Tap{1650, 200, 448}},
+         {"draw_refused", 1695, {RechargeActivity}, nullptr, Tap{1900, 130, 550}},
+         {"ranking", 2250, {RechargeActivity}, "Layer/ChonZhiHuoDong_02.ccbi as ChargeActivityRank", Tap{2300, 240, 585}},
+         {"rank_award", 2600, {RechargeActivity}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{2650, 240, 570}},
+         {"ranking_again", 2900, {}, nullptr, Tap{2950, 440, 90}},
+         {"recharge_last", 3200, {}, nullptr, Tap{3250, 350, 550}},
+         {"recharge_list", 3550, {ChargeService}, "Layer/ShangCheng_02 as ChargeLayer", Tap{3600, 60, 80}},
+         {"mall", 3900, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{3950, 430, 30}},
+         hubAgain(4250),
+     }},
+    // The same way to the bar's consume icon, which asks the consume index: the 300 tier's award
+    // shows its goods and the row its drawn button; the ranking lists six, its award is given,
+    // and after its close the bar's return goes back to the hub.
+    {"consume_activity",
+     Tap{50, 420, 160},
+     {
+         {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+          std::nullopt, std::nullopt, Drag{400, 420, 90, 30, 90}},
+         {"bar_dragged", 600, {}, nullptr, Tap{650, 405, 90}},
+         {"consume", 950, {ConsumeActivityService}, "Layer/XiaoFeiHuoDong.ccbi as ConsumeActivityScene",
+          Tap{1000, 407, 365}},
+         {"drawn", 1300, {ConsumeActivityService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{1350, 240, 570}},
+         {"consume_again", 1600, {}, nullptr, Tap{1650, 400, 242}},
+         {"ranking", 1950, {ConsumeActivityService}, "Layer/ChonZhiHuoDong_02.ccbi as ChargeActivityRank",
+          Tap{2000, 240, 585}},
+         {"rank_award", 2300, {ConsumeActivityService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips",
+          Tap{2350, 240, 570}},
+         {"ranking_again", 2600, {}, nullptr, Tap{2650, 440, 90}},
+         {"consume_last", 2900, {}, nullptr, barReturn(2950)},
+         hubAgain(3250),
      }},
 };
 

@@ -271,9 +271,9 @@ TEST_F(TopMenuViewTest, TheChosenActivitysIconDoesNothing)
 
 TEST_F(TopMenuViewTest, ActivitiesWithoutTheirScreensOnlySound)
 {
-    setMenu({1, 3, 7, 9, 10});
+    setMenu({1, 7, 9});
     TopMenuView* bar = showBar();
-    for (unsigned int i = 0; i < 4; ++i) tapCell(bar, i);
+    for (unsigned int i = 0; i < 3; ++i) tapCell(bar, i);
     m_engine.stepFrame();
     EXPECT_EQ(-1, topMenuType);
     EXPECT_FALSE(loadingShown());

@@ -5,6 +5,8 @@
 #include "Data/ActivityData.h"
 #include "Data/ActivityGiftData.h"
 #include "Data/ActivityMenu.h"
+#include "Data/ChargeActivityDataManager.h"
+#include "Data/ConsumeActivityDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/RushLevelGiftDataManager.h"
@@ -12,6 +14,8 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/Activity/ActivitySceneManager.h"
+#include "Scene/ChargeActivity/ChargeActivitySceneManager.h"
+#include "Scene/ConsumeActivity/ConsumeActivitySceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/MainScene/GameMainScene.h"
@@ -19,6 +23,7 @@
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -28,7 +33,9 @@
 #include "engine/ui/Sprite.h"
 
 #include "ActivityService.pb.h"
+#include "ConsumeActivityService.pb.h"
 #include "GeneralActivityService.pb.h"
+#include "RechargeActivity.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
@@ -249,6 +256,20 @@ void TopMenuView::tableCellTouched(CUITableView*, CUITableViewCell* cell)
         icon->selected();
         navigator->showBossIndexScene(); // replaces the host and this bar
         break;
+    case kRechargeType:
+        m_ChosenType = type;
+        topMenuType = type;
+        navigator->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendReChargeActivityRequest(
+            this, RechargeActivityEnum_RechargeActivityRequestType_INDEX, 0);
+        break;
+    case kConsumeType:
+        m_ChosenType = type;
+        topMenuType = type;
+        navigator->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendConsumeActivityRequest(
+            this, ConsumeActivityEnum_ConsumeActivityRequestType_INDEX, 0);
+        break;
     case kLevelRushType:
         m_ChosenType = type;
         topMenuType = type;
@@ -281,6 +302,8 @@ void TopMenuView::onExecuteHttpReceiveData(ResponseHeader header, std::string co
     ScenesManager::shareManage()->dimissLoading();
     switch (m_ChosenType) {
     case kMealType: onMealReply(header, std::move(content)); break;
+    case kRechargeType: onRechargeReply(header, std::move(content)); break;
+    case kConsumeType: onConsumeReply(header, std::move(content)); break;
     case kLevelRushType:
     case kWorshipType:
     case kSevenDayType: onGeneralActivityReply(header, std::move(content)); break;
@@ -299,6 +322,34 @@ void TopMenuView::onMealReply(const ResponseHeader& header, std::string content)
         return;
     }
     PopTipsView::showPopMessage(this, hub->getActivityData()->reason.c_str());
+}
+
+void TopMenuView::onRechargeReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_RechargeActivity, header)) {
+        return;
+    }
+    ChargeActivityDataManager* recharge = GameDataManager::shareManager()->getChargeActivityDataManager();
+    if (recharge->decodeGetReChargeIndex(std::move(content))) {
+        ChargeActivitySceneManager::shareManager()->showChargeActivityScene(); // replaces the host and this bar
+        return;
+    }
+    showReasonToast(nullptr, recharge->getErrorMessage());
+}
+
+void TopMenuView::onConsumeReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ConsumeActivityService,
+                                                                          header)) {
+        return;
+    }
+    ConsumeActivityDataManager* consume = GameDataManager::shareManager()->getConsumeActivityDataManager();
+    if (consume->decodeGetConsumeIndex(std::move(content))) {
+        ConsumeActivitySceneManager::shareManager()->showConsumeActivityScene(); // replaces the host and this bar
+        return;
+    }
+    engine::log("Error : %s", consume->getErrorMessage().c_str());
+    showReasonToast(nullptr, consume->getErrorMessage());
 }
 
 void TopMenuView::onGeneralActivityReply(const ResponseHeader& header, std::string content)

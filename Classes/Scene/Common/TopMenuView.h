@@ -27,8 +27,8 @@ extern float topMenuContentOffsetX;
 
 // The strip of activity icons at the top of every activity screen, one 100 x 100 cell per entry
 // of the latest reply header's activity menu, with a return button to the hub. A touched icon
-// opens its activity: the meal, the level-rush gifts, the worship and the seven-day gifts after
-// their index replies, the team-dungeon and world-boss cards at once. It holds the money tree's guide step. Its host places it at (0, 580) and it ends with its
+// opens its activity: the meal, the recharge and the consume activity, the level-rush gifts, the
+// worship and the seven-day gifts after their index replies, the team-dungeon and world-boss cards at once. It holds the money tree's guide step. Its host places it at (0, 580) and it ends with its
 // host. Main thread only.
 class TopMenuView : public engine::Layer,
                     public CUITableViewDelegate,
@@ -42,10 +42,12 @@ public:
     static constexpr int kMealType = 0;
     static constexpr int kMoneyTreeType = 1;
     static constexpr int kTeamDungeonType = 2;
+    static constexpr int kRechargeType = 3;
     static constexpr int kWorldBossType = 4;
     static constexpr int kLevelRushType = 5;
     static constexpr int kWorshipType = 6;
     static constexpr int kSevenDayType = 8;
+    static constexpr int kConsumeType = 10;
     static constexpr int kLastType = 10;
 
     static TopMenuView* create();
@@ -101,6 +103,12 @@ private:
     // The level-rush, worship and seven-day indexes: accepted, the activity opens; refused or
     // unreadable, the reason (if any) is toasted over the running scene.
     void onGeneralActivityReply(const ResponseHeader& header, std::string content);
+    // The recharge index: accepted, the recharge activity opens; else its reason is toasted over
+    // the running scene.
+    void onRechargeReply(const ResponseHeader& header, std::string content);
+    // The consume index: accepted, the consume activity opens; else its reason is logged and
+    // toasted over the running scene.
+    void onConsumeReply(const ResponseHeader& header, std::string content);
     void showSharedOffset();
     void reloadIcons();
     static void addBadge(engine::Node* icon, int count);

@@ -1,0 +1,6 @@
+#include "Data/ConsumeActivityIndexData.h"
+
+ConsumeActivityIndexData* ConsumeActivityIndexData::create()
+{
+    return engine::createAutoreleased<ConsumeActivityIndexData>();
+}

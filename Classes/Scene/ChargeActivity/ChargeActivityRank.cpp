@@ -1,0 +1,90 @@
+#include "Scene/ChargeActivity/ChargeActivityRank.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "Business/ChargeActivityBLL/ChargeActivityRankBLL.h"
+#include "Business/ChargeActivityBLL/ChargeActivityRequestType.h"
+#include "Data/ChargeActivityDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Scene/ChargeActivity/ChargeActivityRankCell.h"
+#include "Scene/ChargeActivity/ChargeActivitySceneManager.h"
+
+#include "RechargeActivity.pb.h"
+
+namespace {
+
+ChargeActivityDataManager& recharge()
+{
+    return *GameDataManager::shareManager()->getChargeActivityDataManager();
+}
+
+} // namespace
+
+ChargeActivityRank* ChargeActivityRank::create()
+{
+    return engine::createAutoreleased<ChargeActivityRank>();
+}
+
+ChargeActivityRankBLL* ChargeActivityRank::getChargeActivityRankBLL()
+{
+    if (!m_Logic) m_Logic = ChargeActivityRankBLL::create();
+    return m_Logic;
+}
+
+int ChargeActivityRank::rankCount() const
+{
+    return recharge().getRankIndexListSize();
+}
+
+engine::Node* ChargeActivityRank::createRow(int position)
+{
+    ChargeActivityRankCell* row = ChargeActivityRankCell::create();
+    if (row) row->updateMessage(position);
+    return row;
+}
+
+void ChargeActivityRank::refillRow(engine::Node* row, int position)
+{
+    if (auto* cell = dynamic_cast<ChargeActivityRankCell*>(row)) cell->updateMessage(position);
+}
+
+void ChargeActivityRank::updateOwnRow()
+{
+    getChargeActivityRankBLL()->updateRankSceneMessage(getLabelObject());
+}
+
+void ChargeActivityRank::sendRankAward()
+{
+    HttpConnectManager::shareConnectManager()->sendReChargeActivityRequest(
+        this, RechargeActivityEnum_RechargeActivityRequestType_DRAW_RANK_AWARD, 0);
+}
+
+void ChargeActivityRank::handleReply(int pending, const ResponseHeader& header, std::string content)
+{
+    engine::Retained<ChargeActivityRankBLL> logic;
+    logic = getChargeActivityRankBLL();
+    logic->onExecuteSceneHttpReceiveData(pending, header, std::move(content));
+}
+
+void ChargeActivityRank::leaveActivity()
+{
+    ChargeActivitySceneManager* navigator = ChargeActivitySceneManager::shareManager();
+    if (navigator->getChargeActivityRank() == this) getChargeActivityRankBLL()->setChargeActivityRankNULL();
+    m_Logic = nullptr;
+    recharge().releaseRankIndexList();
+}
+
+int ChargeActivityRank::rankAwardCode() const
+{
+    return static_cast<int>(RequestType::RankAward);
+}
+
+ChargeActivityRankLoader* ChargeActivityRankLoader::loader()
+{
+    return engine::createAutoreleased<ChargeActivityRankLoader>();
+}
+
+ChargeActivityRank* ChargeActivityRankLoader::load()
+{
+    return LayoutLoader::load<ChargeActivityRank>(loader());
+}

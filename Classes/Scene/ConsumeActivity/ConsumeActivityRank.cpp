@@ -1,0 +1,91 @@
+#include "Scene/ConsumeActivity/ConsumeActivityRank.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "Business/ConsumeActivityBLL/ConsumeActivityRankBLL.h"
+#include "Business/ConsumeActivityBLL/ConsumeActivityRequestType.h"
+#include "Data/ConsumeActivityDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Scene/ConsumeActivity/ConsumeActivityRankCell.h"
+#include "Scene/ConsumeActivity/ConsumeActivitySceneManager.h"
+
+#include "ConsumeActivityService.pb.h"
+#include "responseheader.pb.h"
+
+namespace {
+
+ConsumeActivityDataManager& consume()
+{
+    return *GameDataManager::shareManager()->getConsumeActivityDataManager();
+}
+
+} // namespace
+
+ConsumeActivityRank* ConsumeActivityRank::create()
+{
+    return engine::createAutoreleased<ConsumeActivityRank>();
+}
+
+ConsumeActivityRankBLL* ConsumeActivityRank::getConsumeActivityRankBLL()
+{
+    if (!m_Logic) m_Logic = ConsumeActivityRankBLL::create();
+    return m_Logic;
+}
+
+int ConsumeActivityRank::rankCount() const
+{
+    return consume().getRankIndexListSize();
+}
+
+engine::Node* ConsumeActivityRank::createRow(int position)
+{
+    ConsumeActivityRankCell* row = ConsumeActivityRankCell::create();
+    if (row) row->updateMessage(position);
+    return row;
+}
+
+void ConsumeActivityRank::refillRow(engine::Node* row, int position)
+{
+    if (auto* cell = dynamic_cast<ConsumeActivityRankCell*>(row)) cell->updateMessage(position);
+}
+
+void ConsumeActivityRank::updateOwnRow()
+{
+    getConsumeActivityRankBLL()->updateRankSceneMessage(getLabelObject());
+}
+
+void ConsumeActivityRank::sendRankAward()
+{
+    HttpConnectManager::shareConnectManager()->sendConsumeActivityRequest(
+        this, ConsumeActivityEnum_ConsumeActivityRequestType_DRAW_RANK_AWARD, 0);
+}
+
+void ConsumeActivityRank::handleReply(int pending, const ResponseHeader& header, std::string content)
+{
+    engine::Retained<ConsumeActivityRankBLL> logic;
+    logic = getConsumeActivityRankBLL();
+    logic->onExecuteSceneHttpReceiveData(pending, header, std::move(content));
+}
+
+void ConsumeActivityRank::leaveActivity()
+{
+    ConsumeActivitySceneManager* navigator = ConsumeActivitySceneManager::shareManager();
+    if (navigator->getConsumeActivityRank() == this) navigator->setConsumeActivityRank(nullptr);
+    m_Logic = nullptr;
+    consume().releaseRankIndexList();
+}
+
+int ConsumeActivityRank::rankAwardCode() const
+{
+    return static_cast<int>(ConsumeActivity_Request_type::RankAward);
+}
+
+ConsumeActivityRankLoader* ConsumeActivityRankLoader::loader()
+{
+    return engine::createAutoreleased<ConsumeActivityRankLoader>();
+}
+
+ConsumeActivityRank* ConsumeActivityRankLoader::load()
+{
+    return LayoutLoader::load<ConsumeActivityRank>(loader());
+}

@@ -1,0 +1,149 @@
+#include "Scene/ConsumeActivity/ConsumeActivityScene.h"
+
+#include "AppShell/LayoutLoader.h"
+#include "AppShell/MusicUtil.h"
+#include "AppShell/ScenesManager.h"
+#include "Business/ConsumeActivityBLL/ConsumeActivitySceneBLL.h"
+#include "Data/ConsumeActivityDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/ConsumeActivity/ConsumeActivitySceneItem.h"
+#include "Scene/ConsumeActivity/ConsumeActivitySceneManager.h"
+#include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
+
+#include "ConsumeActivityService.pb.h"
+#include "responseheader.pb.h"
+
+namespace {
+
+const engine::Size kTierSize(456, 135);
+constexpr float kTickSeconds = 1.0f;
+constexpr std::int64_t kTickStep = 1000;
+
+ConsumeActivityDataManager& consume()
+{
+    return *GameDataManager::shareManager()->getConsumeActivityDataManager();
+}
+
+} // namespace
+
+ConsumeActivityScene* ConsumeActivityScene::create()
+{
+    return engine::createAutoreleased<ConsumeActivityScene>();
+}
+
+bool ConsumeActivityScene::init()
+{
+    if (!engine::Layer::init()) return false;
+    m_Logic = ConsumeActivitySceneBLL::create();
+    return m_Logic.get() != nullptr;
+}
+
+void ConsumeActivityScene::changeTime(float)
+{
+    ConsumeActivitySceneBLL::changeTime(m_ActivityTime, kTickStep);
+}
+
+void ConsumeActivityScene::onRankButton(engine::Ref*, unsigned int)
+{
+    m_Pending = ConsumeActivity_Request_type::RankList;
+    ScenesManager::shareManage()->showLoading("");
+    HttpConnectManager::shareConnectManager()->sendConsumeActivityRequest(
+        this, ConsumeActivityEnum_ConsumeActivityRequestType_RANK_LIST, 0);
+}
+
+void ConsumeActivityScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    engine::Retained<ConsumeActivitySceneBLL> logic;
+    logic = m_Logic.get();
+    if (logic) logic->onExecuteSceneHttpReceiveData(this, m_Pending, header, std::move(content));
+}
+
+void ConsumeActivityScene::onExecuteHttpError(int, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (text) PopTipsView::showPopMessage(this, text);
+}
+
+unsigned int ConsumeActivityScene::numberOfCellsInTableView(CUITableView*)
+{
+    ConsumeActivityIndexData* index = consume().getConsumeIndexAt(0);
+    return index ? static_cast<unsigned int>(index->getTierCount()) : 0u;
+}
+
+engine::Size ConsumeActivityScene::tableCellSizeForIndex(CUITableView*, unsigned int)
+{
+    return kTierSize;
+}
+
+CUITableViewCell* ConsumeActivityScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
+{
+    consume().setSelectItem(static_cast<int>(idx));
+    if (CUITableViewCell* recycled = table->dequeueCell()) {
+        if (auto* row = dynamic_cast<ConsumeActivitySceneItem*>(recycled->getFirstChild())) row->updateMessage();
+        return recycled;
+    }
+    CUITableViewCell* cell = CUITableViewCell::create();
+    if (!cell) return nullptr;
+    if (ConsumeActivitySceneItem* row = ConsumeActivitySceneItemLoader::load()) {
+        row->updateMessage();
+        cell->addChild(row);
+    }
+    return cell;
+}
+
+void ConsumeActivityScene::tableCellTouched(CUITableView*, CUITableViewCell*)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+}
+
+void ConsumeActivityScene::onEnter()
+{
+    engine::Layer::onEnter();
+    if (!m_Table) {
+        m_Table = ConsumeActivitySceneBLL::createChargeTableView(this, this, m_ContentBG);
+        if (m_Table) addChild(m_Table);
+    }
+    if (m_Logic) m_Logic->addTopActivityMenu(this);
+    ConsumeActivitySceneBLL::updateSceneMessage(m_ChargeCount);
+    schedule(engine::scheduleSelector(&ConsumeActivityScene::changeTime), kTickSeconds);
+}
+
+void ConsumeActivityScene::onExit()
+{
+    unschedule(engine::scheduleSelector(&ConsumeActivityScene::changeTime));
+    ConsumeActivitySceneManager* navigator = ConsumeActivitySceneManager::shareManager();
+    if (navigator->getConsumeActivityScene() == this) navigator->sendConsumeActivitySceneNULL();
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    // The logic goes with the leaving, not again with the destruction.
+    m_Logic = nullptr;
+    consume().releaseConsumeIndexList();
+    engine::Layer::onExit();
+}
+
+const engine::LayoutBindingTable& ConsumeActivityScene::layoutBindings() const
+{
+    using T = ConsumeActivityScene;
+    static const auto table = engine::LayoutBindings<T>()
+                                  .member("m_ActivityTime", &T::m_ActivityTime)
+                                  .member("m_ChargeCount", &T::m_ChargeCount)
+                                  .member("m_ContentBG", &T::m_ContentBG)
+                                  .control("onRankButton", &T::onRankButton);
+    return table;
+}
+
+ConsumeActivitySceneLoader* ConsumeActivitySceneLoader::loader()
+{
+    return engine::createAutoreleased<ConsumeActivitySceneLoader>();
+}
+
+ConsumeActivityScene* ConsumeActivitySceneLoader::load()
+{
+    return LayoutLoader::load<ConsumeActivityScene>(loader());
+}

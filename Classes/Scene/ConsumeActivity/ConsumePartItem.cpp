@@ -1,0 +1,52 @@
+#include "Scene/ConsumeActivity/ConsumePartItem.h"
+
+#include "AppShell/ToolsUtil.h"
+#include "Data/ConsumeActivityDataManager.h"
+#include "Data/GameDataManager.h"
+#include "Data/RecordList.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+constexpr const char* kFrame = "Texture/NEW/icon_GeZi.png";
+constexpr float kCountInset = 4.0f;
+
+} // namespace
+
+ConsumePartItem* ConsumePartItem::create()
+{
+    return engine::createAutoreleased<ConsumePartItem>();
+}
+
+bool ConsumePartItem::init()
+{
+    if (!engine::Node::init()) return false;
+    m_Frame = ToolsUtil::createSpriteFromPath(kFrame);
+    m_Icon = engine::Sprite::create();
+    m_Count = engine::Label::create("", "helvetica", 18);
+    if (!m_Frame || !m_Icon || !m_Count) return false;
+    m_Frame->setAnchorPoint(engine::Point(0, 0));
+    m_Frame->setPosition(engine::Point(0, 0));
+    addChild(m_Frame);
+    const engine::Size& frame = m_Frame->getContentSize();
+    m_Icon->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    m_Icon->setPosition(engine::Point(frame.width / 2, frame.height / 2));
+    addChild(m_Icon);
+    m_Count->setAnchorPoint(engine::Point(1, 0));
+    m_Count->setPosition(engine::Point(frame.width - kCountInset, 0));
+    addChild(m_Count);
+    return true;
+}
+
+void ConsumePartItem::updateMessage(int goodsIndex)
+{
+    ConsumeActivityDataManager* consume = GameDataManager::shareManager()->getConsumeActivityDataManager();
+    ConsumeActivityIndexData* index = consume->getConsumeIndexAt(0);
+    ChargeActivityGiftData* tier = index ? index->getTierAt(consume->getSelectItem()) : nullptr;
+    const ChargeActivityGiftItemData* goods = tier ? recordAt<ChargeActivityGiftItemData>(tier->goodsList, goodsIndex) : nullptr;
+    if (!goods) return;
+    m_Icon->setDisplayFrame(ToolsUtil::createSpriteFromPng(goods->spriteId)->displayFrame());
+    m_Count->setString(std::to_string(goods->count).c_str());
+}
