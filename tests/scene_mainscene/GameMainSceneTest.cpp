@@ -244,14 +244,14 @@ TEST_F(GameMainSceneTest, TheTipsStripCoversNeitherThePlayersSummaryNorAnyScreen
     }
 }
 
-// The partner screens and the hero viewer keep their buttons and their return's box on the
-// frame's panel, above the bar and its border.
+// The partner screens (inheritance included) and the hero viewer keep their buttons and their
+// return's box on the frame's panel, above the bar and its border.
 TEST_F(GameMainSceneTest, ThePartnerScreensAndTheViewerStandAboveTheBar)
 {
     GameMainScene* shown = showFrameWithScreen();
     const float barTop = screenRect(*member<engine::Sprite>(shown, "m_WindowsDown")).getMaxY();
     for (const char* file : {"Layer/HuoBan_01.layout", "Layer/HuoBan_02.layout", "Layer/HuoBan_03.layout",
-                             "Layer/HuoBan_04.layout", "Layer/ChaKanJueSeXinXi_01.layout"}) {
+                             "Layer/HuoBan_04.layout", "Layer/HuoBan_07.layout", "Layer/ChaKanJueSeXinXi_01.layout"}) {
         engine::Node* screen = readScreen(file);
         ASSERT_NE(nullptr, screen) << file;
         std::vector<engine::Node*> parts;
