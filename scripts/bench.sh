@@ -28,8 +28,8 @@ targets=(
   "engine_render_bench|BM_FrameWithSpritesOutsideTheWindow/10000|BM_FrameWithSpritesOutsideTheWindow/0|1.5|a frame with 10,000 sprites outside the window and 100 in it, against the 100 alone"
   "engine_scene_bench|BM_LeaveSceneOfAnimatedNodes/nodes:10000/cold:0|BM_LeaveSceneOfAnimatedNodes/nodes:1000/cold:0|11|leaving a scene of 10,000 animated nodes against 1,000, warm"
   "engine_scene_bench|BM_RemoveAllChildren/10000|BM_RemoveAllChildren/1000|11|removeAllChildren of 10,000 children against 1,000"
-  "text_layout_bench|BM_LabelInAWidth/100|BM_LabelInAWidth/10|11|a wrapped label of 100 KB against 10 KB, with the real font"
-  "text_layout_bench|BM_LabelWithoutWidth/100|BM_LabelWithoutWidth/10|11|a one-line label of 100 KB against 10 KB, with the real font"
+  "text_layout_bench|BM_LabelInAWidth/100/repeats:5|BM_LabelInAWidth/10/repeats:5|11|a wrapped label of 100 KB against 10 KB, with the real font"
+  "text_layout_bench|BM_LabelWithoutWidth/100/repeats:5|BM_LabelWithoutWidth/10/repeats:5|11|a one-line label of 100 KB against 10 KB, with the real font"
 )
 
 # The hub's figures, from the desktop host drawing off-screen (skipped with a benchmark filter).

@@ -1,9 +1,11 @@
+#include "FrameCounts.h"
 #include "support/EngineHarness.h"
 #include "support/PackageRoot.h"
 
 #include "Scene/Login/ChannelLogo.h"
 
 #include "engine/io/FileUtils.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +40,7 @@ void BM_FirstFrameOnANewContext(benchmark::State& state)
         engine.runScene(scene);
         glFinish();
         state.PauseTiming();
+        renderbench::reportFrameCounts(state, drawing->renderer());
         engine.runScene(engine::Scene::create());
         drawing.reset();
         surface.reset();

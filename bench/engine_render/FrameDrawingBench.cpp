@@ -1,3 +1,4 @@
+#include "FrameCounts.h"
 #include "support/EngineHarness.h"
 #include "support/ImageFiles.h"
 #include "support/OffscreenDrawing.h"
@@ -28,6 +29,7 @@ public:
     }
     bool isReady() const { return m_drawing.isReady(); }
     std::string file(const std::string& name) { return m_folder.file(name); }
+    // Steps and draws the scene's frames, then reports the last one's draw calls and quads.
     void run(engine::Scene* scene, benchmark::State& state)
     {
         m_engine.runScene(scene);
@@ -35,6 +37,7 @@ public:
             m_engine.stepFrame();
             m_drawing.finish();
         }
+        renderbench::reportFrameCounts(state, renderer());
     }
     engine::GLRenderer& renderer() { return m_drawing.renderer(); }
 
@@ -66,7 +69,6 @@ void BM_FrameOfSpritesFromOneSheet(benchmark::State& state)
         scene->addChild(sprite);
     }
     frames.run(scene, state);
-    state.counters["drawCalls"] = double(frames.renderer().getDrawCallCount());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -96,7 +98,6 @@ void BM_FrameWithSpritesOutsideTheWindow(benchmark::State& state)
         add(x[i % 4], y[i % 4]);
     }
     frames.run(scene, state);
-    state.counters["quads"] = double(frames.renderer().getQuadCount());
 }
 
 } // namespace

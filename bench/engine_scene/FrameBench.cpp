@@ -60,7 +60,6 @@ void BM_FrameOverIdleAndActiveNodes(benchmark::State& state)
         engine.stepFrame();
         drawing.finish();
     }
-    state.counters["idle"] = static_cast<double>(state.range(0));
 }
 
 // One frame over range(0) nodes, each moving with an action of its own.

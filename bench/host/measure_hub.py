@@ -47,7 +47,7 @@ def run_host(build, package, scenario):
             host = subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
             at_hub = None
             for line in host.stdout:
-                if at_hub is None and line.startswith("screenshot " + shot):
+                if at_hub is None and line.startswith("host: screenshot " + shot):
                     at_hub = cpu_seconds(host.pid)
             _, status, usage = os.wait4(host.pid, 0)
             if status != 0 or at_hub is None:
@@ -61,7 +61,8 @@ def run_host(build, package, scenario):
 def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
-    build, package, scenario, repetitions = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+    build, package, scenario = (os.path.abspath(argument) for argument in sys.argv[1:4])
+    repetitions = int(sys.argv[4])
     for _ in range(repetitions):
         idle_cpu, resident = run_host(build, package, scenario)
         print("%.3f %.1f" % (idle_cpu * 1000.0 / IDLE_FRAMES, resident / 1024.0), flush=True)

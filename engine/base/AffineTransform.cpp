@@ -11,22 +11,21 @@ Point AffineTransform::apply(const Point& point) const
 
 Rect AffineTransform::apply(const Rect& rect) const
 {
-    const Point corners[4] = {
-        apply(Point(rect.getMinX(), rect.getMinY())),
-        apply(Point(rect.getMaxX(), rect.getMinY())),
-        apply(Point(rect.getMinX(), rect.getMaxY())),
-        apply(Point(rect.getMaxX(), rect.getMaxY())),
-    };
-    float minX = corners[0].x;
-    float maxX = corners[0].x;
-    float minY = corners[0].y;
-    float maxY = corners[0].y;
-    for (const Point& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
+    // A corner's x is a * x + c * y + tx for x and y of the rectangle's edges, each term taken on
+    // its own: the extremes of the four corners are the sums of the terms' extremes. The renderer
+    // asks this of every node of every frame, so no corner is mapped whole.
+    const float ax0 = a * rect.getMinX();
+    const float ax1 = a * rect.getMaxX();
+    const float cy0 = c * rect.getMinY();
+    const float cy1 = c * rect.getMaxY();
+    const float bx0 = b * rect.getMinX();
+    const float bx1 = b * rect.getMaxX();
+    const float dy0 = d * rect.getMinY();
+    const float dy1 = d * rect.getMaxY();
+    const float minX = std::min(ax0, ax1) + std::min(cy0, cy1) + tx;
+    const float maxX = std::max(ax0, ax1) + std::max(cy0, cy1) + tx;
+    const float minY = std::min(bx0, bx1) + std::min(dy0, dy1) + ty;
+    const float maxY = std::max(bx0, bx1) + std::max(dy0, dy1) + ty;
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 

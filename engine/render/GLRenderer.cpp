@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontFace.h"
@@ -108,13 +109,20 @@ void GLRenderer::beginFrame()
 void GLRenderer::endFrame()
 {
     if (!m_inFrame) return;
-    // A surface that keeps its pixels still shows the last frame: drawing the same runs with the
-    // same pictures again would change nothing, so an idle frame costs only its visit.
-    const bool unchanged = m_surfaceKeepsFrames && m_lastFrameShown && !m_submittedEarly && m_setup == m_lastSetup
-                           && m_textures.uploadCount() == m_lastUploads
-                           && (!m_atlas || m_atlas->changeCount() == m_lastAtlasChanges) && m_batch.sameAsLastFrame();
-    if (!unchanged) {
+    // A surface that keeps its pixels still shows the last frame: only where quads differ from it
+    // is drawn again, and an idle frame costs only its visit. New pictures, another size of the
+    // surface or runs of another shape draw the frame whole.
+    const bool lastFrameStands = m_surfaceKeepsFrames && m_lastFrameShown && !m_submittedEarly
+                                 && m_setup == m_lastSetup && m_textures.uploadCount() == m_lastUploads
+                                 && (!m_atlas || m_atlas->changeCount() == m_lastAtlasChanges);
+    const std::optional<std::vector<Rect>> changed =
+        lastFrameStands ? m_batch.changedAreas() : std::nullopt;
+    if (!changed) {
         submitFrame();
+        ++m_framesDrawn;
+    } else if (!changed->empty()) {
+        applyViewPort();
+        for (const Rect& area : *changed) submitArea(area);
         ++m_framesDrawn;
     }
     m_lastDrawCalls = m_batch.getDrawCallCount();
@@ -123,7 +131,9 @@ void GLRenderer::endFrame()
     m_lastSetup = m_setup;
     m_lastUploads = m_textures.uploadCount();
     m_lastAtlasChanges = m_atlas ? m_atlas->changeCount() : 0;
-    m_lastFrameShown = true;
+    // A frame drawn in parts (an atlas emptied, a grid) may have drawn with pictures that are gone
+    // by now: the next frame is drawn whole.
+    m_lastFrameShown = !m_submittedEarly;
     m_textures.dropUnused();
     m_inFrame = false;
 }
@@ -477,6 +487,28 @@ void GLRenderer::submitFrame()
         m_clearPending = false;
     }
     m_batch.submit(m_textures);
+}
+
+void GLRenderer::submitArea(const Rect& designArea)
+{
+    // In whole pixels around the area (a pixel any changed quad touches is drawn again), within
+    // the view port.
+    const float left = std::floor(m_viewPort.getMinX() + designArea.getMinX() * m_viewScaleX) - 1.0f;
+    const float bottom = std::floor(m_viewPort.getMinY() + designArea.getMinY() * m_viewScaleY) - 1.0f;
+    const float right = std::ceil(m_viewPort.getMinX() + designArea.getMaxX() * m_viewScaleX) + 1.0f;
+    const float top = std::ceil(m_viewPort.getMinY() + designArea.getMaxY() * m_viewScaleY) + 1.0f;
+    const Rect pixels = Scissor::intersection(Rect(left, bottom, right - left, top - bottom), m_viewPort);
+    if (pixels.size.width <= 0.0f || pixels.size.height <= 0.0f) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(pixels.getMinX()), GLint(pixels.getMinY()), GLsizei(pixels.size.width),
+              GLsizei(pixels.size.height));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    m_clearPending = false;
+    // The margin of a pixel on each side, in design points: a run that reaches those pixels counts.
+    const Rect reached(designArea.getMinX() - 2.0f / m_viewScaleX, designArea.getMinY() - 2.0f / m_viewScaleY,
+                       designArea.size.width + 4.0f / m_viewScaleX, designArea.size.height + 4.0f / m_viewScaleY);
+    m_batch.redraw(m_textures, reached, pixels);
 }
 
 void GLRenderer::submitEarly()

@@ -42,11 +42,12 @@ public:
     bool surfaceRecreated();
 
     // A surface that keeps its pixels from frame to frame (an off-screen one that is never
-    // swapped) is not drawn again by a frame that would draw exactly what it shows. A phone's
-    // window surface loses them at each swap: off by default.
+    // swapped) is drawn again only where a frame's quads differ from the last one's, and not at
+    // all by a frame that would draw exactly what it shows. A phone's window surface loses them
+    // at each swap: off by default.
     void setSurfaceKeepsFrames(bool keeps) { m_surfaceKeepsFrames = keeps; }
-    // The frames that reached the surface; an unchanged frame on a surface that keeps its
-    // pixels does not count.
+    // The frames that reached the surface, whole or in part; an unchanged frame on a surface
+    // that keeps its pixels does not count.
     std::uint64_t getFramesDrawn() const { return m_framesDrawn; }
 
     // The draw calls and the quads of the last whole frame.
@@ -104,6 +105,9 @@ private:
     void syncClip();
     // Clears the surface before the frame's first draw, then sends what was batched.
     void submitFrame();
+    // Draws again only the part of the surface over the design area given (the last frame
+    // stands around it).
+    void submitArea(const Rect& designArea);
     // Sends what was batched before the frame ends (the atlas is emptied, a grid is drawn into):
     // such a frame is always drawn whole.
     void submitEarly();
@@ -143,7 +147,8 @@ private:
     FrameSetup m_setup;
     FrameSetup m_lastSetup;
     bool m_surfaceKeepsFrames = false;
-    // The surface shows the last frame (false until one is drawn, and after the context is made anew).
+    // The surface shows the last frame's runs as they stand (false until one is drawn, after a
+    // frame drawn in parts, and after the context is made anew).
     bool m_lastFrameShown = false;
     bool m_clearPending = false;
     bool m_submittedEarly = false;

@@ -9,12 +9,23 @@
 #include "engine/render/QuadShader.h"
 
 namespace engine {
+namespace {
 
-bool QuadBatch::Run::drawsLike(const Run& other) const
+// The smallest rectangle holding both.
+Rect together(const Rect& first, const Rect& second)
+{
+    const float minX = std::min(first.getMinX(), second.getMinX());
+    const float minY = std::min(first.getMinY(), second.getMinY());
+    return Rect(minX, minY, std::max(first.getMaxX(), second.getMaxX()) - minX,
+                std::max(first.getMaxY(), second.getMaxY()) - minY);
+}
+
+} // namespace
+
+bool QuadBatch::Run::sharesShape(const Run& other) const
 {
     return texture == other.texture && blend == other.blend && clipped == other.clipped
-           && (!clipped || clip == other.clip) && firstVertex == other.firstVertex
-           && vertexCount == other.vertexCount && opaqueColours == other.opaqueColours;
+           && (!clipped || clip == other.clip) && firstVertex == other.firstVertex && vertexCount == other.vertexCount;
 }
 
 void QuadBatch::beginFrame(const QuadShader& shader)
@@ -30,7 +41,18 @@ void QuadBatch::beginFrame(const QuadShader& shader)
 void QuadBatch::submit(const DeviceTextures& textures)
 {
     if (!m_shader) return;
-    for (; m_submitted < m_runs.size(); ++m_submitted) draw(m_runs[m_submitted], textures);
+    for (; m_submitted < m_runs.size(); ++m_submitted) draw(m_runs[m_submitted], textures, nullptr);
+}
+
+void QuadBatch::redraw(const DeviceTextures& textures, const Rect& designArea, const Rect& pixels)
+{
+    if (!m_shader) return;
+    // A draw call costs the rasteriser its setup wherever its quads fall: runs away from the
+    // area are left out.
+    for (const Run& run : m_runs) {
+        if (run.box.intersectsRect(designArea)) draw(run, textures, &pixels);
+    }
+    m_submitted = m_runs.size();
 }
 
 void QuadBatch::endFrame()
@@ -42,15 +64,66 @@ void QuadBatch::endFrame()
     m_submitted = 0;
 }
 
-bool QuadBatch::sameAsLastFrame() const
+std::optional<std::vector<Rect>> QuadBatch::changedAreas() const
 {
-    // A vertex is four floats and four bytes, without padding: comparing bytes compares vertices.
+    if (m_runs.size() != m_lastRuns.size() || m_vertices.size() != m_lastVertices.size()
+        || !std::equal(m_runs.begin(), m_runs.end(), m_lastRuns.begin(),
+                       [](const Run& run, const Run& last) { return run.sharesShape(last); })) {
+        return std::nullopt;
+    }
+    // A vertex is four floats and four bytes, without padding: comparing bytes compares quads.
     static_assert(sizeof(QuadVertex) == 4 * sizeof(float) + 4, "QuadVertex has padding");
-    return m_runs.size() == m_lastRuns.size() && m_vertices.size() == m_lastVertices.size()
-           && std::equal(m_runs.begin(), m_runs.end(), m_lastRuns.begin(),
-                         [](const Run& run, const Run& last) { return run.drawsLike(last); })
-           && (m_vertices.empty()
-               || std::memcmp(m_vertices.data(), m_lastVertices.data(), m_vertices.size() * sizeof(QuadVertex)) == 0);
+    std::vector<Rect> areas;
+    for (std::size_t first = 0; first < m_vertices.size(); first += 4) {
+        const QuadVertex* now = &m_vertices[first];
+        const QuadVertex* before = &m_lastVertices[first];
+        if (std::memcmp(now, before, 4 * sizeof(QuadVertex)) == 0) continue;
+        addArea(areas, boxOf(now));
+        addArea(areas, boxOf(before));
+    }
+    return areas;
+}
+
+Rect QuadBatch::boxOf(const QuadVertex* quad)
+{
+    float minX = quad[0].x;
+    float maxX = quad[0].x;
+    float minY = quad[0].y;
+    float maxY = quad[0].y;
+    for (const QuadVertex* vertex = quad + 1; vertex != quad + 4; ++vertex) {
+        minX = std::min(minX, vertex->x);
+        maxX = std::max(maxX, vertex->x);
+        minY = std::min(minY, vertex->y);
+        maxY = std::max(maxY, vertex->y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+void QuadBatch::addArea(std::vector<Rect>& areas, const Rect& box)
+{
+    // Boxes this close are drawn as one: a moving text is one strip, not a box per glyph.
+    constexpr float kNear = 8.0f;
+    constexpr std::size_t kMostAreas = 8;
+    auto near = [](const Rect& first, const Rect& second) {
+        return first.getMinX() <= second.getMaxX() + kNear && second.getMinX() <= first.getMaxX() + kNear
+               && first.getMinY() <= second.getMaxY() + kNear && second.getMinY() <= first.getMaxY() + kNear;
+    };
+    Rect grown = box;
+    // A grown box may reach areas it did not reach before: it takes them in until none is near.
+    for (auto area = areas.begin(); area != areas.end();) {
+        if (near(*area, grown)) {
+            grown = together(*area, grown);
+            areas.erase(area);
+            area = areas.begin();
+        } else {
+            ++area;
+        }
+    }
+    areas.push_back(grown);
+    if (areas.size() <= kMostAreas) return;
+    // Too scattered to draw in parts: one box around them all.
+    for (const Rect& area : areas) grown = together(area, grown);
+    areas.assign(1, grown);
 }
 
 void QuadBatch::setClip(bool clipped, const Rect& pixels)
@@ -73,13 +146,16 @@ void QuadBatch::add(GLuint texture, BlendMode blend, const Quad& quad)
         m_runs.push_back(next);
         run = &m_runs.back();
     }
+    const Rect box = boxOf(quad.data());
+    run->box = run->vertexCount == 0 ? box : together(run->box, box);
     m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
     run->vertexCount += quad.size();
     for (const QuadVertex& vertex : quad) run->opaqueColours = run->opaqueColours && vertex.a == 255;
 }
 
-void QuadBatch::draw(const Run& run, const DeviceTextures& textures)
+void QuadBatch::draw(const Run& run, const DeviceTextures& textures, const Rect* area)
 {
+    if (!applyClip(run, area)) return;
     glBindTexture(GL_TEXTURE_2D, run.texture);
     // Blending an opaque picture in an opaque colour over anything gives the picture: the
     // rasteriser is spared reading back what lies under it.
@@ -90,7 +166,6 @@ void QuadBatch::draw(const Run& run, const DeviceTextures& textures)
         // Textures and vertex colours carry premultiplied alpha.
         glBlendFunc(GL_ONE, run.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
-    applyClip(run);
     const QuadVertex* first = &m_vertices[run.firstVertex];
     const GLsizei stride = sizeof(QuadVertex);
     glVertexAttribPointer(GLuint(m_shader->positionAttribute()), 2, GL_FLOAT, GL_FALSE, stride, &first->x);
@@ -102,19 +177,37 @@ void QuadBatch::draw(const Run& run, const DeviceTextures& textures)
     glDrawElements(GL_TRIANGLES, GLsizei(run.vertexCount / 4 * 6), GL_UNSIGNED_SHORT, indices().data());
 }
 
-void QuadBatch::applyClip(const Run& run)
+bool QuadBatch::applyClip(const Run& run, const Rect* area)
 {
-    if (!run.clipped) {
+    if (!run.clipped && !area) {
         glDisable(GL_SCISSOR_TEST);
-        return;
+        return true;
+    }
+    // Clip edges fall on whole pixels: a clip of whole design points at a whole scale is exact.
+    long left = 0;
+    long bottom = 0;
+    long right = 0;
+    long top = 0;
+    if (run.clipped) {
+        left = std::lround(run.clip.getMinX());
+        bottom = std::lround(run.clip.getMinY());
+        right = std::max(left, std::lround(run.clip.getMaxX()));
+        top = std::max(bottom, std::lround(run.clip.getMaxY()));
+    }
+    if (area) {
+        const long areaLeft = std::lround(area->getMinX());
+        const long areaBottom = std::lround(area->getMinY());
+        const long areaRight = std::lround(area->getMaxX());
+        const long areaTop = std::lround(area->getMaxY());
+        left = run.clipped ? std::max(left, areaLeft) : areaLeft;
+        bottom = run.clipped ? std::max(bottom, areaBottom) : areaBottom;
+        right = run.clipped ? std::min(right, areaRight) : areaRight;
+        top = run.clipped ? std::min(top, areaTop) : areaTop;
+        if (right <= left || top <= bottom) return false;
     }
     glEnable(GL_SCISSOR_TEST);
-    // Clip edges fall on whole pixels: a clip of whole design points at a whole scale is exact.
-    const long left = std::lround(run.clip.getMinX());
-    const long bottom = std::lround(run.clip.getMinY());
-    const long right = std::max(left, std::lround(run.clip.getMaxX()));
-    const long top = std::max(bottom, std::lround(run.clip.getMaxY()));
     glScissor(GLint(left), GLint(bottom), GLsizei(right - left), GLsizei(top - bottom));
+    return true;
 }
 
 const std::vector<GLushort>& QuadBatch::indices()

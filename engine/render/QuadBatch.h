@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -39,10 +40,15 @@ public:
     void beginFrame(const QuadShader& shader);
     // Sends the runs gathered since the last submit; `textures` tells which pictures are opaque.
     void submit(const DeviceTextures& textures);
+    // Draws again every run of the frame that meets `designArea` (design points), nothing outside
+    // `pixels`, the same area on the surface.
+    void redraw(const DeviceTextures& textures, const Rect& designArea, const Rect& pixels);
     // Ends the frame: its runs become the ones the next frame is compared with.
     void endFrame();
-    // Whether this frame gathered the same runs, vertex for vertex, as the last one.
-    bool sameAsLastFrame() const;
+    // Against the last frame: none when the runs differ in more than their quads (the frame must
+    // be drawn whole); else a few boxes, in design points, covering the quads that differ, old
+    // and new places alike (no box when every vertex is the same).
+    std::optional<std::vector<Rect>> changedAreas() const;
 
     // What the next quads are drawn with; a change starts a new run.
     void setClip(bool clipped, const Rect& pixels);
@@ -65,12 +71,20 @@ private:
         std::size_t vertexCount = 0;
         // Every vertex colour of the run is fully opaque.
         bool opaqueColours = true;
+        // The bounds of its quads, in design points.
+        Rect box;
 
-        bool drawsLike(const Run& other) const;
+        // The same pictures, blend, clip and quad count: what may differ is in the quads alone.
+        bool sharesShape(const Run& other) const;
     };
 
-    void draw(const Run& run, const DeviceTextures& textures);
-    static void applyClip(const Run& run);
+    // The bounds of a quad's corners, in design points.
+    static Rect boxOf(const QuadVertex* quad);
+    // Adds a changed box to the areas, joined with those near it; past a few areas, all are one.
+    static void addArea(std::vector<Rect>& areas, const Rect& box);
+    void draw(const Run& run, const DeviceTextures& textures, const Rect* area);
+    // The scissor of a run, cut to the area; false when nothing of it is left.
+    static bool applyClip(const Run& run, const Rect* area);
     const std::vector<GLushort>& indices();
 
     const QuadShader* m_shader = nullptr;

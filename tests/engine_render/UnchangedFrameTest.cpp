@@ -72,6 +72,35 @@ TEST_F(UnchangedFrameTest, EveryChangeOnScreenDrawsTheFrame)
     EXPECT_EQ(framesDrawn(), drawn + 1);
 }
 
+// Only where quads moved is drawn again; what stands around it, over it and under it comes out
+// as the whole frame would, pixel for pixel.
+TEST_F(UnchangedFrameTest, AFrameDrawnWhereItChangedMatchesTheFrameDrawnWhole)
+{
+    addSprite(writeFilled("green.png", 40, 40, kGreen), 240, 360);
+    engine::Sprite* moving = addSprite(writeFilled("red.png", 4, 4, kRed), 60, 360);
+    addSprite(writeFilled("half.png", 4, 4, Color4B(0, 0, 255, 128)), 200, 360);
+    engine::Sprite* turning = addSprite(writeFilled("white.png", 4, 4, kWhite), 400, 100);
+    engine::Label* label = engine::Label::create("HW", "helvetica", 20.0f);
+    label->setPosition(300, 600);
+    scene()->addChild(label);
+    drawFrame();
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        moving->setPosition(60.0f + 37.0f * float(step), 360.0f);
+        turning->setRotation(15.0f * float(step));
+        label->setPosition(300.0f - 3.0f * float(step), 600.0f);
+        const std::uint64_t drawn = framesDrawn();
+        const std::vector<std::int32_t> inParts = drawFrame().toArgbTopDown();
+        EXPECT_EQ(framesDrawn(), drawn + 1);
+        m_drawing.renderer().setSurfaceKeepsFrames(false);
+        const std::vector<std::int32_t> whole = drawFrame().toArgbTopDown();
+        m_drawing.renderer().setSurfaceKeepsFrames(true);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differing += inParts[i] != whole[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 TEST_F(UnchangedFrameTest, ASurfaceThatLosesItsPixelsIsDrawnEveryFrame)
 {
     addSprite(writeFilled("red.png", 4, 4, kRed), 100, 100);
