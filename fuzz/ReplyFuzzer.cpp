@@ -24,6 +24,7 @@
 #include "Data/ClimbTowerDataManager.h"
 #include "Data/ConsumeActivityDataManager.h"
 #include "Data/Equipment.h"
+#include "Data/FirstChargeDataManager.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
 #include "Data/RankData.h"
@@ -35,6 +36,7 @@
 #include "Data/PlatformData.h"
 #include "Data/RushLevelGiftDataManager.h"
 #include "Data/SessionData.h"
+#include "Data/TreasureBowlData.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -228,6 +230,11 @@ void decodeAsEveryContent(const std::string& content)
     rushLevel->decodeRushLevelGiftTake(content);
     rushLevel->decodeRushLevelGiftDetail(content);
     decodeAsGuildContent(content);
+    hub->getTreasureBowlData()->decodeTreasureBowlData(content);
+    FirstChargeDataManager* firstCharge = hub->getFirstChargeDataManager();
+    firstCharge->decodeFirstChargeIndex(content);
+    firstCharge->decodeFirstChargeGetGift(content);
+    hub->decodeMoneyCharmData(content);
     ClimbTowerDataManager* tower = hub->getClimbTowerDataManager();
     tower->decodeTowerIndex(content);
     tower->decodeTowerFight(content);
@@ -285,8 +292,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decodeAsEveryContent(std::string(bytes, size));
     if (response.has_serialized_content()) decodeAsEveryContent(response.serialized_content());
 
-    // Each input starts from an empty cache, tip queue, sales list, activity gift lists and tower
-    // floors (pages and failed gift replies append).
+    // Each input starts from an empty cache, tip queue, sales list, activity gift lists, tower
+    // floors, bowls and first-recharge awards (pages, failed gift replies and bowl takes append).
     HttpDataBuffer::cleanAllBuffers();
     GameDataManager* hub = GameDataManager::shareManager();
     hub->getHeaderData()->tipsList->removeAllObjects();
@@ -294,6 +301,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hub->getMessageData()->cleanMessageData();
     hub->getActivityGiftData()->cleanActivityGiftData();
     hub->getClimbTowerDataManager()->clearNodeListData();
+    hub->getTreasureBowlData()->clearData();
+    hub->getFirstChargeDataManager()->releaseGiftItemListData();
+    hub->getFirstChargeDataManager()->releaseGiftItemListData();
     engine::AutoreleasePool::current().drain();
     return 0;
 }

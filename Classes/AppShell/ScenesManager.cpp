@@ -133,6 +133,10 @@
 #include "Scene/ConsumeActivity/ConsumeActivitySceneItem.h"
 #include "Scene/RushLevelGift/RushLevelGiftLayer.h"
 #include "Scene/RushLevelGift/RushLevelGiftPartMsg.h"
+#include "Scene/TreasureBowl/TreasureBowlScene.h"
+#include "Scene/MoneyCharm/MoneyCharmScene.h"
+#include "Scene/FirstCharge/FirstChargeScene.h"
+#include "Scene/FirstCharge/FirstChargeSceneItem.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
 #include "Scene/Common/CommonGetGoodsTipsItem.h"
 #include "Scene/Common/CommonTips.h"
@@ -140,6 +144,7 @@
 #include "Scene/Common/CommonTypeJump.h"
 #include "Scene/Common/FunctionLayer.h"
 #include "Scene/Common/MessageTipsScene.h"
+#include "Scene/Common/MoneyCharmTips.h"
 #include "Scene/Common/PowerBuy.h"
 #include "Scene/Common/StrengthenTips.h"
 #include "Scene/Common/TavernTopView.h"
@@ -620,6 +625,11 @@ const std::vector<RegisteredLayout>& ScenesManager::registeredLayouts()
         registered<ConsumeActivityScene, ConsumeActivitySceneLoader>(),
         registered<ConsumeActivitySceneItem, ConsumeActivitySceneItemLoader>(),
         registered<ConsumeActivityRank, ConsumeActivityRankLoader>(),
+        registered<TreasureBowlScene, TreasureBowlSceneLoader>(),
+        registered<FirstChargeScene, FirstChargeSceneLoader>(),
+        registered<FirstChargeSceneItem, FirstChargeSceneItemLoader>(),
+        registered<MoneyCharmScene, MoneyCharmLayerLoader>(),
+        registered<MoneyCharmTips, MoneyCharmTipsLoader>(),
 #if GAME_DEVELOPER_TOOLS
         registered<DemoLayer, DemoLayerLoader>(),
         registered<BattleDebugLayer, BattleDebugLayerLoader>(),
@@ -1139,6 +1149,23 @@ void ScenesManager::showRushLevelGiftDetailSubLayer()
 void ScenesManager::showWorshipSubLayer()
 {
     if (WorshipPartMsg* dialog = WorshipPartMsgLoader::load()) addSubLayer(dialog);
+}
+
+void ScenesManager::showTreasureBowlScene()
+{
+    cleanUICache();
+    if (TreasureBowlScene* bowl = TreasureBowlSceneLoader::load()) replaceMainSceneLayer(bowl);
+}
+
+void ScenesManager::showMoneyCharmScene()
+{
+    if (MoneyCharmScene* tree = MoneyCharmLayerLoader::load()) replaceMainSceneLayer(tree);
+}
+
+void ScenesManager::showMoneyCharmTips()
+{
+    removeSubLayerAtTop();
+    if (MoneyCharmTips* box = MoneyCharmTipsLoader::load()) addSubLayer(box);
 }
 
 void ScenesManager::showMatchMagicalMainScene()

@@ -207,6 +207,13 @@ public:
     void showWorshipScene();
     void showRushLevelGiftDetailSubLayer();
     void showWorshipSubLayer();
+    // The treasure bowl as the content with the image caches purged and the pop-ups closed, over
+    // the bowls its opener decoded; the money tree as the content with the pop-ups closed, over
+    // the tree its opener decoded; the money-tree box in place of the top pop-up (which goes even
+    // when the box's file does not load). Nothing when a file does not load.
+    void showTreasureBowlScene();
+    void showMoneyCharmScene();
+    void showMoneyCharmTips();
     // The duel screens, each nothing when its file does not load: the entry screen and the
     // opponent list (over the list its opener decoded) as the content, the caches purged first;
     // the result at (0, 0) as a pop-up over the running scene, the finish of every duel playback.

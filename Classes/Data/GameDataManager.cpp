@@ -17,6 +17,7 @@
 #include "Data/CustomerSymDataManager.h"
 #include "Data/EmBattleDataManager.h"
 #include "Data/EquipmentData.h"
+#include "Data/FirstChargeDataManager.h"
 #include "Data/FlowerGiveInfo.h"
 #include "Data/FlowerStore.h"
 #include "Data/FriendData.h"
@@ -35,6 +36,7 @@
 #include "Data/MatchData.h"
 #include "Data/MessageData.h"
 #include "Data/MaterialData.h"
+#include "Data/MoneyCharmData.h"
 #include "Data/MysteryMallData.h"
 #include "Data/PlatformData.h"
 #include "Data/PreLoginData.h"
@@ -45,6 +47,7 @@
 #include "Data/StuntData.h"
 #include "Data/SynthesisDataManager.h"
 #include "Data/TaskDataManager.h"
+#include "Data/TreasureBowlData.h"
 #include "Data/UserInfo.h"
 
 #include "engine/base/MainThread.h"
@@ -302,6 +305,22 @@ BossDataManager* GameDataManager::getBossDataManager()
     return bossDataManager;
 }
 
+MoneyCharmData* GameDataManager::getMoneyCharmData()
+{
+    return moneyCharmData;
+}
+
+FirstChargeDataManager* GameDataManager::getFirstChargeDataManager()
+{
+    if (!firstChargeDataManager) firstChargeDataManager = createKept<FirstChargeDataManager>();
+    return firstChargeDataManager;
+}
+
+TreasureBowlData* GameDataManager::getTreasureBowlData()
+{
+    return treasureBowlData;
+}
+
 GameBattle* GameDataManager::getBattle() const
 {
     return battle;
@@ -351,6 +370,7 @@ GameDataManager::GameDataManager()
     goodsData = new GoodsData();
     loginInfo = createKept<LoginInfo>();
     careerSelect = new CareerSelect();
+    moneyCharmData = createKept<MoneyCharmData>();
     mysteryMallData = new MysteryMallData();
     flowerStore = new FlowerStore();
     flowerGiveInfo = new FlowerGiveInfo();
@@ -376,7 +396,9 @@ GameDataManager::GameDataManager()
     chargeActivityDataManager = createKept<ChargeActivityDataManager>();
     bossDataManager = createKept<BossDataManager>();
     rushLevelGiftDataManager = createKept<RushLevelGiftDataManager>();
+    firstChargeDataManager = createKept<FirstChargeDataManager>();
     activityGiftData = createKept<ActivityGiftData>();
+    treasureBowlData = createKept<TreasureBowlData>();
     consumeActivityDataManager = createKept<ConsumeActivityDataManager>();
     cliqueDataManager = createKept<CliqueDataManager>();
     heroPracticeDataManager = createKept<HeroPracticeDataManager>();
@@ -393,7 +415,9 @@ GameDataManager::~GameDataManager()
     heroPracticeDataManager->release();
     cliqueDataManager->release();
     consumeActivityDataManager->release();
+    treasureBowlData->release();
     activityGiftData->release();
+    firstChargeDataManager->release();
     rushLevelGiftDataManager->release();
     bossDataManager->release();
     chargeActivityDataManager->release();
@@ -419,6 +443,7 @@ GameDataManager::~GameDataManager()
     delete flowerGiveInfo;
     delete flowerStore;
     delete mysteryMallData;
+    moneyCharmData->release();
     delete careerSelect;
     loginInfo->release();
     delete goodsData;

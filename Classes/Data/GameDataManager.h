@@ -27,6 +27,7 @@ class DataInfoFile;
 class Equipment;
 class EquipmentBuf;
 class EquipmentData;
+class FirstChargeDataManager;
 class FlowerGiveInfo;
 class FlowerStore;
 class FriendData;
@@ -48,6 +49,7 @@ class HeroSoulDataManager;
 class LoginInfo;
 class MainData;
 class MessageData;
+class MoneyCharmData;
 class MallData;
 class MatchData;
 class MysteryMallData;
@@ -63,6 +65,7 @@ class ShopItem;
 class StuntData;
 class SynthesisDataManager;
 class TaskDataManager;
+class TreasureBowlData;
 class Zone;
 class ZoneCfgBuf;
 enum ChargeEnum_ChargeResultTypeBuf : int;
@@ -143,6 +146,10 @@ public:
     // Re-created should its slot ever be empty.
     ConsumeActivityDataManager* getConsumeActivityDataManager();
     MessageData* getMessageData();
+    MoneyCharmData* getMoneyCharmData();
+    // Re-created should its slot ever be empty.
+    FirstChargeDataManager* getFirstChargeDataManager();
+    TreasureBowlData* getTreasureBowlData();
 
     // Login service and role creation. Each decoder takes a reply's content and gives false, with
     // its log line, when the content is empty or unreadable; a field the reply lacks keeps its
@@ -270,6 +277,9 @@ public:
     bool decodeArenaFightData(std::string content);
     bool decodeArenaBuyFightCountData(std::string content);
     bool decodeArenaCoolTimeData(std::string content);
+    // A money-tree reply into the money-tree data, whose result text is emptied first; false for
+    // empty or unreadable content and for a refusal.
+    bool decodeMoneyCharmData(std::string content);
 
     // Replies with no holder of their own
     // The stamina-meal activity; false for FAIL, whose reason is still kept.
@@ -360,5 +370,8 @@ private:
     BossDataManager* bossDataManager = nullptr;
     ChargeActivityDataManager* chargeActivityDataManager = nullptr;
     ConsumeActivityDataManager* consumeActivityDataManager = nullptr;
+    MoneyCharmData* moneyCharmData = nullptr;
+    FirstChargeDataManager* firstChargeDataManager = nullptr;
+    TreasureBowlData* treasureBowlData = nullptr;
     ChatData* chatData = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Data/ArenaData.h"
 #include "Data/GoodsData.h"
 #include "Data/HeroInheritanceData.h"
+#include "Data/MoneyCharmData.h"
 #include "Data/MysteryMallData.h"
 #include "Data/RankData.h"
 #include "Data/ServiceReply.h"
@@ -12,6 +13,7 @@
 
 #include "ArenaService.pb.h"
 #include "HeroInheritService.pb.h"
+#include "MoneyCharmService.pb.h"
 #include "MysteriousShopService.pb.h"
 #include "RankService.pb.h"
 #include "SkillService.pb.h"
@@ -30,8 +32,8 @@ bool parseStoreReply(const std::string& content, StoreResponse& reply)
                              "[GameDataManager] decode Goods List ProtoData list fail!");
 }
 
-// Every arena row logs the same two lines.
-bool parseArenaReply(const std::string& content, ArenaResponse& reply)
+// The money-tree row and every arena row log the same two lines.
+bool parseArenaReply(const std::string& content, google::protobuf::MessageLite& reply)
 {
     return parseServiceReply(content, reply, "[GameDataManager] decodeArenaData List date = NULL",
                              "[GameDataManager] decode Arena Data list fail!");
@@ -94,6 +96,14 @@ bool GameDataManager::decodeStoreResultData(std::string content)
 {
     StoreResponse reply;
     return parseStoreReply(content, reply) && goodsData->decodeStoreResultData(reply);
+}
+
+bool GameDataManager::decodeMoneyCharmData(std::string content)
+{
+    // A reply that does not read leaves no older text to show.
+    moneyCharmData->clearResultContent();
+    MoneyCharmResponse reply;
+    return parseArenaReply(content, reply) && moneyCharmData->bindingGameData(reply);
 }
 
 bool GameDataManager::decodeArenaData(std::string content)

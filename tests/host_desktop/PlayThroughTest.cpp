@@ -66,6 +66,9 @@ constexpr int ActivityService = RequestEnum_Command_ActivityService;
 constexpr int BossService = RequestEnum_Command_BossService;
 constexpr int RechargeActivity = RequestEnum_Command_RechargeActivity;
 constexpr int ConsumeActivityService = RequestEnum_Command_ConsumeActivityService;
+constexpr int RebateService = RequestEnum_Command_RebateService;
+constexpr int FirstRechargeGiftService = RequestEnum_Command_FirstRechargeGiftService;
+constexpr int MoneyCharmService = RequestEnum_Command_MoneyCharmService;
 
 // A tap at a button's place on the surface, pressed in `frame` and lifted in the next.
 struct Tap {
@@ -1157,6 +1160,41 @@ const std::vector<Leg> kVeteranLegs = {
          {"ranking_again", 2600, {}, nullptr, Tap{2650, 440, 90}},
          {"consume_last", 2900, {}, nullptr, barReturn(2950)},
          hubAgain(3250),
+     }},
+    // The hub's activity button opens the seven-day board, whose bar opens the meal; the meal's
+    // bar is dragged to its last three icons. The treasure bowl opens on the running bowl, a swipe
+    // shows the ended one and a swipe back the running one, whose rebate is taken (the bowls come
+    // again on the next frame); the description opens in its box. The first recharge lists its
+    // three awards, which are taken into the goods box. The money tree is shaken, and its return
+    // shows the meal, from whose bar the first recharge opens again, taken already, under the
+    // coupon shortage box; its coupon button opens the money-tree box in its place, which is shaken
+    // and closed. The bar's return shows the hub.
+    {"money_tree",
+     Tap{50, 420, 160},
+     {
+         {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+          Tap{400, 375, 90}},
+         {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", std::nullopt, std::nullopt,
+          Drag{750, 420, 90, 30, 90}},
+         {"bar_dragged", 1000, {}, nullptr, Tap{1050, 205, 90}},
+         {"treasure_bowl", 1350, {RebateService}, "Layer/JvBaoPen.ccbi as TreasureBowlScene", std::nullopt, std::nullopt,
+          Drag{1400, 100, 450, 350, 450}},
+         {"ended_bowl", 1700, {}, nullptr, std::nullopt, std::nullopt, Drag{1750, 350, 450, 100, 450}},
+         {"bowl_again", 2050, {}, nullptr, Tap{2100, 140, 590}},
+         {"taken", 2400, {RebateService, RebateService}, nullptr, Tap{2450, 420, 220}},
+         {"description", 2750, {RebateService}, "Layer/HuoDongShuoMing.ccbi as MessageTipsScene", Tap{2800, 240, 560}},
+         {"bowl_closed", 3100, {}, nullptr, Tap{3150, 305, 90}},
+         {"first_recharge", 3450, {FirstRechargeGiftService}, "Layer/ShouChonLiBao.ccbi as FirstCharge", Tap{3500, 140, 580}},
+         {"awards", 3800, {FirstRechargeGiftService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{3850, 240, 570}},
+         {"awards_closed", 4150, {}, nullptr, Tap{4200, 405, 90}},
+         {"money_tree", 4500, {MoneyCharmService}, "Layer/ZhaoCaiShu.ccbi as MoneyCharmScene", Tap{4550, 240, 600}},
+         {"shaken", 4850, {MoneyCharmService}, nullptr, Tap{4900, 420, 600}},
+         {"meal_again", 5200, {}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{5250, 305, 90}},
+         {"shortage", 5550, {FirstRechargeGiftService}, "Part/TiShiKuang_01.ccbi as CommonTips", Tap{5600, 240, 410}},
+         {"money_tree_box", 5900, {MoneyCharmService}, "Part/TiShiKuang_02.ccbi as MoneyCharmTips", Tap{5950, 240, 470}},
+         {"box_shaken", 6250, {MoneyCharmService}, nullptr, Tap{6300, 405, 165}},
+         {"box_closed", 6600, {}, nullptr, barReturn(6650)},
+         hubAgain(7000),
      }},
 };
 

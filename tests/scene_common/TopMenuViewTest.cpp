@@ -1,16 +1,21 @@
 #include "CommonDialogsFixture.h"
 
 #include "support/GeneralActivityResponder.h"
+#include "support/MoneyCharmReplies.h"
 #include "support/Toasts.h"
 
 #include "Data/ActivityData.h"
 #include "Data/ActivityMenu.h"
+#include "Data/TreasureBowlData.h"
 #include "Scene/Activity/ActivityScene.h"
 #include "Scene/Activity/BossIndexScene.h"
 #include "Scene/Activity/CopyMainScene.h"
 #include "Scene/Activity/SevenDayGiftLayer.h"
 #include "Scene/Activity/WorshipScene.h"
 #include "Scene/Common/TopMenuView.h"
+#include "Scene/FirstCharge/FirstChargeScene.h"
+#include "Scene/MoneyCharm/MoneyCharmScene.h"
+#include "Scene/TreasureBowl/TreasureBowlScene.h"
 #include "Scene/RushLevelGift/RushLevelGiftLayer.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
@@ -22,8 +27,11 @@
 #include "engine/ui/TextureCache.h"
 
 #include "ActivityService.pb.h"
+#include "FirstRechargeGiftService.pb.h"
 #include "GeneralActivityService.pb.h"
 #include "HeroService.pb.h"
+#include "MoneyCharmService.pb.h"
+#include "RebateService.pb.h"
 #include "requestheader.pb.h"
 
 #include <gtest/gtest.h>
@@ -269,17 +277,6 @@ TEST_F(TopMenuViewTest, TheChosenActivitysIconDoesNothing)
     EXPECT_EQ(bar, newestOnRunningScene<TopMenuView>());
 }
 
-TEST_F(TopMenuViewTest, ActivitiesWithoutTheirScreensOnlySound)
-{
-    setMenu({1, 7, 9});
-    TopMenuView* bar = showBar();
-    for (unsigned int i = 0; i < 3; ++i) tapCell(bar, i);
-    m_engine.stepFrame();
-    EXPECT_EQ(-1, topMenuType);
-    EXPECT_FALSE(loadingShown());
-    EXPECT_EQ(0u, server().requestCount());
-}
-
 TEST_F(TopMenuViewTest, TheGiftIconsAskForTheirIndexAndOpenTheirScreenOnlyWhenItIsGiven)
 {
     using Type = GeneralActivityEnum_GeneralActivityRequestType;
@@ -329,6 +326,98 @@ TEST_F(TopMenuViewTest, TheGiftIconsAskForTheirIndexAndOpenTheirScreenOnlyWhenIt
         EXPECT_EQ(c.given, opened());
         EXPECT_EQ(c.given ? std::vector<std::string>{} : std::vector<std::string>{"活动未开启"}, toasts());
         EXPECT_FALSE(loadingShown());
+        navigator()->replaceMainSceneLayer(engine::Layer::create());
+        navigator()->removeAllSubLayer();
+        m_engine.stepSeconds(3.0);
+    }
+}
+
+TEST_F(TopMenuViewTest, TheRechargeActivityIconsAskForTheirIndexAndOpenTheirScreenOnlyWhenItIsGiven)
+{
+    struct Case {
+        const char* label;
+        int type;
+        int command;
+        std::string bytes;
+        bool opens;
+        std::vector<std::string> toasts;
+    };
+    constexpr auto kTreeIndex = MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX;
+    const MoneyCharmResponse tree =
+        testsupport::moneyCharmReply(kTreeIndex, MoneyCharmEnum_MoneyCharmResulttType_SUCCESS, 1, 10, 5000, 20);
+    const MoneyCharmResponse noTree =
+        testsupport::moneyCharmReply(kTreeIndex, MoneyCharmEnum_MoneyCharmResulttType_LEVENEED, 1, 10, 5000, 20, "等级不足");
+    FirstRechargeGiftResponse gift;
+    gift.mutable_request()->set_requesttype(FirstRechargeGiftEnum_FirstRechargeGiftRequestType_INDEX);
+    gift.set_result(FirstRechargeGiftEnum_FirstRechargeGiftResultType_SUCCESS);
+    gift.add_awards()->set_name("元宝");
+    FirstRechargeGiftResponse noGift = gift;
+    noGift.set_result(FirstRechargeGiftEnum_FirstRechargeGiftResultType_FAILURE);
+    noGift.set_reason("活动未开启");
+    RebateResponse bowls;
+    bowls.mutable_request()->set_requesttype(RebateEnum_RebateRequestType_REBATE_INDEX);
+    bowls.set_resulttype(RebateEnum_RebateResultType_SUCCESS);
+    bowls.add_rebateactivity()->set_rebateid("bowl-0");
+    RebateResponse noBowls = bowls;
+    noBowls.set_resulttype(RebateEnum_RebateResultType_FAIL);
+    noBowls.set_reason("活动已结束");
+    constexpr int kMoneyCharm = RequestEnum_Command_MoneyCharmService;
+    constexpr int kFirstCharge = RequestEnum_Command_FirstRechargeGiftService;
+    constexpr int kRebate = RequestEnum_Command_RebateService;
+    using testsupport::contentOf;
+    using testsupport::okReply;
+    const Case cases[] = {
+        {"the money tree", TopMenuView::kMoneyTreeType, kMoneyCharm, okReply(kMoneyCharm, contentOf(tree)), true, {}},
+        {"the money tree refused shows nothing", TopMenuView::kMoneyTreeType, kMoneyCharm,
+         okReply(kMoneyCharm, contentOf(noTree)), false, {}},
+        {"the first recharge", TopMenuView::kFirstChargeType, kFirstCharge, okReply(kFirstCharge, contentOf(gift)), true, {}},
+        {"the first recharge refused", TopMenuView::kFirstChargeType, kFirstCharge,
+         okReply(kFirstCharge, contentOf(noGift)), false, {"活动未开启"}},
+        {"the treasure bowl", TopMenuView::kTreasureBowlType, kRebate, okReply(kRebate, contentOf(bowls)), true, {}},
+        {"the treasure bowl refused", TopMenuView::kTreasureBowlType, kRebate, okReply(kRebate, contentOf(noBowls)), false,
+         {"活动已结束"}},
+        {"the treasure bowl under another command", TopMenuView::kTreasureBowlType, kRebate,
+         okReply(RequestEnum_Command_Hero, contentOf(bowls)), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        topMenuType = -1;
+        GameDataManager::shareManager()->getTreasureBowlData()->currentBowl = 2;
+        setMenu({2, c.type});
+        TopMenuView* bar = showBar();
+        bar->setPosition(engine::Point(0, 580));
+        replyWithBytes(c.command, c.bytes);
+        const std::size_t before = requestsOf(c.command);
+        tapCell(bar, 1);
+        EXPECT_EQ(c.type, topMenuType);
+        EXPECT_TRUE(loadingShown());
+        ASSERT_TRUE(stepUntil([&] { return requestsOf(c.command) > before && !loadingShown(); }));
+        m_engine.stepFrames(2);
+        switch (c.type) {
+        case TopMenuView::kMoneyTreeType: {
+            const MoneyCharmRequest request = lastRequest<MoneyCharmRequest>(kMoneyCharm);
+            EXPECT_EQ(MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX, request.requesttype());
+            EXPECT_TRUE(server().requests().back().envelope.header().needuerinfo());
+            EXPECT_EQ(c.opens, mainSceneContent<MoneyCharmScene>() != nullptr);
+            break;
+        }
+        case TopMenuView::kFirstChargeType: {
+            const FirstRechargeGiftRequest request = lastRequest<FirstRechargeGiftRequest>(kFirstCharge);
+            EXPECT_EQ(FirstRechargeGiftEnum_FirstRechargeGiftRequestType_INDEX, request.requesttype());
+            EXPECT_EQ(c.opens, mainSceneContent<FirstChargeScene>() != nullptr);
+            break;
+        }
+        default: {
+            const RebateRequest request = lastRequest<RebateRequest>(kRebate);
+            EXPECT_EQ(RebateEnum_RebateRequestType_REBATE_INDEX, request.requesttype());
+            EXPECT_EQ("", request.rebateid());
+            EXPECT_EQ(c.opens, mainSceneContent<TreasureBowlScene>() != nullptr);
+            EXPECT_EQ(c.opens ? 0 : -1, GameDataManager::shareManager()->getTreasureBowlData()->currentBowl)
+                << "asked from the first bowl";
+            break;
+        }
+        }
+        EXPECT_EQ(c.toasts, testsupport::toastsOver(engine::Director::instance().getRunningScene()));
         navigator()->replaceMainSceneLayer(engine::Layer::create());
         navigator()->removeAllSubLayer();
         m_engine.stepSeconds(3.0);

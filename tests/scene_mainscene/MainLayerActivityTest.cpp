@@ -2,14 +2,17 @@
 
 #include "support/GameReplies.h"
 #include "support/GeneralActivityResponder.h"
+#include "support/MoneyCharmReplies.h"
 #include "support/Toasts.h"
 
 #include "Data/ActivityData.h"
 #include "Data/ActivityGiftData.h"
+#include "Data/MoneyCharmData.h"
 #include "Data/RushLevelGiftDataManager.h"
 #include "Scene/Activity/ActivityScene.h"
 #include "Scene/Activity/SevenDayGiftLayer.h"
 #include "Scene/Common/TopMenuView.h"
+#include "Scene/MoneyCharm/MoneyCharmScene.h"
 #include "Scene/RushLevelGift/RushLevelGiftLayer.h"
 
 #include "engine/ui/ControlButton.h"
@@ -167,6 +170,48 @@ TEST_F(MainLayerActivityTest, TheMoneyTreeFirstAsksTheMoneyTreeWithThePlayersVal
     const testsupport::GameRequest request = server().requests().back();
     EXPECT_TRUE(request.envelope.header().needuerinfo());
     EXPECT_EQ(1, topMenuType);
+}
+
+TEST_F(MainLayerActivityTest, TheMoneyTreesIndexOpensTheTreeOrToastsItsRefusal)
+{
+    struct Case {
+        const char* label;
+        std::string bytes;
+        bool opens;
+        std::vector<std::string> toasts;
+    };
+    constexpr auto kTreeIndex = MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX;
+    const MoneyCharmResponse tree =
+        testsupport::moneyCharmReply(kTreeIndex, MoneyCharmEnum_MoneyCharmResulttType_SUCCESS, 3, 10, 5000, 20);
+    const MoneyCharmResponse refused =
+        testsupport::moneyCharmReply(kTreeIndex, MoneyCharmEnum_MoneyCharmResulttType_LEVENEED, 3, 10, 5000, 20, "等级不足");
+    constexpr int kMoneyCharm = RequestEnum_Command_MoneyCharmService;
+    const Case cases[] = {
+        {"given", testsupport::okReply(kMoneyCharm, testsupport::contentOf(tree)), true, {}},
+        {"refused", testsupport::okReply(kMoneyCharm, testsupport::contentOf(refused)), false, {"等级不足"}},
+        {"another command", testsupport::okReply(kActivity, testsupport::contentOf(tree)), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        MainLayer* layer = showHubAnswering({1, 0});
+        ASSERT_NE(nullptr, layer);
+        m_responder.answerCommand(kMoneyCharm, c.bytes);
+        const std::size_t before = requestsOf(kMoneyCharm);
+        tap(button(layer, "m_Activity"));
+        ASSERT_TRUE(stepUntil([&] {
+            return requestsOf(kMoneyCharm) > before && !ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag);
+        }));
+        ASSERT_TRUE(stepUntilRepliesHandled());
+        m_engine.stepFrames(2);
+        EXPECT_EQ(c.opens, content<MoneyCharmScene>() != nullptr);
+        if (c.opens) {
+            EXPECT_EQ(3, GameDataManager::shareManager()->getMoneyCharmData()->moneyCharm.times);
+        } else {
+            EXPECT_EQ(layer, hub());
+            EXPECT_EQ(c.toasts, testsupport::toastsOver(layer));
+        }
+        m_engine.stepSeconds(3.0);
+    }
 }
 
 TEST_F(MainLayerActivityTest, TheLevelRushButtonOpensTheLevelRushGiftsAndKeepsItsType)

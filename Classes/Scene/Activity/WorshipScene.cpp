@@ -6,6 +6,7 @@
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Data/ActivityGiftData.h"
+#include "Data/FirstChargeDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/RushLevelGiftDataManager.h"
 #include "Net/HttpConnectManager.h"
@@ -13,6 +14,7 @@
 #include "Scene/Common/TopMenuView.h"
 #include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/FirstCharge/FirstChargeSceneManager.h"
 
 #include "engine/touch/Touch.h"
 #include "engine/ui/ControlButton.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "FirstRechargeGiftService.pb.h"
 #include "GeneralActivityService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
@@ -66,6 +69,14 @@ void WorshipScene::requestRushLevelNeighbour()
     connection()->sendRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, "", this);
 }
 
+void WorshipScene::requestFirstChargeNeighbour()
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showLoading("Loading ... ");
+    m_PendingRequest = kFirstChargeIndex;
+    connection()->sendFirstChargeRequest(this, FirstRechargeGiftEnum_FirstRechargeGiftRequestType_INDEX);
+}
+
 void WorshipScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
 {
     ScenesManager::shareManage()->dimissLoading();
@@ -74,6 +85,8 @@ void WorshipScene::onExecuteHttpReceiveData(ResponseHeader header, std::string c
         onVisitReply(header, std::move(content));
     } else if (m_PendingRequest == kRushLevelIndex) {
         onRushLevelReply(header, std::move(content));
+    } else if (m_PendingRequest == kFirstChargeIndex) {
+        onFirstChargeReply(header, std::move(content));
     }
 }
 
@@ -98,6 +111,17 @@ void WorshipScene::onRushLevelReply(const ResponseHeader& header, std::string co
         return;
     }
     showReasonToast(nullptr, gifts->reason);
+}
+
+void WorshipScene::onFirstChargeReply(const ResponseHeader& header, std::string content)
+{
+    if (!connection()->checkCommandForHeader(RequestEnum_Command_FirstRechargeGiftService, header)) return;
+    FirstChargeDataManager* firstCharge = GameDataManager::shareManager()->getFirstChargeDataManager();
+    if (firstCharge->decodeFirstChargeIndex(std::move(content))) {
+        FirstChargeSceneManager::shareManager()->showFirstChargeScene(); // replaces this screen
+        return;
+    }
+    showReasonToast(nullptr, firstCharge->getErrorMessage());
 }
 
 void WorshipScene::onExecuteHttpError(int, const char* text)

@@ -34,8 +34,8 @@ public:
     static constexpr const char* kVisitedButton = "Texture/NEW/TP_SanTianBaiShen_02.png";
     // The visit button takes its touches before the screen.
     static constexpr int kVisitButtonPriority = -120;
-    // What the request out asks for: the visit, or the level-rush neighbour's index.
-    enum PendingRequest : int { kNoRequest = 0, kVisit = 1, kRushLevelIndex = 2 };
+    // What the request out asks for: the visit, or a neighbour's index.
+    enum PendingRequest : int { kNoRequest = 0, kVisit = 1, kRushLevelIndex = 2, kFirstChargeIndex = 3 };
     using Swipe = BossIndexScene::Swipe;
 
     static WorshipScene* create();
@@ -49,9 +49,11 @@ public:
     void onVisitButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     // The level-rush neighbour, which no touch opens: its index, whose reply opens it.
     void requestRushLevelNeighbour();
+    // The first-recharge neighbour, which no touch opens either: its index, whose reply opens it.
+    void requestFirstChargeNeighbour();
 
     // Every reply reloads the bar at the shared offset. The visit accepted opens the dialog,
-    // refused toasts the reason; the neighbour's index accepted replaces this screen. A reply of
+    // refused toasts the reason; a neighbour's index accepted replaces this screen. A reply of
     // another command is ignored; an error shows the box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
@@ -78,6 +80,7 @@ private:
     void showWorship();
     void onVisitReply(const ResponseHeader& header, std::string content);
     void onRushLevelReply(const ResponseHeader& header, std::string content);
+    void onFirstChargeReply(const ResponseHeader& header, std::string content);
 
     // The hub's, not owned.
     ActivityGiftData* m_GiftData = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
+#include "MoneyCharmService.pb.h"
 #include "ShopService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
@@ -63,6 +64,11 @@ void CommonTips::onPowerButtonPressed(engine::Ref*, unsigned int)
     send(kPowerOffer);
 }
 
+void CommonTips::onCoinButtonPressed(engine::Ref*, unsigned int)
+{
+    send(kMoneyCharmIndex);
+}
+
 void CommonTips::onGodsCoinButtonPressed(engine::Ref*, unsigned int)
 {
     send(kChargeList);
@@ -76,6 +82,8 @@ void CommonTips::send(Request request)
     HttpConnectManager* connection = HttpConnectManager::shareConnectManager();
     if (request == kPowerOffer) {
         connection->sendShopBuyPowerRequest(ShopEnum_ShopRequestType_BUY_POWER_INDEX, 1, false, this);
+    } else if (request == kMoneyCharmIndex) {
+        connection->sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX, this, true);
     } else {
         connection->sendChargeListRequest(this);
     }
@@ -91,6 +99,12 @@ void CommonTips::onExecuteHttpReceiveData(ResponseHeader header, std::string con
         if (!connection->checkCommandForHeader(RequestEnum_Command_ShopService, header)) return;
         if (hub->decodeShopBuyIndexData(std::move(content))) {
             CommonTipsSceneManager::showPowerBuySubLayer(); // removes this box
+        }
+        break;
+    case kMoneyCharmIndex:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_MoneyCharmService, header)) return;
+        if (hub->decodeMoneyCharmData(std::move(content))) {
+            ScenesManager::shareManage()->showMoneyCharmTips(); // removes this box
         }
         break;
     case kChargeList: ScenesManager::shareManage()->showChargeSceneForReply(header, std::move(content)); break;
@@ -148,6 +162,7 @@ const engine::LayoutBindingTable& CommonTips::layoutBindings() const
                                   .member("m_godsCoinTipsLable", &T::m_godsCoinTipsLable)
                                   .menu("onClosePressed", &T::onClosePressed)
                                   .control("onPowerButtonPressed", &T::onPowerButtonPressed)
+                                  .control("onCoinButtonPressed", &T::onCoinButtonPressed)
                                   .control("onGodsCoinButtonPressed", &T::onGodsCoinButtonPressed);
     return table;
 }

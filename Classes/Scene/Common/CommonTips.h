@@ -21,14 +21,14 @@ class MenuItemImage;
 
 // The shortage box the tip player opens when a reply says stamina, coupons or shenbi are short:
 // one of its three sets of icon, button and text, chosen by the tip's type. Stamina leads to the
-// buy-stamina box, shenbi to the recharge list. Opened by the tips dialog manager; main thread
+// buy-stamina box, coupons to the money-tree box, shenbi to the recharge list. Opened by the tips dialog manager; main thread
 // only.
 class CommonTips : public SubLayer, public engine::LayoutBound, public HttpDelegate {
 public:
     static constexpr const char* kLayoutPath = "Part/TiShiKuang_01.ccbi";
     static constexpr const char* kLayoutClass = "CommonTips";
-    // What the request out asks for (2, the money tree's, belongs to the coupon road).
-    enum Request : int { kNoRequest = 0, kPowerOffer = 1, kChargeList = 3 };
+    // What the request out asks for.
+    enum Request : int { kNoRequest = 0, kPowerOffer = 1, kMoneyCharmIndex = 2, kChargeList = 3 };
 
     static CommonTips* create();
 
@@ -44,10 +44,11 @@ public:
     // the buttons ask the server, silently, for what their road opens.
     void onClosePressed(engine::Ref* sender);
     void onPowerButtonPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onCoinButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onGodsCoinButtonPressed(engine::Ref* sender, unsigned int controlEvent);
 
-    // Replies by the request out: the buy-stamina box in this box's place, or the recharge list
-    // (replacing the scene). An error shows its text in a message box over this one.
+    // Replies by the request out: the buy-stamina box or the money-tree box in this box's place,
+    // or the recharge list (replacing the scene). An error shows its text in a message box over this one.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 

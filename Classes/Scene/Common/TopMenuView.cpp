@@ -7,9 +7,11 @@
 #include "Data/ActivityMenu.h"
 #include "Data/ChargeActivityDataManager.h"
 #include "Data/ConsumeActivityDataManager.h"
+#include "Data/FirstChargeDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/RushLevelGiftDataManager.h"
+#include "Data/TreasureBowlData.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
@@ -18,6 +20,7 @@
 #include "Scene/ConsumeActivity/ConsumeActivitySceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/ReasonToast.h"
+#include "Scene/FirstCharge/FirstChargeSceneManager.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
@@ -34,7 +37,10 @@
 
 #include "ActivityService.pb.h"
 #include "ConsumeActivityService.pb.h"
+#include "FirstRechargeGiftService.pb.h"
 #include "GeneralActivityService.pb.h"
+#include "MoneyCharmService.pb.h"
+#include "RebateService.pb.h"
 #include "RechargeActivity.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
@@ -62,6 +68,7 @@ constexpr const char* kOrnament = "Texture/NEW/UI_0007.png";
 constexpr const char* kReturnImage = "Texture/NEW/UI_0028.png";
 constexpr const char* kBadgeImage = "Texture/NEW/UI_0013.png";
 constexpr const char* kMealLoading = "Loading ... ";
+constexpr const char* kMoneyTreeLoading = "Loading ... ";
 
 // The money tree's guide: its type, the step that shows the icon, the mask's hole.
 constexpr int kMoneyTreeGuide = 2;
@@ -244,6 +251,29 @@ void TopMenuView::tableCellTouched(CUITableView*, CUITableViewCell* cell)
         navigator->showLoading(kMealLoading);
         HttpConnectManager::shareConnectManager()->sendActivityRequest(ActivityEnum_ActivityRequestType_RECOVERYPOWER, this);
         break;
+    case kMoneyTreeType:
+        m_ChosenType = type;
+        topMenuType = type;
+        navigator->showLoading(kMoneyTreeLoading);
+        HttpConnectManager::shareConnectManager()->sendMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX,
+                                                                         this, true);
+        break;
+    case kFirstChargeType:
+        m_ChosenType = type;
+        topMenuType = type;
+        navigator->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendFirstChargeRequest(
+            this, FirstRechargeGiftEnum_FirstRechargeGiftRequestType_INDEX);
+        break;
+    case kTreasureBowlType:
+        m_ChosenType = type;
+        topMenuType = type;
+        // The bowl screen opens on the first bowl.
+        GameDataManager::shareManager()->getTreasureBowlData()->currentBowl = -1;
+        navigator->showLoading("");
+        HttpConnectManager::shareConnectManager()->sendTreasureBowlRequest(RebateEnum_RebateRequestType_REBATE_INDEX, "",
+                                                                           this);
+        break;
     case kTeamDungeonType:
         m_ChosenType = type;
         topMenuType = type;
@@ -304,6 +334,9 @@ void TopMenuView::onExecuteHttpReceiveData(ResponseHeader header, std::string co
     case kMealType: onMealReply(header, std::move(content)); break;
     case kRechargeType: onRechargeReply(header, std::move(content)); break;
     case kConsumeType: onConsumeReply(header, std::move(content)); break;
+    case kMoneyTreeType: onMoneyCharmReply(header, std::move(content)); break;
+    case kFirstChargeType: onFirstChargeReply(header, std::move(content)); break;
+    case kTreasureBowlType: onTreasureBowlReply(header, std::move(content)); break;
     case kLevelRushType:
     case kWorshipType:
     case kSevenDayType: onGeneralActivityReply(header, std::move(content)); break;
@@ -350,6 +383,44 @@ void TopMenuView::onConsumeReply(const ResponseHeader& header, std::string conte
     }
     engine::log("Error : %s", consume->getErrorMessage().c_str());
     showReasonToast(nullptr, consume->getErrorMessage());
+}
+
+void TopMenuView::onMoneyCharmReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_MoneyCharmService, header)) {
+        return;
+    }
+    if (GameDataManager::shareManager()->decodeMoneyCharmData(std::move(content))) {
+        ScenesManager::shareManage()->showMoneyCharmScene(); // replaces the host and this bar
+    }
+}
+
+void TopMenuView::onFirstChargeReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_FirstRechargeGiftService,
+                                                                          header)) {
+        return;
+    }
+    FirstChargeDataManager* firstCharge = GameDataManager::shareManager()->getFirstChargeDataManager();
+    if (firstCharge->decodeFirstChargeIndex(std::move(content))) {
+        FirstChargeSceneManager::shareManager()->showFirstChargeScene(); // replaces the host and this bar
+        return;
+    }
+    showReasonToast(nullptr, firstCharge->getErrorMessage());
+}
+
+void TopMenuView::onTreasureBowlReply(const ResponseHeader& header, std::string content)
+{
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_RebateService, header)) {
+        return;
+    }
+    TreasureBowlData* bowls = GameDataManager::shareManager()->getTreasureBowlData();
+    // A refused index would show the bowls of an older one as fresh.
+    if (bowls->decodeTreasureBowlData(std::move(content)) && bowls->result == RebateEnum_RebateResultType_SUCCESS) {
+        ScenesManager::shareManage()->showTreasureBowlScene(); // replaces the host and this bar
+        return;
+    }
+    showReasonToast(nullptr, bowls->reason);
 }
 
 void TopMenuView::onGeneralActivityReply(const ResponseHeader& header, std::string content)

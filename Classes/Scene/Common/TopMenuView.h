@@ -27,9 +27,10 @@ extern float topMenuContentOffsetX;
 
 // The strip of activity icons at the top of every activity screen, one 100 x 100 cell per entry
 // of the latest reply header's activity menu, with a return button to the hub. A touched icon
-// opens its activity: the meal, the recharge and the consume activity, the level-rush gifts, the
-// worship and the seven-day gifts after their index replies, the team-dungeon and world-boss cards at once. It holds the money tree's guide step. Its host places it at (0, 580) and it ends with its
-// host. Main thread only.
+// opens its activity: the meal, the money tree, the recharge and the consume activity, the
+// level-rush gifts, the worship, the first recharge, the seven-day gifts and the treasure bowl
+// after their index replies, the team-dungeon and world-boss cards at once. It holds the money
+// tree's guide step. Its host places it at (0, 580) and it ends with its host. Main thread only.
 class TopMenuView : public engine::Layer,
                     public CUITableViewDelegate,
                     public CUITableViewDataSource,
@@ -46,7 +47,9 @@ public:
     static constexpr int kWorldBossType = 4;
     static constexpr int kLevelRushType = 5;
     static constexpr int kWorshipType = 6;
+    static constexpr int kFirstChargeType = 7;
     static constexpr int kSevenDayType = 8;
+    static constexpr int kTreasureBowlType = 9;
     static constexpr int kConsumeType = 10;
     static constexpr int kLastType = 10;
 
@@ -100,6 +103,12 @@ protected:
 
 private:
     void onMealReply(const ResponseHeader& header, std::string content);
+    // The money tree opens on an accepted index; any other reply shows nothing.
+    void onMoneyCharmReply(const ResponseHeader& header, std::string content);
+    // The first recharge and the treasure bowl: accepted, the activity opens; refused or
+    // unreadable, the reason (if any) is toasted over the running scene.
+    void onFirstChargeReply(const ResponseHeader& header, std::string content);
+    void onTreasureBowlReply(const ResponseHeader& header, std::string content);
     // The level-rush, worship and seven-day indexes: accepted, the activity opens; refused or
     // unreadable, the reason (if any) is toasted over the running scene.
     void onGeneralActivityReply(const ResponseHeader& header, std::string content);

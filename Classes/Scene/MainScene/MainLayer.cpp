@@ -17,6 +17,7 @@
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/MainData.h"
+#include "Data/MoneyCharmData.h"
 #include "Data/RushLevelGiftDataManager.h"
 #include "Data/StuntData.h"
 #include "Data/TaskDataManager.h"
@@ -614,7 +615,14 @@ void MainLayer::onActivityReply(const ResponseHeader& header, const std::string&
             PopTipsView::showPopMessage(this, hub->getActivityData()->reason.c_str());
         }
         break;
-    case TopMenuView::kMoneyTreeType: break;
+    case TopMenuView::kMoneyTreeType:
+        if (!connection->checkCommandForHeader(RequestEnum_Command_MoneyCharmService, header)) return;
+        if (hub->decodeMoneyCharmData(content)) {
+            ScenesManager::shareManage()->showMoneyCharmScene(); // replaces this layer
+        } else {
+            showReasonToast(this, hub->getMoneyCharmData()->resultContent);
+        }
+        break;
     case TopMenuView::kSevenDayType:
         if (!connection->checkCommandForHeader(RequestEnum_Command_GeneralActivityService, header)) return;
         if (m_ActivityGiftData->decodeActivityGiftProtoData(content) && m_ActivityGiftData->result == kSuccess) {
