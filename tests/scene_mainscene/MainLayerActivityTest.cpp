@@ -172,13 +172,12 @@ TEST_F(MainLayerActivityTest, TheMoneyTreeFirstAsksTheMoneyTreeWithThePlayersVal
     EXPECT_EQ(1, topMenuType);
 }
 
-TEST_F(MainLayerActivityTest, TheMoneyTreesIndexOpensTheTreeOrToastsItsRefusal)
+TEST_F(MainLayerActivityTest, TheMoneyTreesIndexOpensTheTreeAndARefusalStaysSilent)
 {
     struct Case {
         const char* label;
         std::string bytes;
         bool opens;
-        std::vector<std::string> toasts;
     };
     constexpr auto kTreeIndex = MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX;
     const MoneyCharmResponse tree =
@@ -187,9 +186,9 @@ TEST_F(MainLayerActivityTest, TheMoneyTreesIndexOpensTheTreeOrToastsItsRefusal)
         testsupport::moneyCharmReply(kTreeIndex, MoneyCharmEnum_MoneyCharmResulttType_LEVENEED, 3, 10, 5000, 20, "等级不足");
     constexpr int kMoneyCharm = RequestEnum_Command_MoneyCharmService;
     const Case cases[] = {
-        {"given", testsupport::okReply(kMoneyCharm, testsupport::contentOf(tree)), true, {}},
-        {"refused", testsupport::okReply(kMoneyCharm, testsupport::contentOf(refused)), false, {"等级不足"}},
-        {"another command", testsupport::okReply(kActivity, testsupport::contentOf(tree)), false, {}},
+        {"given", testsupport::okReply(kMoneyCharm, testsupport::contentOf(tree)), true},
+        {"refused", testsupport::okReply(kMoneyCharm, testsupport::contentOf(refused)), false},
+        {"another command", testsupport::okReply(kActivity, testsupport::contentOf(tree)), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -208,7 +207,7 @@ TEST_F(MainLayerActivityTest, TheMoneyTreesIndexOpensTheTreeOrToastsItsRefusal)
             EXPECT_EQ(3, GameDataManager::shareManager()->getMoneyCharmData()->moneyCharm.times);
         } else {
             EXPECT_EQ(layer, hub());
-            EXPECT_EQ(c.toasts, testsupport::toastsOver(layer));
+            EXPECT_TRUE(testsupport::toastsOver(layer).empty());
         }
         m_engine.stepSeconds(3.0);
     }

@@ -17,7 +17,6 @@
 #include "Data/HeroPartner.h"
 #include "Data/HeroPartnerDataManager.h"
 #include "Data/MainData.h"
-#include "Data/MoneyCharmData.h"
 #include "Data/RushLevelGiftDataManager.h"
 #include "Data/StuntData.h"
 #include "Data/TaskDataManager.h"
@@ -617,11 +616,7 @@ void MainLayer::onActivityReply(const ResponseHeader& header, const std::string&
         break;
     case TopMenuView::kMoneyTreeType:
         if (!connection->checkCommandForHeader(RequestEnum_Command_MoneyCharmService, header)) return;
-        if (hub->decodeMoneyCharmData(content)) {
-            ScenesManager::shareManage()->showMoneyCharmScene(); // replaces this layer
-        } else {
-            showReasonToast(this, hub->getMoneyCharmData()->resultContent);
-        }
+        if (hub->decodeMoneyCharmData(content)) ScenesManager::shareManage()->showMoneyCharmScene(); // replaces this layer
         break;
     case TopMenuView::kSevenDayType:
         if (!connection->checkCommandForHeader(RequestEnum_Command_GeneralActivityService, header)) return;

@@ -171,7 +171,7 @@ private:
     void onStuntReply(const ResponseHeader& header, const std::string& content);
     void requestRushLevelIndex(bool stageFlag);
     // The activity's index opens it (replacing this layer); a refusal toasts the server's reason
-    // over the hub.
+    // over the hub, but a refused money tree, like the bar's, shows nothing.
     void onActivityReply(const ResponseHeader& header, const std::string& content);
     // The level-rush index read: the bar starts at its first entry, which is asked for next;
     // nothing more with an empty activity menu.
