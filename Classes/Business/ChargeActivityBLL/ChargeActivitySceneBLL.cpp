@@ -24,6 +24,8 @@
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kScreenZOrder = 99;
@@ -79,24 +81,12 @@ void ChargeActivitySceneBLL::updateMessage(ChargeActivitySceneLabelObject* label
 std::string ChargeActivitySceneBLL::getChinaTime(std::int64_t milliseconds)
 {
     DataInfoFile* texts = GameDataManager::shareManager()->getDataInfo();
-    std::int64_t seconds = milliseconds / 1000;
-    std::int64_t days = 0;
-    std::int64_t hours = 0;
-    std::int64_t minutes = 0;
-    std::int64_t rest = 0;
-    if (seconds > 86399) {
-        days = seconds / 86400;
-        seconds -= days * 86400;
-    }
-    if (seconds > 3599) {
-        hours = seconds / 3600;
-        seconds -= hours * 3600;
-    }
-    if (seconds > 59) {
-        minutes = seconds / 60;
-        seconds -= minutes * 60;
-    }
-    if (seconds > 0) rest = seconds;
+    // A count already past its end shows zeros.
+    const std::int64_t seconds = std::max<std::int64_t>(0, milliseconds / 1000);
+    const std::int64_t days = seconds / 86400;
+    const std::int64_t hours = seconds % 86400 / 3600;
+    const std::int64_t minutes = seconds % 3600 / 60;
+    const std::int64_t rest = seconds % 60;
     return std::to_string(days) + texts->copyChineseNameAtKey("ReChargeDay") + std::to_string(hours) +
            texts->copyChineseNameAtKey("ReChargeHours") + std::to_string(minutes) +
            texts->copyChineseNameAtKey("ReChargeMinute") + std::to_string(rest) +
