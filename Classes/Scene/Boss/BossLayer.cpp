@@ -272,20 +272,21 @@ std::string BossLayer::countdownText(std::int64_t seconds)
 
 void BossLayer::startBossCountdown()
 {
-    std::int64_t& count = m_BossData->bossData->countdownSeconds;
-    setText(m_CountDownContent, countdownText(count));
-    // The first second goes without asking: a count already run out asks on the next tick, one
-    // second on, so a server that keeps sending no time is asked once a second.
-    --count;
-    schedule(engine::scheduleSelector(&BossLayer::updateBossCountdown), 1.0f);
+    startCountdown(m_BossData->bossData->countdownSeconds, engine::scheduleSelector(&BossLayer::updateBossCountdown));
 }
 
 void BossLayer::startCoolCountdown()
 {
-    std::int64_t& count = m_BossData->userData->coolTimeSeconds;
+    startCountdown(m_BossData->userData->coolTimeSeconds, engine::scheduleSelector(&BossLayer::updateCoolTime));
+}
+
+void BossLayer::startCountdown(std::int64_t& count, engine::ScheduleSelector tick)
+{
     setText(m_CountDownContent, countdownText(count));
+    // The first second goes without asking: a count already run out asks on the next tick, one
+    // second on, so a server that keeps sending no time is asked once a second.
     --count;
-    schedule(engine::scheduleSelector(&BossLayer::updateCoolTime), 1.0f);
+    schedule(tick, 1.0f);
 }
 
 void BossLayer::updateBossCountdown(float)

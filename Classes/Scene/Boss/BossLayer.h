@@ -118,6 +118,7 @@ private:
     // The held count shown, its first second taken off, and the tick started.
     void startBossCountdown();
     void startCoolCountdown();
+    void startCountdown(std::int64_t& count, engine::ScheduleSelector tick);
     void tickCountdown(std::int64_t& count, engine::ScheduleSelector tick);
     void stopCountdowns();
     // After a request that was refused or could not be read: the countdown of the phase's view
