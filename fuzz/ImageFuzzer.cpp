@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the image decoder: a result is within the largest texture and holds
-// exactly its RGBA rows. About 70,000 inputs a second on a loaded machine.
+// Feeds arbitrary bytes to the image decoder: a result is within the largest texture, holds
+// exactly its RGBA rows and has the size its header alone gives. About 70,000 inputs a second on a loaded machine.
 
 #include "FuzzSupport.h"
 
@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzsupport::require(image.getWidth() > 0 && image.getWidth() <= largest);
         fuzzsupport::require(image.getHeight() > 0 && image.getHeight() <= largest);
         fuzzsupport::require(image.getPixels().size() == std::size_t(image.getWidth()) * std::size_t(image.getHeight()) * 4);
+        engine::Image header;
+        fuzzsupport::require(header.initHeaderWithBytes(data, size, "fuzz input"));
+        fuzzsupport::require(header.getWidth() == image.getWidth() && header.getHeight() == image.getHeight());
+        fuzzsupport::require(header.getPixels().empty());
     }
     return 0;
 }

@@ -1,9 +1,7 @@
 #include "engine/render/DeviceTextures.h"
 
 #include <cstdint>
-#include <vector>
-
-#include "engine/base/Color.h"
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -11,6 +9,21 @@
 #include "engine/ui/TextureCache.h"
 
 namespace engine {
+
+namespace {
+
+// False (logged) when the context's textures cannot be that large.
+bool fitsContext(const std::string& path, int width, int height)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width > 0 && height > 0 && width <= largest && height <= largest) return true;
+    log("DeviceTextures: \"%s\" (%d x %d) does not fit the context's largest texture (%d) and is not drawn", path.c_str(),
+        width, height, int(largest));
+    return false;
+}
+
+} // namespace
 
 DeviceTextures::~DeviceTextures()
 {
@@ -112,28 +125,19 @@ GLuint DeviceTextures::upload(const Texture2D& texture)
         log("DeviceTextures: a texture without a file has no pixels to draw");
         return 0;
     }
+    // A picture the context cannot hold is refused before it is decoded; its file may have
+    // changed since its header was read, so the decoded size is held to the same bound.
+    if (!fitsContext(path, texture.getPixelsWide(), texture.getPixelsHigh())) return 0;
     Image image;
     if (!image.initWithFile(path)) {
         log("DeviceTextures: \"%s\" no longer decodes and is not drawn", path.c_str());
         return 0;
     }
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (image.getWidth() <= 0 || image.getHeight() <= 0 || image.getWidth() > largest
-        || image.getHeight() > largest) {
-        log("DeviceTextures: \"%s\" (%d x %d) does not fit the context's largest texture (%d) and is not drawn",
-            path.c_str(), image.getWidth(), image.getHeight(), int(largest));
-        return 0;
-    }
+    if (!fitsContext(path, image.getWidth(), image.getHeight())) return 0;
     // Blended with premultiplied alpha: a transparent pixel adds nothing of its colour at edges.
-    std::vector<std::uint8_t> pixels = image.getPixels();
-    bool opaque = true;
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const std::uint8_t alpha = pixels[i + 3];
-        opaque = opaque && alpha == 255;
-        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = scaledByte(pixels[channel], alpha);
-    }
-    return put(image.getWidth(), image.getHeight(), pixels.data(), opaque);
+    // The decoded pixels go with `image` once the context holds its copy.
+    const bool opaque = image.premultiplyAlpha();
+    return put(image.getWidth(), image.getHeight(), image.getPixels().data(), opaque);
 }
 
 void DeviceTextures::clear(bool deleteNames)

@@ -10,12 +10,12 @@ namespace engine {
 
 class Texture2D;
 
-// The context's copies of the engine's textures: each is uploaded from its file the first time
-// it is drawn and kept while anything else still holds the texture (a purged, unused texture
-// loses its copy at the end of the frame). Pixels go up with premultiplied alpha, as the renderer
-// blends them. A texture that cannot be uploaded (its file no longer
-// decodes, or it is larger than the context allows) is logged once and draws nothing. Owned by
-// the renderer; main thread, on its context.
+// The context's copies of the engine's textures: each file is decoded and uploaded the first time
+// its texture is drawn, its pixels freed once uploaded, and the copy kept while anything else
+// still holds the texture (a purged, unused texture loses its copy at the end of the frame).
+// Pixels go up with premultiplied alpha, as the renderer blends them. A texture that cannot be
+// uploaded (its file does not decode, or it is larger than the context allows) is logged once and
+// draws nothing. Owned by the renderer; main thread, on its context.
 class DeviceTextures {
 public:
     DeviceTextures() = default;

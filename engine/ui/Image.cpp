@@ -3,10 +3,12 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <jpeglib.h>
 #include <png.h>
 
+#include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -22,6 +24,18 @@ int& largestSide()
 {
     static int side = Image::kDefaultLargestSide;
     return side;
+}
+
+std::uint64_t& decodedBytes()
+{
+    static std::uint64_t total = 0;
+    return total;
+}
+
+std::size_t& heldBytes()
+{
+    static std::size_t total = 0;
+    return total;
 }
 
 template <std::size_t N>
@@ -40,9 +54,10 @@ bool fitsTexture(unsigned long width, unsigned long height, const std::string& s
     return false;
 }
 
-// The decoded rows go straight into `pixels`; on failure it is left empty.
+// The decoded rows go straight into `pixels`; on failure it is left empty. Without `pixels` only
+// the header is read.
 bool decodePng(const unsigned char* bytes, std::size_t length, const std::string& source, int& width, int& height,
-               std::vector<std::uint8_t>& pixels)
+               std::vector<std::uint8_t>* pixels)
 {
     png_image image;
     std::memset(&image, 0, sizeof(image));
@@ -56,16 +71,19 @@ bool decodePng(const unsigned char* bytes, std::size_t length, const std::string
         png_image_free(&image);
         return false;
     }
-    image.format = PNG_FORMAT_RGBA;
-    pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        log("Image: %s is a damaged PNG (%s)", source.c_str(), image.message);
-        png_image_free(&image);
-        pixels.clear();
-        return false;
+    if (pixels) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels->resize(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels->data(), 0, nullptr)) {
+            log("Image: %s is a damaged PNG (%s)", source.c_str(), image.message);
+            png_image_free(&image);
+            pixels->clear();
+            return false;
+        }
     }
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
+    png_image_free(&image);
     return true;
 }
 
@@ -104,9 +122,10 @@ void watchJpegScans(j_common_ptr info)
 }
 
 // No object with a destructor lives in this frame between the jump point and a jump, so the
-// jump out of the decoder is safe; `pixels` belongs to the caller.
+// jump out of the decoder is safe; `pixels` belongs to the caller. Without `pixels` only the
+// header is read.
 bool decodeJpeg(const unsigned char* bytes, std::size_t length, const std::string& source, int& width, int& height,
-                std::vector<std::uint8_t>& pixels)
+                std::vector<std::uint8_t>* pixels)
 {
     jpeg_decompress_struct info;
     JpegErrors errors;
@@ -117,7 +136,7 @@ bool decodeJpeg(const unsigned char* bytes, std::size_t length, const std::strin
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
         log("Image: %s is not a readable JPEG (%s)", source.c_str(), errors.message);
-        pixels.clear();
+        if (pixels) pixels->clear();
         return false;
     }
     jpeg_create_decompress(&info);
@@ -130,31 +149,58 @@ bool decodeJpeg(const unsigned char* bytes, std::size_t length, const std::strin
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = std::size_t(info.output_width) * kBytesPerPixel;
-    pixels.resize(stride * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
+    width = static_cast<int>(info.image_width);
+    height = static_cast<int>(info.image_height);
+    if (pixels) {
+        info.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        const std::size_t stride = std::size_t(info.output_width) * kBytesPerPixel;
+        pixels->resize(stride * info.output_height);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels->data() + stride * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
     }
-    jpeg_finish_decompress(&info);
-    width = static_cast<int>(info.output_width);
-    height = static_cast<int>(info.output_height);
     jpeg_destroy_decompress(&info);
     return true;
 }
 
 } // namespace
 
+Image::~Image()
+{
+    heldBytes() -= m_pixels.size();
+}
+
 bool Image::initWithFile(const std::string& path)
 {
-    std::vector<char> bytes;
-    if (!FileUtils::instance().getFileData(path, bytes)) return false;
-    return initWithBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), path);
+    return readFile(path, true);
 }
 
 bool Image::initWithBytes(const unsigned char* bytes, std::size_t length, const std::string& source)
+{
+    return read(bytes, length, source, true);
+}
+
+bool Image::initHeaderWithFile(const std::string& path)
+{
+    return readFile(path, false);
+}
+
+bool Image::initHeaderWithBytes(const unsigned char* bytes, std::size_t length, const std::string& source)
+{
+    return read(bytes, length, source, false);
+}
+
+bool Image::readFile(const std::string& path, bool decode)
+{
+    std::vector<char> bytes;
+    if (!FileUtils::instance().getFileData(path, bytes)) return false;
+    return read(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), path, decode);
+}
+
+bool Image::read(const unsigned char* bytes, std::size_t length, const std::string& source, bool decode)
 {
     if (!bytes || length == 0) {
         log("Image: %s is empty", source.c_str());
@@ -163,19 +209,44 @@ bool Image::initWithBytes(const unsigned char* bytes, std::size_t length, const 
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
-    bool decoded = false;
+    std::vector<std::uint8_t>* into = decode ? &pixels : nullptr;
+    bool ok = false;
     if (startsWith(bytes, length, kPngSignature)) {
-        decoded = decodePng(bytes, length, source, width, height, pixels);
+        ok = decodePng(bytes, length, source, width, height, into);
     } else if (startsWith(bytes, length, kJpegSignature)) {
-        decoded = decodeJpeg(bytes, length, source, width, height, pixels);
+        ok = decodeJpeg(bytes, length, source, width, height, into);
     } else {
         log("Image: %s is neither a PNG nor a JPEG", source.c_str());
     }
-    if (!decoded) return false;
+    if (!ok) return false;
     m_width = width;
     m_height = height;
-    m_pixels.swap(pixels);
+    decodedBytes() += pixels.size();
+    heldBytes() += pixels.size();
+    heldBytes() -= m_pixels.size();
+    m_pixels = std::move(pixels);
     return true;
+}
+
+bool Image::premultiplyAlpha()
+{
+    bool opaque = true;
+    for (std::size_t i = 0; i + 3 < m_pixels.size(); i += kBytesPerPixel) {
+        const std::uint8_t alpha = m_pixels[i + 3];
+        opaque = opaque && alpha == 255;
+        for (std::size_t channel = i; channel < i + 3; ++channel) m_pixels[channel] = scaledByte(m_pixels[channel], alpha);
+    }
+    return opaque;
+}
+
+std::uint64_t Image::getDecodedByteTotal()
+{
+    return decodedBytes();
+}
+
+std::size_t Image::getHeldByteTotal()
+{
+    return heldBytes();
 }
 
 void Image::setLargestSide(int pixels)

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-Texture2D* Texture2D::createWithImage(const Image& image, const std::string& path)
+Texture2D* Texture2D::createWithFile(const std::string& path)
 {
-    return createAutoreleased<Texture2D>(image, path);
+    return createAutoreleased<Texture2D>(path);
 }
 
 Texture2D* Texture2D::createWithPixelSize(int width, int height)
@@ -23,16 +23,15 @@ Texture2D* Texture2D::createWhite()
 
 bool Texture2D::reload()
 {
-    if (m_path.empty()) return true;
-    Image image;
-    if (!image.initWithFile(m_path)) return false;
-    return init(image, m_path);
+    return m_path.empty() || init(m_path);
 }
 
-bool Texture2D::init(const Image& image, const std::string& path)
+bool Texture2D::init(const std::string& path)
 {
+    Image header;
+    if (!header.initHeaderWithFile(path)) return false;
     m_path = path;
-    return init(image.getWidth(), image.getHeight());
+    return init(header.getWidth(), header.getHeight());
 }
 
 bool Texture2D::init(int width, int height)

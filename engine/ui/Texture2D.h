@@ -7,14 +7,14 @@
 
 namespace engine {
 
-class Image;
-
-// An image as the renderer would hold it: headless, only its pixel size and the file it came
-// from are kept (one texel is one design point). Made by the texture cache for files and by
-// labels for their rendered text. Main thread only.
+// An image as the renderer would hold it: only its pixel size and the file it came from are kept
+// (one texel is one design point). The size is read from the file's header; the renderer decodes
+// the pixels when it first draws the texture. Made by the texture cache for files and by labels
+// for their rendered text. Main thread only.
 class Texture2D : public Ref {
 public:
-    static Texture2D* createWithImage(const Image& image, const std::string& path);
+    // Null (logged) when the file is missing or its header is not a PNG's or JPEG's that fits.
+    static Texture2D* createWithFile(const std::string& path);
     // A texture of the given pixel size with no file behind it (a label's rendered text).
     static Texture2D* createWithPixelSize(int width, int height);
     // One opaque white texel: scaled or stretched it shows a white block of any size (a text
@@ -28,10 +28,10 @@ public:
     // The file the texture was read from; empty for generated ones.
     const std::string& getPath() const { return m_path; }
 
-    // Reads the file again (after the renderer lost its state); false keeps the old size.
+    // Reads the file's header again (after the renderer lost its state); false keeps the old size.
     bool reload();
 
-    bool init(const Image& image, const std::string& path);
+    bool init(const std::string& path);
     bool init(int width, int height);
 
 protected:

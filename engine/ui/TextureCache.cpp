@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Texture2D.h"
 
 namespace engine {
@@ -17,12 +16,11 @@ Texture2D* TextureCache::addImage(const std::string& path)
 {
     const std::string fullPath = path.empty() ? std::string() : FileUtils::instance().fullPathForFilename(path);
     if (Texture2D* cached = m_textures.find(fullPath)) return cached;
-    Image image;
-    if (fullPath.empty() || !image.initWithFile(fullPath)) {
+    Texture2D* texture = fullPath.empty() ? nullptr : Texture2D::createWithFile(fullPath);
+    if (!texture) {
         log("TextureCache: no image at \"%s\"", path.c_str());
         return nullptr;
     }
-    Texture2D* texture = Texture2D::createWithImage(image, fullPath);
     m_textures.add(fullPath, texture);
     return texture;
 }

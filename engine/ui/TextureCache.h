@@ -16,8 +16,9 @@ class TextureCache {
 public:
     static TextureCache& instance();
 
-    // The cached texture of the path, or a new one read from the file; null (logged) when the
-    // file is missing or unreadable, so callers can fall back.
+    // The cached texture of the path, or a new one sized from the file's header (its pixels are
+    // decoded only when first drawn); null (logged) when the file is missing or its header
+    // unreadable, so callers can fall back.
     Texture2D* addImage(const std::string& path);
     // Null when the path has not been loaded.
     Texture2D* textureForKey(const std::string& path) const;

@@ -1,7 +1,9 @@
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,91 @@ TEST_F(ImageTest, AProgressiveJpegOfTooManyScansIsRefused)
     EXPECT_NEAR(image.getPixels()[0], 200, 8);
     expectRefused(bytesOf(scattered), "scattered.jpg");
     EXPECT_NE(m_log.back().find("more than 100 scans"), std::string::npos) << m_log.back();
+}
+
+// The last bytes cut off: the header is whole, the pixels are not.
+Bytes withoutEnd(const Bytes& bytes, std::size_t cut)
+{
+    return Bytes(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(cut));
+}
+
+TEST_F(ImageTest, AHeaderGivesTheSizeAloneWithNothingDecoded)
+{
+    struct Case {
+        Bytes bytes;
+        const char* source;
+        int width;
+        int height;
+    };
+    const Bytes png = pngOf(5, 3);
+    const Bytes jpeg = jpegOf(9, 4);
+    // A damaged body reads as well as a whole one: only a decode finds it.
+    const Case cases[] = {{png, "made.png", 5, 3},
+                          {jpeg, "made.jpg", 9, 4},
+                          {withoutEnd(png, 20), "cut.png", 5, 3},
+                          {withoutEnd(jpeg, 10), "cut.jpg", 9, 4},
+                          {pngOf(4096, 1), "widest.png", 4096, 1}};
+    const std::uint64_t decodedBefore = Image::getDecodedByteTotal();
+    for (const Case& c : cases) {
+        Image header;
+        ASSERT_TRUE(header.initHeaderWithBytes(c.bytes.data(), c.bytes.size(), c.source)) << c.source;
+        EXPECT_EQ(header.getWidth(), c.width) << c.source;
+        EXPECT_EQ(header.getHeight(), c.height) << c.source;
+        EXPECT_TRUE(header.getPixels().empty()) << c.source;
+    }
+    EXPECT_EQ(Image::getDecodedByteTotal(), decodedBefore);
+    EXPECT_TRUE(m_log.empty());
+
+    Image image;
+    ASSERT_TRUE(image.initWithBytes(png.data(), png.size(), "made.png"));
+    EXPECT_EQ(Image::getDecodedByteTotal(), decodedBefore + 5u * 3u * 4u);
+    const Bytes cutPng = withoutEnd(png, 20);
+    EXPECT_FALSE(image.initWithBytes(cutPng.data(), cutPng.size(), "cut.png"));
+    ASSERT_FALSE(m_log.empty());
+    EXPECT_EQ(m_log.back().rfind("Image: cut.png is a damaged PNG (", 0), 0u) << m_log.back();
+    const Bytes cutJpeg = withoutEnd(jpeg, 10);
+    EXPECT_FALSE(image.initWithBytes(cutJpeg.data(), cutJpeg.size(), "cut.jpg"));
+    EXPECT_EQ(m_log.back().rfind("Image: cut.jpg is not a readable JPEG (", 0), 0u) << m_log.back();
+}
+
+TEST_F(ImageTest, AHeaderIsRefusedForWhatDecodingRefusesBeforeThePixels)
+{
+    const Bytes small = pngOf(4, 4);
+    const std::pair<Bytes, const char*> refused[] = {{tga(), "bomb.tga"},
+                                                     {pngOf(4097, 1), "wide.png"},
+                                                     {jpegOf(1, 4097), "tall.jpg"},
+                                                     {Bytes(small.begin(), small.begin() + 20), "short.png"},
+                                                     {Bytes(), "nothing.png"}};
+    for (const auto& [bytes, source] : refused) {
+        m_log.clear();
+        Image header;
+        EXPECT_FALSE(header.initHeaderWithBytes(bytes.data(), bytes.size(), source)) << source;
+        EXPECT_EQ(header.getWidth(), 0) << source;
+        ASSERT_FALSE(m_log.empty()) << source;
+        EXPECT_NE(m_log.back().find(source), std::string::npos) << m_log.back();
+    }
+}
+
+// What images hold is counted, so a picture left in memory after its use shows.
+TEST_F(ImageTest, HeldPixelsAreCountedUntilTheImageGoes)
+{
+    const std::size_t heldBefore = Image::getHeldByteTotal();
+    const Bytes small = pngOf(2, 2);
+    const Bytes large = pngOf(8, 2);
+    {
+        Image image;
+        ASSERT_TRUE(image.initWithBytes(small.data(), small.size(), "small.png"));
+        EXPECT_EQ(Image::getHeldByteTotal(), heldBefore + 16u);
+        ASSERT_TRUE(image.initWithBytes(large.data(), large.size(), "large.png"));
+        EXPECT_EQ(Image::getHeldByteTotal(), heldBefore + 64u);
+        const Bytes other = tga();
+        EXPECT_FALSE(image.initWithBytes(other.data(), other.size(), "bomb.tga"));
+        EXPECT_EQ(Image::getHeldByteTotal(), heldBefore + 64u);
+        ASSERT_TRUE(image.initHeaderWithBytes(small.data(), small.size(), "small.png"));
+        EXPECT_EQ(Image::getHeldByteTotal(), heldBefore);
+        ASSERT_TRUE(image.initWithBytes(small.data(), small.size(), "small.png"));
+    }
+    EXPECT_EQ(Image::getHeldByteTotal(), heldBefore);
 }
 
 TEST_F(ImageTest, DamagedFilesGiveNoImageAndKeepTheOldOne)

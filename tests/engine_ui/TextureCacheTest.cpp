@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/TextureCache.h"
 #include "support/ImageFiles.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using engine::Image;
@@ -78,6 +81,34 @@ TEST_F(TextureCacheTest, SharesOneTexturePerPathAndPurgeKeepsWhatIsHeld)
     EXPECT_EQ(cache.getTextureCount(), 0u);
     EXPECT_EQ(held->getPixelsWide(), 4);
     held->release();
+}
+
+// Screens are laid out from the sizes alone: nothing is decoded until the renderer draws it.
+TEST_F(TextureCacheTest, SizesComeFromTheHeadersWithNothingDecoded)
+{
+    ImageFiles::writePng(m_dir.file("wide.png"), 30, 2);
+    ImageFiles::writeJpeg(m_dir.file("photo.jpg"), 7, 11);
+    // A whole header before a damaged body: reported when it is first drawn.
+    ImageFiles::writePng(m_dir.file("cut.png"), 6, 5);
+    std::filesystem::resize_file(m_dir.file("cut.png"), std::filesystem::file_size(m_dir.file("cut.png")) - 20);
+    const std::uint64_t decodedBefore = Image::getDecodedByteTotal();
+    testsupport::LogCapture log;
+    TextureCache& cache = TextureCache::instance();
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } cases[] = {{"wide.png", 30, 2}, {"photo.jpg", 7, 11}, {"cut.png", 6, 5}};
+    for (const auto& c : cases) {
+        Texture2D* texture = cache.addImage(m_dir.file(c.name));
+        ASSERT_NE(texture, nullptr) << c.name;
+        EXPECT_EQ(texture->getPixelsWide(), c.width) << c.name;
+        EXPECT_EQ(texture->getPixelsHigh(), c.height) << c.name;
+    }
+    cache.reloadAllTextures();
+    EXPECT_EQ(cache.textureForKey(m_dir.file("photo.jpg"))->getPixelsHigh(), 11);
+    EXPECT_EQ(Image::getDecodedByteTotal(), decodedBefore);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(TextureCacheTest, ReloadReadsTheFilesAgain)
