@@ -30,6 +30,7 @@ targets=(
   "engine_scene_bench|BM_RemoveAllChildren/10000|BM_RemoveAllChildren/1000|11|removeAllChildren of 10,000 children against 1,000"
   "text_layout_bench|BM_LabelInAWidth/100/repeats:5|BM_LabelInAWidth/10/repeats:5|11|a wrapped label of 100 KB against 10 KB, with the real font"
   "text_layout_bench|BM_LabelWithoutWidth/100/repeats:5|BM_LabelWithoutWidth/10/repeats:5|11|a one-line label of 100 KB against 10 KB, with the real font"
+  "engine_layout_bench|BM_OpenScreenOfPictures/pictures:50/cold:1/repeats:5|BM_OpenScreenOfPictures/pictures:50/cold:0/repeats:5|6|opening a screen of 50 pictures after the texture cache was emptied, against opening it with them cached"
 )
 
 # The hub's figures, from the desktop host drawing off-screen (skipped with a benchmark filter).

@@ -12,10 +12,12 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/TextureCache.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,7 +61,18 @@ std::string screenOf(int count)
     return body + "</node>";
 }
 
-// One read of a file of range(0) nodes with a fresh default library, as every screen reads.
+// One read of the file with a fresh default library, as every screen reads.
+void readScreen(const std::string& file)
+{
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+    library->registerNodeLoader("BenchScreen", engine::createAutoreleased<BenchScreenLoader>());
+    engine::LayoutReader* reader = new engine::LayoutReader(library);
+    benchmark::DoNotOptimize(reader->readNodeGraphFromFile(file));
+    reader->release();
+    engine::AutoreleasePool::current().drain();
+}
+
+// One read of a file of range(0) nodes.
 void BM_ReadLayoutFile(benchmark::State& state)
 {
     testsupport::EngineHarness engine;
@@ -70,14 +83,44 @@ void BM_ReadLayoutFile(benchmark::State& state)
     engine::FileUtils::instance().setResourceRoot(package.path());
     const engine::LogSink previous = engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
     for (auto _ : state) {
-        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
-        library->registerNodeLoader("BenchScreen", engine::createAutoreleased<BenchScreenLoader>());
-        engine::LayoutReader* reader = new engine::LayoutReader(library);
-        benchmark::DoNotOptimize(reader->readNodeGraphFromFile("Layer/Screen"));
-        reader->release();
-        engine::AutoreleasePool::current().drain();
+        readScreen("Layer/Screen");
     }
     engine::setLogSink(previous);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A screen of `count` pictures, each its own file of 128 x 128 shaded pixels, as a screen of
+// icons and panels is.
+std::string picturesScreenOf(const testsupport::TempDir& package, int count)
+{
+    std::filesystem::create_directories(package.file("UI"));
+    std::vector<std::uint8_t> rgba(128 * 128 * 4);
+    std::string body = "<node kind=\"Layer\" class=\"BenchScreen\" size=\"480,720\">\n";
+    for (int picture = 0; picture < count; ++picture) {
+        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 7 + i / 512 + picture);
+        const std::string name = "UI/icon" + std::to_string(picture) + ".png";
+        testsupport::ImageFiles::writePng(package.file(name), 128, 128, rgba);
+        body += "  <node kind=\"Sprite\" image=\"" + name + "\" position=\"" + std::to_string(picture % 6 * 80) + "," +
+                std::to_string(picture / 6 * 80) + "\"/>\n";
+    }
+    return body + "</node>";
+}
+
+// Opening a screen of range(0) pictures; with `cold` the texture cache is emptied first, as the
+// navigator does before most screens, so every picture is read again.
+void BM_OpenScreenOfPictures(benchmark::State& state)
+{
+    testsupport::EngineHarness engine;
+    testsupport::TempDir package;
+    const std::string screen = picturesScreenOf(package, static_cast<int>(state.range(0)));
+    testsupport::writeLayoutFile(package.file("Layer/Pictures.layout"), screen);
+    engine::FileUtils::instance().setResourceRoot(package.path());
+    const bool cold = state.range(1) != 0;
+    for (auto _ : state) {
+        if (cold) engine::TextureCache::instance().removeAllTextures();
+        readScreen("Layer/Pictures");
+    }
+    engine::TextureCache::instance().removeAllTextures();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -87,3 +130,9 @@ void BM_ReadLayoutFile(benchmark::State& state)
 BENCHMARK(BM_ReadLayoutFile)->Arg(500)->Arg(2000)->Repetitions(5)->ComputeStatistics("min", [](const std::vector<double>& runs) {
     return *std::min_element(runs.begin(), runs.end());
 });
+// Cold against warm: what reading the pictures adds to opening a screen.
+BENCHMARK(BM_OpenScreenOfPictures)
+    ->ArgsProduct({{50}, {0, 1}})
+    ->ArgNames({"pictures", "cold"})
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); });

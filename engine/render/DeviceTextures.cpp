@@ -18,8 +18,8 @@ bool fitsContext(const std::string& path, int width, int height)
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (width > 0 && height > 0 && width <= largest && height <= largest) return true;
-    log("DeviceTextures: \"%s\" (%d x %d) does not fit the context's largest texture (%d) and is not drawn", path.c_str(),
-        width, height, int(largest));
+    log("DeviceTextures: \"%s\" (%d x %d) does not fit the context's largest texture (%d) and is not drawn",
+        path.c_str(), width, height, int(largest));
     return false;
 }
 

@@ -234,7 +234,9 @@ bool Image::premultiplyAlpha()
     for (std::size_t i = 0; i + 3 < m_pixels.size(); i += kBytesPerPixel) {
         const std::uint8_t alpha = m_pixels[i + 3];
         opaque = opaque && alpha == 255;
-        for (std::size_t channel = i; channel < i + 3; ++channel) m_pixels[channel] = scaledByte(m_pixels[channel], alpha);
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            m_pixels[channel] = scaledByte(m_pixels[channel], alpha);
+        }
     }
     return opaque;
 }
