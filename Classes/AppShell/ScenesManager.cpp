@@ -319,6 +319,7 @@
 #include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/TextureCache.h"
 
+#include "battleService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 

@@ -4,6 +4,8 @@
 
 #include "engine/base/Array.h"
 
+#include "battleService.pb.h"
+
 BattleUnitAction* BattleUnitAction::create()
 {
     return engine::createAutoreleased<BattleUnitAction>();

@@ -1,5 +1,7 @@
 #include "Data/BossData.h"
 
+#include "battleService.pb.h"
+
 BossData* BossData::create()
 {
     return engine::createAutoreleased<BossData>();

@@ -1,5 +1,7 @@
 #include "Data/CliquePositionData.h"
 
+#include "CliqueService.pb.h"
+
 void CliquePositionData::clearData()
 {
     userId.clear();

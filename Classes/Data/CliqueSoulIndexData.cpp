@@ -2,6 +2,8 @@
 
 #include "engine/base/Array.h"
 
+#include "CliqueService.pb.h"
+
 CliqueSoulIndexData::CliqueSoulIndexData()
 {
     cleanData();

@@ -1,5 +1,7 @@
 #include "Data/CliqueUserData.h"
 
+#include "CliqueService.pb.h"
+
 void CliqueUserData::clearData()
 {
     userId.clear();

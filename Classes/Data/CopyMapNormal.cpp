@@ -1,5 +1,7 @@
 #include "Data/CopyMapNormal.h"
 
+#include "battleService.pb.h"
+
 #include <initializer_list>
 
 namespace {

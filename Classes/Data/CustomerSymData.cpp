@@ -2,6 +2,8 @@
 
 #include "engine/base/Array.h"
 
+#include "CustomerServiceSystemService.pb.h"
+
 CustomerSymData* CustomerSymData::create(const Question& source, bool withAsk)
 {
     return engine::createAutoreleased<CustomerSymData>(source, withAsk);

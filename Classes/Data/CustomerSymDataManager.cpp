@@ -5,6 +5,8 @@
 
 #include "engine/base/Array.h"
 
+#include "CustomerServiceSystemService.pb.h"
+
 namespace {
 
 bool isNoMore(const CustomerServiceSystemResponse& reply)

@@ -1,5 +1,7 @@
 #include "Data/CustomerSymReqData.h"
 
+#include "CustomerServiceSystemService.pb.h"
+
 CustomerSymReqData::CustomerSymReqData(CustomerServiceSystemEnum_CustomerServiceSystemRequestType requestType,
                                        CustomerServiceSystemEnum_QuestionType questionType,
                                        CustomerServiceSystemEnum_EvaluateType evaluateType, const std::string& key,

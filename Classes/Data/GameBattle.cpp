@@ -11,6 +11,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 
+#include "battleService.pb.h"
+
 #include <memory>
 #include <utility>
 #include <vector>

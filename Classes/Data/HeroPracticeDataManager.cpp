@@ -7,6 +7,8 @@
 
 #include "engine/base/Array.h"
 
+#include "HeroPracticeService.pb.h"
+
 #include <utility>
 
 HeroPracticeDataManager* HeroPracticeDataManager::create()

@@ -2,6 +2,8 @@
 
 #include "engine/base/Array.h"
 
+#include "HeroPracticeService.pb.h"
+
 HeroPracticeIndexPartData* HeroPracticeIndexPartData::create()
 {
     return engine::createAutoreleased<HeroPracticeIndexPartData>();

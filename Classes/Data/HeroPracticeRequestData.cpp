@@ -1,5 +1,7 @@
 #include "Data/HeroPracticeRequestData.h"
 
+#include "HeroPracticeService.pb.h"
+
 HeroPracticeRequestData::HeroPracticeRequestData(const std::string& heroId, int place,
                                                  HeroPracticeEnum_HeroPracticeRequestType requestType,
                                                  HeroPracticeEnum_HeroPracticeType practiceType,

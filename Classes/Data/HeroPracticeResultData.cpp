@@ -1,5 +1,7 @@
 #include "Data/HeroPracticeResultData.h"
 
+#include "HeroPracticeService.pb.h"
+
 HeroPracticeResultData* HeroPracticeResultData::create()
 {
     return engine::createAutoreleased<HeroPracticeResultData>();

@@ -6,6 +6,7 @@
 #include "Data/ServiceReply.h"
 #include "Data/UserInfo.h"
 
+#include "battleService.pb.h"
 #include "MatchService.pb.h"
 
 namespace {

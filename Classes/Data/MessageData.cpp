@@ -5,6 +5,7 @@
 
 #include "engine/base/Array.h"
 
+#include "battleService.pb.h"
 #include "messageService.pb.h"
 
 #include <string>

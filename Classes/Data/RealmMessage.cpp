@@ -2,6 +2,8 @@
 
 #include "Data/RecordList.h"
 
+#include "battleService.pb.h"
+
 RealmAddProperty* RealmAddProperty::create()
 {
     return engine::createAutoreleased<RealmAddProperty>();

@@ -1,5 +1,7 @@
 #include "Data/SingleAction.h"
 
+#include "battleService.pb.h"
+
 SingleAction* SingleAction::create()
 {
     return engine::createAutoreleased<SingleAction>();

@@ -6,6 +6,9 @@
 
 #include "engine/base/Log.h"
 
+#include "storeService.pb.h"
+#include "TaskService.pb.h"
+
 #include <initializer_list>
 
 namespace {

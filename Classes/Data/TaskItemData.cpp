@@ -1,5 +1,7 @@
 #include "Data/TaskItemData.h"
 
+#include "TaskService.pb.h"
+
 TaskGoodsData* TaskGoodsData::create()
 {
     return engine::createAutoreleased<TaskGoodsData>();

@@ -1,5 +1,7 @@
 #include "Data/TowerUnit.h"
 
+#include "battleService.pb.h"
+
 TowerUnit* TowerUnit::create()
 {
     return engine::createAutoreleased<TowerUnit>();

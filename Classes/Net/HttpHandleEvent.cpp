@@ -13,6 +13,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include "responseheader.pb.h"
+
 namespace {
 
 // Pauses after a tip, in seconds.

@@ -8,6 +8,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 
+#include "battleService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/render/FramePixels.h"
 #include "engine/ui/ControlButton.h"
 
+#include "EquipmentService.pb.h"
 #include "HeroInheritService.pb.h"
 #include "HeroTrainService.pb.h"
 

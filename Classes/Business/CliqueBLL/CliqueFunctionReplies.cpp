@@ -10,6 +10,8 @@
 #include "Scene/Clique/CliqueSceneManager.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
 
+#include "CliqueService.pb.h"
+
 namespace {
 
 CliqueDataManager& guild()

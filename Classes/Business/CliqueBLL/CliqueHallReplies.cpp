@@ -7,6 +7,7 @@
 #include "Scene/Clique/CliqueSceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 
+#include "CliqueService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
+#include "CliqueService.pb.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+#include "CliqueService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 

@@ -12,6 +12,7 @@
 #include "engine/base/RetainedRow.h"
 #include "engine/ui/Sprite.h"
 
+#include "CustomerServiceSystemService.pb.h"
 #include "requestheader.pb.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "CustomerServiceSystemService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/base/RetainedRow.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "CustomerServiceSystemService.pb.h"
 #include "requestheader.pb.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "EquipmentService.pb.h"
 #include "HeroInheritService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"

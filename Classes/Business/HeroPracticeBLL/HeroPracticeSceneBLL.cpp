@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "HeroPracticeService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 

@@ -12,6 +12,8 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "HeroPracticeService.pb.h"
+
 #include <string>
 
 namespace {

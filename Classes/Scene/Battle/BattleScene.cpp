@@ -35,6 +35,8 @@
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/TextureCache.h"
 
+#include "battleService.pb.h"
+
 #include <cmath>
 #include <string>
 

@@ -15,6 +15,8 @@
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
 
+#include "battleService.pb.h"
+
 #include <string>
 
 using engine::LogPriority;

@@ -25,6 +25,8 @@
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
 
+#include "battleService.pb.h"
+
 #include <algorithm>
 #include <cstdlib>
 

@@ -12,6 +12,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
+
 #include <vector>
 
 BossFightResultScene* BossFightResultScene::create()

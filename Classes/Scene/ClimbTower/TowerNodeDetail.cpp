@@ -25,6 +25,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "ClimbTowerService.pb.h"
+#include "RankService.pb.h"
 #include "responseheader.pb.h"
 
 #include <string>

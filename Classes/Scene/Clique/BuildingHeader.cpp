@@ -11,6 +11,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "CliqueService.pb.h"
+
 namespace {
 
 const engine::Size kHeaderSize(430.0f, 150.0f);

@@ -15,6 +15,7 @@
 
 #include "engine/ui/Label.h"
 
+#include "CliqueService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "CliqueService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "CliqueService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
+#include "CliqueService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/ControlButton.h"
 
+#include "CliqueService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "RankService.pb.h"
 #include "responseheader.pb.h"
 
 #include <string>

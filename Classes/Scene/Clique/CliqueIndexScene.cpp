@@ -25,6 +25,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "chatService.pb.h"
+#include "CliqueService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 

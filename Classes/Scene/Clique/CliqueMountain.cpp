@@ -16,6 +16,7 @@
 
 #include "engine/ui/Label.h"
 
+#include "CliqueService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -17,6 +17,8 @@
 
 #include "engine/base/MainThread.h"
 
+#include "CliqueService.pb.h"
+
 namespace {
 
 // Purges the image caches, reads the screen and makes it the content; the screen or null.

@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 
+#include "CliqueService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

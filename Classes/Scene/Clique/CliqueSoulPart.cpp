@@ -20,6 +20,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/Sprite.h"
 
+#include "CliqueService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

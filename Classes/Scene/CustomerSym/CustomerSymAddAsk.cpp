@@ -15,6 +15,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "CustomerServiceSystemService.pb.h"
 #include "responseheader.pb.h"
 
 CustomerSymAddAsk* CustomerSymAddAsk::create()

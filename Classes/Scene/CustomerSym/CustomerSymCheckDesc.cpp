@@ -23,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 
+#include "CustomerServiceSystemService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -12,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "CustomerServiceSystemService.pb.h"
+
 namespace {
 
 constexpr const char* kFont = "helvetica";

@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "CustomerServiceSystemService.pb.h"
+
 namespace {
 
 constexpr const char* kDoneMark = "Texture/NEW/ZT_YiChuLi.png";

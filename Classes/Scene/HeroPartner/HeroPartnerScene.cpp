@@ -37,11 +37,12 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "EquipmentService.pb.h"
 #include "HeroDrugService.pb.h"
 #include "HeroInheritService.pb.h"
 #include "HeroTrainService.pb.h"
-#include "storeService.pb.h"
 #include "responseheader.pb.h"
+#include "storeService.pb.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "Scene/HeroPartner/RecordAttribute.h"
 
+#include "EquipmentService.pb.h"
+
 #include <utility>
 
 void RecordAttribute::setAttribute(EquipmentEnum_RequestType type, EquipmentEnum_EquipmentTypeBuf equipType,

@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 
+#include "HeroPracticeService.pb.h"
+
 #include <string>
 
 namespace {

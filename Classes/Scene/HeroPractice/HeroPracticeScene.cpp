@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Sprite.h"
 
+#include "HeroPracticeService.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

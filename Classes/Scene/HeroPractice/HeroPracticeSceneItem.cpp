@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 
+#include "HeroPracticeService.pb.h"
 #include "responseheader.pb.h"
 
 #include "engine/ui/ControlButton.h"

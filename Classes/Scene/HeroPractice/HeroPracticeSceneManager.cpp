@@ -14,6 +14,8 @@
 #include "Scene/HeroPractice/HeroPracticeSuccess.h"
 #include "Scene/HeroPractice/HeroPracticeUnLock.h"
 
+#include "HeroPracticeService.pb.h"
+
 HeroPracticeSceneManager* HeroPracticeSceneManager::shareManager()
 {
     static HeroPracticeSceneManager* manager = new HeroPracticeSceneManager();

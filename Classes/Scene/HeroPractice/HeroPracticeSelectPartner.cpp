@@ -22,6 +22,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "HeroPracticeService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 

@@ -15,6 +15,8 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
 
+#include "HeroPracticeService.pb.h"
+
 HeroPracticeSuccess* HeroPracticeSuccess::create()
 {
     return engine::createAutoreleased<HeroPracticeSuccess>();

@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "HeroPracticeService.pb.h"
+
 #include <string>
 
 HeroPracticeSuccessParam* HeroPracticeSuccessParam::create()

@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 
+#include "HeroPracticeService.pb.h"
+
 #include <string>
 
 namespace {

@@ -26,6 +26,7 @@
 #include "MapService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
+#include "TaskService.pb.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "storeService.pb.h"
+
 namespace {
 
 constexpr float kStampRotation = 315.0f;
