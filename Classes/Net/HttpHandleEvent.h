@@ -2,12 +2,12 @@
 
 #include "engine/scene/Node.h"
 
-#include "responseheader.pb.h"
-
 class HeaderData;
+class ResponseHeader;
 class ShortageTipViews;
 class TaskTipViews;
 class TipViews;
+enum ResponseHeader_AOPTips_TipsType : int;
 
 // Plays the reply-header tip queue one tip at a time, with a pause after some kinds, at three
 // moments: after a reply was delivered, when a battle result shows and on the return from battle.

@@ -1,0 +1,63 @@
+#pragma once
+
+// The schema types the request operations name, declared only, so that a screen's unit includes
+// the schema headers of what it reads itself and a schema change rebuilds only those. The
+// generated enums have int as their base, which lets them be declared opaquely.
+class LoginPhoneBuf;
+class PlatformPhoneBuf;
+class PreLoginPhoneBuf;
+enum ActivityEnum_ActivityRequestType : int;
+enum ArenaEnum_ArenaRequestType : int;
+enum ChatEnum_ChatType : int;
+enum ClimbTowerEnum_ClimbTowerRequestType : int;
+enum CliqueEnum_CliqueExploitType : int;
+enum CliqueEnum_CliqueMammonType : int;
+enum CliqueEnum_CliquePositionTypeBuf : int;
+enum CliqueEnum_CliqueRankTypeBuf : int;
+enum CliqueEnum_CliqueRequestType : int;
+enum CliqueEnum_CliqueSoulBuildingBuf : int;
+enum ConsumeActivityEnum_ConsumeActivityRequestType : int;
+enum EquipmentEnum_EquipmentListType : int;
+enum EquipmentEnum_EquipmentTypeBuf : int;
+enum EquipmentEnum_RequestType : int;
+enum EquipmentInheriteEnum_RequestType : int;
+enum EquipmentSynthetizeEnum_RequestType : int;
+enum FirstRechargeGiftEnum_FirstRechargeGiftRequestType : int;
+enum FriendEnum_FriendRequestType : int;
+enum GeneralActivityEnum_GeneralActivityRequestType : int;
+enum GiftEnum_GiftRequestType : int;
+enum GiftEnum_GiftType : int;
+enum GodHeadEnum_GodHeadRequestType : int;
+enum GodSoulEnum_InvinationType : int;
+enum GodSoulEnum_RequestType : int;
+enum HeroDrugEnum_HeroDrugRequestType : int;
+enum HeroDrugEnum_HeroDrugType : int;
+enum HeroDrugEnum_QualityLevel : int;
+enum HeroEnum_HeroRequestType : int;
+enum HeroInheritEnum_HeroInheritRequestType : int;
+enum HeroInheritEnum_HeroInheritTyep : int;
+enum HeroTrainEnum_HeroTrainRequestType : int;
+enum HeroTrainEnum_TrainType : int;
+enum MapEnum_MapRequestType : int;
+enum MatchEnum_MatchRequestType : int;
+enum MessageEnum_MessageType : int;
+enum MessageEnum_RequestType : int;
+enum MoneyCharmEnum_MoneyCharmRequestType : int;
+enum MysteriousShopEnum_MysteriousShopRequestType : int;
+enum RankEnum_RankRequestType : int;
+enum RealmEnum_RealmRequestType : int;
+enum RebateEnum_RebateRequestType : int;
+enum RechargeActivityEnum_RechargeActivityRequestType : int;
+enum RequestEnum_Command : int;
+enum SelectCareerEnum_SelectCareerTypeBuf : int;
+enum SessionEnum_SessionRequestType : int;
+enum ShopEnum_ShopRequestType : int;
+enum SkillEnum_SkillRequestType : int;
+enum StoreEnum_GoodsTypeBuf : int;
+enum StoreEnum_StoreGoodsType : int;
+enum StoreEnum_StoreRequestType : int;
+enum SythesisEnum_SynthetizeTypeBuf : int;
+enum SythesisEnum_SythesisRequestType : int;
+enum TaskEnum_TaskRequestType : int;
+enum TaskEnum_TaskTypeBuf : int;
+enum VipEnum_VipRequestType : int;
