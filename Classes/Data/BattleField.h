@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battleService.pb.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 
 class GameBattle;
+enum BattleEnum_BattleResultType : int;
+enum BattleEnum_SkipType : int;
 
 // One fight as a whole: the battles still to be played after the current one and the fight-wide
 // values the playback reads (background, result, stars, skip type). The game-data hub creates and

@@ -11,6 +11,8 @@ BattleUnitAction* BattleUnitAction::create()
     return engine::createAutoreleased<BattleUnitAction>();
 }
 
+BattleUnitAction::BattleUnitAction() : m_unitSiteID(NoneSite) {}
+
 bool BattleUnitAction::init()
 {
     m_comboActions = engine::Array::create();

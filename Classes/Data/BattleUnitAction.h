@@ -2,11 +2,10 @@
 
 #include "engine/base/Ref.h"
 
-#include "battleService.pb.h"
-
 #include <cstddef>
 
 class SingleAction;
+enum SiteID : int;
 
 namespace engine {
 class Array;
@@ -29,11 +28,11 @@ public:
     engine::Array* getComboActions() const { return m_comboActions; }
 
 protected:
-    BattleUnitAction() = default;
+    BattleUnitAction();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    SiteID m_unitSiteID = NoneSite;
+    SiteID m_unitSiteID;
     engine::Array* m_comboActions = nullptr;
 };

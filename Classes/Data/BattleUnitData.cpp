@@ -6,3 +6,5 @@ BattleUnitData* BattleUnitData::create()
 {
     return engine::createAutoreleased<BattleUnitData>();
 }
+
+BattleUnitData::BattleUnitData() : m_siteID(NoneSite), m_status(State_Normal) {}

@@ -2,10 +2,11 @@
 
 #include "engine/base/Ref.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
+
+enum SiteID : int;
+enum UnitStatus : int;
 
 // One unit of a camp as a battle report gives it. Built by the battle decoder, kept by its
 // battle until the playback scene has built the unit's fighter card. Main thread only.
@@ -39,13 +40,13 @@ public:
     void Destroy() {}
 
 protected:
-    BattleUnitData() = default;
+    BattleUnitData();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    SiteID m_siteID = NoneSite;
-    UnitStatus m_status = State_Normal;
+    SiteID m_siteID;
+    UnitStatus m_status;
     std::string m_name;
     std::int64_t m_hp = 0;
     std::int64_t m_maxHp = 0;

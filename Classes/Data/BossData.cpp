@@ -48,6 +48,9 @@ BossFightResult* BossFightResult::create()
     return engine::createAutoreleased<BossFightResult>();
 }
 
+// Defined here, where the battle message is complete.
+BossFightResult::~BossFightResult() = default;
+
 bool BossFightResult::init()
 {
     awardList = engine::Array::create();

@@ -4,11 +4,11 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Battle;
 
 // The world boss's records as the last boss replies left them: the boss and the activity's
 // phase, the player's standing and boost offers, one ranking entry, the latest fight and the
@@ -95,6 +95,7 @@ class BossFightResult : public engine::Ref {
 public:
     static BossFightResult* create();
     bool init();
+    ~BossFightResult() override;
 
     // Zeroes the numbers and the text and empties the lists; the battle's outcome stays.
     void clear();

@@ -67,6 +67,9 @@ CopyFightResult* CopyFightResult::create()
     return engine::createAutoreleased<CopyFightResult>();
 }
 
+// Defined here, where the battle message is complete.
+CopyFightResult::~CopyFightResult() = default;
+
 bool CopyFightResult::init()
 {
     return createArrays({&goodsList, &dramaBeforeList, &dramaAfterList, &heroList});

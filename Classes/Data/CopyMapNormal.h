@@ -5,11 +5,17 @@
 #include "engine/base/Point.h"
 #include "engine/base/Retained.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Battle;
+class GoodsBuf;
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
 
 // The records the dungeon data holder decodes the dungeon service's replies into. Each is a plain
 // reference-counted holder with public fields that the dungeon screens read; the record arrays own
@@ -123,6 +129,7 @@ class CopyFightResult : public engine::Ref {
 public:
     static CopyFightResult* create();
     bool init();
+    ~CopyFightResult() override;
 
     engine::Retained<engine::Array> goodsList;
     engine::Retained<engine::Array> dramaBeforeList;

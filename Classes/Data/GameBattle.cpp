@@ -68,7 +68,8 @@ GameBattle* GameBattle::createBattleByProto(std::string bytes)
 }
 
 GameBattle::GameBattle()
-    : m_playerUnits(retainedArray()), m_enemyUnits(retainedArray()), m_battleSteps(retainedArray())
+    : m_initPlayerVPSite(NoneSite), m_initEnemyVPSite(NoneSite), m_playerUnits(retainedArray()),
+      m_enemyUnits(retainedArray()), m_battleSteps(retainedArray())
 {
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "battleService.pb.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+class Action;
+class Battle;
 class BattleActionStep;
 class BattleUnitData;
+class CampSite;
+class Round_RoundStep;
 class SingleAction;
+enum SiteID : int;
 
 namespace engine {
 class Array;
@@ -83,8 +86,8 @@ private:
     std::int32_t m_currentRound = 0;
     std::int32_t m_maxRound = 0;
     std::int32_t m_currentStep = 0;
-    SiteID m_initPlayerVPSite = NoneSite;
-    SiteID m_initEnemyVPSite = NoneSite;
+    SiteID m_initPlayerVPSite;
+    SiteID m_initEnemyVPSite;
     engine::Array* m_playerUnits = nullptr;
     engine::Array* m_enemyUnits = nullptr;
     engine::Array* m_battleSteps = nullptr;

@@ -60,6 +60,9 @@ MatchFightResult* MatchFightResult::create()
     return engine::createAutoreleased<MatchFightResult>();
 }
 
+// Defined here, where the battle message is complete.
+MatchFightResult::~MatchFightResult() = default;
+
 bool MatchFightResult::init()
 {
     awardList = engine::Array::create();

@@ -4,11 +4,11 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Battle;
 
 // One opponent of a duel list.
 class MatchUser : public engine::Ref {
@@ -34,6 +34,7 @@ class MatchFightResult : public engine::Ref {
 public:
     static MatchFightResult* create();
     bool init();
+    ~MatchFightResult() override;
 
     // MatchEnum.MatchResultType: 0 Success, 1 Fail, 2 No_more.
     std::int32_t resultType = 0;

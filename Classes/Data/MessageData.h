@@ -3,8 +3,6 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@ namespace engine {
 class Array;
 }
 
+class Battle;
 enum MessageEnum_MessageType : int;
 
 // One mail message of a message-service reply: a system notice, a friend request, a private

@@ -76,3 +76,6 @@ RealmFightResult* RealmFightResult::create()
 {
     return engine::createAutoreleased<RealmFightResult>();
 }
+
+// Defined here, where the battle message is complete.
+RealmFightResult::~RealmFightResult() = default;

@@ -4,11 +4,11 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Battle;
 
 // The records of the realm replies, as RealmDataManager keeps them. Realm levels are zero-based
 // here: the server counts from one. Main thread only.
@@ -129,6 +129,7 @@ class RealmFightResult : public engine::Ref {
 public:
     static RealmFightResult* create();
     bool init() { return true; }
+    ~RealmFightResult() override;
 
     std::vector<Battle> battles;
     bool shown = false;

@@ -2,11 +2,13 @@
 
 #include "engine/base/Ref.h"
 
-#include "battleService.pb.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+enum PropertyEnum : int;
+enum SiteID : int;
+enum UnitStatus : int;
 
 // One action of a fighting unit as a battle report gives it: an effect id with its target sites,
 // a property change, a status switch, a wait and how early the action reports its end. Built by

@@ -12,6 +12,9 @@ TowerFightResult* TowerFightResult::create()
     return engine::createAutoreleased<TowerFightResult>();
 }
 
+// Defined here, where the battle message is complete.
+TowerFightResult::~TowerFightResult() = default;
+
 bool TowerFightResult::init()
 {
     awardList = engine::Array::create();

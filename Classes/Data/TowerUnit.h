@@ -4,11 +4,11 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Battle;
 
 // The records the tower data holder decodes the tower service's replies into: plain
 // reference-counted holders with public fields that the tower screens read. Created only by the
@@ -52,6 +52,7 @@ class TowerFightResult : public engine::Ref {
 public:
     static TowerFightResult* create();
     bool init();
+    ~TowerFightResult() override;
 
     // Empties the goods, the hero rows and the battles; the numbers keep their values.
     void clear();

@@ -8,14 +8,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/touch/TouchDelegate.h"
 
-#include "battleService.pb.h"
-
 #include <string>
 
+class Battle;
 class BattleBGLayer;
 class BattleLoadingLayer;
 class BattleStatusBar;
 class BattleUnit;
+enum BattleEnum_BattleResultType : int;
+enum SiteID : int;
 
 namespace engine {
 class Action;

@@ -111,6 +111,8 @@ BattleUnit* BattleUnit::create()
     return engine::createAutoreleased<BattleUnit>();
 }
 
+BattleUnit::BattleUnit() : m_UnitSiteID(NoneSite) {}
+
 BattleUnit::ActionType BattleUnit::actionTypeOf(std::int32_t effectId)
 {
     for (const EffectRange& range : kEffectRanges) {

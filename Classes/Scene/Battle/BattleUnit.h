@@ -9,14 +9,13 @@
 #include "engine/layout/LayoutSequence.h"
 #include "engine/scene/Node.h"
 
-#include "battleService.pb.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class BattleScene;
 class SingleAction;
+enum SiteID : int;
 
 namespace engine {
 class Array;
@@ -183,7 +182,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
-    BattleUnit() = default;
+    BattleUnit();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -194,7 +193,7 @@ private:
     // Ends the running HP animation's action, for a new change or the death.
     void finishHpChange();
 
-    SiteID m_UnitSiteID = NoneSite;
+    SiteID m_UnitSiteID;
     std::int32_t m_VP = 0;
     // Kept in 64 bits as the report sends them.
     std::int64_t m_HP = 0;
