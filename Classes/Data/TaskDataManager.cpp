@@ -134,6 +134,8 @@ TaskDataManager* TaskDataManager::create()
     return engine::createAutoreleased<TaskDataManager>();
 }
 
+TaskDataManager::TaskDataManager() : returnType(TaskEnum_TaskResultTypeBuf_SUCCESS) {}
+
 bool TaskDataManager::init()
 {
     taskTypes.records = engine::Array::create();

@@ -10,6 +10,7 @@
 
 class GameAOPTips;
 class TaskResponse;
+enum TaskEnum_TaskResultTypeBuf : int;
 
 // What the task screens show between two replies of the task service: the type strip, the
 // pages of tasks loaded so far, the open description, the last task-completion tip, the daily
@@ -96,7 +97,7 @@ public:
     bool isComeFormTaskComplite = false;
 
 protected:
-    TaskDataManager() = default;
+    TaskDataManager();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -132,6 +133,6 @@ private:
     std::string errorMessage;
     int todayDailyEnterCount = 0;
     int allDailyEnterCount = 0;
-    TaskEnum_TaskResultTypeBuf returnType = TaskEnum_TaskResultTypeBuf_SUCCESS;
+    TaskEnum_TaskResultTypeBuf returnType;
     Request_Update_Scene_Type requestSceneType = kSelectedTypeList;
 };

@@ -12,9 +12,16 @@ TaskTypeData* TaskTypeData::create()
     return engine::createAutoreleased<TaskTypeData>();
 }
 
+TaskTypeData::TaskTypeData() : taskType(TaskEnum_TaskTypeBuf_STORY_TASK) {}
+
 TaskItemData* TaskItemData::create()
 {
     return engine::createAutoreleased<TaskItemData>();
+}
+
+TaskItemData::TaskItemData()
+    : state(TaskEnum_TaskStateTypeBuf_START_TASK), taskCommand(TaskEnum_SceneTypeBuf_NORMAL_COPY)
+{
 }
 
 bool TaskItemData::init()
@@ -26,6 +33,13 @@ bool TaskItemData::init()
 TaskDescData* TaskDescData::create()
 {
     return engine::createAutoreleased<TaskDescData>();
+}
+
+// A description the server sends without a state is one under way.
+TaskDescData::TaskDescData()
+    : taskType(TaskEnum_TaskTypeBuf_STORY_TASK), submitType(TaskEnum_TaskSubmitType_ONCE),
+      state(TaskEnum_TaskStateTypeBuf_UNDERWAY), taskCommand(TaskEnum_SceneTypeBuf_NORMAL_COPY)
+{
 }
 
 bool TaskDescData::init()

@@ -4,11 +4,14 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "TaskService.pb.h"
-#include "storeService.pb.h"
-
 #include <cstdint>
 #include <string>
+
+enum StoreEnum_GoodsTypeBuf : int;
+enum TaskEnum_SceneTypeBuf : int;
+enum TaskEnum_TaskStateTypeBuf : int;
+enum TaskEnum_TaskSubmitType : int;
+enum TaskEnum_TaskTypeBuf : int;
 
 // The records of the task service's replies, kept by the task data holder and read by the task
 // screens. Each owns its award list. Main thread only.
@@ -39,10 +42,10 @@ public:
     std::int32_t count = 0;
     std::string imagePath;
     std::string highlightImagePath;
-    TaskEnum_TaskTypeBuf taskType = TaskEnum_TaskTypeBuf_STORY_TASK;
+    TaskEnum_TaskTypeBuf taskType;
 
 protected:
-    TaskTypeData() = default;
+    TaskTypeData();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };
@@ -66,11 +69,11 @@ public:
     std::int32_t minLevel = 0;
     std::int32_t completeProgress = 0;
     std::int32_t totalProgress = 0;
-    TaskEnum_TaskStateTypeBuf state = TaskEnum_TaskStateTypeBuf_START_TASK;
-    TaskEnum_SceneTypeBuf taskCommand = TaskEnum_SceneTypeBuf_NORMAL_COPY;
+    TaskEnum_TaskStateTypeBuf state;
+    TaskEnum_SceneTypeBuf taskCommand;
 
 protected:
-    TaskItemData() = default;
+    TaskItemData();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };
@@ -100,14 +103,13 @@ public:
     std::int32_t completeProgress = 0;
     std::int32_t totalProgress = 0;
     std::int32_t star = 0;
-    TaskEnum_TaskTypeBuf taskType = TaskEnum_TaskTypeBuf_STORY_TASK;
-    TaskEnum_TaskSubmitType submitType = TaskEnum_TaskSubmitType_ONCE;
-    // A description the server sends without a state is one under way.
-    TaskEnum_TaskStateTypeBuf state = TaskEnum_TaskStateTypeBuf_UNDERWAY;
-    TaskEnum_SceneTypeBuf taskCommand = TaskEnum_SceneTypeBuf_NORMAL_COPY;
+    TaskEnum_TaskTypeBuf taskType;
+    TaskEnum_TaskSubmitType submitType;
+    TaskEnum_TaskStateTypeBuf state;
+    TaskEnum_SceneTypeBuf taskCommand;
 
 protected:
-    TaskDescData() = default;
+    TaskDescData();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };

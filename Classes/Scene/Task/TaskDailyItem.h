@@ -10,11 +10,10 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
 
-#include "TaskService.pb.h"
-
 #include <array>
 
 class TaskDataManager;
+enum TaskEnum_TaskRequestType : int;
 
 namespace engine {
 class ControlButton;

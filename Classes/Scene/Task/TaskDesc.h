@@ -11,13 +11,13 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
-#include "TaskService.pb.h"
-
 #include <array>
 #include <string>
 
 class TaskDataManager;
 class TaskDescData;
+enum TaskEnum_TaskRequestType : int;
+enum TaskEnum_TaskStateTypeBuf : int;
 
 namespace engine {
 class ControlButton;

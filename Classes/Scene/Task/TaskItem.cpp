@@ -47,6 +47,8 @@ TaskItem* TaskItem::create()
     return engine::createAutoreleased<TaskItem>();
 }
 
+TaskItem::TaskItem() : taskCommand(TaskEnum_SceneTypeBuf_NORMAL_COPY) {}
+
 bool TaskItem::init()
 {
     if (!engine::Node::init()) return false;

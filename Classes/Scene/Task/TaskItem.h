@@ -9,14 +9,14 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Node.h"
 
-#include "TaskService.pb.h"
-
 #include <array>
 #include <string>
 
 class TaskDataManager;
 class TaskItemData;
 class TaskScene;
+enum TaskEnum_SceneTypeBuf : int;
+enum TaskEnum_TaskStateTypeBuf : int;
 
 namespace engine {
 class ControlButton;
@@ -70,7 +70,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
-    TaskItem() = default;
+    TaskItem();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -100,7 +100,7 @@ private:
     TaskScene* taskScene = nullptr;
     std::string copyId;
     int itemIndex = 0;
-    TaskEnum_SceneTypeBuf taskCommand = TaskEnum_SceneTypeBuf_NORMAL_COPY;
+    TaskEnum_SceneTypeBuf taskCommand;
     RequestKind requestKind = kNormalMap;
     bool refreshAfterAward = false;
 };

@@ -87,6 +87,8 @@ TaskScene* TaskScene::create()
     return engine::createAutoreleased<TaskScene>();
 }
 
+TaskScene::TaskScene() : selectedTaskType(TaskEnum_TaskTypeBuf_STORY_TASK) {}
+
 void TaskScene::updateTaskItemTableV()
 {
     busy = true;

@@ -11,14 +11,13 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-#include "TaskService.pb.h"
-
 #include <string>
 
 class CUITableView;
 class TaskDailyScene;
 class TaskDataManager;
 class TaskDescData;
+enum TaskEnum_TaskTypeBuf : int;
 
 namespace engine {
 class Menu;
@@ -95,7 +94,7 @@ public:
     int selectedTypeIndex = 0;
 
 protected:
-    TaskScene() = default;
+    TaskScene();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -122,7 +121,7 @@ private:
     int previousTypeIndex = 0;
     int pageNo = 1;
     RequestKind requestKind = kTypeList;
-    TaskEnum_TaskTypeBuf selectedTaskType = TaskEnum_TaskTypeBuf_STORY_TASK;
+    TaskEnum_TaskTypeBuf selectedTaskType;
     bool busy = false;
 };
 
