@@ -4,8 +4,6 @@
 
 #include "engine/base/Retained.h"
 
-#include "CliqueService.pb.h"
-
 #include <cstdint>
 #include <string>
 
@@ -14,11 +12,14 @@ class CliqueFunctionCountData;
 class CliqueGiftData;
 class CliqueHallConditionData;
 class CliqueHallItemData;
+class CliqueIncenseCfgBuf;
 class CliquePositionData;
+class CliqueResponse;
 class CliqueSoulIndexData;
 class CliqueTempleIndexData;
 class CliqueUpgradeData;
 class CliqueUserData;
+enum CliqueEnum_CliquePositionTypeBuf : int;
 
 namespace engine {
 class Array;

@@ -2,6 +2,12 @@
 
 #include "CliqueService.pb.h"
 
+CliquePositionData::CliquePositionData()
+    : cliquePositionTypeBuf(CliqueEnum_CliquePositionTypeBuf_IDLE_POSITION),
+      CliqueOperate(CliquePositionDetailBuf_CliqueOperateType_NONE)
+{
+}
+
 void CliquePositionData::clearData()
 {
     userId.clear();

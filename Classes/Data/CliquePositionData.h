@@ -2,8 +2,6 @@
 
 #include "engine/base/Ref.h"
 
-#include "CliqueService.pb.h"
-
 #include <cstdint>
 #include <string>
 
@@ -11,7 +9,7 @@
 // data manager from a CliquePositionDetailBuf. Main thread only.
 class CliquePositionData : public engine::Ref {
 public:
-    CliquePositionData() = default;
+    CliquePositionData();
 
     // A free seat with no permitted operation.
     void clearData();
@@ -19,7 +17,7 @@ public:
     // Empty for a free seat.
     std::string userId;
     std::string nick;
-    std::int32_t cliquePositionTypeBuf = CliqueEnum_CliquePositionTypeBuf_IDLE_POSITION;
+    std::int32_t cliquePositionTypeBuf;
     // CliquePositionDetailBuf_CliqueOperateType.
-    std::int32_t CliqueOperate = CliquePositionDetailBuf_CliqueOperateType_NONE;
+    std::int32_t CliqueOperate;
 };

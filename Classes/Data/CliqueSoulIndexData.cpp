@@ -4,6 +4,8 @@
 
 #include "CliqueService.pb.h"
 
+CliqueSoulItemData::CliqueSoulItemData() : canPra(CliqueEnum_CliqueSoulStatusBuf_NOTENOUGH) {}
+
 CliqueSoulIndexData::CliqueSoulIndexData()
 {
     cleanData();

@@ -3,8 +3,6 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "CliqueService.pb.h"
-
 #include <cstdint>
 #include <string>
 
@@ -15,7 +13,7 @@ class Array;
 // One soul skill of a soul building. Main thread only.
 class CliqueSoulItemData : public engine::Ref {
 public:
-    CliqueSoulItemData() = default;
+    CliqueSoulItemData();
 
     // Sent with SOUL_PRA.
     std::string id;
@@ -26,7 +24,7 @@ public:
     std::int32_t nextAdd = 0;
     std::int32_t needContribution = 0;
     // CliqueEnum_CliqueSoulStatusBuf.
-    std::int32_t canPra = CliqueEnum_CliqueSoulStatusBuf_NOTENOUGH;
+    std::int32_t canPra;
 };
 
 // The soul buildings screen's data: the skills of the building shown and the player's

@@ -4,6 +4,8 @@
 
 #include "CliqueService.pb.h"
 
+CliqueIncenseItem::CliqueIncenseItem() : cliqueMammonType(CliqueEnum_CliqueMammonType_LOWER) {}
+
 CliqueTempleIndexData::CliqueTempleIndexData()
 {
     engine::assignRetained(chatList, engine::Array::create());

@@ -2,8 +2,6 @@
 
 #include "engine/base/Ref.h"
 
-#include "CliqueService.pb.h"
-
 #include <cstdint>
 #include <string>
 
@@ -14,7 +12,7 @@ class Array;
 // One kind of incense the player can burn in the guild temple. Main thread only.
 class CliqueIncenseItem : public engine::Ref {
 public:
-    CliqueIncenseItem() = default;
+    CliqueIncenseItem();
 
     std::string id;
     std::string name;
@@ -22,7 +20,7 @@ public:
     std::int32_t money = 0;
     std::int32_t moneySpriteId = 0;
     // CliqueEnum_CliqueMammonType; sent back as the request's mammonType.
-    std::int32_t cliqueMammonType = CliqueEnum_CliqueMammonType_LOWER;
+    std::int32_t cliqueMammonType;
     // The player's VIP level allows this kind.
     bool isSatisfyVipLevel = false;
 };

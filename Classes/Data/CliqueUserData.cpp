@@ -2,6 +2,12 @@
 
 #include "CliqueService.pb.h"
 
+CliqueUserData::CliqueUserData()
+    : cliquePositionType(CliqueEnum_CliquePositionTypeBuf_IDLE_POSITION),
+      status(CliqueEnum_CliqueUserCliqueStatusBuf_IDLE)
+{
+}
+
 void CliqueUserData::clearData()
 {
     userId.clear();

@@ -2,16 +2,16 @@
 
 #include "engine/base/Ref.h"
 
-#include "CliqueService.pb.h"
-
 #include <cstdint>
 #include <string>
+
+class CliqueUserBuf;
 
 // One member's guild state: the player's own record and the mine screen's counters. Built by the
 // guild data manager from a CliqueUserBuf, the gods coins from the reply itself. Main thread only.
 class CliqueUserData : public engine::Ref {
 public:
-    CliqueUserData() = default;
+    CliqueUserData();
 
     // Empties the texts, the position back to IDLE_POSITION, every other number 0.
     void clearData();
@@ -24,7 +24,7 @@ public:
     std::int32_t level = 0;
     // The position as the server words it.
     std::string positionName;
-    std::int32_t cliquePositionType = CliqueEnum_CliquePositionTypeBuf_IDLE_POSITION;
+    std::int32_t cliquePositionType;
     // Current contribution.
     std::int32_t contribution = 0;
     // Contribution ever made.
@@ -37,7 +37,7 @@ public:
     std::int64_t nextExploitTime = 0;
     std::int32_t prosperous = 0;
     // CliqueEnum_CliqueUserCliqueStatusBuf.
-    std::int32_t status = CliqueEnum_CliqueUserCliqueStatusBuf_IDLE;
+    std::int32_t status;
     // The currency the player contributes to the guild.
     std::int32_t godsCoin = 0;
 };

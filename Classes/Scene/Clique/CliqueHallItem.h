@@ -9,12 +9,11 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-#include "CliqueService.pb.h"
-
 #include <string>
 
 class CliqueHallItemButtonObj;
 class CliqueHallItemLabelObj;
+enum CliqueEnum_CliqueRequestType : int;
 
 // One guild of the hall list or of the search results: name, level, leader, members and
 // declaration, with the apply button, or the cancel button while the player's application is

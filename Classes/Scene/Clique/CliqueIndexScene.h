@@ -8,9 +8,9 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-#include "CliqueService.pb.h"
-
 #include <string>
+
+enum CliqueEnum_CliqueRequestType : int;
 
 namespace engine {
 class ControlButton;

@@ -50,17 +50,20 @@ bool CliqueMore::init()
 
 void CliqueMore::onExploitPressed(engine::Ref*, unsigned int)
 {
-    sendFunctionRequest(kMountainIndex, CliqueEnum_CliqueRequestType_MOUNTAIN_INDEX);
+    sendFunctionRequest(kMountainIndex, CliqueEnum_CliqueRequestType_MOUNTAIN_INDEX,
+                        CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE);
 }
 
 void CliqueMore::onMammonPressed(engine::Ref*, unsigned int)
 {
-    sendFunctionRequest(kTempleIndex, CliqueEnum_CliqueRequestType_TEMP_INDEX);
+    sendFunctionRequest(kTempleIndex, CliqueEnum_CliqueRequestType_TEMP_INDEX,
+                        CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE);
 }
 
 void CliqueMore::onSoulPressed(engine::Ref*, unsigned int)
 {
-    sendFunctionRequest(kSoulMagic, CliqueEnum_CliqueRequestType_SOUL_BUILDING);
+    sendFunctionRequest(kSoulMagic, CliqueEnum_CliqueRequestType_SOUL_BUILDING,
+                        CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE);
 }
 
 void CliqueMore::onWarPressed(engine::Ref*, unsigned int)

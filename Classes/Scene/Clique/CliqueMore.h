@@ -8,12 +8,12 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
 
-#include "CliqueService.pb.h"
-
 #include <array>
 #include <string>
 
 class CliqueFunctionCountData;
+enum CliqueEnum_CliqueRequestType : int;
+enum CliqueEnum_CliqueSoulBuildingBuf : int;
 
 namespace engine {
 class Label;
@@ -73,7 +73,7 @@ private:
     void showCounts();
     void toastReason();
     void sendFunctionRequest(PendingRequest pending, CliqueEnum_CliqueRequestType type,
-                             CliqueEnum_CliqueSoulBuildingBuf soulBuildingType = CliqueEnum_CliqueSoulBuildingBuf_MAGIC_TYPE);
+                             CliqueEnum_CliqueSoulBuildingBuf soulBuildingType);
 
     // The hub's record, borrowed.
     CliqueFunctionCountData* m_FunctionCount = nullptr;

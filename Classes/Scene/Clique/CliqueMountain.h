@@ -9,11 +9,10 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
 
-#include "CliqueService.pb.h"
-
 #include <string>
 
 class CliqueMountainLabelObj;
+enum CliqueEnum_CliqueExploitType : int;
 
 // The guild mine: the player's ore and the mining turns left today, the normal and the super dig,
 // buying one more turn after a confirmation, and the way back to where it was opened from. Makes

@@ -3,8 +3,6 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "CliqueService.pb.h"
-
 #include <string>
 
 class CliqueHallCreate;
@@ -18,6 +16,10 @@ class CliqueSoulPart;
 class CliqueTemple;
 class CliqueTempleBLL;
 class HttpDelegate;
+enum CliqueEnum_CliqueExploitType : int;
+enum CliqueEnum_CliqueMammonType : int;
+enum CliqueEnum_CliqueRequestType : int;
+enum CliqueEnum_CliqueSoulBuildingBuf : int;
 
 // The guild's screen navigator: opens the guild's sub-screens as the game main scene's content,
 // remembers the open hall, creation form and search, and owns the hall logic that the hall and
