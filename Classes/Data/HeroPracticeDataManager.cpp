@@ -16,6 +16,8 @@ HeroPracticeDataManager* HeroPracticeDataManager::create()
     return engine::createAutoreleased<HeroPracticeDataManager>();
 }
 
+HeroPracticeDataManager::HeroPracticeDataManager() : practiceType(HeroPracticeEnum_HeroPracticeType_EXP) {}
+
 bool HeroPracticeDataManager::init()
 {
     engine::assignRetained(indexList, engine::Array::create());

@@ -2,12 +2,12 @@
 
 #include "Data/AbstractData.h"
 
-#include "HeroPracticeService.pb.h"
-
 #include <string>
 
 class HeroPracticeIndexData;
+class HeroPracticeResponse;
 class HeroPracticeResultData;
+enum HeroPracticeEnum_HeroPracticeType : int;
 
 namespace engine {
 class Array;
@@ -62,7 +62,7 @@ public:
     HeroPracticeEnum_HeroPracticeType getHeroPracticeType() const { return practiceType; }
 
 protected:
-    HeroPracticeDataManager() = default;
+    HeroPracticeDataManager();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -83,5 +83,5 @@ private:
     int strengthenCost = 0;
     bool indexKept = false;
     bool resultKept = false;
-    HeroPracticeEnum_HeroPracticeType practiceType = HeroPracticeEnum_HeroPracticeType_EXP;
+    HeroPracticeEnum_HeroPracticeType practiceType;
 };

@@ -9,6 +9,8 @@ HeroPracticeIndexPartData* HeroPracticeIndexPartData::create()
     return engine::createAutoreleased<HeroPracticeIndexPartData>();
 }
 
+HeroPracticeIndexPartData::HeroPracticeIndexPartData() : state(HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE) {}
+
 HeroPracticeIndexData* HeroPracticeIndexData::create()
 {
     return engine::createAutoreleased<HeroPracticeIndexData>();

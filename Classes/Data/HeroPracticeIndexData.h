@@ -2,9 +2,9 @@
 
 #include "engine/base/Ref.h"
 
-#include "HeroPracticeService.pb.h"
-
 #include <cstdint>
+
+enum HeroPracticeEnum_HeroPracticeVacancyStateType : int;
 
 namespace engine {
 class Array;
@@ -24,10 +24,10 @@ public:
     std::int32_t cost = 0;
     // Player level at which a locked place opens.
     std::int32_t unlockLevel = 0;
-    HeroPracticeEnum_HeroPracticeVacancyStateType state = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
+    HeroPracticeEnum_HeroPracticeVacancyStateType state;
 
 protected:
-    HeroPracticeIndexPartData() = default;
+    HeroPracticeIndexPartData();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };

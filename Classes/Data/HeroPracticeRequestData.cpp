@@ -17,3 +17,6 @@ HeroPracticeRequestData::HeroPracticeRequestData(const std::string& heroId, int 
     m_cleanTeam->set_order(place);
     m_unLock->set_order(place);
 }
+
+// Defined here, where the sub-messages are complete.
+HeroPracticeRequestData::~HeroPracticeRequestData() = default;

@@ -2,10 +2,15 @@
 
 #include "engine/base/Ref.h"
 
-#include "HeroPracticeService.pb.h"
-
 #include <memory>
 #include <string>
+
+class ClearCooldownTips;
+class HeroPracticeAction_Practice;
+class UnlockVacancyTips;
+enum HeroPracticeEnum_HeroPracticeModeType : int;
+enum HeroPracticeEnum_HeroPracticeRequestType : int;
+enum HeroPracticeEnum_HeroPracticeType : int;
 
 // The parameters of one practice request: its type and three ready sub-messages, of which the
 // request encoder takes over the one the type needs. Built by the practice screens, handed to
@@ -15,6 +20,7 @@ public:
     HeroPracticeRequestData(const std::string& heroId, int place, HeroPracticeEnum_HeroPracticeRequestType requestType,
                             HeroPracticeEnum_HeroPracticeType practiceType,
                             HeroPracticeEnum_HeroPracticeModeType modeType);
+    ~HeroPracticeRequestData() override;
 
     HeroPracticeEnum_HeroPracticeRequestType getRequestType() const { return m_requestType; }
 

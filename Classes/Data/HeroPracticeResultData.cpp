@@ -7,6 +7,8 @@ HeroPracticeResultData* HeroPracticeResultData::create()
     return engine::createAutoreleased<HeroPracticeResultData>();
 }
 
+HeroPracticeResultData::HeroPracticeResultData() : kind(HeroPracticeEnum_HeroPracticeType_EXP) {}
+
 void HeroPracticeResultData::cleanData()
 {
     expResult = GetExpType();

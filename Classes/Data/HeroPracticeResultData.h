@@ -2,9 +2,9 @@
 
 #include "engine/base/Ref.h"
 
-#include "HeroPracticeService.pb.h"
-
 #include <cstdint>
+
+enum HeroPracticeEnum_HeroPracticeType : int;
 
 // The experience a practice earned a partner.
 struct GetExpType {
@@ -34,10 +34,10 @@ public:
     GetExpType expResult;
     GetMoneyType moneyResult;
     GetSpiritType spiritResult;
-    HeroPracticeEnum_HeroPracticeType kind = HeroPracticeEnum_HeroPracticeType_EXP;
+    HeroPracticeEnum_HeroPracticeType kind;
 
 protected:
-    HeroPracticeResultData() = default;
+    HeroPracticeResultData();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };

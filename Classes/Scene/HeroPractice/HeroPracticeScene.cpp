@@ -64,7 +64,8 @@ void HeroPracticeScene::sendHeroPracticeHeroListRequest()
     ScenesManager::shareManage()->showLoading("");
     const HeroPracticeEnum_HeroPracticeType type =
         GameDataManager::shareManager()->getHeroPracticeDataManager()->getHeroPracticeType();
-    HeroPracticeSceneManager::sendPracticeRequest(this, HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE, 0, "", type);
+    HeroPracticeSceneManager::sendPracticeRequest(this, HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE, 0, "",
+                                                  type, HeroPracticeEnum_HeroPracticeModeType_NORMAL);
 }
 
 void HeroPracticeScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)

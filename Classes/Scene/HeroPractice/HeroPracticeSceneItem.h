@@ -9,9 +9,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-#include "HeroPracticeService.pb.h"
-
 class HeroPracticeSceneItemProObj;
+enum HeroPracticeEnum_HeroPracticeRequestType : int;
 
 // One practice place of the practice screen: the partner's image, the time label and the button
 // of its state. While it cools its time counts down each second; its cooling and unlock buttons

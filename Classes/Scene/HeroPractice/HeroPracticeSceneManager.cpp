@@ -23,6 +23,13 @@ HeroPracticeSceneManager* HeroPracticeSceneManager::shareManager()
 }
 
 void HeroPracticeSceneManager::sendPracticeRequest(HttpDelegate* delegate, HeroPracticeEnum_HeroPracticeRequestType type,
+                                                   int place, const std::string& heroId)
+{
+    sendPracticeRequest(delegate, type, place, heroId, HeroPracticeEnum_HeroPracticeType_EXP,
+                        HeroPracticeEnum_HeroPracticeModeType_NORMAL);
+}
+
+void HeroPracticeSceneManager::sendPracticeRequest(HttpDelegate* delegate, HeroPracticeEnum_HeroPracticeRequestType type,
                                                    int place, const std::string& heroId,
                                                    HeroPracticeEnum_HeroPracticeType practiceType,
                                                    HeroPracticeEnum_HeroPracticeModeType mode)

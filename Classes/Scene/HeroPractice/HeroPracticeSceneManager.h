@@ -3,16 +3,17 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Retained.h"
 
-#include "HeroPracticeService.pb.h"
-
 #include <string>
 
-class HttpDelegate;
 class HeroPracticeScene;
 class HeroPracticeSceneBLL;
 class HeroPracticeSceneItem;
 class HeroPracticeSelectPartner;
 class HeroPracticeSelectPartnerBLL;
+class HttpDelegate;
+enum HeroPracticeEnum_HeroPracticeModeType : int;
+enum HeroPracticeEnum_HeroPracticeRequestType : int;
+enum HeroPracticeEnum_HeroPracticeType : int;
 
 namespace engine {
 class Node;
@@ -27,11 +28,12 @@ public:
     static HeroPracticeSceneManager* shareManager();
 
     // One practice request, with the delegate as the reply's receiver; what a type does not use
-    // stays empty, place 0, EXP and NORMAL.
+    // stays empty or place 0, and the short form sends EXP and NORMAL.
     static void sendPracticeRequest(HttpDelegate* delegate, HeroPracticeEnum_HeroPracticeRequestType type, int place = 0,
-                                    const std::string& heroId = "",
-                                    HeroPracticeEnum_HeroPracticeType practiceType = HeroPracticeEnum_HeroPracticeType_EXP,
-                                    HeroPracticeEnum_HeroPracticeModeType mode = HeroPracticeEnum_HeroPracticeModeType_NORMAL);
+                                    const std::string& heroId = "");
+    static void sendPracticeRequest(HttpDelegate* delegate, HeroPracticeEnum_HeroPracticeRequestType type, int place,
+                                    const std::string& heroId, HeroPracticeEnum_HeroPracticeType practiceType,
+                                    HeroPracticeEnum_HeroPracticeModeType mode);
 
     // The practice screen as the parent's child, after the image caches are emptied; null when
     // the file gives none or there is no parent.

@@ -7,9 +7,8 @@
 #include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
 
-#include "HeroPracticeService.pb.h"
-
 class HeroPracticeIndexData;
+enum HeroPracticeEnum_HeroPracticeRequestType : int;
 
 namespace engine {
 class ControlButton;
