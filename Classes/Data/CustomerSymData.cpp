@@ -9,6 +9,12 @@ CustomerSymData* CustomerSymData::create(const Question& source, bool withAsk)
     return engine::createAutoreleased<CustomerSymData>(source, withAsk);
 }
 
+CustomerSymData::CustomerSymData()
+    : type(CustomerServiceSystemEnum_QuestionType_RECHARGE), userType(CustomerServiceSystemEnum_UserType_USER),
+      deal(CustomerServiceSystemEnum_DealStatusType_NONE), ask(CustomerServiceSystemEnum_Ask_UNABLE)
+{
+}
+
 bool CustomerSymData::init(const Question& source, bool withAsk)
 {
     if (source.has_id()) id = source.id();

@@ -2,9 +2,13 @@
 
 #include "engine/base/Ref.h"
 
-#include "CustomerServiceSystemService.pb.h"
-
 #include <string>
+
+class Question;
+enum CustomerServiceSystemEnum_Ask : int;
+enum CustomerServiceSystemEnum_DealStatusType : int;
+enum CustomerServiceSystemEnum_QuestionType : int;
+enum CustomerServiceSystemEnum_UserType : int;
 
 namespace engine {
 class Array;
@@ -24,14 +28,14 @@ public:
     std::string parent;
     // Shown as the server wrote it.
     std::string datetime;
-    CustomerServiceSystemEnum_QuestionType type = CustomerServiceSystemEnum_QuestionType_RECHARGE;
-    CustomerServiceSystemEnum_UserType userType = CustomerServiceSystemEnum_UserType_USER;
-    CustomerServiceSystemEnum_DealStatusType deal = CustomerServiceSystemEnum_DealStatusType_NONE;
+    CustomerServiceSystemEnum_QuestionType type;
+    CustomerServiceSystemEnum_UserType userType;
+    CustomerServiceSystemEnum_DealStatusType deal;
     // Whether the player may ask again under this message.
-    CustomerServiceSystemEnum_Ask ask = CustomerServiceSystemEnum_Ask_UNABLE;
+    CustomerServiceSystemEnum_Ask ask;
 
 protected:
-    CustomerSymData() = default;
+    CustomerSymData();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 };

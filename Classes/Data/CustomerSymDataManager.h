@@ -2,10 +2,9 @@
 
 #include "Data/AbstractData.h"
 
-#include "CustomerServiceSystemService.pb.h"
-
 #include <string>
 
+class CustomerServiceSystemResponse;
 class CustomerSymIndex;
 
 namespace engine {

@@ -28,3 +28,6 @@ CustomerSymReqData::CustomerSymReqData(CustomerServiceSystemEnum_CustomerService
         break;
     }
 }
+
+// Defined here, where the messages are complete.
+CustomerSymReqData::~CustomerSymReqData() = default;

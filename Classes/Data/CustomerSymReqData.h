@@ -2,10 +2,14 @@
 
 #include "engine/base/Ref.h"
 
-#include "CustomerServiceSystemService.pb.h"
-
 #include <memory>
 #include <string>
+
+class Evaluate;
+class Question;
+enum CustomerServiceSystemEnum_CustomerServiceSystemRequestType : int;
+enum CustomerServiceSystemEnum_EvaluateType : int;
+enum CustomerServiceSystemEnum_QuestionType : int;
 
 // The parameters of one customer-service request: its type, a ready question and evaluation,
 // and a page. The request encoder takes over the message the type needs; the ticket screens
@@ -17,6 +21,7 @@ public:
                        CustomerServiceSystemEnum_QuestionType questionType,
                        CustomerServiceSystemEnum_EvaluateType evaluateType, const std::string& key,
                        const std::string& content, int pageNo);
+    ~CustomerSymReqData() override;
 
     CustomerServiceSystemEnum_CustomerServiceSystemRequestType getRequestType() const { return m_requestType; }
     int getPageNo() const { return m_pageNo; }

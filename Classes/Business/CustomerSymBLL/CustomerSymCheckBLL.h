@@ -2,8 +2,6 @@
 
 #include "engine/base/Ref.h"
 
-#include "CustomerServiceSystemService.pb.h"
-
 #include <string>
 
 class CUITableView;
@@ -11,6 +9,7 @@ class CUITableViewDataSource;
 class CUITableViewDelegate;
 class CustomerSymHowProObj;
 class ResponseHeader;
+enum CustomerServiceSystemEnum_EvaluateType : int;
 
 namespace engine {
 class Node;

@@ -2,9 +2,6 @@
 
 #include "Scene/UI/CUIEditBoxImpl.h"
 
-#include "CustomerServiceSystemService.pb.h"
-#include "requestheader.pb.h"
-
 #include <array>
 #include <string>
 
@@ -13,6 +10,9 @@ class CustomerSymData;
 class CustomerSymDataManager;
 class HttpDelegate;
 class ResponseHeader;
+enum CustomerServiceSystemEnum_EvaluateType : int;
+enum CustomerServiceSystemEnum_QuestionType : int;
+enum RequestEnum_Command : int;
 
 namespace engine {
 class Node;

@@ -2,13 +2,12 @@
 
 #include "engine/base/Ref.h"
 
-#include "CustomerServiceSystemService.pb.h"
-
 #include <string>
 
 class CUIEditBox;
 class CustomerSymSubmitProObj;
 class ResponseHeader;
+enum CustomerServiceSystemEnum_QuestionType : int;
 
 namespace engine {
 class NineSliceSprite;

@@ -24,6 +24,11 @@ CustomerSymHow* CustomerSymHow::create()
     return engine::createAutoreleased<CustomerSymHow>();
 }
 
+CustomerSymHow::CustomerSymHow()
+    : SetPage(Shown::AsSubLayer), m_Verdict(CustomerServiceSystemEnum_EvaluateType_SATISFACTION)
+{
+}
+
 bool CustomerSymHow::init()
 {
     if (!SetPage::init()) return false;

@@ -8,11 +8,10 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 
-#include "CustomerServiceSystemService.pb.h"
-
 #include <string>
 
 class CustomerSymHowProObj;
+enum CustomerServiceSystemEnum_EvaluateType : int;
 
 // The evaluation of the opened question, shown in place of the thread: the player picks one of
 // three verdicts and sends it; an accepted one toasts the server's words and reloads the thread,
@@ -51,7 +50,7 @@ public:
     const engine::LayoutBindingTable& layoutBindings() const override;
 
 protected:
-    CustomerSymHow() : SetPage(Shown::AsSubLayer) {}
+    CustomerSymHow();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -60,7 +59,7 @@ protected:
 private:
     engine::Retained<CustomerSymHowProObj> m_Widgets;
     // Whatever the layout marks at first.
-    CustomerServiceSystemEnum_EvaluateType m_Verdict = CustomerServiceSystemEnum_EvaluateType_SATISFACTION;
+    CustomerServiceSystemEnum_EvaluateType m_Verdict;
     CustomerSYm_Check_Req_Type m_Pending = CHECK_REQ_HOW;
 };
 

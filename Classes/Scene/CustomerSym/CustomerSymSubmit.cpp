@@ -41,6 +41,8 @@ CustomerSymSubmit* CustomerSymSubmit::create()
     return engine::createAutoreleased<CustomerSymSubmit>();
 }
 
+CustomerSymSubmit::CustomerSymSubmit() : m_QuestionType(CustomerServiceSystemEnum_QuestionType_RECHARGE) {}
+
 bool CustomerSymSubmit::init()
 {
     if (!engine::Layer::init()) return false;

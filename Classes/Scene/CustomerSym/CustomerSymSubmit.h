@@ -9,10 +9,9 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-#include "CustomerServiceSystemService.pb.h"
-
 class CUIEditBox;
 class CustomerSymSubmitProObj;
+enum CustomerServiceSystemEnum_QuestionType : int;
 
 namespace engine {
 class Touch;
@@ -61,7 +60,7 @@ public:
     const engine::LayoutBindingTable& layoutBindings() const override;
 
 protected:
-    CustomerSymSubmit() = default;
+    CustomerSymSubmit();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -72,7 +71,7 @@ private:
     engine::Retained<CustomerSymSubmitBLL> m_Logic;
     // A child of the screen once made.
     CUIEditBox* m_InputBox = nullptr;
-    CustomerServiceSystemEnum_QuestionType m_QuestionType = CustomerServiceSystemEnum_QuestionType_RECHARGE;
+    CustomerServiceSystemEnum_QuestionType m_QuestionType;
     CustomerSym_Submit_Req_Type m_Pending = SUBMIT_REQ_SUBMIT;
 };
 
