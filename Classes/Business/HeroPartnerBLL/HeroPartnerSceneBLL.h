@@ -2,8 +2,6 @@
 
 #include "engine/base/Ref.h"
 
-#include "EquipmentService.pb.h"
-
 #include <string>
 
 class CUITableView;
@@ -16,6 +14,7 @@ class HeroPartnerHead;
 class HeroPartnerInEquitment;
 class HeroPartnerSceneProObj;
 class ResponseHeader;
+enum EquipmentEnum_EquipmentTypeBuf : int;
 
 namespace engine {
 class Sprite;

@@ -4,6 +4,11 @@
 
 #include <utility>
 
+RecordAttribute::RecordAttribute()
+    : m_RequestType(EquipmentEnum_RequestType_List), m_EquipType(EquipmentEnum_EquipmentTypeBuf_HAND)
+{
+}
+
 void RecordAttribute::setAttribute(EquipmentEnum_RequestType type, EquipmentEnum_EquipmentTypeBuf equipType,
                                    std::string heroId)
 {

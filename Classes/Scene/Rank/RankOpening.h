@@ -1,11 +1,10 @@
 #pragma once
 
-#include "RankService.pb.h"
-
 #include <string>
 
 class HttpDelegate;
 class ResponseHeader;
+enum RankEnum_RankRequestType : int;
 
 // The ways into the ranking screen from other screens. Main thread only.
 namespace RankOpening {
