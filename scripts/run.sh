@@ -87,4 +87,5 @@ if [[ " ${arguments[*]-} " != *" --endpoint "* ]]; then
   done
   arguments+=(--endpoint "$(head -n 1 "$endpoint_file")")
 fi
-java -Djava.library.path="$build/Classes" -jar "$build/host/zirq_host.jar" "${arguments[@]}"
+# The build's launcher starts the host with the library of the same build.
+"$build/host/zirq_host" "${arguments[@]}"

@@ -38,8 +38,8 @@ def run_host(build, package, scenario):
         with tempfile.TemporaryDirectory() as folder:
             os.symlink(package, os.path.join(folder, "res"))
             shot = os.path.join(folder, "hub.png")
-            command = ["java", "-Djava.library.path=" + os.path.join(build, "Classes"), "-jar",
-                       os.path.join(build, "host", "zirq_host.jar"), "--headless", "--mute", "--fps", "60",
+            # Started as scripts/run.sh starts it, through the build's launcher.
+            command = [os.path.join(build, "host", "zirq_host"), "--headless", "--mute", "--fps", "60",
                        "--frames", str(HUB_FRAME + IDLE_FRAMES), "--endpoint", endpoint,
                        "--login", "player,open-id,session-id", "--screenshot", "%s@%d" % (shot, HUB_FRAME)]
             for tap in TAPS:

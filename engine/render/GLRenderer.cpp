@@ -117,14 +117,17 @@ void GLRenderer::endFrame()
                                  && (!m_atlas || m_atlas->changeCount() == m_lastAtlasChanges);
     const std::optional<std::vector<Rect>> changed =
         lastFrameStands ? m_batch.changedAreas() : std::nullopt;
+    const bool drawn = !changed || !changed->empty();
     if (!changed) {
         submitFrame();
-        ++m_framesDrawn;
-    } else if (!changed->empty()) {
+    } else if (drawn) {
         applyViewPort();
         for (const Rect& area : *changed) submitArea(area);
-        ++m_framesDrawn;
     }
+    if (drawn) ++m_framesDrawn;
+    // Such a surface is never swapped, and a swap is what hands a frame to the driver: unflushed,
+    // a software driver queues frame after frame, with their vertices, until its queue is full.
+    if (drawn && m_surfaceKeepsFrames) glFlush();
     m_lastDrawCalls = m_batch.getDrawCallCount();
     m_lastQuads = m_batch.getQuadCount();
     m_batch.endFrame();

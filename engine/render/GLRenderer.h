@@ -43,8 +43,8 @@ public:
 
     // A surface that keeps its pixels from frame to frame (an off-screen one that is never
     // swapped) is drawn again only where a frame's quads differ from the last one's, and not at
-    // all by a frame that would draw exactly what it shows. A phone's window surface loses them
-    // at each swap: off by default.
+    // all by a frame that would draw exactly what it shows; each frame drawn on it is flushed. A
+    // phone's window surface loses them at each swap: off by default.
     void setSurfaceKeepsFrames(bool keeps) { m_surfaceKeepsFrames = keeps; }
     // The frames that reached the surface, whole or in part; an unchanged frame on a surface
     // that keeps its pixels does not count.

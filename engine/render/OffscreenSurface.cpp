@@ -52,9 +52,11 @@ std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height
     surface->m_display = display;
     surface->m_width = width;
     surface->m_height = height;
+    // Colour only: the renderer clips with the scissor alone, and a depth or stencil buffer would
+    // be cleared with every frame for nothing.
     const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
                                        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-                                       EGL_STENCIL_SIZE, 8, EGL_NONE};
+                                       EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1

@@ -40,9 +40,8 @@ HostRun runHost(const testsupport::TempDir& folder, const std::string& arguments
     command << "cd '" << folder.path() << "' && ";
     if (!preload.empty()) command << "LD_PRELOAD='" << preload << "' ";
     command << environment << " ";
-    command << "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 '" << HOST_JAVA
-            << "' -Djava.library.path='" << HOST_LIBRARY_DIR << "' -jar '" << HOST_JAR << "' " << arguments
-            << " 2>&1";
+    command << "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 '" << HOST_LAUNCHER << "' "
+            << arguments << " 2>&1";
     HostRun run;
     FILE* output = popen(command.str().c_str(), "r");
     if (!output) return run;
