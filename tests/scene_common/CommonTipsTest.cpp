@@ -123,7 +123,7 @@ TEST_F(CommonTipsTest, TheStaminaButtonAsksForTheOfferAndTheBuyStaminaBoxTakesTh
     const ShopRequest sent = lastRequest<ShopRequest>(kShop);
     EXPECT_EQ(ShopEnum_ShopRequestType_BUY_POWER_INDEX, sent.requesttype());
     EXPECT_EQ(1, sent.count());
-    EXPECT_FALSE(server().requests().back().envelope.header().needuerinfo());
+    EXPECT_FALSE(lastHeader(kShop).needuerinfo());
     EXPECT_EQ(1, openPopUps());
     PowerBuy* bought = newestOnRunningScene<PowerBuy>();
     ASSERT_NE(nullptr, bought);

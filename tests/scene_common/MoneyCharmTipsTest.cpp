@@ -65,7 +65,7 @@ protected:
             EXPECT_EQ(kIndex, sent.requesttype());
         });
         EXPECT_EQ(0u, sounds) << "the shortage box's buttons play no sound";
-        EXPECT_TRUE(server().requests().back().envelope.header().needuerinfo());
+        EXPECT_TRUE(lastHeader(kMoneyCharm).needuerinfo());
         if (!stepUntil([] { return newestOnRunningScene<MoneyCharmTips>() != nullptr; })) return nullptr;
         m_engine.stepFrame();
         return newestOnRunningScene<MoneyCharmTips>();

@@ -397,7 +397,7 @@ TEST_F(TopMenuViewTest, TheRechargeActivityIconsAskForTheirIndexAndOpenTheirScre
         case TopMenuView::kMoneyTreeType: {
             const MoneyCharmRequest request = lastRequest<MoneyCharmRequest>(kMoneyCharm);
             EXPECT_EQ(MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX, request.requesttype());
-            EXPECT_TRUE(server().requests().back().envelope.header().needuerinfo());
+            EXPECT_TRUE(lastHeader(kMoneyCharm).needuerinfo());
             EXPECT_EQ(c.opens, mainSceneContent<MoneyCharmScene>() != nullptr);
             break;
         }

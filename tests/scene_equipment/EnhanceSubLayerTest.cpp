@@ -86,8 +86,7 @@ TEST_F(EnhanceSubLayerTest, TheSliderValueIsTruncatedIntoTheCountItsStepAndItsCo
     EXPECT_EQ(EquipmentEnhanceEnum_RequestType_Enhance, sent.requesttype());
     EXPECT_EQ("e1", sent.equipmentid());
     EXPECT_EQ(4, sent.enhancecount());
-    ASSERT_FALSE(server().requests().empty());
-    EXPECT_TRUE(server().requests().back().envelope.header().needuerinfo());
+    EXPECT_TRUE(lastHeader(kEnhance).needuerinfo());
     EXPECT_EQ(1, shown->getEnhanceCount()) << "each decoded reply starts again at 1";
 }
 

@@ -64,11 +64,8 @@ protected:
         return ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag) != nullptr;
     }
 
-    bool lastAskedForUserInfo()
-    {
-        const auto requests = server().requests();
-        return !requests.empty() && requests.back().envelope.header().needuerinfo();
-    }
+    // Whether the last equipment request asks for the player's values too.
+    bool lastAskedForUserInfo() { return lastHeader(kEquipment).needuerinfo(); }
 
     static std::string labelText(engine::Ref* screen, const char* name)
     {

@@ -129,8 +129,7 @@ TEST_F(SalesItemDetailTest, APurchaseRewritesTheMallsCurrenciesAndClosesTheDialo
     EXPECT_EQ(kBuy, sent.requesttype());
     EXPECT_EQ("coupon", sent.salesitemid());
     EXPECT_EQ(3, sent.count());
-    const auto requests = server().requests();
-    EXPECT_TRUE(requests.back().envelope.header().needuerinfo());
+    EXPECT_TRUE(lastHeader(kShop).needuerinfo());
     EXPECT_FALSE(dialogOpen());
     EXPECT_EQ("150000", labelText(m_Mall, "m_ShenBi")) << "plain digits after a purchase";
     EXPECT_EQ(ToolsUtil::convertNumberToUnit(1234567), labelText(m_Mall, "m_Coupon"));

@@ -103,9 +103,5 @@ protected:
 
     // The last god-head request and its envelope's header flag.
     GodHeadRequest lastGodHeadRequest() { return lastRequest<GodHeadRequest>(kGodHead); }
-    bool lastAskedForUserInfo()
-    {
-        const auto requests = server().requests();
-        return !requests.empty() && requests.back().envelope.header().needuerinfo();
-    }
+    bool lastAskedForUserInfo() { return lastHeader(kGodHead).needuerinfo(); }
 };

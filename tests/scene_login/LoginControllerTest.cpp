@@ -109,7 +109,7 @@ TEST_F(LoginControllerTest, TheChannelLoginLogsInUnlessTheRechargeScreenIsOpenFo
         ASSERT_NE(nullptr, controller());
         runStep();
         ASSERT_EQ(before + 1, server().requestCount());
-        EXPECT_EQ(c.expectedCommand, server().requests().back().command());
+        EXPECT_EQ(c.expectedCommand, server().requests().at(before).command());
         controller()->removeFromParent();
     }
     const LoginRequest login = lastRequest<LoginRequest>(kLoginCommand);

@@ -261,7 +261,7 @@ TEST_F(MainDetailsTest, BuyingOpensTheBoxFromThePanelWhichAsksForFreshDetailsAft
     const ShopRequest sent = lastRequest<ShopRequest>(kShop);
     EXPECT_EQ(ShopEnum_ShopRequestType_BUY_POWER_INDEX, sent.requesttype());
     EXPECT_EQ(1, sent.count());
-    EXPECT_TRUE(server().requests().back().envelope.header().needuerinfo());
+    EXPECT_TRUE(lastHeader(kShop).needuerinfo());
     PowerBuy* box = shownOverHub<PowerBuy>();
     EXPECT_EQ(0, box->getOpenedFromTips());
     EXPECT_FALSE(ticking(shown));

@@ -167,8 +167,7 @@ TEST_F(MainLayerActivityTest, TheMoneyTreeFirstAsksTheMoneyTreeWithThePlayersVal
         tap(button(layer, "m_Activity"));
     });
     EXPECT_EQ(MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX, sent.requesttype());
-    const testsupport::GameRequest request = server().requests().back();
-    EXPECT_TRUE(request.envelope.header().needuerinfo());
+    EXPECT_TRUE(lastHeader(RequestEnum_Command_MoneyCharmService).needuerinfo());
     EXPECT_EQ(1, topMenuType);
 }
 

@@ -49,7 +49,7 @@ TEST_F(MainLayerGodHeadTest, TheGodHeadButtonAsksTheHuntIndexAndOpensTheHuntingS
     const GodHeadRequest sent = lastRequest<GodHeadRequest>(kGodHead);
     EXPECT_EQ(GodHeadEnum_GodHeadRequestType_HuntIndex, sent.requesttype());
     EXPECT_EQ(0, sent.isonekey());
-    EXPECT_TRUE(server().requests().back().envelope.header().needuerinfo());
+    EXPECT_TRUE(lastHeader(kGodHead).needuerinfo());
     ASSERT_EQ(1, godHeads().getGodHeadListSize());
     EXPECT_EQ("hunted", godHeads().getGodHeadAt(0)->uuid);
     EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));

@@ -77,7 +77,7 @@ TEST_F(TaskSceneTest, TheHubsTaskButtonOpensTheScreenOnAllTasks)
     const std::size_t before = server().requestCount();
     tap(member<engine::Menu>(screen, "m_TReturnMenu")->getChildren().front());
     ASSERT_TRUE(stepUntil([&] { return server().requestCount() > before; }));
-    EXPECT_EQ(RequestEnum_Command_Hero, server().requests().back().command());
+    EXPECT_EQ(RequestEnum_Command_Hero, server().requests().at(before).command());
 }
 
 TEST_F(TaskSceneTest, TheTypeStripShowsHighlightAndBadgesAndSwitchesOrRevertsOnRefusal)

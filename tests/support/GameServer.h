@@ -47,6 +47,7 @@ public:
     std::vector<GameRequest> requests() const;
     std::size_t requestCount() const { return m_http.requestCount(); }
     void releaseHeldReplies() { m_http.releaseHeldReplies(); }
+    std::size_t heldReplyCount() const { return m_http.heldReplyCount(); }
     void stop() { m_http.stop(); }
 
     static GameRequest read(const RecordedRequest& raw);

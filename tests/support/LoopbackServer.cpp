@@ -127,16 +127,26 @@ void LoopbackServer::releaseHeldReplies()
     m_woken.notify_all();
 }
 
+std::size_t LoopbackServer::heldReplyCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_holding;
+}
+
 ScriptedReply LoopbackServer::answer(const RecordedRequest& request, std::size_t& arrival)
 {
     Responder responder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        arrival = m_requests.size();
-        m_requests.push_back(request);
         responder = m_responder;
     }
-    return responder ? responder(request) : ScriptedReply();
+    // The reply is chosen before the request shows as received: a test that sees it and scripts
+    // the next reply cannot change this one.
+    ScriptedReply reply = responder ? responder(request) : ScriptedReply();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    arrival = m_requests.size();
+    m_requests.push_back(request);
+    return reply;
 }
 
 void LoopbackServer::waitOrStop(std::chrono::milliseconds delay)
@@ -149,7 +159,9 @@ void LoopbackServer::waitOrStop(std::chrono::milliseconds delay)
 void LoopbackServer::waitForRelease(std::size_t arrival)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_holding;
     m_woken.wait(lock, [this, arrival] { return m_stopping || arrival < m_releasedBefore; });
+    --m_holding;
 }
 
 } // namespace testsupport

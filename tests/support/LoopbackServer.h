@@ -74,12 +74,14 @@ public:
     // Lets go every held reply to a request received so far; held replies to later requests
     // wait for the next release.
     void releaseHeldReplies();
+    // The replies waiting now for a release.
+    std::size_t heldReplyCount() const;
 
     // Stops listening and ends waiting replies; later connections to the port are refused.
     void stop();
 
 private:
-    // Records the request (its place in the arrival order in `arrival`) and asks the responder.
+    // Asks the responder, then records the request (its place in the arrival order in `arrival`).
     ScriptedReply answer(const RecordedRequest& request, std::size_t& arrival);
     void waitOrStop(std::chrono::milliseconds delay);
     void waitForRelease(std::size_t arrival);
@@ -93,6 +95,8 @@ private:
     bool m_stopping = false;
     // Held replies to the requests before this place in the arrival order are let go.
     std::size_t m_releasedBefore = 0;
+    // The replies waiting for a release now.
+    std::size_t m_holding = 0;
     Responder m_responder;
     std::vector<RecordedRequest> m_requests;
 };

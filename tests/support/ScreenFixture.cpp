@@ -11,9 +11,12 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 
+#include "requestheader.pb.h"
+
 #include <google/protobuf/message_lite.h>
 
 #include <chrono>
+#include <string>
 
 namespace testsupport {
 
@@ -21,6 +24,15 @@ namespace {
 
 // A request goes out within a frame or two; nothing in this long means nothing was sent.
 constexpr std::chrono::milliseconds kNothingSentWait(200);
+
+// The command by its name and number, for failures.
+std::string commandName(int command)
+{
+    const std::string name = RequestEnum_Command_IsValid(command)
+                                 ? RequestEnum_Command_Name(static_cast<RequestEnum_Command>(command))
+                                 : "command";
+    return name + " (" + std::to_string(command) + ")";
+}
 
 } // namespace
 
@@ -80,13 +92,39 @@ void ScreenFixture::showNode(engine::Node* screen)
     m_engine.stepFrame();
 }
 
-std::optional<std::string> ScreenFixture::lastContentOf(int command) const
+void ScreenFixture::settleExchanges(int command)
 {
+    engine::HttpClient& client = engine::HttpClient::instance();
+    if (!client.hasRequestsInFlight()) return;
+    // The worker sends one request at a time, so behind a held reply nothing moves until the test
+    // lets it go; a frame after the hold began has run the completions posted before it.
+    bool heldBeforeFrame = m_server.heldReplyCount() > 0;
+    const bool settled = m_engine.stepTimelessFramesUntil([&] {
+        const bool done = !client.hasRequestsInFlight() || heldBeforeFrame;
+        heldBeforeFrame = m_server.heldReplyCount() > 0;
+        return done;
+    });
+    if (!settled) ADD_FAILURE() << "replies still outstanding when reading the last request of " << commandName(command);
+}
+
+std::optional<GameRequest> ScreenFixture::settledLastOf(int command)
+{
+    settleExchanges(command);
     const std::vector<GameRequest> requests = m_server.requests();
     for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
-        if (request->command() == command) return request->content();
+        if (request->command() == command) return *request;
     }
     return std::nullopt;
+}
+
+RequestHeader ScreenFixture::lastHeader(int command)
+{
+    const std::optional<GameRequest> request = settledLastOf(command);
+    if (!request) {
+        ADD_FAILURE() << "no request of " << commandName(command) << " reached the server";
+        return RequestHeader();
+    }
+    return request->envelope.header();
 }
 
 std::optional<std::string> ScreenFixture::requestContentAt(int command, std::size_t index) const
@@ -115,9 +153,9 @@ void ScreenFixture::parseRequest(int command, const std::optional<std::string>& 
                                  google::protobuf::MessageLite& message)
 {
     if (!content) {
-        ADD_FAILURE() << "no request of command " << command << " reached the server";
+        ADD_FAILURE() << "no request of " << commandName(command) << " reached the server";
     } else if (!message.ParseFromString(*content)) {
-        ADD_FAILURE() << "the request of command " << command << " does not parse as " << message.GetTypeName();
+        ADD_FAILURE() << "the request of " << commandName(command) << " does not parse as " << message.GetTypeName();
     }
 }
 

@@ -61,15 +61,20 @@ protected:
     // message, or with the reply bytes as given; other commands get an empty 200.
     void replyWith(int command, const google::protobuf::MessageLite& content);
     void replyWithBytes(int command, std::string replyBytes);
-    // The content of the last request of the command the server received; a failure when none came.
-    // Only where no other request of the command may follow: else read it by its order.
+    // The content of the last request of the command the server received, read once the exchanges
+    // have settled: every request sent has had its reply handled or waits behind a reply the server
+    // holds. So it is the last one the test's actions led to on any machine; a failure naming the
+    // command when none came. A request another of its command follows is read by its order.
     template <class T>
     T lastRequest(int command)
     {
         T message;
-        parseRequest(command, lastContentOf(command), message);
+        const std::optional<GameRequest> request = settledLastOf(command);
+        parseRequest(command, request ? std::optional<std::string>(request->content()) : std::nullopt, message);
         return message;
     }
+    // The envelope header of that same request.
+    RequestHeader lastHeader(int command);
     // The requests of the command the server received so far.
     std::size_t requestsOf(int command) const;
     // The content of the request of the command at `index` in the order the server received them
@@ -160,7 +165,10 @@ private:
     };
 
     void showNode(engine::Node* screen);
-    std::optional<std::string> lastContentOf(int command) const;
+    // Steps frames that take no time (so no timer sends what the test did not ask for) until every
+    // reply the server sends has been handled; a failure naming the command when they do not come.
+    void settleExchanges(int command);
+    std::optional<GameRequest> settledLastOf(int command);
     std::optional<std::string> requestContentAt(int command, std::size_t index) const;
     // Parses the content into the message; a failure when there is none or it does not parse.
     static void parseRequest(int command, const std::optional<std::string>& content,
