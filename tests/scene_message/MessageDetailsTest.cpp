@@ -146,6 +146,7 @@ TEST_F(MessageDetailsTest, AFriendRequestIsAnsweredWithItsIdAsANumber)
         replyWith(kFriend, accepted);
         replyWith(kMessage, page(kReq, 1, {"8"}));
         const std::size_t before = requestsOf(kFriend);
+        const std::size_t messagesBefore = requestsOf(kMessage);
         tapButton(request, c.button);
         if (!c.sent) {
             EXPECT_TRUE(nothingSentSince(kFriend, before));
@@ -157,7 +158,7 @@ TEST_F(MessageDetailsTest, AFriendRequestIsAnsweredWithItsIdAsANumber)
         EXPECT_EQ(c.type, sent.requesttype());
         EXPECT_EQ(42, sent.mailid());
         ASSERT_TRUE(awaitClosed<MessageRequestDetailLayer>());
-        EXPECT_EQ(kReq, lastRequest<MessageRequest>(kMessage).messagetype()) << "the tab reloaded";
+        EXPECT_EQ(kReq, requestOf<MessageRequest>(kMessage, messagesBefore).messagetype()) << "the tab reloaded";
     }
 }
 
