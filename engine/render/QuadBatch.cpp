@@ -31,6 +31,7 @@ bool QuadBatch::Run::sharesShape(const Run& other) const
 void QuadBatch::beginFrame(const QuadShader& shader)
 {
     m_shader = &shader;
+    m_tintedInUse = true;
     m_vertices.clear();
     m_runs.clear();
     m_submitted = 0;
@@ -150,13 +151,21 @@ void QuadBatch::add(GLuint texture, BlendMode blend, const Quad& quad)
     run->box = run->vertexCount == 0 ? box : together(run->box, box);
     m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
     run->vertexCount += quad.size();
-    for (const QuadVertex& vertex : quad) run->opaqueColours = run->opaqueColours && vertex.a == 255;
+    for (const QuadVertex& vertex : quad) {
+        run->opaqueColours = run->opaqueColours && vertex.a == 255;
+        run->whiteColours =
+            run->whiteColours && vertex.a == 255 && vertex.r == 255 && vertex.g == 255 && vertex.b == 255;
+    }
 }
 
 void QuadBatch::draw(const Run& run, const DeviceTextures& textures, const Rect* area)
 {
     if (!applyClip(run, area)) return;
     glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (run.whiteColours == m_tintedInUse) {
+        m_tintedInUse = !run.whiteColours;
+        m_shader->select(m_tintedInUse);
+    }
     // Blending an opaque picture in an opaque colour over anything gives the picture: the
     // rasteriser is spared reading back what lies under it.
     if (run.blend == BlendMode::Normal && run.opaqueColours && textures.isOpaque(run.texture)) {

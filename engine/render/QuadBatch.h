@@ -69,8 +69,9 @@ private:
         Rect clip;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
-        // Every vertex colour of the run is fully opaque.
+        // Every vertex colour of the run is fully opaque; opaque white.
         bool opaqueColours = true;
+        bool whiteColours = true;
         // The bounds of its quads, in design points.
         Rect box;
 
@@ -88,6 +89,7 @@ private:
     const std::vector<GLushort>& indices();
 
     const QuadShader* m_shader = nullptr;
+    bool m_tintedInUse = true;
     std::vector<QuadVertex> m_vertices;
     std::vector<Run> m_runs;
     std::vector<QuadVertex> m_lastVertices;

@@ -22,7 +22,7 @@ void main()
 }
 )";
 
-const char* const kFragmentSource = R"(
+const char* const kTintedSource = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -32,6 +32,22 @@ void main()
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }
 )";
+
+// The texel times opaque white is the texel: a software rasteriser is spared the product.
+const char* const kUntintedSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main()
+{
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
+// Both programs take the vertices at the same places.
+constexpr GLuint kPosition = 0;
+constexpr GLuint kTexCoord = 1;
+constexpr GLuint kColor = 2;
 
 GLuint compile(GLenum kind, const char* source)
 {
@@ -48,50 +64,88 @@ GLuint compile(GLenum kind, const char* source)
     return 0;
 }
 
+// A program of the vertex shader and the fragment source given, with the attributes at their
+// places; 0 (logged) when it does not link.
+GLuint link(GLuint vertex, const char* fragmentSource)
+{
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!fragment) return 0;
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kColor, "a_color");
+    glLinkProgram(program);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    log("QuadShader: the program does not link");
+    glDeleteProgram(program);
+    return 0;
+}
+
 } // namespace
 
 bool QuadShader::build()
 {
     GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource);
-    GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentSource);
-    if (!vertex || !fragment) {
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        return false;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
+    if (!vertex) return false;
+    m_tinted.program = link(vertex, kTintedSource);
+    m_untinted.program = m_tinted.program ? link(vertex, kUntintedSource) : 0;
     glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        log("QuadShader: the program does not link");
-        glDeleteProgram(program);
+    if (!m_untinted.program) {
+        destroy();
         return false;
     }
-    m_program = program;
-    m_position = glGetAttribLocation(program, "a_position");
-    m_texCoord = glGetAttribLocation(program, "a_texCoord");
-    m_color = glGetAttribLocation(program, "a_color");
-    m_designToClip = glGetUniformLocation(program, "u_designToClip");
-    m_texture = glGetUniformLocation(program, "u_texture");
+    for (Program* program : {&m_tinted, &m_untinted}) {
+        program->designToClip = glGetUniformLocation(program->program, "u_designToClip");
+        program->texture = glGetUniformLocation(program->program, "u_texture");
+    }
     return true;
 }
 
 void QuadShader::destroy()
 {
-    if (m_program) glDeleteProgram(m_program);
-    m_program = 0;
+    if (m_tinted.program) glDeleteProgram(m_tinted.program);
+    if (m_untinted.program) glDeleteProgram(m_untinted.program);
+    forget();
+}
+
+void QuadShader::forget()
+{
+    m_tinted.program = 0;
+    m_untinted.program = 0;
 }
 
 void QuadShader::use(float designWidth, float designHeight) const
 {
-    glUseProgram(m_program);
-    glUniform4f(m_designToClip, 2.0f / designWidth, 2.0f / designHeight, -1.0f, -1.0f);
-    glUniform1i(m_texture, 0);
+    for (const Program* program : {&m_untinted, &m_tinted}) {
+        glUseProgram(program->program);
+        glUniform4f(program->designToClip, 2.0f / designWidth, 2.0f / designHeight, -1.0f, -1.0f);
+        glUniform1i(program->texture, 0);
+    }
+}
+
+void QuadShader::select(bool tinted) const
+{
+    glUseProgram(tinted ? m_tinted.program : m_untinted.program);
+}
+
+GLint QuadShader::positionAttribute() const
+{
+    return GLint(kPosition);
+}
+
+GLint QuadShader::texCoordAttribute() const
+{
+    return GLint(kTexCoord);
+}
+
+GLint QuadShader::colorAttribute() const
+{
+    return GLint(kColor);
 }
 
 } // namespace engine

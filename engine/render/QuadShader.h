@@ -4,33 +4,39 @@
 
 namespace engine {
 
-// The one program every quad is drawn with: design-point positions mapped onto the viewport,
-// a texel tinted by the vertex colour. Built on the context current at creation and used on
-// it only; a context made anew needs a new shader. Main thread only.
+// The programs every quad is drawn with: design-point positions mapped onto the viewport, a
+// texel tinted by the vertex colour, or the texel alone for quads in opaque white. Built on the
+// context current at creation and used on it only; a context made anew needs a new shader. Main
+// thread only.
 class QuadShader {
 public:
-    // False (logged) when the program does not compile or link.
+    // False (logged) when a program does not compile or link.
     bool build();
-    // Deletes the program: only while its context is current.
+    // Deletes the programs: only while their context is current.
     void destroy();
-    // Forgets the program of a context that is gone, without deleting it.
-    void forget() { m_program = 0; }
-    bool isBuilt() const { return m_program != 0; }
+    // Forgets the programs of a context that is gone, without deleting them.
+    void forget();
+    bool isBuilt() const { return m_tinted.program != 0; }
 
-    // Uses the program, mapping a design area of the given size onto the viewport.
+    // Maps a design area of the given size onto the viewport; the tinted program is in use after.
     void use(float designWidth, float designHeight) const;
+    // Uses the tinted program, or the one for quads whose every vertex is opaque white.
+    void select(bool tinted) const;
 
-    GLint positionAttribute() const { return m_position; }
-    GLint texCoordAttribute() const { return m_texCoord; }
-    GLint colorAttribute() const { return m_color; }
+    // The same in both programs.
+    GLint positionAttribute() const;
+    GLint texCoordAttribute() const;
+    GLint colorAttribute() const;
 
 private:
-    GLuint m_program = 0;
-    GLint m_position = -1;
-    GLint m_texCoord = -1;
-    GLint m_color = -1;
-    GLint m_designToClip = -1;
-    GLint m_texture = -1;
+    struct Program {
+        GLuint program = 0;
+        GLint designToClip = -1;
+        GLint texture = -1;
+    };
+
+    Program m_tinted;
+    Program m_untinted;
 };
 
 } // namespace engine
