@@ -8,6 +8,11 @@
 
 namespace engine {
 
+IndexHome& ActionManager::ActionHome::of(const Node& target)
+{
+    return target.m_actionHome;
+}
+
 ActionManager::~ActionManager()
 {
     removeAll();

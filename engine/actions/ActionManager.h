@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/SmallVector.h"
 #include "engine/base/TargetIndex.h"
 
 #include <cstddef>
@@ -54,8 +55,17 @@ private:
     };
     struct TargetEntry {
         Node* target = nullptr;
-        std::vector<Slot> slots;
+        SmallVector<Slot, 2> slots;
         bool paused = false;
+        void clear()
+        {
+            slots.clear();
+            paused = false;
+        }
+    };
+    // Where a node keeps the link to its entry.
+    struct ActionHome {
+        static IndexHome& of(const Node& target);
     };
 
     // Stops the slot's action and marks the entry for compaction.
@@ -66,7 +76,7 @@ private:
     // Compacts the entries that lost slots, unless slots are being walked.
     void compactWhenIdle();
 
-    TargetIndex<Node, TargetEntry> m_targets;
+    TargetIndex<Node, TargetEntry, ActionHome> m_targets;
     std::uint64_t m_pass = 0;
     // Set from beginFrame() to the end of the action step: actions added meanwhile skip this pass.
     bool m_frameBegun = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/IndexHome.h"
+
 #include <memory>
 #include <new>
 
@@ -28,6 +30,7 @@ protected:
 private:
     template <class T>
     friend class WeakRef;
+    friend class Scheduler;
 
     // Lives exactly as long as the object, so a weak holder can tell whether it is still there.
     // Made on first use: most objects are never held weakly.
@@ -35,6 +38,8 @@ private:
 
     unsigned int m_referenceCount = 1;
     std::shared_ptr<const void> m_life;
+    // The link to the object's timers with the scheduler: bookkeeping, not the object's state.
+    mutable IndexHome m_timerHome;
 };
 
 // Two-phase construction: construct, init(), hand to the autorelease pool; null when init fails.

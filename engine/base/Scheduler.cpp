@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The entry with timers of a target found by its address alone, walking the entries: these
+// readers (tests and tools) may ask about a target that is gone, whose home cannot be read.
+template <class Index>
+auto entryByAddress(const Index& targets, const Ref* target) -> decltype(targets[0])
+{
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        const auto entry = targets[index];
+        if (entry->target == target && !entry->removed && !entry->timers.empty()) return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void Scheduler::schedule(Ref* target, ScheduleSelector selector, float interval, bool paused)
 {
@@ -51,7 +66,7 @@ void Scheduler::resumeTarget(Ref* target)
 
 bool Scheduler::isTargetPaused(Ref* target) const
 {
-    const TargetEntry* entry = m_targets.find(target);
+    const TargetEntry* entry = entryByAddress(m_targets, target);
     return entry && entry->paused;
 }
 
@@ -63,7 +78,7 @@ bool Scheduler::isScheduled(Ref* target, ScheduleSelector selector) const
 
 std::size_t Scheduler::timerCount(Ref* target) const
 {
-    const TargetEntry* entry = m_targets.find(target);
+    const TargetEntry* entry = entryByAddress(m_targets, target);
     if (!entry) return 0;
     return static_cast<std::size_t>(
         std::count_if(entry->timers.begin(), entry->timers.end(), [](const Timer& timer) { return !timer.removed; }));
@@ -106,7 +121,7 @@ void Scheduler::add(Ref* target, ScheduleSelector selector, double interval, boo
     entry->removed = false;
     Timer* timer = findTimer(*entry, selector);
     if (!timer) {
-        entry->timers.emplace_back();
+        entry->timers.push_back(Timer());
         timer = &entry->timers.back();
         timer->selector = selector;
     }

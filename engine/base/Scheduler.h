@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Selectors.h"
+#include "engine/base/SmallVector.h"
 #include "engine/base/TargetIndex.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -63,9 +63,19 @@ private:
     };
     struct TargetEntry {
         Ref* target = nullptr;
-        std::vector<Timer> timers;
+        SmallVector<Timer, 2> timers;
         bool paused = false;
         bool removed = false;
+        void clear()
+        {
+            timers.clear();
+            paused = false;
+            removed = false;
+        }
+    };
+    // Where a target keeps the link to its entry.
+    struct TimerHome {
+        static IndexHome& of(const Ref& target) { return target.m_timerHome; }
     };
 
     void add(Ref* target, ScheduleSelector selector, double interval, bool once, bool paused);
@@ -78,7 +88,7 @@ private:
     void compactUnlessInPass();
     void compact();
 
-    TargetIndex<Ref, TargetEntry> m_targets;
+    TargetIndex<Ref, TargetEntry, TimerHome> m_targets;
     std::uint64_t m_pass = 0;
     // Set from beginFrame() to the end of the timer step: timers added meanwhile skip this pass.
     bool m_frameBegun = false;

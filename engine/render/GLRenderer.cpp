@@ -52,7 +52,7 @@ float pixelScaleOf(const Node& node, float viewScale)
 
 } // namespace
 
-GLRenderer::GLRenderer(FontFace* face) : m_face(face)
+GLRenderer::GLRenderer(FontFace* face) : m_face(face), m_scissor(Scissor::instance())
 {
     if (face) m_atlas = std::make_unique<GlyphAtlas>(*face);
 }
@@ -146,6 +146,17 @@ void GLRenderer::draw(Node&)
     // Plain nodes and layers show nothing of their own.
 }
 
+// Inline: every drawn node of every frame asks it.
+inline bool GLRenderer::isShown(const AffineTransform& toWorld, const Rect& target) const
+{
+    Rect shown(0.0f, 0.0f, m_designSize.width, m_designSize.height);
+    if (m_scissor.isEnabled()) shown = Scissor::intersection(shown, m_scissor.getRect());
+    // Strictly: what only touches an edge, or meets an empty clip, covers no pixel.
+    const Rect box = toWorld.apply(target);
+    return box.getMaxX() > shown.getMinX() && box.getMinX() < shown.getMaxX() && box.getMaxY() > shown.getMinY()
+           && box.getMinY() < shown.getMaxY();
+}
+
 void GLRenderer::drawSprite(Sprite& sprite)
 {
     if (!m_inFrame) return;
@@ -154,18 +165,12 @@ void GLRenderer::drawSprite(Sprite& sprite)
         if (!sprite.getMissingImage().empty()) drawStandIn(sprite, sprite.getMissingImage());
         return;
     }
-    const Size& picture = frame->getRect().size;
-    const Size& original = frame->getOriginalSize();
-    // A trimmed picture sits at its offset from the centre of the untrimmed one.
-    const float offsetX = sprite.isFlipX() ? -frame->getOffset().x : frame->getOffset().x;
-    const float offsetY = sprite.isFlipY() ? -frame->getOffset().y : frame->getOffset().y;
-    const Rect target((original.width - picture.width) / 2.0f + offsetX,
-                      (original.height - picture.height) / 2.0f + offsetY, picture.width, picture.height);
+    const Rect& target = sprite.getPictureBox();
     const AffineTransform& toWorld = sprite.getVisitTransform();
     if (!isShown(toWorld, target)) return;
     GLuint texture = textureOf(frame);
     if (!texture) return;
-    addFramePiece(texture, *frame, toWorld, Piece{Rect(0, 0, picture.width, picture.height), target}, sprite.isFlipX(),
+    addFramePiece(texture, *frame, toWorld, Piece{Rect(0, 0, target.size.width, target.size.height), target}, sprite.isFlipX(),
                   sprite.isFlipY(), sprite.getBlendMode(), colorOf(sprite));
 }
 
@@ -398,17 +403,6 @@ void GLRenderer::addColorRect(const AffineTransform& toWorld, const Rect& target
 {
     if (target.size.width <= 0.0f || target.size.height <= 0.0f) return;
     addQuad(m_textures.white(), BlendMode::Normal, toWorld, target, Rect(0, 0, 1, 1), color);
-}
-
-bool GLRenderer::isShown(const AffineTransform& toWorld, const Rect& target) const
-{
-    Rect shown(0.0f, 0.0f, m_designSize.width, m_designSize.height);
-    const Scissor& scissor = Scissor::instance();
-    if (scissor.isEnabled()) shown = Scissor::intersection(shown, scissor.getRect());
-    // Strictly: what only touches an edge, or meets an empty clip, covers no pixel.
-    const Rect box = toWorld.apply(target);
-    return box.getMaxX() > shown.getMinX() && box.getMinX() < shown.getMaxX() && box.getMaxY() > shown.getMinY()
-           && box.getMinY() < shown.getMaxY();
 }
 
 bool GLRenderer::cutToWindow(Rect& target, Rect& uv, const Rect& window)

@@ -19,6 +19,7 @@ namespace engine {
 
 class FontFace;
 class Scene;
+class Scissor;
 class SpriteFrame;
 
 // Draws the scene on OpenGL ES 2 into the framebuffer bound on the current context (the phone's
@@ -118,6 +119,8 @@ private:
     void releasePicturesOfGoneScenes();
 
     FontFace* m_face = nullptr;
+    // Asked by every culled node: held rather than looked up each time.
+    const Scissor& m_scissor;
     QuadShader m_shader;
     QuadBatch m_batch;
     DeviceTextures m_textures;

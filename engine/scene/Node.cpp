@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,6 +23,44 @@ ActionManager& actionManager()
 {
     return Director::instance().getActionManager();
 }
+
+// The children as a walk found them, each retained until the snapshot goes: a call-back run for
+// one of them may change the list. The lists are reused, so walking a large tree (a scene
+// leaving) allocates nothing, and frees no block large enough to make the allocator sweep.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const std::vector<Node*>& children)
+    {
+        if (!spare().empty()) {
+            m_nodes = std::move(spare().back());
+            spare().pop_back();
+        }
+        m_nodes.assign(children.begin(), children.end());
+        for (Node* child : m_nodes) child->retain();
+    }
+    ~ChildrenSnapshot()
+    {
+        for (Node* child : m_nodes) child->release();
+        m_nodes.clear();
+        spare().push_back(std::move(m_nodes));
+    }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+
+    std::vector<Node*>::const_iterator begin() const { return m_nodes.begin(); }
+    std::vector<Node*>::const_iterator end() const { return m_nodes.end(); }
+
+private:
+    // One list per depth of nested walks; main thread only, as the tree is. Never destroyed, so
+    // a tree torn down while the process exits still finds it.
+    static std::vector<std::vector<Node*>>& spare()
+    {
+        static auto* lists = new std::vector<std::vector<Node*>>();
+        return *lists;
+    }
+
+    std::vector<Node*> m_nodes;
+};
 
 } // namespace
 
@@ -101,13 +140,14 @@ void Node::removeAllChildren(Cleanup cleanup)
     // detached in order, then one pass empties the list. An onExit may change the list meanwhile.
     const bool outerRemoval = m_hasStaleChildren;
     m_hasStaleChildren = true;
-    const std::vector<Node*> leaving = retainedChildren();
-    for (Node* child : leaving) {
-        if (child->m_parent == this) detachChild(child, cleanup);
+    {
+        const ChildrenSnapshot leaving(m_children);
+        for (Node* child : leaving) {
+            if (child->m_parent == this) detachChild(child, cleanup);
+        }
+        dropStaleChildren();
+        m_hasStaleChildren = outerRemoval;
     }
-    dropStaleChildren();
-    m_hasStaleChildren = outerRemoval;
-    for (Node* child : leaving) child->release();
 }
 
 void Node::removeFromParent(Cleanup cleanup)
@@ -205,9 +245,8 @@ void Node::setUserObject(Ref* object)
     assignRetained(m_userObject, object);
 }
 
-const AffineTransform& Node::nodeToParentTransform() const
+const AffineTransform& Node::makeParentTransform() const
 {
-    if (!m_parentTransformDirty) return m_parentTransform;
     // Clockwise rotation with y pointing up.
     const double radians = static_cast<double>(m_rotation) * M_PI / 180.0;
     const float cosine = static_cast<float>(std::cos(radians));
@@ -269,9 +308,8 @@ void Node::onEnter()
     m_paused = false;
     applyHeldState();
     // A child's onEnter may remove its siblings: walk a retained copy and skip the removed.
-    for (Node* child : retainedChildren()) {
+    for (Node* child : ChildrenSnapshot(m_children)) {
         if (child->m_parent == this && !child->m_running) child->onEnter();
-        child->release();
     }
 }
 
@@ -279,9 +317,8 @@ void Node::onExit()
 {
     m_running = false;
     applyHeldState();
-    for (Node* child : retainedChildren()) {
+    for (Node* child : ChildrenSnapshot(m_children)) {
         if (child->m_parent == this && child->m_running) child->exitStage();
-        child->release();
     }
 }
 
@@ -289,10 +326,7 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
-    for (Node* child : retainedChildren()) {
-        child->cleanup();
-        child->release();
-    }
+    for (Node* child : ChildrenSnapshot(m_children)) child->cleanup();
 }
 
 void Node::pause()
@@ -384,7 +418,7 @@ void Node::visit(Renderer& renderer)
     if (!m_visible) return;
     // The parent was visited just before its children: its transform is this frame's.
     m_visitTransform = m_parent ? m_parent->m_visitTransform.after(nodeToParentTransform()) : nodeToParentTransform();
-    Renderer::GridScope grid(renderer, m_gridEffect);
+    Renderer::GridScope grid(renderer, m_hasGridEffect ? m_gridEffect : nullptr);
     std::size_t index = 0;
     for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) m_children[index]->visit(renderer);
     draw(renderer);
@@ -445,13 +479,6 @@ void Node::applyHeldState()
     const bool held = holdsTimersAndActions();
     if (m_mayHaveTimers) held ? scheduler().pauseTarget(this) : scheduler().resumeTarget(this);
     if (m_mayHaveActions) held ? actionManager().pauseTarget(this) : actionManager().resumeTarget(this);
-}
-
-std::vector<Node*> Node::retainedChildren() const
-{
-    std::vector<Node*> children = m_children;
-    for (Node* child : children) child->retain();
-    return children;
 }
 
 } // namespace engine

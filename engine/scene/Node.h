@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/AffineTransform.h"
+#include "engine/base/IndexHome.h"
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
@@ -92,7 +93,10 @@ public:
 
     // Spaces. The bounding box is the content rectangle mapped into the parent's space. The
     // node-to-parent transform is kept until the node's geometry changes.
-    const AffineTransform& nodeToParentTransform() const;
+    const AffineTransform& nodeToParentTransform() const
+    {
+        return m_parentTransformDirty ? makeParentTransform() : m_parentTransform;
+    }
     AffineTransform nodeToWorldTransform() const;
     Rect getBoundingBox() const;
     Point convertToNodeSpace(const Point& worldPoint) const;
@@ -142,7 +146,11 @@ public:
     // renderer draws the node with, so no node walks its ancestors to be drawn.
     const AffineTransform& getVisitTransform() const { return m_visitTransform; }
     // Borrowed; while set, the node and its subtree are drawn through the effect's grid.
-    void setGridEffect(GridEffect* effect) { m_gridEffect = effect; }
+    void setGridEffect(GridEffect* effect)
+    {
+        m_gridEffect = effect;
+        m_hasGridEffect = effect != nullptr;
+    }
     GridEffect* getGridEffect() const { return m_gridEffect; }
 
 protected:
@@ -151,12 +159,15 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
 private:
+    friend class ActionManager;
+
     void insertChild(Node* child);
     // Takes the child off the stage and away from this node, leaving its entry in the list to
     // the caller; false when its onExit moved it elsewhere already.
     bool detachChild(Node* child, Cleanup cleanup);
     // Drops the entries of children that were detached but are still listed.
     void dropStaleChildren();
+    const AffineTransform& makeParentTransform() const;
     // The geometry changed: the node-to-parent transform is made again when next asked.
     void geometryChanged() { m_parentTransformDirty = true; }
     // Takes a child out of the list, searching from the back: the node leaving is most often the
@@ -165,14 +176,22 @@ private:
     // Calls onExit unless it is already running for this node: an override may remove the node,
     // or every child of its parent, before it calls the base.
     void exitStage();
-    std::vector<Node*> retainedChildren() const;
     // Whether this node's timers and actions are held: off stage, or paused.
     bool holdsTimersAndActions() const { return !m_running || m_paused; }
     // Gives the scheduler and the action manager the node's held state.
     void applyHeldState();
 
+    // What each frame's visit reads, side by side: a node outside the window costs the visit
+    // only the two cache lines these share with the base.
+    AffineTransform m_visitTransform;
+    mutable AffineTransform m_parentTransform;
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
+    int m_zOrder = 0;
+    bool m_visible = true;
+    mutable bool m_parentTransformDirty = true;
+    bool m_hasGridEffect = false;
+
     Point m_position;
     Point m_anchorPoint;
     Size m_contentSize;
@@ -180,13 +199,10 @@ private:
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
     int m_tag = kNoTag;
-    int m_zOrder = 0;
     Ref* m_userObject = nullptr;
     GridEffect* m_gridEffect = nullptr;
-    mutable AffineTransform m_parentTransform;
-    AffineTransform m_visitTransform;
-    mutable bool m_parentTransformDirty = true;
-    bool m_visible = true;
+    // The link to the node's actions with the action manager.
+    mutable IndexHome m_actionHome;
     bool m_running = false;
     bool m_paused = false;
     // Whether the node may have an entry with the scheduler or the action manager: a node that

@@ -18,16 +18,6 @@ Renderer::TintScope::~TintScope()
     m_renderer.m_tints.pop_back();
 }
 
-Renderer::GridScope::GridScope(Renderer& renderer, const GridEffect* effect) : m_renderer(renderer), m_effect(effect)
-{
-    if (m_effect) m_renderer.beginGrid();
-}
-
-Renderer::GridScope::~GridScope()
-{
-    if (m_effect) m_renderer.endGrid(*m_effect);
-}
-
 const Color4B& Renderer::getTint() const
 {
     static const Color4B kNone;

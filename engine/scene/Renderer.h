@@ -62,8 +62,15 @@ public:
     // shown through the effect's tiles when the scope ends. Nothing happens for a null effect.
     class GridScope {
     public:
-        GridScope(Renderer& renderer, const GridEffect* effect);
-        ~GridScope();
+        // Inline: every node's visit opens one, and almost none has an effect.
+        GridScope(Renderer& renderer, const GridEffect* effect) : m_renderer(renderer), m_effect(effect)
+        {
+            if (m_effect) m_renderer.beginGrid();
+        }
+        ~GridScope()
+        {
+            if (m_effect) m_renderer.endGrid(*m_effect);
+        }
         GridScope(const GridScope&) = delete;
         GridScope& operator=(const GridScope&) = delete;
 

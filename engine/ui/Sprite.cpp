@@ -63,6 +63,33 @@ void Sprite::setDisplayFrame(SpriteFrame* frame)
     assignRetained(m_frame, frame);
     if (frame) m_missingImage.clear();
     setContentSize(frame ? frame->getOriginalSize() : Size());
+    placePicture();
+}
+
+void Sprite::setFlipX(bool flip)
+{
+    m_flipX = flip;
+    placePicture();
+}
+
+void Sprite::setFlipY(bool flip)
+{
+    m_flipY = flip;
+    placePicture();
+}
+
+void Sprite::placePicture()
+{
+    if (!m_frame) {
+        m_pictureBox = Rect();
+        return;
+    }
+    const Size& picture = m_frame->getRect().size;
+    const Size& original = m_frame->getOriginalSize();
+    const float offsetX = m_flipX ? -m_frame->getOffset().x : m_frame->getOffset().x;
+    const float offsetY = m_flipY ? -m_frame->getOffset().y : m_frame->getOffset().y;
+    m_pictureBox = Rect((original.width - picture.width) / 2.0f + offsetX,
+                        (original.height - picture.height) / 2.0f + offsetY, picture.width, picture.height);
 }
 
 Texture2D* Sprite::getTexture() const

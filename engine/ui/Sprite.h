@@ -42,10 +42,14 @@ public:
     virtual void setTextureRect(const Rect& rect);
 
     // Look
-    void setFlipX(bool flip) { m_flipX = flip; }
+    void setFlipX(bool flip);
     bool isFlipX() const { return m_flipX; }
-    void setFlipY(bool flip) { m_flipY = flip; }
+    void setFlipY(bool flip);
     bool isFlipY() const { return m_flipY; }
+    // Where the frame's picture lies in the node (empty without a frame): a trimmed picture sits
+    // at its offset from the centre of the untrimmed one, mirrored with the flips. Kept here so
+    // a sprite outside the window is culled without reading its frame.
+    const Rect& getPictureBox() const { return m_pictureBox; }
     std::uint8_t getOpacity() const override { return m_opacity; }
     void setOpacity(std::uint8_t opacity) override { m_opacity = opacity; }
     const Color3B& getColor() const override { return m_color; }
@@ -66,7 +70,10 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
 private:
+    void placePicture();
+
     SpriteFrame* m_frame = nullptr;
+    Rect m_pictureBox;
     bool m_flipX = false;
     bool m_flipY = false;
     std::uint8_t m_opacity = 255;

@@ -353,4 +353,33 @@ TEST(SchedulerEntryTest, ATargetDroppedAndScheduledAgainInsideThePassTakesTheNew
     engine::AutoreleasePool::current().drain();
 }
 
+// A node kept by two schedulers: each finds its own timers (the one scheduled second by look-up),
+// pausing or dropping them in one leaves the other's, and the node outlives the one that goes.
+TEST_F(SchedulerTest, ANodeOnTwoSchedulersKeepsTheirTimersApart)
+{
+    {
+        engine::Scheduler local;
+        local.schedule(m_node, engine::scheduleSelector(&TimedNode::other), 0.0f, false);
+        m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+        EXPECT_TRUE(m_node->isScheduled(engine::scheduleSelector(&TimedNode::tick)));
+        EXPECT_FALSE(m_node->isScheduled(engine::scheduleSelector(&TimedNode::other)));
+        EXPECT_EQ(1u, local.timerCount(m_node));
+        local.pauseTarget(m_node);
+        local.update(0.1f);
+        m_engine.stepFrame();
+        EXPECT_EQ(0, m_node->m_others);
+        EXPECT_EQ(1u, m_node->m_ticks.size());
+        local.resumeTarget(m_node);
+        local.update(0.1f);
+        EXPECT_EQ(1, m_node->m_others);
+        m_node->unscheduleAllSelectors();
+        EXPECT_EQ(1u, local.timerCount(m_node));
+        m_node->schedule(engine::scheduleSelector(&TimedNode::tick), 0.0f);
+    }
+    m_engine.stepFrame();
+    EXPECT_EQ(2u, m_node->m_ticks.size());
+    m_node->removeFromParent();
+    m_engine.stepFrame();
+}
+
 } // namespace

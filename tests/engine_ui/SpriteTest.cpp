@@ -106,6 +106,38 @@ TEST_F(SpriteTest, FlipOpacityAndColour)
     EXPECT_EQ(sprite->getColor(), engine::Color3B(49, 49, 49));
 }
 
+
+// The picture's place in the node follows the frame's trim and the flips, whichever came first.
+TEST_F(SpriteTest, ThePictureBoxFollowsTheTrimAndTheFlips)
+{
+    struct Case {
+        bool flipX;
+        bool flipY;
+        bool flipsFirst;
+        Rect box;
+    };
+    const Case cases[] = {
+        {false, false, false, Rect(3, 0, 20, 30)}, {true, false, false, Rect(1, 0, 20, 30)},
+        {false, true, false, Rect(3, 2, 20, 30)},  {true, true, false, Rect(1, 2, 20, 30)},
+        {true, true, true, Rect(1, 2, 20, 30)},
+    };
+    for (const Case& each : cases) {
+        Sprite* sprite = Sprite::create();
+        if (each.flipsFirst) {
+            sprite->setFlipX(each.flipX);
+            sprite->setFlipY(each.flipY);
+            sprite->setDisplayFrame(trimmedFrame());
+        } else {
+            sprite->setDisplayFrame(trimmedFrame());
+            sprite->setFlipX(each.flipX);
+            sprite->setFlipY(each.flipY);
+        }
+        EXPECT_EQ(sprite->getPictureBox(), each.box) << each.flipX << each.flipY << each.flipsFirst;
+    }
+    Sprite* emptied = Sprite::createWithSpriteFrame(trimmedFrame());
+    emptied->setDisplayFrame(nullptr);
+    EXPECT_EQ(emptied->getPictureBox(), Rect());
+}
 TEST_F(SpriteTest, PurgesKeepWhatLiveSpritesUse)
 {
     std::string otherPath = m_dir.file("other.png");
