@@ -24,6 +24,19 @@ ActionManager& actionManager()
     return Director::instance().getActionManager();
 }
 
+// Asks for the child a few places ahead while this one is visited: a tree's nodes lie apart on
+// the heap, where the processor cannot guess the next one. Its first lines are what a visit reads;
+// the one past the node's own members holds what a sprite adds.
+void prefetchAhead(const std::vector<Node*>& children, std::size_t index)
+{
+    constexpr std::size_t kAhead = 4;
+    if (index + kAhead >= children.size()) return;
+    const char* child = reinterpret_cast<const char*>(children[index + kAhead]);
+    __builtin_prefetch(child);
+    __builtin_prefetch(child + 64);
+    __builtin_prefetch(child + sizeof(Node));
+}
+
 // The children as a walk found them, each retained until the snapshot goes: a call-back run for
 // one of them may change the list. The lists are reused, so walking a large tree (a scene
 // leaving) allocates nothing, and frees no block large enough to make the allocator sweep.
@@ -420,9 +433,15 @@ void Node::visit(Renderer& renderer)
     m_visitTransform = m_parent ? m_parent->m_visitTransform.after(nodeToParentTransform()) : nodeToParentTransform();
     Renderer::GridScope grid(renderer, m_hasGridEffect ? m_gridEffect : nullptr);
     std::size_t index = 0;
-    for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) m_children[index]->visit(renderer);
+    for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) {
+        prefetchAhead(m_children, index);
+        m_children[index]->visit(renderer);
+    }
     draw(renderer);
-    for (; index < m_children.size(); ++index) m_children[index]->visit(renderer);
+    for (; index < m_children.size(); ++index) {
+        prefetchAhead(m_children, index);
+        m_children[index]->visit(renderer);
+    }
 }
 
 void Node::draw(Renderer& renderer)
