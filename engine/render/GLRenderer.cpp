@@ -52,7 +52,7 @@ float pixelScaleOf(const Node& node, float viewScale)
 
 } // namespace
 
-GLRenderer::GLRenderer(FontFace* face) : m_face(face), m_scissor(Scissor::instance())
+GLRenderer::GLRenderer(FontFace* face) : m_face(face)
 {
     if (face) m_atlas = std::make_unique<GlyphAtlas>(*face);
 }
@@ -103,6 +103,7 @@ void GLRenderer::beginFrame()
     m_shader.use(design.width, design.height);
     glActiveTexture(GL_TEXTURE0);
     m_batch.beginFrame(m_shader);
+    cullOutside(Rect(0.0f, 0.0f, design.width, design.height));
     releasePicturesOfGoneScenes();
 }
 
@@ -146,17 +147,6 @@ void GLRenderer::draw(Node&)
     // Plain nodes and layers show nothing of their own.
 }
 
-// Inline: every drawn node of every frame asks it.
-inline bool GLRenderer::isShown(const AffineTransform& toWorld, const Rect& target) const
-{
-    Rect shown(0.0f, 0.0f, m_designSize.width, m_designSize.height);
-    if (m_scissor.isEnabled()) shown = Scissor::intersection(shown, m_scissor.getRect());
-    // Strictly: what only touches an edge, or meets an empty clip, covers no pixel.
-    const Rect box = toWorld.apply(target);
-    return box.getMaxX() > shown.getMinX() && box.getMinX() < shown.getMaxX() && box.getMaxY() > shown.getMinY()
-           && box.getMinY() < shown.getMaxY();
-}
-
 void GLRenderer::drawSprite(Sprite& sprite)
 {
     if (!m_inFrame) return;
@@ -165,9 +155,9 @@ void GLRenderer::drawSprite(Sprite& sprite)
         if (!sprite.getMissingImage().empty()) drawStandIn(sprite, sprite.getMissingImage());
         return;
     }
+    // The visit culled it by its picture box already.
     const Rect& target = sprite.getPictureBox();
     const AffineTransform& toWorld = sprite.getVisitTransform();
-    if (!isShown(toWorld, target)) return;
     GLuint texture = textureOf(frame);
     if (!texture) return;
     addFramePiece(texture, *frame, toWorld, Piece{Rect(0, 0, target.size.width, target.size.height), target}, sprite.isFlipX(),
@@ -194,11 +184,11 @@ void GLRenderer::drawLabel(Label& label)
     const Rect shown = label.getTextureRect();
     const float textureHeight = label.getTexture() ? float(label.getTexture()->getPixelsHigh()) : 0.0f;
     const Rect window(shown.getMinX(), textureHeight - shown.getMaxY(), shown.size.width, shown.size.height);
-    if (!isShown(toWorld, Rect(0, 0, window.size.width, window.size.height))) return;
+    // The visit culled a label wholly outside by its picture box; here each line outside is.
     for (const TextLine& line : layout.getLines()) {
         const Rect lineBox(line.origin.x - window.getMinX(), line.origin.y - window.getMinY(), line.width,
                            layout.getLineHeight());
-        if (!isShown(toWorld, lineBox)) continue;
+        if (isOutsideWindow(toWorld.apply(lineBox))) continue;
         float pen = line.origin.x;
         const float base = line.origin.y + baseline;
         for (char32_t codepoint : layout.textOf(line)) {
@@ -233,7 +223,8 @@ void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
     }
     const Size& size = sprite.getContentSize();
     const AffineTransform& toWorld = sprite.getVisitTransform();
-    if (size.width <= 0.0f || size.height <= 0.0f || !isShown(toWorld, Rect(0, 0, size.width, size.height))) return;
+    // The visit culled it by its content rectangle already.
+    if (size.width <= 0.0f || size.height <= 0.0f) return;
     GLuint texture = textureOf(frame);
     if (!texture) return;
     // Column and row edges in the picture and at the node's size: the caps keep their size.
@@ -262,8 +253,8 @@ void GLRenderer::drawColorLayer(ColorLayer& layer)
     if (!m_inFrame) return;
     const Size& size = layer.getContentSize();
     const AffineTransform& toWorld = layer.getVisitTransform();
-    const Rect target(0, 0, size.width, size.height);
-    if (isShown(toWorld, target)) addColorRect(toWorld, target, layer.getColor4B());
+    // The visit culled it by its content rectangle already.
+    addColorRect(toWorld, Rect(0, 0, size.width, size.height), layer.getColor4B());
 }
 
 void GLRenderer::drawBitmapLabel(BitmapLabel& label)

@@ -19,7 +19,6 @@ namespace engine {
 
 class FontFace;
 class Scene;
-class Scissor;
 class SpriteFrame;
 
 // Draws the scene on OpenGL ES 2 into the framebuffer bound on the current context (the phone's
@@ -92,9 +91,6 @@ private:
     void addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld, const Piece& piece,
                        bool flipX, bool flipY, BlendMode blend, const Color4B& color);
     void addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color);
-    // Whether a rectangle in node space meets the part of the window drawn on (the design area,
-    // cut to the scissor): what lies wholly outside is never transformed into the batch.
-    bool isShown(const AffineTransform& toWorld, const Rect& target) const;
     // Cuts a quad (in node space) to the window, its texture coordinates with it; false when
     // nothing of it lies inside.
     static bool cutToWindow(Rect& target, Rect& uv, const Rect& window);
@@ -119,8 +115,6 @@ private:
     void releasePicturesOfGoneScenes();
 
     FontFace* m_face = nullptr;
-    // Asked by every culled node: held rather than looked up each time.
-    const Scissor& m_scissor;
     QuadShader m_shader;
     QuadBatch m_batch;
     DeviceTextures m_textures;

@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+// How many children ahead of the one visited the visit asks for memory.
+constexpr std::size_t kVisitAhead = 8;
+
 Scheduler& scheduler()
 {
     return Director::instance().getScheduler();
@@ -22,19 +25,6 @@ Scheduler& scheduler()
 ActionManager& actionManager()
 {
     return Director::instance().getActionManager();
-}
-
-// Asks for the child a few places ahead while this one is visited: a tree's nodes lie apart on
-// the heap, where the processor cannot guess the next one. Its first lines are what a visit reads;
-// the one past the node's own members holds what a sprite adds.
-void prefetchAhead(const std::vector<Node*>& children, std::size_t index)
-{
-    constexpr std::size_t kAhead = 4;
-    if (index + kAhead >= children.size()) return;
-    const char* child = reinterpret_cast<const char*>(children[index + kAhead]);
-    __builtin_prefetch(child);
-    __builtin_prefetch(child + 64);
-    __builtin_prefetch(child + sizeof(Node));
 }
 
 // The children as a walk found them, each retained until the snapshot goes: a call-back run for
@@ -133,6 +123,8 @@ void Node::addChild(Node* child, int zOrder, int tag)
     child->m_zOrder = zOrder;
     child->m_tag = tag;
     child->m_parent = this;
+    // Its world transform was made under another parent, or none.
+    child->m_stale |= kTransformStale;
     insertChild(child);
     if (m_running) child->onEnter();
 }
@@ -426,20 +418,45 @@ std::size_t Node::getNumberOfRunningActions() const
     return actionManager().numberOfRunningActionsInTarget(this);
 }
 
+// A tree's nodes lie apart on the heap, where the processor cannot guess the next one: the visit
+// asks for the memory of the child a few places ahead. Its first word and the fields after the
+// base are what a still node costs the visit.
+inline void Node::prefetchForVisit(const Node* node)
+{
+    __builtin_prefetch(node);
+    __builtin_prefetch(&node->m_visible);
+    __builtin_prefetch(&node->m_children);
+}
+
+// Inline: the visit asks it of every node.
+inline void Node::drawUnlessCulled(Renderer& renderer)
+{
+    if (!m_hasDrawnBox || !renderer.isOutsideWindow(m_worldBox)) draw(renderer);
+}
+
 void Node::visit(Renderer& renderer)
 {
     if (!m_visible) return;
-    // The parent was visited just before its children: its transform is this frame's.
-    m_visitTransform = m_parent ? m_parent->m_visitTransform.after(nodeToParentTransform()) : nodeToParentTransform();
+    if (m_stale) refreshWorld();
+    // Most nodes of a large tree are leaves: theirs is the short way.
+    if (m_children.empty() && !m_hasGridEffect) {
+        drawUnlessCulled(renderer);
+    } else {
+        visitWithChildren(renderer);
+    }
+}
+
+void Node::visitWithChildren(Renderer& renderer)
+{
     Renderer::GridScope grid(renderer, m_hasGridEffect ? m_gridEffect : nullptr);
     std::size_t index = 0;
     for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) {
-        prefetchAhead(m_children, index);
+        if (index + kVisitAhead < m_children.size()) prefetchForVisit(m_children[index + kVisitAhead]);
         m_children[index]->visit(renderer);
     }
-    draw(renderer);
+    drawUnlessCulled(renderer);
     for (; index < m_children.size(); ++index) {
-        prefetchAhead(m_children, index);
+        if (index + kVisitAhead < m_children.size()) prefetchForVisit(m_children[index + kVisitAhead]);
         m_children[index]->visit(renderer);
     }
 }
@@ -447,6 +464,20 @@ void Node::visit(Renderer& renderer)
 void Node::draw(Renderer& renderer)
 {
     renderer.draw(*this);
+}
+
+void Node::refreshWorld()
+{
+    if (m_stale & kTransformStale) {
+        // The parent was visited just before its children: its transform is this frame's.
+        m_worldTransform =
+            m_parent ? m_parent->m_worldTransform.after(nodeToParentTransform()) : nodeToParentTransform();
+        for (Node* child : m_children) child->m_stale |= kTransformStale;
+    }
+    const std::optional<Rect> box = getDrawnBox();
+    m_hasDrawnBox = box.has_value();
+    if (box) m_worldBox = m_worldTransform.apply(*box);
+    m_stale = 0;
 }
 
 void Node::insertChild(Node* child)

@@ -9,6 +9,8 @@
 #include "engine/base/Size.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -139,12 +141,18 @@ public:
     std::size_t getNumberOfRunningActions() const;
 
     // Drawing: visit walks negative-z children, then draw(), then the rest; hidden subtrees are
-    // skipped. draw() hands the node to the renderer.
+    // skipped. draw() hands the node to the renderer, unless the node's drawn box lies outside
+    // the window the renderer culls by.
     virtual void visit(Renderer& renderer);
     virtual void draw(Renderer& renderer);
-    // The node-to-world transform as this frame's visit found it, from the parent's one: what the
-    // renderer draws the node with, so no node walks its ancestors to be drawn.
-    const AffineTransform& getVisitTransform() const { return m_visitTransform; }
+    // The node-to-world transform as the last visit found it, from the parent's one: what the
+    // renderer draws the node with, so no node walks its ancestors to be drawn. Kept from frame
+    // to frame, and made again only after the node's geometry or an ancestor's changed.
+    const AffineTransform& getVisitTransform() const { return m_worldTransform; }
+    // The rectangle in node space that the node's own drawing covers, by which the visit culls it
+    // before draw(); none (the default) has draw() called for it wherever it lies. A kind whose
+    // box changes otherwise than with its geometry says so with drawnBoxChanged().
+    virtual std::optional<Rect> getDrawnBox() const { return std::nullopt; }
     // Borrowed; while set, the node and its subtree are drawn through the effect's grid.
     void setGridEffect(GridEffect* effect)
     {
@@ -157,9 +165,17 @@ protected:
     Node() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
+    // The drawn box changed: its world box is made again at the next visit.
+    void drawnBoxChanged() { m_stale |= kDrawnBoxStale; }
 
 private:
     friend class ActionManager;
+
+    // What of the world transform and the world box the next visit makes again: the transform
+    // after the node's geometry or an ancestor's world transform changed, or the node was
+    // moved to another parent; the box after the kind's drawn box changed.
+    static constexpr std::uint8_t kTransformStale = 1;
+    static constexpr std::uint8_t kDrawnBoxStale = 2;
 
     void insertChild(Node* child);
     // Takes the child off the stage and away from this node, leaving its entry in the list to
@@ -168,8 +184,22 @@ private:
     // Drops the entries of children that were detached but are still listed.
     void dropStaleChildren();
     const AffineTransform& makeParentTransform() const;
-    // The geometry changed: the node-to-parent transform is made again when next asked.
-    void geometryChanged() { m_parentTransformDirty = true; }
+    // The geometry changed: the node-to-parent transform is made again when next asked, the
+    // world transform at the next visit.
+    void geometryChanged()
+    {
+        m_parentTransformDirty = true;
+        m_stale |= kTransformStale;
+    }
+    // Makes again what is stale of the world transform (from the parent's of this frame) and
+    // of the world box; a new transform makes the children's stale.
+    void refreshWorld();
+    // Asks for the node's memory a few children ahead of the visit.
+    static void prefetchForVisit(const Node* node);
+    // draw(), unless the drawn box lies outside the window the renderer culls by.
+    void drawUnlessCulled(Renderer& renderer);
+    // The visit's way for a node with children or a grid effect: the children around draw().
+    void visitWithChildren(Renderer& renderer);
     // Takes a child out of the list, searching from the back: the node leaving is most often the
     // one added last (a pop-up closing), and erasing near the end moves little.
     void eraseChild(Node* child);
@@ -181,16 +211,23 @@ private:
     // Gives the scheduler and the action manager the node's held state.
     void applyHeldState();
 
-    // What each frame's visit reads, side by side: a node outside the window costs the visit
-    // only the two cache lines these share with the base.
-    AffineTransform m_visitTransform;
-    mutable AffineTransform m_parentTransform;
-    std::vector<Node*> m_children;
-    Node* m_parent = nullptr;
-    int m_zOrder = 0;
+    // What each frame's visit reads of a still leaf outside the window (its parent reads the
+    // z-order), in the first 40 bytes after the base: with the base's first word, two cache
+    // lines however the node falls.
     bool m_visible = true;
-    mutable bool m_parentTransformDirty = true;
+    std::uint8_t m_stale = kTransformStale | kDrawnBoxStale;
+    bool m_hasDrawnBox = false;
     bool m_hasGridEffect = false;
+    int m_zOrder = 0;
+    // The drawn box in world space, kept with the world transform.
+    Rect m_worldBox;
+    std::vector<Node*> m_children;
+
+    // What a visit reads when something changed or the node is drawn.
+    Node* m_parent = nullptr;
+    AffineTransform m_worldTransform;
+    mutable AffineTransform m_parentTransform;
+    mutable bool m_parentTransformDirty = true;
 
     Point m_position;
     Point m_anchorPoint;

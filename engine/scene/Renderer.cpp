@@ -8,6 +8,10 @@
 
 namespace engine {
 
+Renderer::Renderer() : m_scissor(Scissor::instance())
+{
+}
+
 Renderer::TintScope::TintScope(Renderer& renderer, const Color4B& tint) : m_renderer(renderer)
 {
     m_renderer.m_tints.push_back(modulated(tint, m_renderer.getTint()));

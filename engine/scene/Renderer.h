@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
+#include "engine/scene/Scissor.h"
 
 #include <vector>
 
@@ -22,6 +23,7 @@ class Sprite;
 // renderer that only records nodes overrides that one. Main thread only.
 class Renderer {
 public:
+    Renderer();
     virtual ~Renderer() = default;
 
     // The bracket of one frame's visit.
@@ -58,6 +60,21 @@ public:
     };
     const Color4B& getTint() const;
 
+    // Whether a box in world space misses the part of the window drawn on (the window, cut to the
+    // scissor's clip), so that what covers only that box can be left out of the frame. Strictly:
+    // what only touches an edge covers no pixel. Never, for a renderer that does not cull. Inline:
+    // the visit asks it for every node that draws, of every frame.
+    bool isOutsideWindow(const Rect& worldBox) const
+    {
+        if (!m_culls) return false;
+        const Rect shown =
+            m_scissor.isEnabled() ? Scissor::intersection(m_cullWindow, m_scissor.getRect()) : m_cullWindow;
+        // One branch for the four edges: which edge a node lies beyond varies from node to node.
+        const bool meets = (worldBox.getMaxX() > shown.getMinX()) & (worldBox.getMinX() < shown.getMaxX())
+                           & (worldBox.getMaxY() > shown.getMinY()) & (worldBox.getMinY() < shown.getMaxY());
+        return !meets;
+    }
+
     // A node with a grid effect: what is drawn inside the scope goes to a picture of the window,
     // shown through the effect's tiles when the scope ends. Nothing happens for a null effect.
     class GridScope {
@@ -80,12 +97,23 @@ public:
     };
 
 protected:
+    // From now on, what lies outside this rectangle of the world (and outside the scissor's clip)
+    // is culled; a renderer that never says so draws every node.
+    void cullOutside(const Rect& window)
+    {
+        m_cullWindow = window;
+        m_culls = true;
+    }
+
     // The bracket of a grid effect (nothing by default).
     virtual void beginGrid() {}
     virtual void endGrid(const GridEffect& effect) { (void)effect; }
 
 private:
     std::vector<Color4B> m_tints;
+    const Scissor& m_scissor;
+    Rect m_cullWindow;
+    bool m_culls = false;
 };
 
 } // namespace engine

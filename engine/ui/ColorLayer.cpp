@@ -37,6 +37,12 @@ bool ColorLayer::init(const Color4B& color, float width, float height)
     return true;
 }
 
+std::optional<Rect> ColorLayer::getDrawnBox() const
+{
+    const Size& size = getContentSize();
+    return Rect(0.0f, 0.0f, size.width, size.height);
+}
+
 void ColorLayer::draw(Renderer& renderer)
 {
     renderer.drawColorLayer(*this);

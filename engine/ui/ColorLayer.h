@@ -24,6 +24,8 @@ public:
     void setColor(const Color3B& color) override { m_color = color; }
     Color4B getColor4B() const { return Color4B(m_color.r, m_color.g, m_color.b, m_opacity); }
 
+    // The content rectangle.
+    std::optional<Rect> getDrawnBox() const override;
     void draw(Renderer& renderer) override;
 
 protected:

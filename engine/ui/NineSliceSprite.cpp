@@ -65,6 +65,7 @@ void NineSliceSprite::setSpriteFrame(SpriteFrame* frame)
     assignRetained(m_frame, frame);
     if (frame) m_missingImage.clear();
     if (!hadFrame && frame) setContentSize(frame->getOriginalSize());
+    drawnBoxChanged();
 }
 
 Size NineSliceSprite::getOriginalSize() const
@@ -94,6 +95,13 @@ Rect NineSliceSprite::effectiveInsets() const
     if (m_capInsets.size.width > 0.0f || m_capInsets.size.height > 0.0f) return m_capInsets;
     Size original = getOriginalSize();
     return Rect(original.width / 3.0f, original.height / 3.0f, original.width / 3.0f, original.height / 3.0f);
+}
+
+std::optional<Rect> NineSliceSprite::getDrawnBox() const
+{
+    if (!m_frame) return std::nullopt;
+    const Size& size = getContentSize();
+    return Rect(0.0f, 0.0f, size.width, size.height);
 }
 
 void NineSliceSprite::draw(Renderer& renderer)

@@ -49,6 +49,8 @@ public:
     void setMissingImage(const std::string& path) { m_missingImage = path; }
     const std::string& getMissingImage() const { return m_missingImage; }
 
+    // The content rectangle; none without a frame (a stand-in is drawn).
+    std::optional<Rect> getDrawnBox() const override;
     void draw(Renderer& renderer) override;
 
 protected:

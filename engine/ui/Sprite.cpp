@@ -78,8 +78,15 @@ void Sprite::setFlipY(bool flip)
     placePicture();
 }
 
+std::optional<Rect> Sprite::getDrawnBox() const
+{
+    if (!m_frame) return std::nullopt;
+    return m_pictureBox;
+}
+
 void Sprite::placePicture()
 {
+    drawnBoxChanged();
     if (!m_frame) {
         m_pictureBox = Rect();
         return;

@@ -50,6 +50,8 @@ public:
     // at its offset from the centre of the untrimmed one, mirrored with the flips. Kept here so
     // a sprite outside the window is culled without reading its frame.
     const Rect& getPictureBox() const { return m_pictureBox; }
+    // The picture box; none without a frame (a stand-in is drawn by the content size).
+    std::optional<Rect> getDrawnBox() const override;
     std::uint8_t getOpacity() const override { return m_opacity; }
     void setOpacity(std::uint8_t opacity) override { m_opacity = opacity; }
     const Color3B& getColor() const override { return m_color; }

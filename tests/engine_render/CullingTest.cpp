@@ -1,8 +1,11 @@
 #include "RenderFixture.h"
 
+#include "engine/actions/Place.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteFrame.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,101 @@ TEST_F(CullingTest, ALabelHalfOutOfTheWindowDrawsOnlyTheLinesInside)
     label->setPosition(100, -label->getContentSize().height - 1.0f);
     drawFrame();
     EXPECT_EQ(quads(), 0);
+}
+
+// A node's world transform and world box are kept from frame to frame: every change that moves
+// what it draws, made while it is culled or drawn, shows in the next frame.
+TEST_F(CullingTest, TheKeptWorldBoundsFollowEveryChange)
+{
+    engine::Texture2D* picture = engine::TextureCache::instance().addImage(m_picture);
+    ASSERT_NE(picture, nullptr);
+    // A picture trimmed from a 40 x 4 one, in its right end; flipped, in its left end.
+    auto trimmed = [picture](float offsetX) {
+        return engine::SpriteFrame::create(picture, engine::Rect(0, 0, 4, 4), false, Point(offsetX, 0), Size(40, 4));
+    };
+    struct Tree {
+        engine::Node* holder;
+        engine::Node* parent;
+        engine::Node* otherParent;
+        Sprite* sprite;
+    };
+    struct Case {
+        const char* name;
+        // Where the holder and the other parent start, and where the sprite's picture lies in
+        // its parent (the sprite's centre lies 90 points left of it).
+        Point holderAt;
+        Point otherParentAt;
+        Point pictureAt;
+        std::function<void(const Tree&)> change;
+        bool shownBefore;
+        bool shownAfter;
+        // Where the picture shows after the change.
+        Point where;
+    };
+    auto moveToOtherParent = [](const Tree& t) {
+        t.sprite->retain();
+        t.sprite->removeFromParent(engine::Cleanup::No);
+        t.otherParent->addChild(t.sprite);
+        t.sprite->release();
+    };
+    const Point origin;
+    const Point away(-1000, 0);
+    const std::vector<Case> cases = {
+        {"an ancestor moved into the window", away, origin, Point(400, 100),
+         [](const Tree& t) { t.holder->setPosition(0, 0); }, false, true, Point(400, 100)},
+        {"an ancestor moved out of the window", origin, origin, Point(400, 100),
+         [](const Tree& t) { t.holder->setPosition(-1000, 0); }, true, false, Point()},
+        {"an ancestor scaled", origin, origin, Point(400, 100), [](const Tree& t) { t.holder->setScale(0.5f); },
+         true, true, Point(200, 50)},
+        {"an ancestor turned", Point(240, 360), origin, Point(100, 0),
+         [](const Tree& t) { t.holder->setRotation(90.0f); }, true, true, Point(240, 260)},
+        {"an ancestor placed by an action", away, origin, Point(400, 100),
+         [](const Tree& t) { t.holder->runAction(engine::Place::create(Point(-100, 0))); }, false, true,
+         Point(300, 100)},
+        {"an ancestor moved while hidden, then shown", away, origin, Point(400, 100),
+         [this](const Tree& t) {
+             t.holder->setVisible(false);
+             drawFrame();
+             t.holder->setPosition(0, 0);
+             drawFrame();
+             t.holder->setVisible(true);
+         },
+         false, true, Point(400, 100)},
+        {"moved to a parent in the window", away, origin, Point(400, 100), moveToOtherParent, false, true,
+         Point(400, 100)},
+        {"moved to a parent outside the window", origin, Point(1000, 0), Point(400, 100), moveToOtherParent, true,
+         false, Point()},
+        // 200 points wide, the picture in its right 20 points, right of the window.
+        {"flipped into the window", origin, origin, Point(570, 100), [](const Tree& t) { t.sprite->setFlipX(true); },
+         false, true, Point(390, 100)},
+        {"given a frame in the window", origin, origin, Point(570, 100),
+         [&trimmed](const Tree& t) { t.sprite->setDisplayFrame(trimmed(-18.0f)); }, false, true, Point(390, 100)},
+        {"flipped out of the window", origin, origin, Point(100, 100), [](const Tree& t) { t.sprite->setFlipX(true); },
+         true, false, Point()},
+    };
+    for (const Case& c : cases) {
+        scene()->removeAllChildren();
+        Tree tree{engine::Node::create(), engine::Node::create(), engine::Node::create(),
+                  Sprite::createWithSpriteFrame(trimmed(18.0f))};
+        tree.holder->setPosition(c.holderAt);
+        tree.otherParent->setPosition(c.otherParentAt);
+        scene()->addChild(tree.holder);
+        scene()->addChild(tree.otherParent);
+        tree.holder->addChild(tree.parent);
+        tree.sprite->setScale(5.0f);
+        tree.sprite->setPosition(c.pictureAt - Point(90, 0));
+        tree.parent->addChild(tree.sprite);
+        // Frames drawn before the change keep the world bounds it must make stale.
+        drawFrame();
+        drawFrame();
+        EXPECT_EQ(quads(), c.shownBefore ? 1 : 0) << c.name;
+        c.change(tree);
+        const engine::FramePixels frame = drawFrame();
+        EXPECT_EQ(quads(), c.shownAfter ? 1 : 0) << c.name;
+        if (c.shownAfter) {
+            EXPECT_TRUE(near(kRed, frame.pixel(int(c.where.x), int(c.where.y)))) << c.name;
+        }
+    }
 }
 
 } // namespace
