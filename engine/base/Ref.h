@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/IndexHome.h"
+#include "engine/base/SmallObjectPool.h"
 
+#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -23,6 +25,17 @@ public:
     void release();
     Ref* autorelease();
     unsigned int getReferenceCount() const { return m_referenceCount; }
+
+    // Storage: from the small-object pool, since scenes make and drop objects by the thousand.
+    // Its blocks are ordinary system blocks, so the nothrow form's clean-up (a constructor that
+    // threw, where the size is not known) gives the block straight back.
+    static void* operator new(std::size_t size) { return SmallObjectPool::allocate(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+    {
+        return SmallObjectPool::tryAllocate(size);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept { SmallObjectPool::release(block, size); }
+    static void operator delete(void* block, const std::nothrow_t&) noexcept { ::operator delete(block); }
 
 protected:
     Ref() = default;
@@ -46,6 +59,7 @@ private:
 template <class T, class... Args>
 T* createAutoreleased(Args&&... args)
 {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the pool's blocks have the default alignment");
     T* object = new (std::nothrow) T();
     if (object && object->init(static_cast<Args&&>(args)...)) {
         object->autorelease();

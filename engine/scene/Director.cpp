@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/SmallObjectPool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Renderer.h"
@@ -130,6 +131,7 @@ void Director::runFrame(float dt)
     if (m_renderer) drawFrame();
     ++m_totalFrames;
     AutoreleasePool::current().drain();
+    SmallObjectPool::releaseUnused();
 }
 
 float Director::getTransitionProgress() const
