@@ -51,7 +51,7 @@ void releaseFrom(Shelves& shelves, std::size_t shelf, std::uint32_t count)
     for (std::uint32_t i = 0; i < count; ++i) {
         FreeBlock* block = head;
         head = block->next;
-        ::operator delete(block, bytesOf(shelf));
+        ::operator delete(block);
     }
     shelves.counts[shelf] -= count;
     shelves.keptBytes -= count * bytesOf(shelf);
@@ -117,13 +117,13 @@ void* SmallObjectPool::tryAllocate(std::size_t size) noexcept
 void SmallObjectPool::release(void* block, std::size_t size) noexcept
 {
     if (!pooled(size)) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     const std::size_t shelf = shelfOf(size);
     Shelves& shelves = t_shelves;
     if (!open(shelves) || shelves.keptBytes + bytesOf(shelf) > kKeptBytesLimit) {
-        ::operator delete(block, bytesOf(shelf));
+        ::operator delete(block);
         return;
     }
     auto* kept = static_cast<FreeBlock*>(block);
