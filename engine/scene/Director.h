@@ -18,7 +18,8 @@ class Scene;
 
 // Runs the main loop: owns the scene stack, the scheduler and the action manager, and steps one
 // frame per mainLoop() call. A frame: queued main-thread work, timers, actions, the pending scene
-// switch (old scene exits, new one enters), visit (when a renderer is set), autorelease drain.
+// switch (old scene exits, new one enters), visit (when a renderer is set), autorelease drain,
+// then the small-object pool gives back the blocks the frame did not reuse.
 // Created on first use; the host's frame callback (or a test) calls mainLoop(). Main thread only.
 class Director {
 public:
