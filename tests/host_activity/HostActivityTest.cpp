@@ -135,6 +135,15 @@ protected:
         return answer == JNI_TRUE;
     }
 
+    int probeCount(const char* method)
+    {
+        JavaLocalRef<jclass> probeClass(m_env, m_env->FindClass("com/mq/zirq/TextInputProbe"));
+        const jint count =
+            m_env->CallStaticIntMethod(probeClass.get(), m_env->GetStaticMethodID(probeClass.get(), method, "()I"));
+        EXPECT_FALSE(JavaBridge::clearPendingException(m_env));
+        return count;
+    }
+
     std::string probeText()
     {
         JavaLocalRef<jclass> probeClass(m_env, m_env->FindClass("com/mq/zirq/TextInputProbe"));
@@ -195,19 +204,47 @@ TEST_F(HostActivityTest, WithoutALoginTheHostLogsInAsItsStandInPlayer)
 
 TEST_F(HostActivityTest, OnlyWhatTheCommandLineAsksForIsReportedBack)
 {
-    // A login scripted for a frame is not an answer to the login view; payments are not
-    // answered unless asked for.
-    startHost({"--login", "player,oid-7,sid-9@12"});
-    showLoginView();
-    showPayView("10086", 600);
-    nextFrame();
-    EXPECT_TRUE(takeEvents().empty());
+    // A login scripted for a frame is not an answer to the login view; without a window a
+    // payment is settled only by the command line, and only a payment made is reported.
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {{"--login", "player,oid-7,sid-9@12"}, {}},
+        {{"--login", "player,oid-7,sid-9", "--pay-succeeds"}, {"login|player|oid-7|sid-9", "pay|10086|600"}},
+        {{"--login", "player,oid-7,sid-9", "--pay-fails"}, {"login|player|oid-7|sid-9"}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.arguments.back());
+        startHost(item.arguments);
+        showLoginView();
+        showPayView("10086", 600);
+        nextFrame();
+        EXPECT_EQ(item.reported, takeEvents());
+    }
+}
 
-    startHost({"--login", "player,oid-7,sid-9", "--pay-succeeds"});
-    showLoginView();
-    showPayView("10086", 600);
-    nextFrame();
-    EXPECT_EQ((std::vector<std::string>{"login|player|oid-7|sid-9", "pay|10086|600"}), takeEvents());
+TEST_F(HostActivityTest, ThePaymentBoxReportsAPaymentMadeAndNothingWhenCancelled)
+{
+    struct Case {
+        const char* answer;
+        std::vector<std::string> reported;
+    } cases[] = {
+        {"pay", {"pay|10086|600"}},
+        {"cancelPayment", {}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.answer);
+        startHost({});
+        probe("install", "(Lcom/mq/zirq/ZIRQ;)V", m_activity.get());
+        showPayView("10086", 600);
+        ASSERT_EQ(1, probeCount("openDialogs"));
+        probe(item.answer, "()V");
+        EXPECT_EQ(0, probeCount("openDialogs"));
+        EXPECT_TRUE(takeEvents().empty());
+        nextFrame();
+        EXPECT_EQ(item.reported, takeEvents());
+    }
 }
 
 TEST_F(HostActivityTest, ATypedTextAnswersTheTextInputWaitingAtItsFrameOrTheNextOne)
@@ -293,6 +330,23 @@ TEST_F(HostActivityTest, ACancelledInputDialogSendsNothingBack)
     EXPECT_TRUE(engine::TextInputDialog::isWaiting());
     EXPECT_NE(std::string::npos, printed().find("host: text input cancelled in the window: nothing goes back\n"))
         << printed();
+}
+
+TEST_F(HostActivityTest, AnAnsweredInputDialogClosesAndTheNextRequestOpensOneDialog)
+{
+    for (const char* answer : {"confirm", "cancel"}) {
+        SCOPED_TRACE(answer);
+        startHost({});
+        probe("install", "(Lcom/mq/zirq/ZIRQ;)V", m_activity.get());
+        askForText(0, 4, -1, "云");
+        ASSERT_EQ(1, probeCount("openDialogs"));
+        probe(answer, "()V");
+        nextFrame();
+        EXPECT_EQ(0, probeCount("openDialogs"));
+        askForText(0, 4, -1, "云");
+        EXPECT_EQ(1, probeCount("openDialogs"));
+        takeEvents();
+    }
 }
 
 TEST_F(HostActivityTest, ADownloadIsReportedDoneUnlessTheCommandLineSaysItFails)

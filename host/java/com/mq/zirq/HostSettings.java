@@ -6,7 +6,7 @@ import java.util.List;
 
 // What the desktop host is told on its command line: how long to run, the surface size, the
 // touches to inject, the answers it gives the library (phone values, which may be absent; a
-// channel login, a payment result, typed texts and how downloads end) and the resource folder it
+// channel login, how payments end, typed texts and how downloads end) and the resource folder it
 // names. Read once at start.
 public final class HostSettings {
     // One tap: pressed in frame `frame`, lifted in the next.
@@ -99,7 +99,9 @@ public final class HostSettings {
     public final List<Tap> taps = new ArrayList<>();
     public final List<Drag> drags = new ArrayList<>();
     public Login login;
-    public boolean payAnswered;
+    // How the host settles a payment: in the window's box, or at once as made or as failed.
+    public enum Payment { ASKED, SUCCEEDS, FAILS }
+    public Payment payment = Payment.ASKED;
     // In frame order.
     public final List<TypedText> typed = new ArrayList<>();
     // Downloads end with the failure event (no saved file) instead of success.
@@ -133,6 +135,8 @@ public final class HostSettings {
         "                          login view is asked for, or at FRAME (default: the host's",
         "                          stand-in player, reported when the login view is asked for)",
         "  --pay-succeeds          report every payment the library asks for as successful",
+        "  --pay-fails             fail every payment the library asks for (nothing is reported);",
+        "                          without either, a window asks in a payment box (pay, cancel)",
         "  --type TEXT@FRAME       from frame FRAME on, answer the text-input request waiting or",
         "                          the next one with TEXT; repeatable (in a window, a request no",
         "                          TEXT answers opens an input dialog)",
@@ -153,7 +157,11 @@ public final class HostSettings {
             for (int i = 0; i < arguments.length; i++) {
                 String option = arguments[i];
                 if (option.equals("--pay-succeeds")) {
-                    settings.payAnswered = true;
+                    settings.payment = Payment.SUCCEEDS;
+                    continue;
+                }
+                if (option.equals("--pay-fails")) {
+                    settings.payment = Payment.FAILS;
                     continue;
                 }
                 if (option.equals("--headless")) {

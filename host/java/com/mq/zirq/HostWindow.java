@@ -91,8 +91,9 @@ final class HostWindow {
         SwingUtilities.invokeLater(frame::dispose);
     }
 
-    // The text-input dialog over the window, left open while the game goes on; closing it cancels.
-    void openTextInput(TextInputPanel panel) {
+    // A question's dialog over the window (text input, payment), left open while the game goes on;
+    // closing it cancels.
+    void openDialog(DialogPanel panel) {
         SwingUtilities.invokeLater(() -> {
             JDialog dialog = new JDialog(frame, "zirq", false);
             dialog.setDefaultCloseOperation(JDialog.DISPOSE_ON_CLOSE);
@@ -106,7 +107,7 @@ final class HostWindow {
             dialog.pack();
             dialog.setLocationRelativeTo(frame);
             dialog.setVisible(true);
-            panel.field().requestFocusInWindow();
+            panel.focus().requestFocusInWindow();
         });
     }
 

@@ -2,24 +2,22 @@ package com.mq.zirq;
 
 import java.awt.BorderLayout;
 import java.awt.FlowLayout;
-import java.awt.Window;
 import java.util.function.Consumer;
 import javax.swing.BorderFactory;
 import javax.swing.JButton;
+import javax.swing.JComponent;
 import javax.swing.JLabel;
 import javax.swing.JPanel;
 import javax.swing.JPasswordField;
 import javax.swing.JTextField;
-import javax.swing.SwingUtilities;
 import javax.swing.text.AbstractDocument;
 import javax.swing.text.AttributeSet;
 import javax.swing.text.BadLocationException;
 import javax.swing.text.DocumentFilter;
 
 // The input dialog's content: the request's title, a field that takes what its input mode allows
-// up to its maximum length (dots for a password), and confirm and cancel buttons. It is built
-// without a display too; the window puts it in a dialog.
-final class TextInputPanel extends JPanel {
+// up to its maximum length (dots for a password), and confirm and cancel buttons.
+final class TextInputPanel extends DialogPanel {
     // The library's input modes that limit what may be typed, and its password flag.
     private static final int NUMERIC = 2;
     private static final int PHONE_NUMBER = 3;
@@ -54,6 +52,11 @@ final class TextInputPanel extends JPanel {
         return field;
     }
 
+    @Override
+    JComponent focus() {
+        return field;
+    }
+
     // What the field holds now.
     String typedText() {
         return field instanceof JPasswordField ? new String(((JPasswordField) field).getPassword()) : field.getText();
@@ -63,16 +66,9 @@ final class TextInputPanel extends JPanel {
         answer.accept(typedText());
     }
 
+    @Override
     void cancel() {
         answer.accept(null);
-    }
-
-    // Takes the dialog the panel is in away, if it is in one.
-    void close() {
-        SwingUtilities.invokeLater(() -> {
-            Window dialog = SwingUtilities.getWindowAncestor(this);
-            if (dialog != null) dialog.dispose();
-        });
     }
 
     // Drops the characters the input mode does not take and whatever goes past the maximum length

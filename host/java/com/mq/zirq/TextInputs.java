@@ -7,7 +7,8 @@ import java.util.function.Consumer;
 // The library's text-input requests and the host's answers. A --type text answers once its frame
 // has come: the request waiting then, or the next one, in the frame after it is asked. Any other
 // request is put before the player in the window's input dialog, if there is a window; its text
-// goes back when confirmed, and a cancelled dialog sends nothing back (the box keeps its text).
+// goes back when confirmed, and a cancelled dialog sends nothing back (the box keeps its text);
+// either way the dialog closes.
 // One request waits at a time; a new one replaces it. Rendering thread: the dialog's answer is
 // posted to it.
 final class TextInputs {
@@ -72,10 +73,10 @@ final class TextInputs {
     // `text` is null when the player cancelled.
     private void answerFromDialog(Request request, String text) {
         if (request != waiting) return;
-        open = null;
         if (text == null) {
             ZIRQ.record("text input cancelled in the window: nothing goes back");
             waiting = null;
+            closeOpenDialog();
             return;
         }
         ZIRQ.record("text input answered in the window");

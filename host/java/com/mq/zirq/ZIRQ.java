@@ -4,6 +4,7 @@ import com.mq.zirq.engine.EngineTextInput;
 import com.mq.zirq.event.MainEventHandler;
 
 import java.util.Queue;
+import java.util.function.Consumer;
 import java.util.concurrent.ConcurrentLinkedQueue;
 
 // The desktop host's activity: the object the library's call-outs reach through getJavaActivity.
@@ -18,6 +19,8 @@ public class ZIRQ {
     private final Queue<Runnable> nextFrame = new ConcurrentLinkedQueue<>();
     private final TextInputs textInputs;
     private HostWindow window;
+    // Where a payment no command-line answer settles goes; null without a window.
+    private Consumer<PaymentPanel> paymentBoxes;
 
     public ZIRQ(HostSettings settings) {
         this.settings = settings;
@@ -32,7 +35,12 @@ public class ZIRQ {
     // The window the player answers in; without one the host answers from its settings alone.
     void setWindow(HostWindow window) {
         this.window = window;
-        textInputs.setDialogs(window == null ? null : window::openTextInput);
+        textInputs.setDialogs(window == null ? null : window::openDialog);
+        setPaymentBoxes(window == null ? null : window::openDialog);
+    }
+
+    void setPaymentBoxes(Consumer<PaymentPanel> paymentBoxes) {
+        this.paymentBoxes = paymentBoxes;
     }
 
     TextInputs textInputs() {
@@ -70,14 +78,36 @@ public class ZIRQ {
         if (answer.frame < 0) post(() -> reportLogin(answer));
     }
 
+    // The phone's payment: settled by --pay-succeeds or --pay-fails, else asked in the window's
+    // payment box. Only a payment made goes back; a failed or cancelled one reports nothing, as a
+    // phone's channel does.
     public void showPayView(String userId, int amount) {
         record("showPayView(amount " + amount + ")");
-        if (settings.payAnswered) {
-            post(() -> {
-                record("nativePaySuccess (payment reported)");
-                MainEventHandler.nativePaySuccess(HostSettings.utf8(userId), amount);
-            });
+        switch (settings.payment) {
+            case SUCCEEDS:
+                post(() -> reportPayment(userId, amount));
+                return;
+            case FAILS:
+                record("payment failed (--pay-fails): nothing goes back");
+                return;
+            default:
+                if (paymentBoxes == null) {
+                    record("no window to pay in: the payment is left unanswered");
+                    return;
+                }
+                paymentBoxes.accept(new PaymentPanel(amount, paid -> post(() -> {
+                    if (paid) {
+                        reportPayment(userId, amount);
+                    } else {
+                        record("payment cancelled in the window: nothing goes back");
+                    }
+                })));
         }
+    }
+
+    private void reportPayment(String userId, int amount) {
+        record("nativePaySuccess (payment reported)");
+        MainEventHandler.nativePaySuccess(HostSettings.utf8(userId), amount);
     }
 
     // Dialogs, downloads and the screen

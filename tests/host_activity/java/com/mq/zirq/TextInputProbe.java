@@ -1,24 +1,41 @@
 package com.mq.zirq;
 
+import java.util.ArrayList;
+import java.util.List;
 import javax.swing.JPasswordField;
 import javax.swing.text.BadLocationException;
 import javax.swing.text.Document;
 
 // Stands in for the window in the host's tests: keeps the input dialog's panel the host builds for
-// a text-input request, and types into it, confirms or cancels as a player would.
+// a text-input request and its payment box, and types, confirms, pays or cancels as a player would.
 public final class TextInputProbe {
     private static TextInputPanel shown;
+    private static PaymentPanel payment;
+    private static final List<DialogPanel> everShown = new ArrayList<>();
 
     private TextInputProbe() {
     }
 
     public static void install(ZIRQ activity) {
         shown = null;
-        activity.textInputs().setDialogs(panel -> shown = panel);
+        everShown.clear();
+        activity.textInputs().setDialogs(panel -> {
+            shown = panel;
+            everShown.add(panel);
+        });
+        activity.setPaymentBoxes(panel -> {
+            payment = panel;
+            everShown.add(panel);
+        });
     }
 
     public static boolean isShown() {
         return shown != null;
+    }
+
+    // How many of the dialogs shown since install() are still open over the window.
+    public static int openDialogs() {
+        return (int) everShown.stream().filter(panel -> !panel.isClosed()).count();
     }
 
     public static String text() {
@@ -43,5 +60,13 @@ public final class TextInputProbe {
 
     public static void cancel() {
         shown.cancel();
+    }
+
+    public static void pay() {
+        payment.pay();
+    }
+
+    public static void cancelPayment() {
+        payment.cancel();
     }
 }
