@@ -53,7 +53,7 @@ protected:
     AutoLoginLayer* m_layer = nullptr;
 };
 
-TEST_F(InviteCodeDialogTest, EnterOnAnUnverifiedAccountOpensTheDialogWithItsBoxAndNoWayOut)
+TEST_F(InviteCodeDialogTest, EnterOnAnUnverifiedAccountOpensTheDialogWithItsBoxAndItsBackButton)
 {
     player()->careerType = -1; // the invite check comes before role creation
     InviteCodeDialog* dialog = openDialog();
@@ -69,6 +69,8 @@ TEST_F(InviteCodeDialogTest, EnterOnAnUnverifiedAccountOpensTheDialogWithItsBoxA
     const int lifted = dialog->getTouchPriority() - 3;
     EXPECT_EQ(lifted, dispatcher.getPriority(member<engine::ControlButton>(dialog, "m_ButtonSure")));
     EXPECT_EQ(lifted, dispatcher.getPriority(box));
+    ASSERT_NE(nullptr, dialog->getBackButton());
+    EXPECT_EQ(lifted, dispatcher.getPriority(dialog->getBackButton()));
 
     // A touch beside the dialog's items does not close it.
     tap(m_layer);
@@ -103,6 +105,29 @@ TEST_F(InviteCodeDialogTest, ARefusedCodeKeepsTheDialogAndSaysSo)
     ASSERT_NE(nullptr, box);
     EXPECT_EQ("无效邀请码", box->getMessageLabel()->getString());
     EXPECT_NE(nullptr, topPopup<InviteCodeDialog>());
+    EXPECT_FALSE(player()->verified);
+}
+
+TEST_F(InviteCodeDialogTest, BackAfterARefusedCodeLeavesTheDialogForAFreshEnterLayer)
+{
+    replyWith(RequestEnum_Command_Login, verification(LoginEnum_LoginResulttType_FAIL));
+    InviteCodeDialog* dialog = openDialog();
+    ASSERT_NE(nullptr, dialog);
+    submit(dialog, "AB-12");
+    ASSERT_TRUE(stepUntilAnswered());
+    WindowsTips* refusal = topPopup<WindowsTips>();
+    ASSERT_NE(nullptr, refusal);
+    m_engine.stepFrames(2); // the box's button is lifted over the dialog's
+    tap(refusal->getSureButton());
+    m_engine.stepFrames(2);
+    ASSERT_EQ(nullptr, topPopup<WindowsTips>());
+    tap(dialog->getBackButton());
+    m_engine.stepFrames(2);
+    EXPECT_EQ(1u, server().requestCount());
+    EXPECT_EQ(nullptr, topPopup<InviteCodeDialog>());
+    AutoLoginLayer* shown = shownOnLoginBackground<AutoLoginLayer>();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_NE(m_layer, shown);
     EXPECT_FALSE(player()->verified);
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 
 #include "LoginService.pb.h"
@@ -27,6 +28,15 @@ constexpr const char* kPlaceholderFont = "helvetica";
 constexpr int kPlaceholderFontSize = 18;
 // The OK button and the box are served before the dialog itself.
 constexpr int kItemsAhead = 3;
+// OK and back side by side where the layout has OK alone.
+constexpr float kButtonsY = 295.0f;
+constexpr float kSureX = 170.0f;
+constexpr float kBackX = 310.0f;
+constexpr const char* kBackTitle = "返回";
+constexpr const char* kButtonBackground = "Texture/NEW/UI_AnNiu.png";
+constexpr const char* kButtonFont = "Helvetica";
+constexpr float kButtonFontSize = 20.0f;
+const engine::Size kButtonSize(120.0f, 44.0f);
 
 } // namespace
 
@@ -45,10 +55,17 @@ void InviteCodeDialog::onSurePressed(engine::Ref*, unsigned int)
         GameDataManager::shareManager()->getPlayerInfo()->userId, code, this);
 }
 
+void InviteCodeDialog::onBackPressed(engine::Ref*, unsigned int)
+{
+    MusicUtil::shareManager()->playTouchEffect();
+    ScenesManager::shareManage()->showAutoLoginLayer(); // this dialog goes with the replaced scene
+}
+
 void InviteCodeDialog::onSubItemsPriorityUpdate(float)
 {
     engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
     if (m_ButtonSure) dispatcher.setPriority(getTouchPriority() - kItemsAhead, m_ButtonSure);
+    if (m_backButton) dispatcher.setPriority(getTouchPriority() - kItemsAhead, m_backButton);
     if (m_codeBox) dispatcher.setPriority(getTouchPriority() - kItemsAhead, m_codeBox);
 }
 
@@ -97,6 +114,7 @@ const engine::LayoutBindingTable& InviteCodeDialog::layoutBindings() const
 void InviteCodeDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
     if (m_codeBox) return;
+    addBackButton();
     m_codeBox = CUIEditBox::create(engine::Size(200.0f, 40.0f), engine::NineSliceSprite::create(kBoxBackground));
     if (!m_codeBox) return;
     m_codeBox->setAnchorPoint(engine::Point(0.0f, 0.0f));
@@ -106,6 +124,19 @@ void InviteCodeDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*)
     m_codeBox->setPlaceholderFontColor(engine::Color3B(255, 255, 255));
     m_codeBox->setInputMode(kEditBoxInputModeSingleLine);
     addChild(m_codeBox);
+}
+
+void InviteCodeDialog::addBackButton()
+{
+    m_backButton = engine::ControlButton::create(engine::Label::create(kBackTitle, kButtonFont, kButtonFontSize),
+                                                 engine::NineSliceSprite::create(kButtonBackground));
+    if (!m_backButton) return;
+    m_backButton->setPreferredSize(kButtonSize);
+    m_backButton->setPosition(kBackX, kButtonsY);
+    m_backButton->addTargetWithActionForControlEvents(
+        this, engine::controlSelector(&InviteCodeDialog::onBackPressed), engine::kControlEventTouchUpInside);
+    addChild(m_backButton);
+    if (m_ButtonSure) m_ButtonSure->setPosition(kSureX, kButtonsY);
 }
 
 InviteCodeDialogNodeLoader* InviteCodeDialogNodeLoader::loader()
