@@ -5,6 +5,7 @@
 #include "support/GameReplies.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/text_format.h>
 
 #include <utility>
 
@@ -19,6 +20,25 @@ std::string requestName(int command)
     const google::protobuf::Descriptor* type = requestMessageOf(command);
     return (name.empty() ? "command" : name) + " (" + std::to_string(command) + ") " +
            (type ? type->full_name() : "of no known request");
+}
+
+// The request in text format on one line, "{ requestType: BUY salesItemId: \"7\" }"; a long one is
+// cut, so that a line still shows which page or player was asked.
+std::string requestText(const google::protobuf::Message& content)
+{
+    constexpr std::size_t kLongest = 160;
+    google::protobuf::TextFormat::Printer printer;
+    printer.SetSingleLineMode(true);
+    printer.SetUseUtf8StringEscaping(true);
+    std::string text;
+    printer.PrintToString(content, &text);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (text.size() > kLongest) {
+        std::size_t cut = kLongest;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // not inside a character
+        text = text.substr(0, cut) + " ...";
+    }
+    return text.empty() ? "{}" : "{ " + text + " }";
 }
 
 } // namespace
@@ -43,8 +63,10 @@ testsupport::ScriptedReply StandInServer::answer(const testsupport::GameRequest&
         return reply;
     }
     const int command = request.command();
-    m_log << "standin: " << requestName(command) << ": ";
+    m_log << "standin: " << requestName(command);
     const std::unique_ptr<google::protobuf::Message> content = decodeRequest(command, request.content());
+    if (content) m_log << " " << requestText(*content);
+    m_log << ": ";
     if (!content && requestMessageOf(command)) m_log << "a content that does not decode, ";
     const ScenarioReplyText* answered = m_scenario.answer(command, content.get());
     if (answered) {

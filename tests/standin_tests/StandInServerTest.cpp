@@ -105,10 +105,10 @@ TEST(StandInServerTest, AnswersEachCommandFromTheScenarioInTurnWithTheReplyHeade
     PreLoginResponse preLogin;
     EXPECT_TRUE(preLogin.ParseFromString(check.response.serialized_content()));
 
-    EXPECT_EQ("standin: Login (5) LoginRequest: answered by the reply at line 2\n"
-              "standin: Login (5) LoginRequest: answered by the reply at line 6\n"
-              "standin: Login (5) LoginRequest: answered by the reply at line 6\n"
-              "standin: PreLoginService (35) PreLoginRequest: answered by the reply at line 11\n",
+    EXPECT_EQ("standin: Login (5) LoginRequest {}: answered by the reply at line 2\n"
+              "standin: Login (5) LoginRequest {}: answered by the reply at line 6\n"
+              "standin: Login (5) LoginRequest {}: answered by the reply at line 6\n"
+              "standin: PreLoginService (35) PreLoginRequest {}: answered by the reply at line 11\n",
               log.str());
 }
 
@@ -130,7 +130,7 @@ TEST(StandInServerTest, RequestsItCannotAnswerGetTheErrorStatusOrAnHttpError)
     ASSERT_TRUE(garbage);
     EXPECT_EQ(400, garbage->status);
 
-    EXPECT_EQ("standin: SelectCareer (1) SelectCareerRequest: not in the scenario, answered 500\n"
+    EXPECT_EQ("standin: SelectCareer (1) SelectCareerRequest {}: not in the scenario, answered 500\n"
               "standin: POST /other.action: not the service path\n"
               "standin: a body of 3 bytes that is no request envelope\n",
               log.str());
@@ -200,20 +200,21 @@ TEST(StandInServerTest, ARequestIsAnsweredByTheMostSpecificReplyWhoseWhenItMatch
         const char* what;
         int command;
         std::string content;
+        const char* logged;
         const char* reply;
         int line;
     } cases[] = {
-        {"no when answers any request", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_INDEX).SerializeAsString(), "any", 1},
-        {"a partial when", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "buy, first", 5},
-        {"the most specific wins", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7").SerializeAsString(), "buy 7", 10},
-        {"fields the when leaves out are not compared", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7", 2).SerializeAsString(), "buy 7", 10},
-        {"the same when in turn", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "buy, second", 15},
-        {"its last one again", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "4").SerializeAsString(), "buy, second", 15},
-        {"a content that does not decode", RequestEnum_Command_ShopService, "\xff\xff", "any", 1},
-        {"a repeated field as given", RequestEnum_Command_Store, sale({"a", "b"}).SerializeAsString(), "sell a and b", 20},
-        {"a repeated field in another order", RequestEnum_Command_Store, sale({"b", "a"}).SerializeAsString(), "500", 0},
-        {"a repeated field with fewer", RequestEnum_Command_Store, sale({"a"}).SerializeAsString(), "500", 0},
-        {"a repeated field with more", RequestEnum_Command_Store, sale({"a", "b", "c"}).SerializeAsString(), "500", 0},
+        {"no when answers any request", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_INDEX).SerializeAsString(), "{ requestType: INDEX }", "any", 1},
+        {"a partial when", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "{ requestType: BUY salesItemId: \"3\" }", "buy, first", 5},
+        {"the most specific wins", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7").SerializeAsString(), "{ requestType: BUY salesItemId: \"7\" }", "buy 7", 10},
+        {"fields the when leaves out are not compared", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7", 2).SerializeAsString(), "{ requestType: BUY salesItemId: \"7\" count: 2 }", "buy 7", 10},
+        {"the same when in turn", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "{ requestType: BUY salesItemId: \"3\" }", "buy, second", 15},
+        {"its last one again", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "4").SerializeAsString(), "{ requestType: BUY salesItemId: \"4\" }", "buy, second", 15},
+        {"a content that does not decode", RequestEnum_Command_ShopService, "\xff\xff", "", "any", 1},
+        {"a repeated field as given", RequestEnum_Command_Store, sale({"a", "b"}).SerializeAsString(), "{ shellId: \"a\" shellId: \"b\" requestType: Recycle }", "sell a and b", 20},
+        {"a repeated field in another order", RequestEnum_Command_Store, sale({"b", "a"}).SerializeAsString(), "{ shellId: \"b\" shellId: \"a\" requestType: Recycle }", "500", 0},
+        {"a repeated field with fewer", RequestEnum_Command_Store, sale({"a"}).SerializeAsString(), "{ shellId: \"a\" requestType: Recycle }", "500", 0},
+        {"a repeated field with more", RequestEnum_Command_Store, sale({"a", "b", "c"}).SerializeAsString(), "{ shellId: \"a\" shellId: \"b\" shellId: \"c\" requestType: Recycle }", "500", 0},
     };
     std::ostringstream log;
     standin::StandInServer server(standin::Scenario::parse(kMatchingScenario, "inline"), log);
@@ -223,15 +224,30 @@ TEST(StandInServerTest, ARequestIsAnsweredByTheMostSpecificReplyWhoseWhenItMatch
         const Exchange exchange = post(server, item.command, "/ZirqApp/service.action", item.content);
         ASSERT_TRUE(exchange.parsed);
         EXPECT_EQ(item.reply, answeredBy(exchange, item.command));
-        const std::string request = item.command == RequestEnum_Command_Store ? "Store (10) StoreRequest: "
-                                                                               : "ShopService (34) ShopRequest: ";
+        const std::string request = item.command == RequestEnum_Command_Store ? "Store (10) StoreRequest"
+                                                                               : "ShopService (34) ShopRequest";
+        const std::string text = *item.logged ? " " + std::string(item.logged) : "";
         const std::string undecoded = item.content == "\xff\xff" ? "a content that does not decode, " : "";
-        expectedLog += "standin: " + request + undecoded +
+        expectedLog += "standin: " + request + text + ": " + undecoded +
                        (item.line ? "answered by the reply at line " + std::to_string(item.line)
                                   : std::string("no reply answers it, answered 500")) +
                        "\n";
     }
     EXPECT_EQ(expectedLog, log.str());
+}
+
+TEST(StandInServerTest, ALongRequestIsCutOnItsLogLine)
+{
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::parse(kMatchingScenario, "inline"), log);
+    StoreRequest many = sale({});
+    for (int shell = 0; shell < 40; ++shell) many.add_shellid("货");
+    post(server, RequestEnum_Command_Store, "/ZirqApp/service.action", many.SerializeAsString());
+    const std::string line = log.str();
+    const std::string start = "standin: Store (10) StoreRequest { shellId: \"货\" shellId: \"货\"";
+    EXPECT_EQ(0u, line.find(start)) << line;
+    EXPECT_NE(std::string::npos, line.find(" ... }: no reply answers it, answered 500\n")) << line;
+    EXPECT_LT(line.size(), 260u) << line;
 }
 
 TEST(StandInServerTest, AWhenOfAnotherMessageThanTheCommandsRequestStopsTheScenarioAtItsLine)
