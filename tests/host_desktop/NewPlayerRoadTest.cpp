@@ -1,0 +1,67 @@
+#include "PlayRoad.h"
+#include "RoadCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace playthrough;
+
+// The road of a new player, as far as the game goes. Each screen is shot well after its reply
+// came and left a good while later, so a loaded machine's slower frames still see the screen.
+const std::vector<Stop> kNewPlayerRoad = {
+    // The channel's logo is built in code, without a layout file; nothing is sent yet.
+    {"channel_logo", 60, {}, nullptr, std::nullopt},
+    {"splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
+    // The version check, then the announcements on the board; its tap goes to the channel login,
+    // which the host reports at once.
+    {"board", 400, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce", Tap{420, 240, 608}},
+    {"login", 650, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{700, 350, 475}},
+    {"zone_list", 950, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1000, 230, 340}},
+    {"zone_chosen", 1150, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1200, 240, 580}},
+    {"role_creation", 1350, {}, "Scene/CareerSelectScene.ccbi as CareerSelectScene", Tap{1400, 240, 660}},
+    // The role is made, the line-up fetched, and the hub asks for its online gift.
+    {"hub", 1700, {SelectCareer, Hero, GeneralActivityService}, "Scene/GameMainScene.ccbi as GameMainScene",
+     Tap{1750, 420, 380}},
+    // The task button, and the story task's way to its checkpoint on the normal map.
+    {"tasks", 1950, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{2000, 390, 205}},
+    {"dungeon", 2250, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{2300, 80, 230}},
+    // The fight's report plays: both fighters stand on the field from its start near frame 2480
+    // to the result near 2950, and its end lays the result over the battle.
+    {"fighting", 2540, {}, nullptr, std::nullopt},
+    {"battle", 2600, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+    // The result's own animation ends the fight near frame 2950 on a loaded machine, and a tap
+    // during it would end the fight instead of pressing Sure.
+    {"result", 3050, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{3100, 240, 590}},
+    // Sure asks for the map again, and the dungeon hub's return goes back to the main hub.
+    {"dungeon_again", 3350, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{3400, 430, 80}},
+    {"hub_again", 3650, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{3700, 336, 675}},
+    // Without a guild, the guild item opens the hall, where the lower guild's application is
+    // taken (its toast is shot); create shows the founding conditions, whose return opens a new
+    // hall, and search opens the search. The bar's main item goes back to the hub.
+    {"guild_hall", 3950, {CliqueService}, "Layer/BangPai_01 as CliqueHallScene", Tap{4000, 397, 263}},
+    {"guild_applied", 4095, {CliqueService}, nullptr, Tap{4250, 90, 580}},
+    {"guild_create", 4500, {CliqueService}, "Layer/BangPai_02 as CliqueHallCreate", Tap{4550, 435, 580}},
+    {"guild_hall_again", 4800, {CliqueService}, "Layer/BangPai_01 as CliqueHallScene", Tap{4850, 230, 580}},
+    {"guild_search", 5100, {}, "Layer/BangPai_03 as CliqueHallFind", Tap{5150, 48, 675}},
+    {"hub_after_guild", 5450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+};
+
+// The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,
+// and both fighters in the middle of the fight, against the field beside them. (The battle's last
+// shot may already hold the result panel on a loaded machine, so its fighters are checked before.)
+const std::vector<PicturePoint> kNewPlayerPictures = {
+    {"hub", "the role in the line-up", 145, 390, 320, 420},
+    {"fighting", "the player's fighter", 100, 265, 20, 265},
+    {"fighting", "the enemy's fighter", 240, 435, 330, 435},
+    {"hub_again", "the role in the line-up", 145, 390, 320, 420},
+};
+
+TEST(PlayThroughTest, TheDesktopHostPlaysTheNewPlayersRoadAgainstTheStandInServer)
+{
+    playRoad("new_player", kNewPlayerRoad, "new_player", 0, kNewPlayerPictures);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "PlayRoad.h"
+
+#include "Scenario.h"
+#include "StandInServer.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Image.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace playthrough {
+namespace {
+
+// The RGBA pixel at a design point of a screenshot; transparent black outside it.
+std::array<int, 4> shotPixel(const engine::Image& shot, int x, int y)
+{
+    const int row = shot.getHeight() - 1 - y;
+    if (x < 0 || row < 0 || x >= shot.getWidth() || row >= shot.getHeight()) return {0, 0, 0, 0};
+    const std::uint8_t* at = &shot.getPixels()[(std::size_t(row) * std::size_t(shot.getWidth()) + std::size_t(x)) * 4];
+    return {at[0], at[1], at[2], at[3]};
+}
+
+void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoint>& pictures)
+{
+    constexpr int kClearDifference = 60;
+    for (const PicturePoint& point : pictures) {
+        SCOPED_TRACE(point.stop + ": " + point.picture);
+        const std::string path = shots + "/" + point.stop + ".png";
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        engine::Image shot;
+        ASSERT_TRUE(shot.initWithBytes(bytes.data(), bytes.size(), path));
+        const std::array<int, 4> picture = shotPixel(shot, point.x, point.y);
+        const std::array<int, 4> backdrop = shotPixel(shot, point.backdropX, point.backdropY);
+        int difference = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(picture[channel] - backdrop[channel]);
+        EXPECT_GT(difference, kClearDifference) << "picture " << testing::PrintToString(picture) << ", backdrop "
+                                                << testing::PrintToString(backdrop);
+    }
+}
+
+
+} // namespace
+
+void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,
+              std::size_t firstShot, const std::vector<PicturePoint>& pictures,
+              const std::function<std::string(const std::string& endpoint)>& moreArguments, hosttest::HostRun* ran)
+{
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::load(STANDIN_SCENARIOS "/" + scenario + ".txtpb"), log);
+    const std::string shots = std::string(PLAYTHROUGH_SHOTS) + "/" + folder;
+    std::filesystem::create_directories(shots);
+
+    std::ostringstream arguments;
+    arguments << "--headless --fps 60 --frames " << road.back().frame << " --endpoint " << server.endpoint()
+              << " --login player,open-id,session-id --pay-succeeds";
+    if (moreArguments) arguments << " " << moreArguments(server.endpoint());
+    std::vector<int> commands;
+    std::vector<std::string> shown;
+    for (std::size_t at = 0; at < road.size(); ++at) {
+        const Stop& stop = road[at];
+        if (at >= firstShot) arguments << " --screenshot '" << shots << "/" << stop.name << ".png@" << stop.frame << "'";
+        commands.insert(commands.end(), stop.commands.begin(), stop.commands.end());
+        if (stop.leave) arguments << " --tap " << stop.leave->frame << ":" << stop.leave->x << "," << stop.leave->y;
+        if (stop.leave && stop.typed) arguments << " --type '" << *stop.typed << "@" << stop.leave->frame << "'";
+        if (stop.drag) {
+            arguments << " --drag " << stop.drag->frame << ":" << stop.drag->x << "," << stop.drag->y << ":"
+                      << stop.drag->toX << "," << stop.drag->toY;
+        }
+        if (stop.layoutRoot) shown.push_back(std::string(engine::kGameLogTag) + ": loadLayoutToNode: " + stop.layoutRoot);
+    }
+    testsupport::TempDir host;
+    const hosttest::HostRun run = hosttest::runHost(host, arguments.str());
+    server.stop();
+    if (ran) *ran = run;
+
+    ASSERT_EQ(0, run.exitCode) << run.joined();
+    EXPECT_TRUE(run.has("engine: desktop host endpoint: " + server.endpoint())) << run.joined();
+    std::vector<int> received;
+    for (const testsupport::GameRequest& request : server.requests()) received.push_back(request.command());
+    EXPECT_EQ(commands, received) << log.str();
+    EXPECT_TRUE(run.inOrder(shown)) << run.joined();
+    for (std::size_t at = firstShot; at < road.size(); ++at) {
+        SCOPED_TRACE(road[at].name);
+        EXPECT_TRUE(hosttest::isPng(shots + "/" + road[at].name + ".png")) << run.joined();
+    }
+    expectPicturesDrawn(shots, pictures);
+}
+
+} // namespace playthrough

@@ -1,0 +1,146 @@
+#include "VeteranLegs.h"
+
+#include "RoadCommands.h"
+
+namespace playthrough {
+
+std::vector<Leg> activityLegs()
+{
+    return {
+        // The hub's activity button asks the level-rush index, whose header lists the seven-day
+        // gifts first, so the seven-day board opens: day 2's gift is taken, its goods shown and
+        // confirm rebuilds the board. The bar's worship icon opens the worship, whose visit is
+        // accepted; the dialog's confirm rebuilds it from the index, now at two visits. The bar's
+        // level-rush icon lists the three gifts: the second one's picture shows its contents, whose
+        // close lists the gifts again; its take shows what came, and close lists them again. The
+        // bar's meal and, from the meal's bar, the team-dungeon card follow; the bar's return goes
+        // back to the hub.
+        {"seven_day",
+         Tap{50, 420, 160},
+         {
+             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+              Tap{400, 365, 230}},
+             {"goods", 700, {GeneralActivityService}, "Layer/TiShiKuang.ccbi as OnlineGiftLayer", Tap{750, 240, 525}},
+             {"board_again", 1050, {}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer", Tap{1100, 175, 90}},
+             {"worship", 1400, {GeneralActivityService}, "Layer/SanTianBaiShen.ccbi as WorshipScene", Tap{1450, 240, 560}},
+             {"visited", 1750, {GeneralActivityService}, "Layer/XinShouMuBiao_2.ccbi as RushLevelGiftPartMsg",
+              Tap{1800, 240, 545}},
+             {"worship_again", 2100, {GeneralActivityService}, "Layer/SanTianBaiShen.ccbi as WorshipScene", Tap{2150, 275, 90}},
+             {"level_rush", 2450, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer",
+              Tap{2500, 355, 261}},
+             {"contents", 2800, {Gift}, "Layer/XinShouMuBiao_2.ccbi as RushLevelGiftPartMsg", Tap{2850, 425, 95}},
+             {"level_rush_again", 3150, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer",
+              Tap{3200, 355, 347}},
+             {"taken", 3500, {GeneralActivityService}, "Layer/XinShouMuBiao_2.ccbi as RushLevelGiftPartMsg", Tap{3550, 425, 95}},
+             {"level_rush_refreshed", 3850, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer",
+              Tap{3900, 375, 90}},
+             {"meal", 4200, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{4250, 175, 90}},
+             {"team_card", 4550, {}, "Layer/FuBen_11.ccbi as CopyMainScene", barReturn(4600)},
+             hubAgain(4900),
+         }},
+        // The hub's activity button opens the seven-day board; the bar's meal lists the meal, the
+        // team dungeons and the world boss, whose icon opens the boss card. Enter shows the boss in
+        // the field; its fight is played back into the result, whose close finds the boss dead. The
+        // damage award is opened and taken (the server's words toasted), its close shows the boss
+        // screen again, whose close goes back to the card, and the bar's return to the hub.
+        {"boss",
+         Tap{50, 420, 160},
+         {
+             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+              Tap{400, 375, 90}},
+             {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 275, 90}},
+             {"card", 1000, {}, "Layer/ShiJieBOSS.ccbi as BossIndexScene", Tap{1050, 240, 590}},
+             {"boss", 1350, {BossService}, "Layer/ShiJieBOSS_01.ccbi as BossLayer", Tap{1400, 240, 580}},
+             {"battle", 1700, {BossService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+             {"result", 2300, {}, "Layer/ShiJieBOSS_04.ccbi as BossFightResultScene", Tap{2350, 440, 100}},
+             {"boss_dead", 2700, {BossService}, "Layer/ShiJieBOSS_01.ccbi as BossLayer", Tap{2750, 240, 580}},
+             {"award", 3050, {BossService}, "Layer/ShiJieBOSS_03.ccbi as BossHarmAwardScene", Tap{3100, 240, 520}},
+             {"taken", 3145, {BossService}, nullptr, Tap{3450, 440, 100}},
+             {"boss_again", 3750, {BossService}, "Layer/ShiJieBOSS_01.ccbi as BossLayer", Tap{3800, 440, 40}},
+             {"card_again", 4100, {}, "Layer/ShiJieBOSS.ccbi as BossIndexScene", barReturn(4150)},
+             hubAgain(4450),
+         }},
+        // The hub's activity button opens the seven-day board, whose bar is dragged to its end and
+        // its recharge icon asks the recharge index: the 500 tier's contents are shown and closed, its
+        // draw is refused (below its recharge); the ranking lists five, its award is given, and after
+        // its close go-recharge opens the recharge list, whose mall button and the mall's return go
+        // back to the hub.
+        {"recharge_activity",
+         Tap{50, 420, 160},
+         {
+             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+              std::nullopt, std::nullopt, Drag{400, 420, 90, 30, 90}},
+             {"bar_dragged", 600, {}, nullptr, Tap{650, 305, 90}},
+             {"recharge", 950, {RechargeActivity}, "Layer/ChonZhiHuoDong_01.ccbi as ChargeActivityScene", Tap{1000, 200, 360}},
+             {"contents", 1300, {RechargeActivity}, "Layer/ChonZhiHuoDong_03.ccbi as ChargeActivityScenePartMsg",
+              Tap{1350, 425, 110}},
+             {"recharge_again", 1600, {}, nullptr, Tap{1650, 200, 448}},
+             {"draw_refused", 1695, {RechargeActivity}, nullptr, Tap{1900, 130, 550}},
+             {"ranking", 2250, {RechargeActivity}, "Layer/ChonZhiHuoDong_02.ccbi as ChargeActivityRank", Tap{2300, 240, 585}},
+             {"rank_award", 2600, {RechargeActivity}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{2650, 240, 570}},
+             {"ranking_again", 2900, {}, nullptr, Tap{2950, 440, 90}},
+             {"recharge_last", 3200, {}, nullptr, Tap{3250, 350, 550}},
+             {"recharge_list", 3550, {ChargeService}, "Layer/ShangCheng_02 as ChargeLayer", Tap{3600, 60, 80}},
+             {"mall", 3900, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{3950, 430, 30}},
+             hubAgain(4250),
+         }},
+        // The same way to the bar's consume icon, which asks the consume index: the 300 tier's award
+        // shows its goods and the row its drawn button; the ranking lists six, its award is given,
+        // and after its close the bar's return goes back to the hub.
+        {"consume_activity",
+         Tap{50, 420, 160},
+         {
+             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+              std::nullopt, std::nullopt, Drag{400, 420, 90, 30, 90}},
+             {"bar_dragged", 600, {}, nullptr, Tap{650, 405, 90}},
+             {"consume", 950, {ConsumeActivityService}, "Layer/XiaoFeiHuoDong.ccbi as ConsumeActivityScene",
+              Tap{1000, 407, 365}},
+             {"drawn", 1300, {ConsumeActivityService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{1350, 240, 570}},
+             {"consume_again", 1600, {}, nullptr, Tap{1650, 400, 242}},
+             {"ranking", 1950, {ConsumeActivityService}, "Layer/ChonZhiHuoDong_02.ccbi as ChargeActivityRank",
+              Tap{2000, 240, 585}},
+             {"rank_award", 2300, {ConsumeActivityService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips",
+              Tap{2350, 240, 570}},
+             {"ranking_again", 2600, {}, nullptr, Tap{2650, 440, 90}},
+             {"consume_last", 2900, {}, nullptr, barReturn(2950)},
+             hubAgain(3250),
+         }},
+        // The hub's activity button opens the seven-day board, whose bar opens the meal; the meal's
+        // bar is dragged to its last three icons. The treasure bowl opens on the running bowl, a swipe
+        // shows the ended one and a swipe back the running one, whose rebate is taken (the bowls come
+        // again on the next frame); the description opens in its box. The first recharge lists its
+        // three awards, which are taken into the goods box. The money tree is shaken, and its return
+        // shows the meal, from whose bar the first recharge opens again, taken already, under the
+        // coupon shortage box; its coupon button opens the money-tree box in its place, which is shaken
+        // and closed. The bar's return shows the hub.
+        {"money_tree",
+         Tap{50, 420, 160},
+         {
+             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+              Tap{400, 375, 90}},
+             {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", std::nullopt, std::nullopt,
+              Drag{750, 420, 90, 30, 90}},
+             {"bar_dragged", 1000, {}, nullptr, Tap{1050, 205, 90}},
+             {"treasure_bowl", 1350, {RebateService}, "Layer/JvBaoPen.ccbi as TreasureBowlScene", std::nullopt, std::nullopt,
+              Drag{1400, 100, 450, 350, 450}},
+             {"ended_bowl", 1700, {}, nullptr, std::nullopt, std::nullopt, Drag{1750, 350, 450, 100, 450}},
+             {"bowl_again", 2050, {}, nullptr, Tap{2100, 140, 590}},
+             {"taken", 2400, {RebateService, RebateService}, nullptr, Tap{2450, 420, 220}},
+             {"description", 2750, {RebateService}, "Layer/HuoDongShuoMing.ccbi as MessageTipsScene", Tap{2800, 240, 560}},
+             {"bowl_closed", 3100, {}, nullptr, Tap{3150, 305, 90}},
+             {"first_recharge", 3450, {FirstRechargeGiftService}, "Layer/ShouChonLiBao.ccbi as FirstCharge", Tap{3500, 140, 580}},
+             {"awards", 3800, {FirstRechargeGiftService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips", Tap{3850, 240, 570}},
+             {"awards_closed", 4150, {}, nullptr, Tap{4200, 405, 90}},
+             {"money_tree", 4500, {MoneyCharmService}, "Layer/ZhaoCaiShu.ccbi as MoneyCharmScene", Tap{4550, 240, 600}},
+             {"shaken", 4850, {MoneyCharmService}, nullptr, Tap{4900, 420, 600}},
+             {"meal_again", 5200, {}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{5250, 305, 90}},
+             {"shortage", 5550, {FirstRechargeGiftService}, "Part/TiShiKuang_01.ccbi as CommonTips", Tap{5600, 240, 410}},
+             {"money_tree_box", 5900, {MoneyCharmService}, "Part/TiShiKuang_02.ccbi as MoneyCharmTips", Tap{5950, 240, 470}},
+             {"box_shaken", 6250, {MoneyCharmService}, nullptr, Tap{6300, 405, 165}},
+             {"box_closed", 6600, {}, nullptr, barReturn(6650)},
+             hubAgain(7000),
+         }},
+    };
+}
+
+} // namespace playthrough
