@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class RankResponse;
@@ -81,8 +82,9 @@ public:
     bool getNoMore(int list) const;
     bool getCleaned(int list) const;
 
-    // The ranking screen's scroll offset, saved before it opens a player's screen.
-    float savedOffsetY = 0.0f;
+    // The ranking screen's scroll offset, saved before it opens a player's screen; none: the list
+    // shows from its first row.
+    std::optional<float> savedOffsetY;
     // Set before a player's screen opens: the ranking screen comes back on its list at the saved
     // offset, and leaving it keeps the lists.
     bool keepOnReturn = false;

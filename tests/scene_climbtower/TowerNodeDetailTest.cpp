@@ -9,6 +9,8 @@
 #include "Scene/ClimbTower/TowerTimesTips.h"
 #include "Scene/Common/CommonGetGoodsTips.h"
 #include "Scene/Rank/RankScene.h"
+#include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -212,14 +214,20 @@ TEST_F(TowerNodeDetailTest, TheRankingButtonOpensTheRankingsOnTheTowerListsFirst
     EXPECT_NE(nullptr, content<ClimbTowerScene>());
     EXPECT_EQ(kTowerList, ranks.currentType);
     EXPECT_EQ(1, ranks.getPageCount(kTowerList));
-    EXPECT_FLOAT_EQ(0.0f, ranks.savedOffsetY);
+    EXPECT_FALSE(ranks.savedOffsetY.has_value());
 
     answerCommand(kRank, page);
     tap(member<engine::ControlButton>(detail, "m_Rank"));
     ASSERT_TRUE(stepUntil([&] { return content<RankScene>() != nullptr; }));
     RankScene* screen = content<RankScene>();
     EXPECT_EQ(kTowerList, ranks.currentType);
-    EXPECT_EQ(3u, screen->numberOfCellsInTableView(screen->getTableView()));
+    CUITableView* table = screen->getTableView();
+    EXPECT_EQ(3u, screen->numberOfCellsInTableView(table));
+    // Place 1, the last row of the bottom-up table, at the top of the view.
+    CUITableViewCell* first = table->cellAtIndex(2);
+    ASSERT_NE(nullptr, first);
+    EXPECT_FLOAT_EQ(table->getViewSize().height,
+                    first->getPosition().y + table->getContentOffset().y + RankScene::kRowHeight);
 }
 
 } // namespace

@@ -155,6 +155,31 @@ TEST_F(RankSceneTest, ATabOfAnotherListAsksItsFirstPageAndTheShownTabOnlyLights)
     EXPECT_EQ(0, ranks().getPageCount(kLeague)) << "its next page asked is page 1";
 }
 
+TEST_F(RankSceneTest, AnotherTabsListShowsFromItsFirstRowWhereverTheLastOneWasScrolled)
+{
+    const struct {
+        const char* name;
+        RankEnum_RankResultType result;
+    } cases[] = {
+        {"a list with more pages", RankEnum_RankResultType_SUCCESS},
+        {"a list that ends on its first page", RankEnum_RankResultType_NO_MORE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RankScene* screen = openRanks(rankPage(kLevel, 1, 10));
+        ASSERT_NE(nullptr, screen);
+        CUITableView* table = screen->getTableView();
+        table->setContentOffset(engine::Point(0.0f, 0.0f), false); // the level list's last rows in view
+        replyWith(kRankCommand, rankPage(kPower, 1, 3, c.result));
+        pressAndAwaitReply([&] { tap(member<engine::MenuItemImage>(screen, "m_PowerMenuItem")); });
+        ASSERT_EQ(3u, screen->numberOfCellsInTableView(table));
+        CUITableViewCell* first = table->cellAtIndex(indexOfPlace(1));
+        ASSERT_NE(nullptr, first);
+        const float top = first->getPosition().y + table->getContentOffset().y + RankScene::kRowHeight;
+        EXPECT_FLOAT_EQ(table->getViewSize().height, top) << "row 1 at the top of the view";
+    }
+}
+
 TEST_F(RankSceneTest, ALaterPageKeepsTheViewWhereItsRowsComeIn)
 {
     const struct {

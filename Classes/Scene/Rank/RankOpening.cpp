@@ -17,7 +17,7 @@ void askFirstPageOf(RankEnum_RankRequestType list, HttpDelegate* asker)
     ranks.currentType = list;
     ranks.setPageCount(list, 1);
     ranks.cleanList(list);
-    ranks.savedOffsetY = 0.0f;
+    ranks.savedOffsetY.reset();
     HttpConnectManager::shareConnectManager()->sendRankRequest(list, 1, asker);
 }
 

@@ -249,7 +249,7 @@ void RankScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)
     const RankUnit* entry = m_RankData->getRankItemAtIndex(m_TappedIndex);
     if (!entry || entry->userId == GameDataManager::shareManager()->getPlayerInfo()->userId) return;
     m_RankData->keepOnReturn = true;
-    m_RankData->savedOffsetY = m_TableView ? m_TableView->getContentOffset().y : 0.0f;
+    if (m_TableView) m_RankData->savedOffsetY = m_TableView->getContentOffset().y;
     ScenesManager::shareManage()->showLoading("...");
     if (entry->isFriend) {
         m_Pending = kFriendDetail;
@@ -290,8 +290,10 @@ void RankScene::handlePage(const std::string& content)
 {
     if (!GameDataManager::shareManager()->decodeRankProtoData(content)) return;
     const int list = m_RankData->currentType;
+    // A list's first page shows from its first row, wherever the last list was scrolled.
+    const bool firstPage = m_RankData->getPageCount(list) == 0;
     if (!m_RankData->getNoMore(list)) m_RankData->setPageCount(list, m_RankData->getPageCount(list) + 1);
-    if (m_RankData->getPageCount(list) == 1) {
+    if (firstPage) {
         if (m_TableView) m_TableView->updateData();
     } else {
         reloadStoreListView();
@@ -346,7 +348,10 @@ void RankScene::onEnter()
         lightOnMenuItemAt(m_RankData->currentType + 1);
         if (m_TableView) {
             m_TableView->reloadData();
-            m_TableView->setContentOffset(engine::Point(m_TableView->getContentOffset().x, m_RankData->savedOffsetY), false);
+            if (m_RankData->savedOffsetY) {
+                m_TableView->setContentOffset(
+                    engine::Point(m_TableView->getContentOffset().x, *m_RankData->savedOffsetY), false);
+            }
         }
     } else {
         m_RankData->setPageCount(RankData::kLevel, 1);
