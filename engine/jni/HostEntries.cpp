@@ -6,6 +6,8 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/DrawnBoxes.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -31,6 +33,19 @@ RenderSystem*& drawing()
 {
     static RenderSystem* system = nullptr;
     return system;
+}
+
+// What the frames that record draw where; the last one's until the next recording frame begins.
+DrawnBoxes& drawnBoxes()
+{
+    static DrawnBoxes boxes;
+    return boxes;
+}
+
+bool& recordsDrawnBoxes()
+{
+    static bool records = false;
+    return records;
 }
 
 bool& surfaceKeepsFrames()
@@ -86,6 +101,7 @@ void HostEntries::rendererInit(int width, int height)
         GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
         if (!drawing() && RenderSystem::hasCurrentContext()) drawing() = RenderSystem::startOnCurrentContext().release();
         if (drawing()) drawing()->renderer().setSurfaceKeepsFrames(surfaceKeepsFrames());
+        setRecordsDrawnBoxes(recordsDrawnBoxes());
         if (!Application::sharedApplication()) {
             if (!applicationFactory()) {
                 logTagged(LogPriority::Error, "engine", "HostEntries: no application factory is installed");
@@ -116,6 +132,17 @@ void HostEntries::setSurfaceKeepsFrames(bool keeps)
 std::uint64_t HostEntries::framesDrawn()
 {
     return drawing() ? drawing()->renderer().getFramesDrawn() : 0;
+}
+
+void HostEntries::setRecordsDrawnBoxes(bool records)
+{
+    recordsDrawnBoxes() = records;
+    if (drawing()) drawing()->renderer().setDrawnBoxes(records ? &drawnBoxes() : nullptr);
+}
+
+bool HostEntries::writeDrawnBoxes(const std::string& path)
+{
+    return !drawnBoxes().boxes().empty() && drawnBoxes().write(path);
 }
 
 void HostEntries::stopDrawing()

@@ -39,6 +39,12 @@ public:
     static void setSurfaceKeepsFrames(bool keeps);
     // The frames that reached the surface so far; 0 while nothing is drawn.
     static std::uint64_t framesDrawn();
+    // Whether the next frames record what they draw where (the desktop host turns it on for the
+    // frames it shoots); off, drawing records nothing.
+    static void setRecordsDrawnBoxes(bool records);
+    // Writes what the last frame drew where (see DrawnBoxes::write); false when it recorded
+    // nothing or the file cannot be written.
+    static bool writeDrawnBoxes(const std::string& path);
     // Plugs the renderer out while its context is still current (before the host drops it).
     static void stopDrawing();
     // One frame of the director's main loop, then the sound decoded ahead for the host's output.

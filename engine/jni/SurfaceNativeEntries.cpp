@@ -67,7 +67,17 @@ JNIEXPORT jboolean JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeWriteScre
         engine::log("EngineSurface: no surface to take \"%s\" from", file.c_str());
         return JNI_FALSE;
     }
-    return surface()->readPixels().writePng(file) ? JNI_TRUE : JNI_FALSE;
+    if (!surface()->readPixels().writePng(file)) return JNI_FALSE;
+    // Beside it, what that frame drew where, when it recorded: "shot.png" has "shot.boxes.tsv".
+    const std::string png = ".png";
+    const bool named = file.size() > png.size() && file.compare(file.size() - png.size(), png.size(), png) == 0;
+    engine::HostEntries::writeDrawnBoxes((named ? file.substr(0, file.size() - png.size()) : file) + ".boxes.tsv");
+    return JNI_TRUE;
+}
+
+JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeRecordBoxes(JNIEnv*, jclass, jboolean records)
+{
+    engine::HostEntries::setRecordsDrawnBoxes(records == JNI_TRUE);
 }
 
 JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeClose(JNIEnv*, jclass)

@@ -18,6 +18,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpriteFrame.h"
+#include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/Utf8.h"
 
@@ -48,6 +49,33 @@ float pixelScaleOf(const Node& node, float viewScale)
 {
     const float scale = viewScale * std::max(std::fabs(node.getWorldScaleX()), std::fabs(node.getWorldScaleY()));
     return std::clamp(scale, 0.25f, 8.0f);
+}
+
+// The name a picture is known by: its sheet's frame name, else its file.
+std::string pictureNameOf(const SpriteFrame& frame)
+{
+    const std::string name = SpriteFrameCache::instance().nameOf(frame);
+    if (!name.empty() || !frame.getTexture()) return name;
+    return frame.getTexture()->getPath();
+}
+
+// The box of a label's glyphs: each line's width, the font's extent high, centred in the line's
+// height (`bottom` above the line's origin), less the shift of the label's shown part.
+Rect textBoxOf(const TextLayout& layout, float bottom, float extent, const Point& shift)
+{
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    bool any = false;
+    for (const TextLine& line : layout.getLines()) {
+        if (!(line.width > 0.0f)) continue;
+        const float x = line.origin.x - shift.x;
+        const float y = line.origin.y + bottom - shift.y;
+        minX = any ? std::min(minX, x) : x;
+        minY = any ? std::min(minY, y) : y;
+        maxX = any ? std::max(maxX, x + line.width) : x + line.width;
+        maxY = any ? std::max(maxY, y + extent) : y + extent;
+        any = true;
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 } // namespace
@@ -104,6 +132,7 @@ void GLRenderer::beginFrame()
     glActiveTexture(GL_TEXTURE0);
     m_batch.beginFrame(m_shader);
     cullOutside(Rect(0.0f, 0.0f, design.width, design.height));
+    if (m_drawnBoxes) m_drawnBoxes->beginFrame();
     releasePicturesOfGoneScenes();
 }
 
@@ -162,6 +191,7 @@ void GLRenderer::drawSprite(Sprite& sprite)
     if (!texture) return;
     addFramePiece(texture, *frame, toWorld, Piece{Rect(0, 0, target.size.width, target.size.height), target}, sprite.isFlipX(),
                   sprite.isFlipY(), sprite.getBlendMode(), colorOf(sprite));
+    if (m_drawnBoxes) recordDrawn(DrawnBoxes::Kind::Picture, sprite, pictureNameOf(*frame), toWorld, target, sprite.getOpacity());
 }
 
 void GLRenderer::drawLabel(Label& label)
@@ -211,6 +241,10 @@ void GLRenderer::drawLabel(Label& label)
             pen += metrics.advance(label.getFontName(), size, codepoint);
         }
     }
+    if (m_drawnBoxes) {
+        const Rect text = textBoxOf(layout, (layout.getLineHeight() - (ascender - descender)) / 2.0f, ascender - descender, window.origin);
+        recordDrawn(DrawnBoxes::Kind::Label, label, label.getString(), toWorld, text, label.getOpacity());
+    }
 }
 
 void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
@@ -246,6 +280,10 @@ void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
             addFramePiece(texture, *frame, toWorld, piece, false, false, BlendMode::Normal, color);
         }
     }
+    if (m_drawnBoxes) {
+        recordDrawn(DrawnBoxes::Kind::Picture, sprite, pictureNameOf(*frame), toWorld, Rect(0, 0, size.width, size.height),
+                    sprite.getOpacity());
+    }
 }
 
 void GLRenderer::drawColorLayer(ColorLayer& layer)
@@ -255,6 +293,7 @@ void GLRenderer::drawColorLayer(ColorLayer& layer)
     const AffineTransform& toWorld = layer.getVisitTransform();
     // The visit culled it by its content rectangle already.
     addColorRect(toWorld, Rect(0, 0, size.width, size.height), layer.getColor4B());
+    if (m_drawnBoxes) recordDrawn(DrawnBoxes::Kind::Colour, layer, "", toWorld, Rect(0, 0, size.width, size.height), layer.getColor4B().a);
 }
 
 void GLRenderer::drawBitmapLabel(BitmapLabel& label)
@@ -285,6 +324,10 @@ void GLRenderer::drawBitmapLabel(BitmapLabel& label)
                       float(glyph->width) / pageWidth, -float(glyph->height) / pageHeight);
         addQuad(texture, BlendMode::Normal, toWorld, target, uv, color);
         pen += float(glyph->xAdvance);
+    }
+    if (m_drawnBoxes) {
+        recordDrawn(DrawnBoxes::Kind::Label, label, label.getString(), toWorld,
+                    Rect(0, 0, label.getContentSize().width, label.getContentSize().height), label.getOpacity());
     }
 }
 
@@ -409,6 +452,13 @@ bool GLRenderer::cutToWindow(Rect& target, Rect& uv, const Rect& window)
     uv = Rect(u(left), v(bottom), u(right) - u(left), v(top) - v(bottom));
     target = Rect(left, bottom, right - left, top - bottom);
     return true;
+}
+
+void GLRenderer::recordDrawn(DrawnBoxes::Kind kind, const Node& node, std::string text, const AffineTransform& toWorld,
+                             const Rect& box, std::uint8_t opacity)
+{
+    const std::uint8_t drawn = std::uint8_t(unsigned(opacity) * getTint().a / 255u);
+    m_drawnBoxes->record(kind, node, std::move(text), toWorld.apply(box), getShownArea(), drawn);
 }
 
 void GLRenderer::drawStandIn(Node& node, const std::string& missingImage)

@@ -9,6 +9,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/render/DeviceTextures.h"
+#include "engine/render/DrawnBoxes.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadShader.h"
@@ -49,6 +50,9 @@ public:
     // The frames that reached the surface, whole or in part; an unchanged frame on a surface
     // that keeps its pixels does not count.
     std::uint64_t getFramesDrawn() const { return m_framesDrawn; }
+
+    // Borrowed; while set, each frame records in it what it drew where (null: nothing recorded).
+    void setDrawnBoxes(DrawnBoxes* boxes) { m_drawnBoxes = boxes; }
 
     // The draw calls and the quads of the last whole frame.
     int getDrawCallCount() const { return m_lastDrawCalls; }
@@ -94,6 +98,9 @@ private:
     // Cuts a quad (in node space) to the window, its texture coordinates with it; false when
     // nothing of it lies inside.
     static bool cutToWindow(Rect& target, Rect& uv, const Rect& window);
+    // Records a box the node drew, when recording.
+    void recordDrawn(DrawnBoxes::Kind kind, const Node& node, std::string text, const AffineTransform& toWorld, const Rect& box,
+                     std::uint8_t opacity);
     // The framed box drawn for a node whose picture the package lacks (developer builds).
     void drawStandIn(Node& node, const std::string& missingImage);
     // The texture name of a frame; 0 (nothing drawn) when it has none or it cannot be uploaded.
@@ -115,6 +122,7 @@ private:
     void releasePicturesOfGoneScenes();
 
     FontFace* m_face = nullptr;
+    DrawnBoxes* m_drawnBoxes = nullptr;
     QuadShader m_shader;
     QuadBatch m_batch;
     DeviceTextures m_textures;

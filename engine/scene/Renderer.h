@@ -67,8 +67,7 @@ public:
     bool isOutsideWindow(const Rect& worldBox) const
     {
         if (!m_culls) return false;
-        const Rect shown =
-            m_scissor.isEnabled() ? Scissor::intersection(m_cullWindow, m_scissor.getRect()) : m_cullWindow;
+        const Rect shown = getShownArea();
         // One branch for the four edges: which edge a node lies beyond varies from node to node.
         const bool meets = (worldBox.getMaxX() > shown.getMinX()) & (worldBox.getMinX() < shown.getMaxX())
                            & (worldBox.getMaxY() > shown.getMinY()) & (worldBox.getMinY() < shown.getMaxY());
@@ -97,6 +96,12 @@ public:
     };
 
 protected:
+    // The part of the window drawn on now: the window, cut to the scissor's clip.
+    Rect getShownArea() const
+    {
+        return m_scissor.isEnabled() ? Scissor::intersection(m_cullWindow, m_scissor.getRect()) : m_cullWindow;
+    }
+
     // From now on, what lies outside this rectangle of the world (and outside the scissor's clip)
     // is culled; a renderer that never says so draws every node.
     void cullOutside(const Rect& window)

@@ -141,6 +141,14 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
     return m_frames.find(name);
 }
 
+std::string SpriteFrameCache::nameOf(const SpriteFrame& frame) const
+{
+    for (const auto& [name, held] : m_frames.entries()) {
+        if (held == &frame) return name;
+    }
+    return {};
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
     m_frames.remove(name);

@@ -28,6 +28,9 @@ public:
 
     // Null (not logged: callers probe) when no frame has the name.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
+    // The name the frame is kept under; empty when the cache does not hold it. Walks every
+    // entry: for tools, not for each frame's drawing.
+    std::string nameOf(const SpriteFrame& frame) const;
     std::size_t getSpriteFrameCount() const { return m_frames.count(); }
 
     // Releasing. Sprites that still show a frame keep it alive.

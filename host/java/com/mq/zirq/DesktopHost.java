@@ -78,6 +78,7 @@ public final class DesktopHost {
             activity.beginFrame(frame);
             deliverScript(settings, activity, frame);
             if (window != null) deliverMouse(window);
+            if (drawing) EngineSurface.nativeRecordBoxes(shotDue(settings, frame));
             EngineRenderer.nativeRender();
             if (window != null && EngineSurface.nativeReadFrame(window.framePixels())) window.show();
             if (drawing) takeScreenshots(settings, frame, false);
@@ -95,6 +96,14 @@ public final class DesktopHost {
         if (drawing) EngineSurface.nativeClose();
         if (window != null) window.close();
         ZIRQ.record(frame + " frames stepped");
+    }
+
+    // Whether a screenshot names this frame: that frame records what it draws where.
+    private static boolean shotDue(HostSettings settings, int frame) {
+        for (HostSettings.Screenshot shot : settings.screenshots) {
+            if (shot.frame == frame) return true;
+        }
+        return false;
     }
 
     // The screenshots of this frame, or at the end those of the last frame and those whose

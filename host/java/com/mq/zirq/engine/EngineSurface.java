@@ -18,8 +18,12 @@ public final class EngineSurface {
     // no frame was drawn since the last read (the window still shows it).
     public static native boolean nativeReadFrame(int[] argb);
 
-    // The last frame as a PNG; false (logged by the library) when it cannot be written.
+    // The last frame as a PNG; false (logged by the library) when it cannot be written. When
+    // that frame recorded what it drew where, "NAME.png" gets "NAME.boxes.tsv" beside it.
     public static native boolean nativeWriteScreenshot(byte[] path);
+
+    // Whether the frames from now on record what they draw where (labels' and pictures' boxes).
+    public static native void nativeRecordBoxes(boolean records);
 
     // Stops drawing and drops the context.
     public static native void nativeClose();

@@ -1,0 +1,94 @@
+#include "RenderFixture.h"
+
+#include "engine/render/DrawnBoxes.h"
+#include "engine/ui/ColorLayer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "support/LegibilityCheck.h"
+
+#include <algorithm>
+
+namespace {
+
+using engine::Point;
+using rendertest::RenderFixture;
+
+class LegibilityCheckTest : public RenderFixture {
+protected:
+    engine::Label* label(engine::Node* parent, const std::string& text, float x, float y)
+    {
+        engine::Label* made = engine::Label::create(text.c_str(), "helvetica", 20.0f);
+        made->setAnchorPoint(Point());
+        made->setPosition(x, y);
+        parent->addChild(made);
+        return made;
+    }
+
+    // The frame's boxes as the host writes them beside a screenshot and the play-through reads them.
+    std::vector<std::string> faultsOfFrame()
+    {
+        engine::DrawnBoxes boxes;
+        m_drawing.renderer().setDrawnBoxes(&boxes);
+        drawFrame();
+        m_drawing.renderer().setDrawnBoxes(nullptr);
+        const std::string file = m_files.file("frame.boxes.tsv");
+        EXPECT_TRUE(boxes.write(file));
+        return m_check.faultsOf(engine::DrawnBoxes::read(file));
+    }
+
+    testsupport::LegibilityCheck m_check{{{"worded.png", "字", false}, {"plain.png", "", false}}};
+};
+
+int countWith(const std::vector<std::string>& faults, const std::vector<std::string>& parts)
+{
+    return int(std::count_if(faults.begin(), faults.end(), [&](const std::string& fault) {
+        return std::all_of(parts.begin(), parts.end(), [&](const std::string& part) { return fault.find(part) != std::string::npos; });
+    }));
+}
+
+TEST_F(LegibilityCheckTest, OverlapsWordedPicturesOverLabelsAndLabelsOutOfTheirClipAreFaults)
+{
+    // Two labels on top of each other.
+    label(scene(), "甲甲", 100, 600);
+    label(scene(), "乙乙", 110, 605);
+    // A worded picture drawn over a label, and a plain one over another.
+    label(scene(), "丙丙", 300, 500);
+    addSprite(writeFilled("worded.png", 4, 4, rendertest::kRed), 320, 510);
+    label(scene(), "丁丁", 300, 400);
+    addSprite(writeFilled("plain.png", 4, 4, rendertest::kBlue), 320, 410, 3.0f);
+    // A label half above its scroll view's clip.
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(200, 200));
+    view->setPosition(100, 100);
+    scene()->addChild(view);
+    label(view->getContainer(), "戊戊", 20, 190);
+    label(view->getContainer(), "己己", 20, 100);
+    // A pop-up's panel hides the label beneath it, which its own label then overlaps harmlessly.
+    label(scene(), "庚庚", 100, 20);
+    engine::ColorLayer* panel = engine::ColorLayer::create(rendertest::kWhite, 100, 60);
+    panel->setPosition(90, 10);
+    scene()->addChild(panel);
+    label(scene(), "辛辛", 105, 25);
+
+    const std::vector<std::string> faults = faultsOfFrame();
+
+    EXPECT_EQ(1, countWith(faults, {"label \"甲甲\"", "overlaps", "label \"乙乙\""}));
+    EXPECT_EQ(1, countWith(faults, {"label \"丙丙\"", "covered by picture", "worded.png", "\"字\""}));
+    EXPECT_EQ(1, countWith(faults, {"label \"戊戊\"", "ScrollView", "runs outside the part shown, 100,100 200x200"}));
+    EXPECT_EQ(3u, faults.size()) << testing::PrintToString(faults);
+}
+
+TEST_F(LegibilityCheckTest, TheRendererRecordsOnlyWhileBoxesArePluggedIn)
+{
+    label(scene(), "甲甲", 100, 600);
+    engine::DrawnBoxes boxes;
+    m_drawing.renderer().setDrawnBoxes(&boxes);
+    drawFrame();
+    m_drawing.renderer().setDrawnBoxes(nullptr);
+    ASSERT_EQ(1u, boxes.boxes().size());
+    EXPECT_EQ("甲甲", boxes.boxes()[0].text);
+    EXPECT_EQ("Scene/Label", boxes.boxes()[0].node);
+    drawFrame();
+    EXPECT_EQ(1u, boxes.boxes().size());
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "support/LegibilityCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace testsupport {
+namespace {
+
+using engine::DrawnBoxes;
+using engine::Rect;
+
+// Overlaps and overhangs up to this many points are the fonts' and frames' own slack.
+constexpr float kSlack = 3.0f;
+// Drawn fainter than this, a label or picture is not seen.
+constexpr int kFaint = 32;
+// A colour at least this opaque hides what lies beneath (a pop-up's dimming does).
+constexpr int kHidingColour = 100;
+// A picture at least this opaque hides what lies beneath.
+constexpr int kHidingPicture = 200;
+
+Rect intersection(const Rect& a, const Rect& b)
+{
+    const float minX = std::max(a.getMinX(), b.getMinX());
+    const float minY = std::max(a.getMinY(), b.getMinY());
+    const float maxX = std::min(a.getMaxX(), b.getMaxX());
+    const float maxY = std::min(a.getMaxY(), b.getMaxY());
+    return Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
+}
+
+bool overlapsClearly(const Rect& a, const Rect& b)
+{
+    const Rect both = intersection(a, b);
+    return both.size.width > kSlack && both.size.height > kSlack;
+}
+
+bool contains(const Rect& outer, const Rect& inner)
+{
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack
+           && inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+bool isBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\n\r") == std::string::npos;
+}
+
+std::string describe(const DrawnBoxes::Box& box)
+{
+    std::ostringstream out;
+    out << (box.kind == DrawnBoxes::Kind::Label ? "label \"" : "picture \"") << box.text << "\" (" << box.node
+        << ") at " << box.box.origin.x << "," << box.box.origin.y << " " << box.box.size.width << "x"
+        << box.box.size.height;
+    return out.str();
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+} // namespace
+
+LegibilityCheck::LegibilityCheck(std::vector<Picture> pictures) : m_pictures(std::move(pictures))
+{
+}
+
+LegibilityCheck LegibilityCheck::fromStandInTable(const std::string& tablePath)
+{
+    std::vector<Picture> pictures;
+    std::ifstream table(tablePath);
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::istringstream columns(line);
+        for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
+        if (fields.size() < 3) continue;
+        Picture picture{fields[0], fields.size() > 3 ? fields[3] : "", false};
+        // A colour of RRGGBBAA whose AA is under half lets what lies beneath show.
+        if (fields.size() > 4 && fields[4].size() == 8) picture.seeThrough = std::stoi(fields[4].substr(6), nullptr, 16) < 0x80;
+        pictures.push_back(picture);
+    }
+    return LegibilityCheck(std::move(pictures));
+}
+
+std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes::Box>& boxes) const
+{
+    std::vector<std::string> faults;
+    std::vector<std::size_t> read;
+    for (std::size_t at = 0; at < boxes.size(); ++at) {
+        const DrawnBoxes::Box& label = boxes[at];
+        if (label.kind != DrawnBoxes::Kind::Label || isBlank(label.text) || label.opacity < kFaint) continue;
+        const Rect shown = intersection(label.box, label.shown);
+        if (shown.size.width <= 0.0f || shown.size.height <= 0.0f) continue;
+        const auto later = boxes.begin() + std::ptrdiff_t(at) + 1;
+        if (std::any_of(later, boxes.end(), [&](const DrawnBoxes::Box& box) { return hides(box, shown); })) continue;
+        read.push_back(at);
+        if (!contains(label.shown, label.box)) {
+            std::ostringstream out;
+            out << describe(label) << " runs outside the part shown, " << label.shown.origin.x << ","
+                << label.shown.origin.y << " " << label.shown.size.width << "x" << label.shown.size.height;
+            faults.push_back(out.str());
+        }
+        for (auto box = later; box != boxes.end(); ++box) {
+            if (box->kind != DrawnBoxes::Kind::Picture || box->opacity < kFaint) continue;
+            const Picture* picture = pictureDrawnAs(box->text);
+            if (!picture || picture->words.empty() || !overlapsClearly(shown, box->box)) continue;
+            faults.push_back(describe(label) + " is covered by " + describe(*box) + ", which reads \"" + picture->words + "\"");
+        }
+    }
+    for (std::size_t first = 0; first < read.size(); ++first) {
+        for (std::size_t second = first + 1; second < read.size(); ++second) {
+            const DrawnBoxes::Box& a = boxes[read[first]];
+            const DrawnBoxes::Box& b = boxes[read[second]];
+            if (overlapsClearly(intersection(a.box, a.shown), intersection(b.box, b.shown))) {
+                faults.push_back(describe(a) + " overlaps " + describe(b));
+            }
+        }
+    }
+    return faults;
+}
+
+const LegibilityCheck::Picture* LegibilityCheck::pictureDrawnAs(const std::string& drawnName) const
+{
+    for (const Picture& picture : m_pictures) {
+        // A sheet's frame is drawn under its frame name, a file under its path.
+        const std::size_t colon = picture.name.find(':');
+        if (colon != std::string::npos ? drawnName == picture.name.substr(colon + 1)
+                                       : drawnName == picture.name || endsWith(drawnName, "/" + picture.name)) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
+bool LegibilityCheck::hides(const DrawnBoxes::Box& later, const Rect& label) const
+{
+    if (later.kind == DrawnBoxes::Kind::Label) return false;
+    if (later.kind == DrawnBoxes::Kind::Colour && later.opacity < kHidingColour) return false;
+    if (later.kind == DrawnBoxes::Kind::Picture) {
+        const Picture* picture = pictureDrawnAs(later.text);
+        if (later.opacity < kHidingPicture || (picture && (picture->seeThrough || !picture->words.empty()))) return false;
+    }
+    const Rect within = intersection(later.box, later.shown);
+    return label.getMinX() >= within.getMinX() && label.getMaxX() <= within.getMaxX() && label.getMinY() >= within.getMinY()
+           && label.getMaxY() <= within.getMaxY();
+}
+
+} // namespace testsupport

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/DrawnBoxes.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Finds what makes a drawn screen hard to read, from what one frame drew where: two labels on top
+// of each other, a label running outside the part of the window it is shown in (the window, or
+// its scroll view's clip), and a picture with painted words drawn over a label. A label wholly
+// under a later opaque picture or colour (a pop-up's panel over the screen beneath) is not read,
+// so it is not checked. The pictures' words and see-through frames come from the stand-in table.
+class LegibilityCheck {
+public:
+    // A picture by its table name (a file under the package, or "SHEET.plist:FRAME"), the words
+    // painted on it and whether its middle lets what lies beneath show.
+    struct Picture {
+        std::string name;
+        std::string words;
+        bool seeThrough = false;
+    };
+    explicit LegibilityCheck(std::vector<Picture> pictures);
+    // The pictures of the stand-in table (scripts/standins/pictures.tsv).
+    static LegibilityCheck fromStandInTable(const std::string& tablePath);
+
+    // One line a fault, naming the label's text and node and what covers it; none for a clean frame.
+    std::vector<std::string> faultsOf(const std::vector<engine::DrawnBoxes::Box>& boxes) const;
+
+private:
+    // The table's picture a drawn name is, or null.
+    const Picture* pictureDrawnAs(const std::string& drawnName) const;
+    // Whether a box drawn after a label hides all of it.
+    bool hides(const engine::DrawnBoxes::Box& later, const engine::Rect& label) const;
+
+    std::vector<Picture> m_pictures;
+};
+
+} // namespace testsupport
