@@ -167,6 +167,11 @@ bool DataUtil::isReadOnly()
     return state().m_readOnly;
 }
 
+void DataUtil::markReadOnly()
+{
+    state().m_readOnly = true;
+}
+
 bool DataUtil::isDamaged()
 {
     sqlite3* database = state().m_database;
@@ -183,7 +188,14 @@ bool DataUtil::isDamaged()
         firstRow(database, "pragma user_version", userVersion);
         const std::string rewrite = "pragma user_version=" + std::to_string(std::atoll(userVersion.c_str()));
         result = firstRow(database, rewrite.c_str(), verdict);
+        // The plain code is the later format's; the others (a folder without write permission
+        // among them) leave a sound file that only cannot be written here.
+        const int detail = sqlite3_extended_errcode(database);
         firstRow(database, "rollback", verdict);
+        if ((result & 0xff) == SQLITE_READONLY && detail != SQLITE_READONLY) {
+            markReadOnly();
+            return false;
+        }
     }
     return isFileFault(result);
 }

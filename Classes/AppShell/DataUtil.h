@@ -44,9 +44,13 @@ public:
     // Whether the open database could only be opened for reading: a file without write permission
     // or on a read-only file system. Its writes then fail without a log line.
     static bool isReadOnly();
+    // Treats the open database as read-only from now on, until it is closed: the write trial
+    // found that its folder or file refuses writes.
+    static void markReadOnly();
     // Whether the open database fails SQLite's integrity check or cannot be written: a file that
     // is no database or of a format SQLite cannot read or write fails; one that is busy, locked,
-    // open for reading only or on a full or failing device does not.
+    // open for reading only, in a folder that refuses writes (it is then marked read-only) or on
+    // a full or failing device does not.
     static bool isDamaged();
     // Whether the open database holds, under one of the given names, anything but that table as
     // `definition` made it, or holds a trigger: its rows could then not be read or written as ours.

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -45,8 +46,14 @@ bool loadKey(KeyStore::Key& key)
 {
     FileKeyStore beside(engine::FileUtils::instance().getWritablePath());
     KeyStore& store = keyStoreSlot() ? *keyStoreSlot() : beside;
-    if (store.loadKey(key)) return true;
-    engine::log("UserData: no device key, login secrets are not kept");
+    // Said once for as long as no key loads: every load and save asks again.
+    static bool saidNoKey = false;
+    if (store.loadKey(key)) {
+        saidNoKey = false;
+        return true;
+    }
+    if (!saidNoKey) engine::log("UserData: no device key, login secrets are not kept");
+    saidNoKey = true;
     return false;
 }
 
@@ -77,6 +84,33 @@ const std::vector<DataUtil::TableShape>& tableShapes()
     return shapes;
 }
 
+// How many copies of damaged databases stay for a look; older ones only fill the device.
+constexpr std::size_t kKeptDamagedCopies = 3;
+
+// Removes all but the newest kKeptDamagedCopies copies beside `path` (and their journals); the
+// time in their names sorts as they were made.
+void pruneDamagedCopies(const std::string& path)
+{
+    const std::filesystem::path database(path);
+    const std::string prefix = database.filename().string() + ".damaged-";
+    const std::string journal = "-journal";
+    std::vector<std::string> copies;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(database.parent_path(), unreadable)) {
+        const std::string name = entry.path().filename().string();
+        const bool isJournal = name.size() >= journal.size() && name.compare(name.size() - journal.size(), journal.size(), journal) == 0;
+        if (name.rfind(prefix, 0) == 0 && !isJournal) copies.push_back(name);
+    }
+    if (copies.size() <= kKeptDamagedCopies) return;
+    std::sort(copies.begin(), copies.end());
+    copies.resize(copies.size() - kKeptDamagedCopies);
+    for (const std::string& name : copies) {
+        std::error_code ignored;
+        std::filesystem::remove_all(database.parent_path() / name, ignored);
+        std::filesystem::remove(database.parent_path() / (name + journal), ignored);
+    }
+}
+
 // Moves a damaged database (and its journal) aside, kept for a look, and makes the tables anew,
 // so one bad file does not make every later read and write fail. False when it stays in place.
 bool replaceDamaged(const std::string& path, const char* fault)
@@ -93,6 +127,7 @@ bool replaceDamaged(const std::string& path, const char* fault)
     }
     std::error_code noJournal;
     std::filesystem::rename(path + "-journal", kept + "-journal", noJournal);
+    pruneDamagedCopies(path);
     engine::log("UserData: %s %s; kept as %s and made anew", UserData::kDatabaseName, fault,
                 std::filesystem::path(kept).filename().c_str());
     DataUtil::initDB(path);
@@ -133,8 +168,10 @@ struct VerifiedFile {
     off_t size = -1;
     struct timespec modified {};
     std::string bytes;
-    // Checked while open for reading alone, so without the write trial.
-    bool readOnly = false;
+    // Checked while open for writing, so with the write trial.
+    bool writeTried = false;
+    // The write trial found the folder or the file read-only: saves are not kept.
+    bool writesRefused = false;
 };
 
 // Only a small file is kept to compare; ours holds four short tables.
@@ -182,11 +219,12 @@ bool isLastVerified(const std::string& path)
 }
 
 // Remembers the file as verified, or forgets what was remembered.
-void rememberVerified(const std::string& path, bool verified, bool readOnly)
+void rememberVerified(const std::string& path, bool verified, bool writeTried, bool writesRefused)
 {
     VerifiedFile file;
     if (verified && readVerifiedFile(path, file)) {
-        file.readOnly = readOnly;
+        file.writeTried = writeTried;
+        file.writesRefused = writesRefused;
         lastVerified() = std::move(file);
     } else {
         lastVerified() = VerifiedFile();
@@ -205,9 +243,12 @@ public:
         } else {
             const bool known = isLastVerified(m_path);
             DataUtil::initDB(m_path);
+            m_openedReadOnly = DataUtil::isReadOnly();
             // A file checked for reading alone has not had its write trial yet.
-            if (known && (DataUtil::isReadOnly() || !lastVerified().readOnly)) m_verified = true;
-            else if (DataUtil::isDamaged()) m_verified = replaceDamaged(m_path, "fails its integrity check");
+            if (known && (m_openedReadOnly || lastVerified().writeTried)) {
+                m_verified = true;
+                if (lastVerified().writesRefused) DataUtil::markReadOnly();
+            } else if (DataUtil::isDamaged()) m_verified = replaceDamaged(m_path, "fails its integrity check");
             else if (DataUtil::hasForeignShape(tableShapes())) m_verified = replaceDamaged(m_path, "holds tables of another shape");
             else m_verified = true;
         }
@@ -215,9 +256,9 @@ public:
     }
     ~DatabaseSession()
     {
-        const bool readOnly = DataUtil::isReadOnly();
+        const bool writesRefused = DataUtil::isReadOnly();
         DataUtil::closeDB();
-        rememberVerified(m_path, m_verified, readOnly);
+        rememberVerified(m_path, m_verified, !m_openedReadOnly, writesRefused);
     }
     DatabaseSession(const DatabaseSession&) = delete;
     DatabaseSession& operator=(const DatabaseSession&) = delete;
@@ -225,6 +266,7 @@ public:
 private:
     const std::string m_path;
     bool m_verified = false;
+    bool m_openedReadOnly = false;
 };
 
 std::string columnText(int index)

@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -498,6 +500,51 @@ std::vector<std::string> databaseFiles(const std::string& folder)
     return names;
 }
 
+TEST_F(UserDataTest, AnUnusableKeyFileIsNamedForWhatWasFoundOnce)
+{
+    const std::string key = m_dir.file(FileKeyStore::kFileName);
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"open to others", [&key] { chmod(key.c_str(), 0644); },
+         {"local key file can be read or written by other users, making a new key"}},
+        {"another user's", [&key] { EXPECT_EQ(0, chown(key.c_str(), 65534, 65534)); },
+         {"local key file belongs to another user, making a new key"}},
+        {"a symbolic link", [this, &key] {
+             std::filesystem::rename(key, m_dir.file("elsewhere"));
+             std::filesystem::create_symlink(m_dir.file("elsewhere"), key);
+         },
+         {"local key file is a symbolic link, making a new key in its place"}},
+        {"of another size", [&key] { writeBytes(key, "short"); },
+         {"local key file holds 5 bytes, not 32, making a new key"}},
+        {"a folder, so no key at all", [&key] {
+             std::filesystem::remove(key);
+             std::filesystem::create_directories(key + "/inner");
+         },
+         {"local key file is not a file, making a new key", "local key file cannot be written",
+          "UserData: no device key, login secrets are not kept"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only root can give a file away.
+        if (std::string(c.name) == "another user's" && geteuid() != 0) continue;
+        std::filesystem::remove_all(key);
+        UserData::saveAccountData("acc", "token", "1", "oid", "sid");
+        c.damage();
+        m_log.clear();
+        loadAccount();
+        UserData::saveAccountData("acc", "token", "1", "oid", "sid");
+        loadAccount();
+        // What the old key sealed no longer opens, which the secrets say for themselves.
+        std::vector<std::string> aboutTheKey;
+        for (const std::string& line : m_log)
+            if (line.find("key") != std::string::npos) aboutTheKey.push_back(line);
+        EXPECT_EQ(c.expected, aboutTheKey);
+    }
+}
+
 TEST_F(UserDataTest, AReadOnlyDatabaseIsReadAndKeptAndSaysOnceThatSavesAreNotKept)
 {
     const std::string saved = savedDatabaseBytes(databasePath());
@@ -534,6 +581,83 @@ TEST_F(UserDataTest, AReadOnlyDatabaseIsReadAndKeptAndSaysOnceThatSavesAreNotKep
     UserData::loadSettingState(sound, music);
     EXPECT_DOUBLE_EQ(0.5, sound);
     EXPECT_EQ(1u, m_log.size());
+}
+
+// Runs `play` in a child process whose writable folder refuses its writes, and gives back its log
+// lines. Root writes through any mode, so a root test runs the child as the unprivileged user.
+std::vector<std::string> logOfAChildInAReadOnlyFolder(const std::string& folder, std::vector<std::string>& log,
+                                                      const std::function<void()>& play)
+{
+    constexpr uid_t kNobody = 65534;
+    int channel[2] = {-1, -1};
+    if (pipe(channel) != 0) return {"no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (chown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(2);
+            if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
+        }
+        if (chmod(folder.c_str(), 0555) != 0) _exit(4);
+        log.clear();
+        play();
+        std::string lines;
+        for (const std::string& line : log) lines += line + "\n";
+        const bool written = write(channel[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+        _exit(written ? 0 : 5);
+    }
+    close(channel[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t count = 0; (count = read(channel[0], chunk, sizeof chunk)) > 0;) text.append(chunk, count);
+    close(channel[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    chmod(folder.c_str(), 0755);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"the child failed: " + std::to_string(status)};
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST_F(UserDataTest, AFolderThatRefusesWritesIsReadOnlyNotDamageAndSaysOnceThatSavesAreNotKept)
+{
+    testsupport::FakeClock clock;
+    const std::string saved = savedDatabaseBytes(databasePath());
+    // The same bytes in a file this process never checked, as the next start finds them.
+    writeBytes(databasePath() + ".copy", saved);
+    std::filesystem::rename(databasePath() + ".copy", databasePath());
+    const std::vector<std::string> log = logOfAChildInAReadOnlyFolder(m_dir.path(), m_log, [] {
+        bool same = loadAccount() == Row{"acc", "token", "1", "oid", "sid"};
+        UserData::saveAccountData("other", "t2", "2", "o2", "s2");
+        UserData::saveSettingState(0.75, 0.75);
+        same = same && loadAccount() == Row{"acc", "token", "1", "oid", "sid"};
+        if (!same) engine::log("the child read another account");
+    });
+    EXPECT_EQ(std::vector<std::string>{"UserData: zriq.db cannot be written; it is kept as it is and read, and saves are not kept"},
+              log);
+    std::ifstream file(databasePath(), std::ios::binary);
+    EXPECT_EQ(saved, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(std::vector<std::string>{UserData::kDatabaseName}, databaseFiles(m_dir.path()));
+}
+
+TEST_F(UserDataTest, OnlyTheNewestCopiesOfDamagedDatabasesAreKept)
+{
+    testsupport::FakeClock clock;
+    const std::string older = std::string(UserData::kDatabaseName) + ".damaged-";
+    for (const char* stamp : {"20251228-000000", "20251230-000000", "20251231-000000"})
+        writeBytes(m_dir.file(older + stamp), "damaged");
+    writeBytes(m_dir.file(older + "20251228-000000-journal"), "journal");
+    // What stood in place of the file once: a folder.
+    std::filesystem::create_directories(m_dir.file(older + "20251229-000000/inner"));
+    writeBytes(databasePath(), std::string(3000, 'x'));
+
+    EXPECT_EQ((Row{"", "", "", "", ""}), loadAccount());
+    EXPECT_EQ((std::vector<std::string>{UserData::kDatabaseName, older + "20251230-000000", older + "20251231-000000",
+                                        older + "20260101-000000"}),
+              databaseFiles(m_dir.path()));
 }
 
 TEST_F(UserDataTest, AnythingButAFileWhereTheDatabaseShouldBeIsMovedAsideAndTheDatabaseMadeAnew)
