@@ -169,7 +169,11 @@ void HeaderData::updateAnnouncements(const ResponseHeader& header)
                                              [](const AnnouncementMsg& message) { return message.isSys; }),
                               headerAnnouncements.end());
     systemAnnouncementCount = 0;
-    for (const auto& entry : header.headerannoucementlist()) {
+    // Later entries are newer; those beyond the bound would be dropped at once.
+    const int count = header.headerannoucementlist_size();
+    const int first = count > static_cast<int>(kMaxAnnouncements) ? count - static_cast<int>(kMaxAnnouncements) : 0;
+    for (int index = first; index < count; ++index) {
+        const auto& entry = header.headerannoucementlist(index);
         AnnouncementMsg message;
         for (const auto& segment : entry.content()) {
             AnnouncementMsgPart part;
@@ -181,4 +185,5 @@ void HeaderData::updateAnnouncements(const ResponseHeader& header)
         headerAnnouncements.push_front(message);
         if (message.isSys) ++systemAnnouncementCount;
     }
+    while (headerAnnouncements.size() > kMaxAnnouncements) headerAnnouncements.pop_back();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -44,7 +45,9 @@ public:
     // front and remove what they played.
     engine::Array* tipsList = nullptr;
     CurrentTask* currentTask = nullptr;
-    // Most recent first.
+    // Most recent first, at most kMaxAnnouncements: the marquee shows a handful, and a reply may
+    // carry any number.
+    static constexpr std::size_t kMaxAnnouncements = 300;
     std::deque<AnnouncementMsg> headerAnnouncements;
     // System announcements of the latest header that carried announcements.
     std::int32_t systemAnnouncementCount = 0;

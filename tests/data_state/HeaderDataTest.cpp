@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -368,6 +370,24 @@ TEST_F(HeaderDataTest, AnnouncementsReplaceOnlyThePreviousSystemOnes)
     EXPECT_EQ(ResponseHeader_HeaderAnnoucement::Red, front.parts[0].color);
     EXPECT_EQ("A2", front.parts[1].content);
     EXPECT_EQ(ResponseHeader_HeaderAnnoucement::Blue, front.parts[1].color);
+}
+
+TEST_F(HeaderDataTest, AnnouncementsKeepOnlyTheNewestUpToTheBound)
+{
+    const std::size_t bound = HeaderData::kMaxAnnouncements;
+    ResponseHeader earlier = okHeader();
+    addAnnouncement(earlier, {{{"old", ResponseHeader_HeaderAnnoucement::White}}, false});
+    apply(earlier);
+    ResponseHeader flood = okHeader();
+    for (std::size_t index = 0; index < bound + 5; ++index)
+        addAnnouncement(flood, {{{std::to_string(index), ResponseHeader_HeaderAnnoucement::White}}, index % 2 == 0});
+    apply(flood);
+    const std::deque<AnnouncementMsg>& kept = headerData()->headerAnnouncements;
+    ASSERT_EQ(bound, kept.size());
+    EXPECT_EQ(std::to_string(bound + 4), kept.front().parts.front().content);
+    EXPECT_EQ("5", kept.back().parts.front().content);
+    // Entries 5 .. bound + 4 are kept; the even ones are the system ones.
+    EXPECT_EQ(static_cast<int>(bound / 2), headerData()->systemAnnouncementCount);
 }
 
 TEST_F(HeaderDataTest, ActivityMenusFollowTheLatestHeader)
