@@ -17,8 +17,10 @@ PListRes::~PListRes()
 bool PListRes::load()
 {
     if (m_dictionary) return false;
-    // A missing or unreadable file is logged by the reader and leaves the table unloaded.
-    engine::assignRetained(m_dictionary, engine::PropertyList::readDictionary(m_fileName));
+    // A missing or unreadable file is logged by the reader and leaves the table unloaded; a damaged
+    // one keeps the texts before the damage, each entry standing on its own.
+    engine::assignRetained(m_dictionary, engine::PropertyList::readDictionary(
+                                             m_fileName, engine::PropertyList::Damage::KeepEntriesBefore));
     return m_dictionary != nullptr;
 }
 

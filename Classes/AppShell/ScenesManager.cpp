@@ -3,6 +3,7 @@
 #include "AppShell/DataInfoFile.h"
 #include "AppShell/HostBridge.h"
 #include "AppShell/MusicUtil.h"
+#include "AppShell/PackageDamageNotice.h"
 #include "Data/BattleField.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
@@ -800,15 +801,17 @@ void ScenesManager::replaceMainSceneLayerNotSetPosition(Node* node)
 
 void ScenesManager::showWithGameBackground(Node* node)
 {
-    engine::Scene* scene = engine::Scene::create();
     GameMainScene* frame = GameMainSceneLayerLoader::load();
+    if (!frame) {
+        PackageDamageNotice::show();
+        return;
+    }
+    engine::Scene* scene = engine::Scene::create();
     MusicUtil::shareManager()->playMainBackgroundMusic();
-    if (frame) {
-        scene->addChild(frame);
-        if (node) {
-            frame->setContentLayer(node);
-            frame->addChild(node);
-        }
+    scene->addChild(frame);
+    if (node) {
+        frame->setContentLayer(node);
+        frame->addChild(node);
     }
     runOrReplaceScene(scene);
 }
@@ -818,7 +821,10 @@ void ScenesManager::showGameMainScene()
     cleanUICache();
     removeAllSubLayer();
     MainLayer* hub = MainLayerLoader::load();
-    if (!hub) return;
+    if (!hub) {
+        PackageDamageNotice::show();
+        return;
+    }
     replaceMainSceneLayer(hub);
 }
 
@@ -1327,7 +1333,10 @@ void ScenesManager::showMessageBattleResultScene()
 void ScenesManager::showAnnouncementScene()
 {
     AnnounceLayer* board = AnnounceLayerLoader::load();
-    if (!board) return;
+    if (!board) {
+        PackageDamageNotice::show();
+        return;
+    }
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(board);
     Director::instance().pushScene(scene);
@@ -1440,13 +1449,16 @@ void ScenesManager::showCliqueDeclarationChange(CliqueDeclarationPart* part)
 
 void ScenesManager::showBackGroundSceneWithNode(Node* node)
 {
+    LoginScene* background = LoginSceneLoader::load();
+    if (!background) {
+        PackageDamageNotice::show();
+        return;
+    }
     engine::Scene* scene = engine::Scene::create();
-    if (LoginScene* background = LoginSceneLoader::load()) {
-        scene->addChild(background);
-        if (node) {
-            background->setContentNode(node);
-            background->addChild(node);
-        }
+    scene->addChild(background);
+    if (node) {
+        background->setContentNode(node);
+        background->addChild(node);
     }
     runOrReplaceScene(scene);
 }
@@ -1544,7 +1556,10 @@ template <class Loader>
 void showOnLoginBackground(ScenesManager* navigator, const engine::Point& place)
 {
     engine::Node* layer = Loader::load();
-    if (!layer) return;
+    if (!layer) {
+        PackageDamageNotice::show();
+        return;
+    }
     layer->setPosition(place);
     navigator->showBackGroundSceneWithNode(layer);
 }
@@ -1592,30 +1607,56 @@ void ScenesManager::downloadEndEvent(const char* path, int type)
 
 void ScenesManager::showOnNewScene(Node* node)
 {
-    if (!node) return;
+    // An empty scene would leave the player on a black screen with nothing to press.
+    if (!node) {
+        PackageDamageNotice::show();
+        return;
+    }
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(node);
     runOrReplaceScene(scene);
 }
 
+namespace {
+
+// The road goes on without a channel logo that cannot be built: the splash follows at once.
+bool splashWithoutLogo(ScenesManager* navigator, ChannelLogo* logo)
+{
+    if (logo) return false;
+    engine::log("ScenesManager: the channel logo cannot be built; the splash follows at once");
+    navigator->showLoginSplash();
+    return true;
+}
+
+} // namespace
+
 void ScenesManager::showVantorLogo()
 {
-    showOnNewScene(VantorLogo::create());
+    ChannelLogo* logo = VantorLogo::create();
+    if (!splashWithoutLogo(this, logo)) showOnNewScene(logo);
 }
 
 void ScenesManager::showRWLogo()
 {
-    showOnNewScene(RWLogo::create());
+    ChannelLogo* logo = RWLogo::create();
+    if (!splashWithoutLogo(this, logo)) showOnNewScene(logo);
 }
 
 void ScenesManager::showFalmoLogo()
 {
-    showOnNewScene(FalmoLogo::create());
+    ChannelLogo* logo = FalmoLogo::create();
+    if (!splashWithoutLogo(this, logo)) showOnNewScene(logo);
 }
 
 void ScenesManager::showLoginSplash()
 {
-    showOnNewScene(LoginSplashLoader::load());
+    PreLoginSplash* splash = LoginSplashLoader::load();
+    // The version check and the announcements go on without the animation.
+    if (!splash) {
+        engine::log("ScenesManager: the splash's animation cannot be built; its road goes on without it");
+        splash = PreLoginSplash::create();
+    }
+    showOnNewScene(splash);
 }
 
 void ScenesManager::loginEndEvent(const char* account, const char* openId, const char* sessionId)
@@ -1654,7 +1695,10 @@ LoginController* ScenesManager::addLoginController()
 void ScenesManager::showWebView(engine::Ref* target, engine::CallFuncSelector selector)
 {
     WebViewLayer* layer = WebViewLayerLoader::load();
-    if (!layer) return;
+    if (!layer) {
+        PackageDamageNotice::show();
+        return;
+    }
     layer->setBackEvent(target, selector);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(layer);

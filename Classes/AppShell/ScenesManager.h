@@ -389,7 +389,8 @@ private:
     void keepShownBagLists();
     engine::Node* findSubLayerByTag(int tag) const;
     void retryRemoveSubLayer(engine::Node* node);
-    // A new scene holding the node, run or replacing the running one; nothing for a null node.
+    // A new scene holding the node, run or replacing the running one; for a null node the running
+    // scene stays and the player is told that the package is damaged.
     void showOnNewScene(engine::Node* node);
     // The synthesis screen read after the pop-ups are closed and the caches purged, at the origin.
     SynthesisScene* loadSynthesisScene();

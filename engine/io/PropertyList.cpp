@@ -11,9 +11,12 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -63,7 +66,35 @@ public:
         return result;
     }
 
+    // The entries of the top dictionary up to its first problem. After broken XML (`brokenAt` the
+    // byte where the parser stopped, else -1), a value not closed before that byte may have been
+    // cut there, so it is left out too.
+    Dictionary* leadingEntries(const pugi::xml_node& node, std::string_view bytes, std::ptrdiff_t brokenAt)
+    {
+        Dictionary* result = Dictionary::create();
+        std::string key;
+        bool haveKey = false;
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (std::strcmp(child.name(), "key") == 0) {
+                if (haveKey) return stopAt("a key without a value", child, result);
+                key = child.text().get();
+                haveKey = true;
+                continue;
+            }
+            if (!haveKey) return stopAt("a value without a key", child, result);
+            if (brokenAt >= 0 && !closedBefore(child, bytes, brokenAt)) return stopAt("the damaged end", child, result);
+            Ref* item = value(child, 1);
+            if (!item) return stopAt(m_problem.c_str(), child, result);
+            result->setObject(item, key);
+            haveKey = false;
+        }
+        if (haveKey) fail("a key without a value", node);
+        return result;
+    }
+
     const std::string& problem() const { return m_problem; }
+    std::ptrdiff_t stoppedAt() const { return m_stoppedAt; }
 
 private:
     static constexpr int kMaxDepth = 64;
@@ -118,33 +149,54 @@ private:
         return nullptr;
     }
 
+    // Whether the element's end tag (or its own closing "/>") lies wholly before `end`.
+    static bool closedBefore(const pugi::xml_node& node, std::string_view bytes, std::ptrdiff_t end)
+    {
+        const std::ptrdiff_t start = node.offset_debug();
+        if (start < 0 || start >= end) return false;
+        const std::string_view read = bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        const std::size_t tagEnd = read.find('>');
+        if (tagEnd != std::string_view::npos && tagEnd > 0 && read[tagEnd - 1] == '/') return true;
+        return read.find("</" + std::string(node.name()) + ">") != std::string_view::npos;
+    }
+
+    Dictionary* stopAt(const std::string& what, const pugi::xml_node& node, Dictionary* result)
+    {
+        if (m_problem.empty() || what != m_problem) fail(what.c_str(), node);
+        m_stoppedAt = node.offset_debug();
+        return result;
+    }
+
     std::string m_problem;
+    std::ptrdiff_t m_stoppedAt = -1;
 };
 
 } // namespace
 
-Dictionary* PropertyList::readDictionary(const std::string& name)
+Dictionary* PropertyList::readDictionary(const std::string& name, Damage damage)
 {
     std::vector<char> bytes;
     if (!FileUtils::instance().getFileData(name, bytes)) {
         logTagged(LogPriority::Warn, kTag, "property list %s is missing or unreadable", name.c_str());
         return nullptr;
     }
-    return parseDictionary(bytes.data(), bytes.size(), name);
+    return parseDictionary(bytes.data(), bytes.size(), name, damage);
 }
 
-Dictionary* PropertyList::parseDictionary(const char* data, std::size_t size, const std::string& source)
+Dictionary* PropertyList::parseDictionary(const char* data, std::size_t size, const std::string& source, Damage damage)
 {
     pugi::xml_document document;
     // Texts of spaces only are values too.
     const pugi::xml_parse_result parsed = data && size > 0
                                               ? document.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata)
                                               : pugi::xml_parse_result();
-    if (!parsed) {
+    const bool keepBefore = damage == Damage::KeepEntriesBefore;
+    if (!parsed && !keepBefore) {
         logTagged(LogPriority::Warn, kTag, "property list %s is not XML: %s at byte %lld", source.c_str(),
                   size > 0 ? parsed.description() : "empty", static_cast<long long>(parsed.offset));
         return nullptr;
     }
+    // What the parser read before broken XML is still in the document.
     const pugi::xml_node root =
         document.child("plist").find_child([](const pugi::xml_node& node) { return node.type() == pugi::node_element; });
     if (!root || std::strcmp(root.name(), "dict") != 0) {
@@ -152,6 +204,19 @@ Dictionary* PropertyList::parseDictionary(const char* data, std::size_t size, co
         return nullptr;
     }
     Reader reader;
+    if (keepBefore) {
+        // The parser names the byte it stopped at, the last one for a file cut short: what ends there is read.
+        const std::ptrdiff_t brokenAt =
+            parsed ? -1 : std::min(static_cast<std::ptrdiff_t>(size), static_cast<std::ptrdiff_t>(parsed.offset) + 1);
+        Dictionary* result = reader.leadingEntries(root, std::string_view(data, size), brokenAt);
+        if (!parsed || !reader.problem().empty()) {
+            const long long where = reader.stoppedAt() >= 0 ? reader.stoppedAt() : static_cast<long long>(parsed.offset);
+            logTagged(LogPriority::Warn, kTag, "property list %s is damaged at byte %lld (%s); the %zu entries before it are kept",
+                      source.c_str(), where, !parsed ? parsed.description() : reader.problem().c_str(),
+                      result->count());
+        }
+        return result;
+    }
     Dictionary* result = reader.dictionary(root, 0);
     if (!result) {
         logTagged(LogPriority::Warn, kTag, "property list %s is malformed: %s", source.c_str(), reader.problem().c_str());

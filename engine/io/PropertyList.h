@@ -13,10 +13,16 @@ class Dictionary;
 // and one log line naming it. The result is autoreleased. Main thread only.
 class PropertyList {
 public:
+    // What a damaged file gives: null, or the top dictionary's entries before the first damaged
+    // spot (for flat tables of texts, where each entry stands on its own), logged with the byte
+    // where reading stopped.
+    enum class Damage { Refuse, KeepEntriesBefore };
+
     // `name` is resolved through the file utilities (search paths first, then the package).
-    static Dictionary* readDictionary(const std::string& name);
+    static Dictionary* readDictionary(const std::string& name, Damage damage = Damage::Refuse);
     // The same from bytes in memory; `source` names them in log lines.
-    static Dictionary* parseDictionary(const char* data, std::size_t size, const std::string& source);
+    static Dictionary* parseDictionary(const char* data, std::size_t size, const std::string& source,
+                                       Damage damage = Damage::Refuse);
 };
 
 } // namespace engine

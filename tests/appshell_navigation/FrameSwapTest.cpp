@@ -1,6 +1,8 @@
 #include "support/EngineHarness.h"
+#include "support/LogCapture.h"
 
 #include "AppShell/MusicUtil.h"
+#include "AppShell/PackageDamageNotice.h"
 #include "AppShell/ScenesManager.h"
 #include "Scene/Login/LoginScene.h"
 #include "Scene/MainScene/GameMainScene.h"
@@ -150,15 +152,20 @@ TEST_F(FrameSwapTest, TheGameMainSceneIsOnlyARunningFirstChildFrame)
     EXPECT_EQ(0u, background->getChildrenCount());
 }
 
-TEST_F(FrameSwapTest, AFrameThatDoesNotReadLeavesAnEmptySceneRunning)
+TEST_F(FrameSwapTest, AFrameThatDoesNotReadLeavesTheRunningScreenAndTellsThePlayer)
 {
+    engine::Scene* before = m_engine.runScene(engine::Scene::create());
+    Node* shown = screen();
+    before->addChild(shown);
     engine::FileUtils::instance().setResourceRoot("/nonexistent/");
-    Node* next = screen();
-    m_manager->showWithGameBackground(next);
+    testsupport::LogCapture log;
+    m_manager->showWithGameBackground(screen());
     m_engine.stepFrame();
-    ASSERT_NE(nullptr, running());
-    EXPECT_EQ(0u, running()->getChildrenCount());
+    // An empty scene would leave nothing to press; the host's box asks to reinstall.
+    EXPECT_EQ(before, running());
+    EXPECT_EQ(shown, running()->getFirstChild());
     EXPECT_EQ(nullptr, m_manager->getGameMainScene());
+    EXPECT_EQ(1u, log.countMentions(PackageDamageNotice::kMessage));
 }
 
 } // namespace

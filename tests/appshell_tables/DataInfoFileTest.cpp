@@ -6,6 +6,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStorage.h"
 #include "support/EngineHarness.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,43 @@ TEST_F(DataInfoFileTest, ValuesThatAreNotTextsCountAsAbsent)
     EXPECT_EQ(nullptr, info.getChineseNameAtKey("list"));
     EXPECT_EQ(nullptr, info.getChineseNameAtKey("number"));
     EXPECT_STREQ("'quoted' \"text\"", info.getChineseNameAtKey("text"));
+}
+
+TEST_F(DataInfoFileTest, ADamagedTextTableKeepsTheTextsBeforeTheDamageAndTheOtherTablesStay)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                             "<key>a</key><string>甲</string><key>b</key><string>乙</string>";
+    const std::string tail = "<key>c</key><string>丙</string></dict></plist>";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"cut after an entry", head, {"a", "b"}},
+        {"cut inside a value", head + "<key>c</key><string>丙丙", {"a", "b"}},
+        {"random bytes in the middle", head + "<key>\x01<\x9f\xff&#;</key>" + tail, {"a", "b"}},
+        {"a key without its value", head + "<key>x</key>" + tail, {"a", "b"}},
+        {"random bytes only", "\x8e\x01<\xfa>\x13", {}},
+    };
+    engine::FileUtils::instance().setSearchPaths({m_pack.path()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(m_pack.file("Data/Chinese_Info.plist"), c.bytes);
+        testsupport::LogCapture log;
+        DataInfoFile info;
+        info.loadChineseInfoData();
+        std::vector<std::string> kept;
+        if (engine::Dictionary* table = info.getChineseInfoDict())
+            for (const std::string& key : table->allKeys()) kept.push_back(key);
+        EXPECT_EQ(c.kept, kept);
+        if (!c.kept.empty()) {
+            EXPECT_STREQ("乙", info.getChineseNameAtKey("b"));
+        }
+        EXPECT_EQ(1u, log.countMentions("Data/Chinese_Info.plist")) << (log.lines().empty() ? "" : log.lines().back());
+        // The other tables are read as they stand.
+        EXPECT_TRUE(info.loadImageInfoData());
+        EXPECT_STREQ("hero_10001.png", info.getImageNameAtKey("10001"));
+    }
 }
 
 TEST_F(DataInfoFileTest, AMissingTableFileLeavesTheTableUnloaded)
