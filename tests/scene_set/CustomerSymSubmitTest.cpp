@@ -1,5 +1,8 @@
 #include "CustomerSymFixture.h"
 
+#include "Business/CustomerSymBLL/CustomerSymShared.h"
+#include "Scene/UI/CUIEditBox.h"
+
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
@@ -95,10 +98,11 @@ TEST_F(CustomerSymSubmitTest, ShortTextsAreToldAndALongerOneIsSentAsANewQuestion
         std::string text;
         const char* tipKey;
     };
+    // Lengths are counted in characters, whatever their bytes.
     const Case cases[] = {
         {"empty", "", "NULL_TIPS"},
-        {"six bytes", "abcdef", "LENGTH_TO_SMALL_TIPS"},
-        {"two Chinese characters", "充值", "LENGTH_TO_SMALL_TIPS"},
+        {"one letter", "?", "LENGTH_TO_SMALL_TIPS"},
+        {"one Chinese character", "充", "LENGTH_TO_SMALL_TIPS"},
     };
     CustomerSymSubmit* screen = openSubmit();
     ASSERT_NE(nullptr, screen);
@@ -115,15 +119,26 @@ TEST_F(CustomerSymSubmitTest, ShortTextsAreToldAndALongerOneIsSentAsANewQuestion
         m_engine.stepSeconds(1.5);
     }
     answer(kSubmit, submitReply(kSuccess, "ok"));
-    type(screen->getInputBox(), "abcdefg");
+    type(screen->getInputBox(), "充值");
     const auto sent = requestSentBy<CustomerServiceSystemRequest>(kService, [&] {
         tap(button(screen, "m_OnSubmitButton"));
         EXPECT_TRUE(loading());
     });
     EXPECT_EQ(CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT, sent.requesttype());
-    EXPECT_EQ("abcdefg", sent.question().content());
+    EXPECT_EQ("充值", sent.question().content());
     EXPECT_FALSE(sent.question().has_parent());
     EXPECT_FALSE(sent.has_pageno());
+}
+
+TEST_F(CustomerSymSubmitTest, TheQuestionBoxHoldsAtMostItsLongestQuestionInCharacters)
+{
+    CustomerSymSubmit* screen = openSubmit();
+    ASSERT_NE(nullptr, screen);
+    std::string longest;
+    for (int count = 0; count < CustomerSymShared::kLongestQuestion; ++count) longest += "问";
+    EXPECT_EQ(CustomerSymShared::kLongestQuestion, screen->getInputBox()->getMaxLength());
+    type(screen->getInputBox(), longest + "题题题");
+    EXPECT_EQ(longest, screen->getInputBox()->getText());
 }
 
 TEST_F(CustomerSymSubmitTest, AnAcceptedQuestionEmptiesTheBoxAndARefusalKeepsTheText)

@@ -8,6 +8,7 @@
 #include "Data/CliqueGiftData.h"
 #include "Data/GameDataManager.h"
 #include "Scene/CommonItem/WindowsTips.h"
+#include "Scene/UI/CUIEditBox.h"
 
 #include "engine/ui/Label.h"
 
@@ -38,7 +39,9 @@ void showCondition(engine::Label* label, bool met)
 
 CUIEditBox* CliqueHallCreateBLL::createCUIEditBox(engine::Node* frame)
 {
-    return createCliqueEditBox(frame, kNamePlaceholder);
+    CUIEditBox* box = createCliqueEditBox(frame, kNamePlaceholder);
+    if (box) box->setMaxLength(kNameMaxLength);
+    return box;
 }
 
 void CliqueHallCreateBLL::updateSceneMessage(CliqueHallCreateLabelObj* labels)

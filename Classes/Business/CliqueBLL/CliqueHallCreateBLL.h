@@ -18,10 +18,13 @@ class Node;
 // its create and back requests. Holds no state; owned by the form. Main thread only.
 class CliqueHallCreateBLL : public engine::Ref {
 public:
+    // The longest guild name, in characters: a name fits the guild's title rows.
+    static constexpr int kNameMaxLength = 8;
+
     CliqueHallCreateBLL() = default;
 
-    // The name box over the frame (its size and place), anchored at its left middle; null when
-    // there is no frame.
+    // The name box over the frame (its size and place), anchored at its left middle, holding at
+    // most kNameMaxLength characters; null when there is no frame.
     CUIEditBox* createCUIEditBox(engine::Node* frame);
     // Each condition met in green, else red; nothing without a holder.
     void updateSceneMessage(CliqueHallCreateLabelObj* labels);

@@ -15,6 +15,7 @@
 #include "engine/touch/Touch.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Utf8.h"
 
 #include "CustomerServiceSystemService.pb.h"
 #include "responseheader.pb.h"
@@ -118,6 +119,13 @@ void toastReason()
     if (!reason.empty()) PopTipsView::showPopMessage(nullptr, reason.c_str());
 }
 
+const char* questionLengthProblem(const std::string& text)
+{
+    if (text.empty()) return "NULL_TIPS";
+    if (engine::decodeUtf8(text).size() < kShortestQuestion) return "LENGTH_TO_SMALL_TIPS";
+    return nullptr;
+}
+
 CUIEditBox* createQuestionBox(const engine::Node* frame, CUIEditBoxInputMode inputMode)
 {
     if (!frame) return nullptr;
@@ -129,6 +137,7 @@ CUIEditBox* createQuestionBox(const engine::Node* frame, CUIEditBoxInputMode inp
     box->setPlaceholderFontName(kFont);
     box->setPlaceholderFontColor(engine::Color3B(255, 255, 255));
     box->setInputMode(inputMode);
+    box->setMaxLength(kLongestQuestion);
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include "Scene/UI/CUIEditBoxImpl.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 class CUIEditBox;
@@ -47,8 +48,14 @@ void answerBindState(const ResponseHeader& header, const std::string& content);
 // The last refusal's reason as a toast over the running scene; nothing when there is none.
 void toastReason();
 
-// The question box over its frame (size, anchor, place) with the white placeholder; null
-// without a frame.
+// A question's length in characters: the shortest that is sent, and the longest the box takes.
+constexpr std::size_t kShortestQuestion = 2;
+constexpr int kLongestQuestion = 200;
+// The text key of what keeps the question from being sent ("NULL_TIPS" when empty,
+// "LENGTH_TO_SMALL_TIPS" when shorter than kShortestQuestion characters); null when it may go.
+const char* questionLengthProblem(const std::string& text);
+// The question box over its frame (size, anchor, place) with the white placeholder, holding at
+// most kLongestQuestion characters; null without a frame.
 CUIEditBox* createQuestionBox(const engine::Node* frame, CUIEditBoxInputMode inputMode);
 // The first of the options, in order, whose picture holds the point where the touch is, with
 // the mark moved onto it; -1, the mark left, when none does.

@@ -5,6 +5,7 @@
 #include "Data/ChatData.h"
 #include "Data/GameChat.h"
 #include "Data/GameDataManager.h"
+#include "Scene/UI/OneLineLabelText.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
@@ -94,7 +95,6 @@ void ChatListItem::updateChatAtIndex(int index)
 void ChatListItem::updateChatFor(const GameChat* record)
 {
     if (!record) return;
-    m_NickName->setString(record->nickName.c_str());
     m_Content->setString(record->content.c_str());
     const ChannelTag tag = tagOf(record->chatType);
     const std::string tagText =
@@ -111,6 +111,8 @@ void ChatListItem::updateChatFor(const GameChat* record)
 
     const engine::Size bubble = m_Bubble->getContentSize();
     const engine::Size tagSize = m_ChannelTag->getContentSize();
+    // A player's name stays on its row, beside the channel tag.
+    OneLineLabelText::set(m_NickName, record->nickName, kContainerWidth - tagSize.width - kTagLeft - kBubbleRight);
     const engine::Size container(kContainerWidth, bubble.height + tagSize.height + kTagGap);
     m_Container->setContentSize(container);
     setContentSize(container);

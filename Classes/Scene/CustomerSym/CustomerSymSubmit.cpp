@@ -27,15 +27,6 @@
 
 #include <string>
 
-namespace {
-
-constexpr const char* kEmptyKey = "NULL_TIPS";
-constexpr const char* kShortKey = "LENGTH_TO_SMALL_TIPS";
-// Bytes of UTF-8, so two Chinese characters are still too short.
-constexpr std::size_t kShortestLength = 6;
-
-} // namespace
-
 CustomerSymSubmit* CustomerSymSubmit::create()
 {
     return engine::createAutoreleased<CustomerSymSubmit>();
@@ -84,12 +75,8 @@ void CustomerSymSubmit::onSubmitButton(engine::Ref*, unsigned int)
     MusicUtil::shareManager()->playTouchEffect();
     engine::log("CustomerSymSubmit [onSubmitButton]");
     const std::string text = m_InputBox ? m_InputBox->getText() : "";
-    if (text.empty()) {
-        toastText(kEmptyKey);
-        return;
-    }
-    if (text.size() <= kShortestLength) {
-        toastText(kShortKey);
+    if (const char* problem = CustomerSymShared::questionLengthProblem(text)) {
+        toastText(problem);
         return;
     }
     ScenesManager::shareManage()->showLoading("");
