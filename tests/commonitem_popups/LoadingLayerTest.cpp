@@ -10,8 +10,11 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/touch/TouchDispatcher.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using engine::Point;
 
@@ -62,6 +65,14 @@ TEST_F(LoadingLayerTest, TheOverlayBlocksAtOnceShowsTheSpinnerAfterAWhileAndGoes
     auto* spin = dynamic_cast<engine::LayoutAnimationManager*>(flower->getUserObject());
     ASSERT_NE(nullptr, spin);
     EXPECT_EQ("Spin", spin->getRunningSequenceName());
+    // The spinner's picture turns: a quarter of a turn in a quarter of a second.
+    ASSERT_EQ(1u, flower->getChildren().size());
+    const auto* picture = dynamic_cast<engine::Sprite*>(flower->getChildren().front());
+    ASSERT_NE(nullptr, picture);
+    EXPECT_NE(nullptr, picture->getTexture());
+    const float before = flower->getRotation();
+    m_engine.stepSeconds(0.25);
+    EXPECT_NEAR(90.0f, std::fmod(flower->getRotation() - before + 360.0f, 360.0f), 4.0f);
 
     m_engine.stepSeconds(64.0);
     EXPECT_EQ(loading, overlay());
