@@ -43,61 +43,51 @@ public:
         return fail("unknown element", node);
     }
 
-    Dictionary* dictionary(const pugi::xml_node& node, int depth)
-    {
-        Dictionary* result = Dictionary::create();
-        std::string key;
-        bool haveKey = false;
-        for (const pugi::xml_node& child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            if (std::strcmp(child.name(), "key") == 0) {
-                if (haveKey) return fail("a key without a value", child);
-                key = child.text().get();
-                haveKey = true;
-                continue;
-            }
-            if (!haveKey) return fail("a value without a key", child);
-            Ref* item = value(child, depth + 1);
-            if (!item) return nullptr;
-            result->setObject(item, key);
-            haveKey = false;
-        }
-        if (haveKey) return fail("a key without a value", node);
-        return result;
-    }
+    Dictionary* dictionary(const pugi::xml_node& node, int depth) { return entries(node, depth, nullptr); }
 
-    // The entries of the top dictionary up to its first problem. After broken XML (`brokenAt` the
-    // byte where the parser stopped, else -1), a value not closed before that byte may have been
-    // cut there, so it is left out too.
-    Dictionary* leadingEntries(const pugi::xml_node& node, std::string_view bytes, std::ptrdiff_t brokenAt)
-    {
-        Dictionary* result = Dictionary::create();
-        std::string key;
-        bool haveKey = false;
-        for (const pugi::xml_node& child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            if (std::strcmp(child.name(), "key") == 0) {
-                if (haveKey) return stopAt("a key without a value", child, result);
-                key = child.text().get();
-                haveKey = true;
-                continue;
-            }
-            if (!haveKey) return stopAt("a value without a key", child, result);
-            if (brokenAt >= 0 && !closedBefore(child, bytes, brokenAt)) return stopAt("the damaged end", child, result);
-            Ref* item = value(child, 1);
-            if (!item) return stopAt(m_problem.c_str(), child, result);
-            result->setObject(item, key);
-            haveKey = false;
-        }
-        if (haveKey) fail("a key without a value", node);
-        return result;
-    }
+    // Where reading a damaged file stops: its bytes, and the byte after the one the XML parser
+    // stopped at (-1 when the XML is whole).
+    struct Damage {
+        std::string_view bytes;
+        std::ptrdiff_t brokenAt;
+    };
+
+    // The entries of the top dictionary up to its first problem. After broken XML, a value not
+    // closed before the parser stopped may have been cut there, so it is left out too.
+    Dictionary* leadingEntries(const pugi::xml_node& node, const Damage& damage) { return entries(node, 0, &damage); }
 
     const std::string& problem() const { return m_problem; }
     std::ptrdiff_t stoppedAt() const { return m_stoppedAt; }
 
 private:
     static constexpr int kMaxDepth = 64;
+
+    // A dictionary's entries. Without `damage` any problem refuses the whole dictionary; with it
+    // the entries read before the problem are kept.
+    Dictionary* entries(const pugi::xml_node& node, int depth, const Damage* damage)
+    {
+        Dictionary* result = Dictionary::create();
+        std::string key;
+        bool haveKey = false;
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (std::strcmp(child.name(), "key") == 0) {
+                if (haveKey) return stopAt("a key without a value", child, result, damage);
+                key = child.text().get();
+                haveKey = true;
+                continue;
+            }
+            if (!haveKey) return stopAt("a value without a key", child, result, damage);
+            if (damage && damage->brokenAt >= 0 && !closedBefore(child, damage->bytes, damage->brokenAt))
+                return stopAt("the damaged end", child, result, damage);
+            Ref* item = value(child, depth + 1);
+            if (!item) return stopAt(m_problem.c_str(), child, result, damage);
+            result->setObject(item, key);
+            haveKey = false;
+        }
+        if (haveKey) return stopAt("a key without a value", node, result, damage);
+        return result;
+    }
 
     Array* array(const pugi::xml_node& node, int depth)
     {
@@ -160,9 +150,11 @@ private:
         return read.find("</" + std::string(node.name()) + ">") != std::string_view::npos;
     }
 
-    Dictionary* stopAt(const std::string& what, const pugi::xml_node& node, Dictionary* result)
+    // Refuses the dictionary, or with `damage` keeps what was read and notes where it stopped.
+    Dictionary* stopAt(const std::string& what, const pugi::xml_node& node, Dictionary* result, const Damage* damage)
     {
-        if (m_problem.empty() || what != m_problem) fail(what.c_str(), node);
+        if (m_problem.empty()) fail(what.c_str(), node);
+        if (!damage) return nullptr;
         m_stoppedAt = node.offset_debug();
         return result;
     }
@@ -208,7 +200,7 @@ Dictionary* PropertyList::parseDictionary(const char* data, std::size_t size, co
         // The parser names the byte it stopped at, the last one for a file cut short: what ends there is read.
         const std::ptrdiff_t brokenAt =
             parsed ? -1 : std::min(static_cast<std::ptrdiff_t>(size), static_cast<std::ptrdiff_t>(parsed.offset) + 1);
-        Dictionary* result = reader.leadingEntries(root, std::string_view(data, size), brokenAt);
+        Dictionary* result = reader.leadingEntries(root, {std::string_view(data, size), brokenAt});
         if (!parsed || !reader.problem().empty()) {
             const long long where = reader.stoppedAt() >= 0 ? reader.stoppedAt() : static_cast<long long>(parsed.offset);
             logTagged(LogPriority::Warn, kTag, "property list %s is damaged at byte %lld (%s); the %zu entries before it are kept",
