@@ -1,29 +1,31 @@
 // Feeds arbitrary bytes to the reply handling as a reply from the network: parse, status, reply
 // cache (on a budget of a few hundred bytes, which it must hold), header application, delivery
-// and tips; a reply the cache kept is then served again. The same bytes then go to the battle
-// decoder as a battle report, and to every decoder of the data holders as a reply's content, as
-// does the content of a reply that parses. 550 to 1,100 inputs a second on a loaded machine. Its
-// memory is AddressSanitizer's quarantine (256 MB, full after a few thousand inputs) and what grows
-// with the coverage (the corpus, the sanitizer's stack records): the holders, the tip queue and the
-// reply cache are emptied after every input, and replaying a corpus of 2,900 inputs six times
-// grows the live heap (25 MB) by under 3 MB, the fuzzer's own list of the replayed files included.
+// and tips; a reply the cache kept is then served again. The same bytes go to the battle decoder
+// as a battle report and to the envelope decoder. A reply that parses has its content read by
+// every decoder of its command, from the table of command to decoder (ReplyDecoders.h: every data
+// holder's decoder, and the VIP screen, which reads its own reply); other bytes go to the decoder
+// their first byte picks. The corpus starts from the largest reply of each service in the
+// stand-in server's scenarios (scripts/make-reply-seeds.sh). About 600 inputs a second on a loaded
+// machine. Its memory is AddressSanitizer's quarantine and what grows with the coverage (the
+// corpus, the sanitizer's stack records): the holders, the tip queue and the reply cache are
+// emptied after every input.
 
 #include "FuzzSupport.h"
+#include "ReplyDecoders.h"
 
+#include "AppShell/ScenesManager.h"
 #include "Net/HttpConnector.h"
 #include "Net/HttpDataBuffer.h"
 #include "Net/HttpDelegate.h"
+#include "Net/HttpHandleEvent.h"
 #include "Net/HttpMessage.h"
 #include "Net/HttpReplyViews.h"
+#include "Net/SystemMsgParser.h"
 
 #include "Data/ActivityGiftData.h"
-#include "Data/ChargeActivityDataManager.h"
 #include "Data/ChatData.h"
 #include "Data/CliqueDataManager.h"
-#include "Data/BossDataManager.h"
 #include "Data/ClimbTowerDataManager.h"
-#include "Data/ConsumeActivityDataManager.h"
-#include "Data/Equipment.h"
 #include "Data/FirstChargeDataManager.h"
 #include "Data/GameBattle.h"
 #include "Data/GameDataManager.h"
@@ -31,11 +33,8 @@
 #include "Data/GiftDataManager.h"
 #include "Data/HeaderData.h"
 #include "Data/MallData.h"
-#include "Data/MatchData.h"
 #include "Data/MessageData.h"
-#include "Data/PlatformData.h"
-#include "Data/RushLevelGiftDataManager.h"
-#include "Data/SessionData.h"
+#include "Data/PlayerNotices.h"
 #include "Data/TreasureBowlData.h"
 
 #include "engine/base/Array.h"
@@ -44,12 +43,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
-#include "ChargeService.pb.h"
-#include "EquipmentService.pb.h"
-#include "FriendService.pb.h"
-#include "LoginService.pb.h"
-#include "ShopService.pb.h"
-#include "chatService.pb.h"
 #include "response.pb.h"
 
 #include <cstddef>
@@ -77,12 +70,13 @@ private:
     std::size_t m_seen = 0;
 };
 
-class QuietViews : public HttpReplyViews {
+class QuietViews : public HttpReplyViews, public PlayerNotices {
 public:
     void dimissLoading() override {}
     void showReloginBox(const char*) override {}
     void showResourcePackBox(const char*) override {}
     void showPopMessage(const char*) override {}
+    void showMessageBox(const char*) override {}
 };
 
 // The game as it runs: package tables, a writable directory, a running scene, the cache and a
@@ -97,7 +91,15 @@ struct Game {
         engine::Director::instance().mainLoop();
         HttpDataBuffer::create();
         HttpDataBuffer::setCapacity(kCacheBudget);
+        // The navigator (which the VIP screen's reply handling reaches) installs the boxes and
+        // tip dialogs of the game: none opens here, so nothing piles up from input to input.
+        ScenesManager::shareManage();
         HttpConnector::setReplyViews(&views);
+        PlayerNotices::install(&views);
+        HttpHandleEvent::setTipViews(nullptr);
+        HttpHandleEvent::setShortageTipViews(nullptr);
+        HttpHandleEvent::setTaskTipViews(nullptr);
+        SystemMsgParser::setMainScreen(nullptr);
         connector = HttpConnector::create();
         connector->retain();
         connector->setHttpDelegate(&screen);
@@ -108,162 +110,42 @@ struct Game {
     HttpConnector* connector = nullptr;
 };
 
-// The content as every guild reply; the guild's lists and records are let go after.
-void decodeAsGuildContent(const std::string& content)
+// What the holders keep from one input is let go, so each input starts from empty holders (pages,
+// failed gift replies and bowl takes append).
+void releaseHolders()
 {
-    CliqueDataManager* guild = GameDataManager::shareManager()->getCliqueDataManager();
-    guild->decodeGetCliqueHallIndex(content);
-    guild->decodeGetCliqueHallIndexInClique(content);
-    guild->decodeGetCliqueHallMoreIndex(content);
-    guild->decodeGetCliqueHallFind(content);
-    guild->decodeGetCliqueHallCreateIndex(content);
-    guild->decodeGetCliqueHallCreateResult(content);
-    guild->decodeGetCliqueHallApplication(content);
-    guild->decodeGetCliqueHallCancel(content);
-    guild->decodeGetCliqueMountainIndex(content);
-    guild->decodeGetCliqueMountainNormalOre(content);
-    guild->decodeGetCliqueMountainSuperOre(content);
-    guild->decodeGetCliqueMountainAddOre(content);
-    guild->decodeGetCliqueTempleIndexData(content);
-    guild->decodeGetCliqueTempleMammonincense(content);
-    guild->decodeGetCliqueSoulMagicData(content);
-    guild->decodeGetCliqueSoulKnackData(content);
-    guild->decodeGetCliqueSoulPRAResult(content);
-    guild->decodeCliqueIndex(content);
-    guild->decodeCliqueBuildIndex(content);
-    guild->decodeCliqueAnnouncementChange(content);
-    guild->decodeCliqueDeclarationChange(content);
-    guild->decodeCliqueContribute(content);
-    guild->decodeCliqueExitResult(content);
-    guild->decodeCliqueMemberList(content);
-    guild->decodeCliqueMemberApplyList(content);
-    guild->decodeCliqueMemberApproval(content);
-    guild->decodeCliqueMemberFire(content);
-    guild->decodeCliquePosition(content);
-    guild->decodeCliqueUpgradeProtoData(content);
+    GameDataManager* hub = GameDataManager::shareManager();
+    CliqueDataManager* guild = hub->getCliqueDataManager();
     guild->clearMemberList();
     guild->clearPositionList();
     // Twice each: the first release after a refreshing clean keeps the data.
-    guild->releaseHallItemList();
-    guild->releaseHallItemList();
-    guild->releaseGiftItemList();
-    guild->releaseGiftItemList();
-    guild->releaseHallCondition();
-    guild->releaseHallCondition();
-    guild->releaseMountainData();
-    guild->releaseMountainData();
-    guild->releaseTempleData();
-    guild->releaseTempleData();
-    guild->releaseSoulIndexData();
-    guild->releaseSoulIndexData();
+    for (int time = 0; time < 2; ++time) {
+        guild->releaseHallItemList();
+        guild->releaseGiftItemList();
+        guild->releaseHallCondition();
+        guild->releaseMountainData();
+        guild->releaseTempleData();
+        guild->releaseSoulIndexData();
+        hub->getFirstChargeDataManager()->releaseGiftItemListData();
+    }
+    hub->getRankData()->releaseRankData();
+    hub->getChatData()->releaseChatData();
+    hub->getGiftDataManager()->releaseGiftData();
+    hub->getGiftDataManager()->releaseGiftDescData();
+    hub->getHeaderData()->tipsList->removeAllObjects();
+    hub->getMallData()->cleanMallData();
+    hub->getMessageData()->cleanMessageData();
+    hub->getActivityGiftData()->cleanActivityGiftData();
+    hub->getClimbTowerDataManager()->clearNodeListData();
+    hub->getTreasureBowlData()->clearData();
 }
 
-// The content as the reply of every service whose decoder a data holder or the hub keeps.
-void decodeAsEveryContent(const std::string& content)
+// The content with every decoder of the command, as the screens that asked would decode it.
+void decodeAs(RequestEnum_Command command, const std::string& content)
 {
-    GameDataManager* hub = GameDataManager::shareManager();
-    hub->decodeLoginProtoData(content);
-    hub->decodeInviteCodeProtoData(content);
-    hub->decodeSelectCareerProtoData(content);
-    LoginEnum_LoginResulttType bindingResult = LoginEnum_LoginResulttType_SUCCESS;
-    hub->decodeBindingData(content, bindingResult);
-    hub->decodePreLoginProtoData(content);
-    hub->decodeAnnoucementProtoData(content, true);
-    hub->decodeAnnoucementProtoData(content, false);
-    hub->getPlatformData()->decodePlatformProtoData(content);
-    hub->getSessionData()->decodeSessionProtoData(content);
-    hub->decodeMainScenePartnerData(content);
-    hub->decodeMainDetailsData(content);
-    hub->decodeActivityProtoData(content);
-    hub->decodeArenaData(content);
-    hub->decodeArenaRankData(content);
-    hub->decodeArenaRankAwardsData(content);
-    hub->decodeArenaFightData(content);
-    hub->decodeArenaBuyFightCountData(content);
-    hub->decodeArenaCoolTimeData(content);
-    hub->getMatchData()->decodeMatchProtoData(content);
-    std::string reason;
-    ShopEnum_ShopResultTypeBuf shopResult = ShopEnum_ShopResultTypeBuf_SUCCESS;
-    ChargeEnum_ChargeResultTypeBuf chargeResult = ChargeEnum_ChargeResultTypeBuf_SUCCESS;
-    hub->decodeShopListData(content);
-    hub->decodeShopBuyData(content, shopResult, reason);
-    hub->decodeShopBuyIndexData(content);
-    hub->decodeShopGetPowerData(content);
-    hub->decodeVipGetAwardData(content, &reason);
-    hub->decodeChargeListData(content);
-    hub->decodeChargeData(content, chargeResult, reason);
-    FriendEnum_FriendResultTypeBuf friendResult = FriendEnum_FriendResultTypeBuf_SUCCESS;
-    std::vector<std::string> addedIds;
-    hub->decodeFriendProtoData(content);
-    hub->decodeFriendInfoAtIndex(content, reason);
-    hub->decodeRankUserInfoData(content, reason);
-    hub->decodeBlackListAddProtoData(content, friendResult, reason);
-    hub->decodeFriendAddData(content, addedIds, friendResult, reason);
-    hub->decodeFriendAddResultData(content);
-    hub->decodeSignatureChangeProtoData(content);
-    hub->decodeFriendRecommendListProtoData(content);
-    hub->decodeFlowerGiveInfoData(content);
-    hub->decodeFlowerProtoData(content);
-    hub->decodeRankProtoData(content);
-    hub->getRankData()->releaseRankData();
-    ChatEnum_ChatResulttType chatResult = ChatEnum_ChatResulttType_Success;
-    hub->decodeChatListProtoData(content);
-    hub->decodeChatSaveProtoData(content);
-    hub->decodeChatProtoData(content, chatResult);
-    hub->getChatData()->releaseChatData();
-    MessageData* mail = hub->getMessageData();
-    mail->decodeMessageListProtoData(content);
-    mail->decodeMessageListPrivateProtoData(content);
-    mail->decodeMessageDeleteProtoData(content);
-    mail->decodeMessageBattleProtoData(content);
-    GiftDataManager* gifts = hub->getGiftDataManager();
-    gifts->decodeGiftListProtoData(content);
-    gifts->decodeGiftDescProtoData(content);
-    gifts->decodeGiftTakeProtoData(content);
-    gifts->decodeGiftTakeCDKey(content);
-    gifts->releaseGiftData();
-    gifts->releaseGiftDescData();
-    hub->getActivityGiftData()->decodeActivityGiftProtoData(content);
-    hub->getActivityGiftData()->decodeWorshipGiftProtoData(content);
-    RushLevelGiftDataManager* rushLevel = hub->getRushLevelGiftDataManager();
-    rushLevel->decodeRushLevelGiftIndex(content);
-    rushLevel->decodeRushLevelGiftTake(content);
-    rushLevel->decodeRushLevelGiftDetail(content);
-    decodeAsGuildContent(content);
-    hub->getTreasureBowlData()->decodeTreasureBowlData(content);
-    FirstChargeDataManager* firstCharge = hub->getFirstChargeDataManager();
-    firstCharge->decodeFirstChargeIndex(content);
-    firstCharge->decodeFirstChargeGetGift(content);
-    hub->decodeMoneyCharmData(content);
-    ClimbTowerDataManager* tower = hub->getClimbTowerDataManager();
-    tower->decodeTowerIndex(content);
-    tower->decodeTowerFight(content);
-    tower->decodeTowerBox(content);
-    tower->decodeTowerNode(content);
-    tower->decodeTowerBuyToken(content);
-    BossDataManager* boss = hub->getBossDataManager();
-    boss->decodeGetBossIndexData(content);
-    boss->decodeGetBossRankData(content);
-    boss->decodeGetBossFightResult(content);
-    boss->decodeRevival(content);
-    boss->decodeRebirth(content);
-    boss->decodeHarmAwardDetail(content);
-    boss->decodeGetHarmAward(content);
-    ChargeActivityDataManager* recharge = hub->getChargeActivityDataManager();
-    recharge->decodeGetReChargeIndex(content);
-    recharge->decodeGetRankList(content);
-    recharge->decodeGetGiftDetail(content);
-    recharge->decodeGetGiftAward(content);
-    ConsumeActivityDataManager* consume = hub->getConsumeActivityDataManager();
-    consume->decodeGetConsumeIndex(content);
-    consume->decodeGetRankList(content);
-    consume->decodeGetRankGiftAward(content);
-    consume->decodeGetGiftAward(content);
-    EquipmentBuf equipment;
-    if (equipment.ParsePartialFromString(content)) hub->decodeEquipment(equipment, Equipment::create());
-    int command = 0;
-    std::string inner;
-    hub->decodeResponse(command, content, inner);
+    for (const ReplyDecoder& decoder : replyDecoders()) {
+        if (decoder.command == command) decoder.decode(content);
+    }
 }
 
 } // namespace
@@ -288,22 +170,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             game.connector->sendHttpPostMessage(message);
         }
     }
-    delete GameBattle::createBattleByProto(std::string(bytes, size));
-    decodeAsEveryContent(std::string(bytes, size));
-    if (response.has_serialized_content()) decodeAsEveryContent(response.serialized_content());
+    const std::string raw(bytes, size);
+    delete GameBattle::createBattleByProto(raw);
+    int command = 0;
+    std::string inner;
+    GameDataManager::shareManager()->decodeResponse(command, raw, inner);
+    Response reply;
+    if (reply.ParsePartialFromArray(bytes, length) && reply.header().has_command()) {
+        decodeAs(reply.header().command(), reply.serialized_content());
+    } else if (size > 0) {
+        // Bytes that are no reply: the first picks a decoder, which reads the rest.
+        const std::vector<ReplyDecoder>& decoders = replyDecoders();
+        decoders[data[0] % decoders.size()].decode(raw.substr(1));
+    }
 
-    // Each input starts from an empty cache, tip queue, sales list, activity gift lists, tower
-    // floors, bowls and first-recharge awards (pages, failed gift replies and bowl takes append).
     HttpDataBuffer::cleanAllBuffers();
-    GameDataManager* hub = GameDataManager::shareManager();
-    hub->getHeaderData()->tipsList->removeAllObjects();
-    hub->getMallData()->cleanMallData();
-    hub->getMessageData()->cleanMessageData();
-    hub->getActivityGiftData()->cleanActivityGiftData();
-    hub->getClimbTowerDataManager()->clearNodeListData();
-    hub->getTreasureBowlData()->clearData();
-    hub->getFirstChargeDataManager()->releaseGiftItemListData();
-    hub->getFirstChargeDataManager()->releaseGiftItemListData();
+    releaseHolders();
     engine::AutoreleasePool::current().drain();
     return 0;
 }

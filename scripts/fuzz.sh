@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer), runs
 # each over its saved corpus, then fuzzes each from a scratch copy of the corpus, so the saved one
-# only changes by hand, and prints each target's speed and peak memory. FUZZ_SECONDS (180 by
+# only changes by hand, and prints each target's speed, the coverage it reached and its peak
+# memory. Inputs may grow to four times the largest saved one (16 KiB at least). FUZZ_SECONDS (180 by
 # default) is the time of the whole fuzzing, shared evenly between the targets (10 s each at
 # least), so CI's time stays bounded as targets are added.
 set -euo pipefail
@@ -29,9 +30,14 @@ for corpus in "${corpora[@]}"; do
   # Every new input is a line of output: keep it in a file and show its end.
   log="$build/$target.log"
   status=0
-  "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$scratch" >"$log" 2>&1 || status=$?
+  largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -n 1)
+  max_len=$(( 4 * ${largest:-0} ))
+  [ "$max_len" -ge 16384 ] || max_len=16384
+  "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1 \
+    "$scratch" >"$log" 2>&1 || status=$?
   tail -n 40 "$log"
   rm -rf "$scratch"
-  echo "== $target: $(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1) inputs a second, peak memory $(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -n 1) MB"
+  coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 | sed 's/cov: \([0-9]*\) ft: \([0-9]*\)/\1 edges (\2 features)/')
+  echo "== $target: $(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1) inputs a second, coverage ${coverage:-unknown}, peak memory $(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -n 1) MB, inputs up to $max_len bytes"
   [ "$status" -eq 0 ] || { echo "$target failed; the crashing input is named in $log"; exit "$status"; }
 done

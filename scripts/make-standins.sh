@@ -5,8 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/env.sh
-build=build/test
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON \
-  -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=ON
+source scripts/test-build-dir.sh
 cmake --build "$build" --target standin_painter
 "$build/scripts/standins/standin_painter" scripts/standins/pictures.tsv res

@@ -28,6 +28,7 @@ public:
 
     void add(ScenarioReplyText reply) { m_replies.push_back(std::move(reply)); }
     const ScenarioReplyText& next();
+    const std::vector<ScenarioReplyText>& replies() const { return m_replies; }
 
 private:
     std::unique_ptr<google::protobuf::Message> m_when;

@@ -198,4 +198,18 @@ const ScenarioReplyText* Scenario::answer(int command, const Message* request)
     return best ? &best->next() : nullptr;
 }
 
+std::map<int, std::string> Scenario::largestReplies() const
+{
+    std::map<int, std::string> largest;
+    for (const auto& [command, turns] : m_commands) {
+        std::string& kept = largest[command];
+        for (const ReplyTurns& same : turns) {
+            for (const ScenarioReplyText& reply : same.replies()) {
+                if (reply.envelope.size() > kept.size()) kept = reply.envelope;
+            }
+        }
+    }
+    return largest;
+}
+
 } // namespace standin

@@ -30,6 +30,8 @@ public:
     // The reply to a request of the command, null when none answers. `request` is the decoded
     // service request, null for one that did not decode: only replies without `when` answer it.
     const ScenarioReplyText* answer(int command, const google::protobuf::Message* request);
+    // The largest reply envelope of each command, as a sample of what its service sends.
+    std::map<int, std::string> largestReplies() const;
 
 private:
     void add(int command, std::unique_ptr<google::protobuf::Message> when, ScenarioReplyText reply);
