@@ -74,12 +74,13 @@ function(game_jvm_test name)
   endif()
 endfunction()
 
-# A benchmark executable of every .cpp in the calling folder; CI runs each briefly.
+# A benchmark executable of every .cpp in the calling folder and the programs' common main; CI
+# runs each briefly.
 function(game_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   list(REMOVE_ITEM ARG_LIBS ${GAME_WHOLE_LIBRARIES})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/bench/BenchMain.cpp)
   target_link_libraries(${name} PRIVATE game_warnings benchmark::benchmark test_support ${ARG_LIBS})
   add_test(NAME ${name}_brief COMMAND ${name} --benchmark_min_time=0.01)
 endfunction()

@@ -1,6 +1,7 @@
 #include "support/EngineHarness.h"
 #include "support/ImageFiles.h"
 #include "support/LayoutFiles.h"
+#include "support/OffscreenDrawing.h"
 #include "support/TempDir.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -12,6 +13,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/TextureCache.h"
 
 #include <benchmark/benchmark.h>
@@ -61,15 +63,15 @@ std::string screenOf(int count)
     return body + "</node>";
 }
 
-// One read of the file with a fresh default library, as every screen reads.
-void readScreen(const std::string& file)
+// One read of the file with a fresh default library, as every screen reads: the screen, or null.
+engine::Node* readScreen(const std::string& file)
 {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
     library->registerNodeLoader("BenchScreen", engine::createAutoreleased<BenchScreenLoader>());
     engine::LayoutReader* reader = new engine::LayoutReader(library);
-    benchmark::DoNotOptimize(reader->readNodeGraphFromFile(file));
+    engine::Node* screen = reader->readNodeGraphFromFile(file);
     reader->release();
-    engine::AutoreleasePool::current().drain();
+    return screen;
 }
 
 // One read of a file of range(0) nodes.
@@ -83,7 +85,8 @@ void BM_ReadLayoutFile(benchmark::State& state)
     engine::FileUtils::instance().setResourceRoot(package.path());
     const engine::LogSink previous = engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
     for (auto _ : state) {
-        readScreen("Layer/Screen");
+        benchmark::DoNotOptimize(readScreen("Layer/Screen"));
+        engine::AutoreleasePool::current().drain();
     }
     engine::setLogSink(previous);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -106,20 +109,44 @@ std::string picturesScreenOf(const testsupport::TempDir& package, int count)
     return body + "</node>";
 }
 
-// Opening a screen of range(0) pictures; with `cold` the texture cache is emptied first, as the
-// navigator does before most screens, so every picture is read again.
+// Opening a screen of range(0) pictures, drawn off-screen and waited for. With `cold` each
+// iteration is the screen's first frame: the texture cache emptied, as the navigator does before
+// most screens, the file read and every picture decoded and uploaded as the frame draws it;
+// without, it is a second frame of the screen already shown.
 void BM_OpenScreenOfPictures(benchmark::State& state)
 {
     testsupport::EngineHarness engine;
+    testsupport::OffscreenDrawing drawing;
+    if (!drawing.isReady()) {
+        state.SkipWithError("no off-screen drawing context");
+        return;
+    }
     testsupport::TempDir package;
     const std::string screen = picturesScreenOf(package, static_cast<int>(state.range(0)));
     testsupport::writeLayoutFile(package.file("Layer/Pictures.layout"), screen);
     engine::FileUtils::instance().setResourceRoot(package.path());
     const bool cold = state.range(1) != 0;
+    auto show = [&engine]() {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(readScreen("Layer/Pictures"));
+        engine.runScene(scene);
+    };
+    if (!cold) show();
     for (auto _ : state) {
-        if (cold) engine::TextureCache::instance().removeAllTextures();
-        readScreen("Layer/Pictures");
+        if (cold) {
+            // The screen left behind frees its pictures, as leaving one does.
+            state.PauseTiming();
+            engine.runScene(engine::Scene::create());
+            engine::TextureCache::instance().removeAllTextures();
+            drawing.finish();
+            state.ResumeTiming();
+            show();
+        } else {
+            engine.stepFrame();
+        }
+        drawing.finish();
     }
+    engine.runScene(engine::Scene::create());
     engine::TextureCache::instance().removeAllTextures();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -130,7 +157,7 @@ void BM_OpenScreenOfPictures(benchmark::State& state)
 BENCHMARK(BM_ReadLayoutFile)->Arg(500)->Arg(2000)->Repetitions(5)->ComputeStatistics("min", [](const std::vector<double>& runs) {
     return *std::min_element(runs.begin(), runs.end());
 });
-// Cold against warm: what reading the pictures adds to opening a screen.
+// The first frame against a second: what reading, decoding and uploading the pictures adds.
 BENCHMARK(BM_OpenScreenOfPictures)
     ->ArgsProduct({{50}, {0, 1}})
     ->ArgNames({"pictures", "cold"})

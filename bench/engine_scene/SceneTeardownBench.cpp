@@ -56,8 +56,8 @@ void BM_LeaveSceneOfAnimatedNodes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Emptying a running node of range(0) plain children at once: the target is at most 11 times
-// the cost of 1,000 for 10,000.
+// Emptying a running node of range(0) plain children at once, up to the drain of the pool that
+// frees them: the target is at most 11 times the cost of 1,000 for 10,000.
 void BM_RemoveAllChildren(benchmark::State& state)
 {
     testsupport::EngineHarness engine;
@@ -66,11 +66,11 @@ void BM_RemoveAllChildren(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < count; ++i) scene->addChild(engine::Node::create());
-        state.ResumeTiming();
-        scene->removeAllChildren();
-        state.PauseTiming();
+        // The new children's own autoreleases are not the removal's.
         engine::AutoreleasePool::current().drain();
         state.ResumeTiming();
+        scene->removeAllChildren();
+        engine::AutoreleasePool::current().drain();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,61 +1,217 @@
 #!/usr/bin/env python3
 """The desktop host at the hub, drawn off-screen at 60 frames a second against the stand-in server.
 
-The veteran logs in as the play-through does and reaches the hub by frame 1850. The host is
-sampled when it has written its screenshot of frame 2100 and again when it ends IDLE_FRAMES later:
-the process CPU between the two went on idle frames at the hub, and its peak resident memory is
-the hub's. Prints one line per run: "idle_cpu_ms_per_frame resident_mb".
+The host runs in real time, as a player's does, started through the build's launcher (so the
+software rasteriser works on the drawing thread), with heap_probe.cpp preloaded to read the
+allocator's figures and the time spent in glFlush from inside it. The veteran logs in as the
+play-through does and is at the hub by frame 1850. Three kinds of run:
+
+- idle (REPETITIONS runs, one line each): "idle MAIN_MS RASTER_MS RESIDENT_MB HEAP_MB". The
+  window starts 60 s after the hub and lasts 600 frames, between two screenshots taken only for
+  their frame numbers; a third, one frame after the second, measures the cost of a screenshot,
+  which is taken out, and the run ends only after the window. MAIN_MS is the drawing thread's CPU
+  per frame without what it spent rasterising in glFlush (the visit, the batch, the game),
+  RASTER_MS that share beside it; RESIDENT_MB is VmRSS and HEAP_MB the heap in use at the
+  window's start.
+- headless (one line): "headless HEAP_MB": the same run without drawing, sampled at the same
+  moment, so the difference is what drawing holds.
+- screens (one line): "screens FIRST_MB TENTH_MB": from the hub the veteran visits ten screens,
+  each left by its return for the hub again; the heap in use at the hub after the first visit and
+  after the tenth.
 
 usage: measure_hub.py BUILD_DIR PACKAGE_DIR SCENARIO REPETITIONS
 """
 import os
+import queue
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 
+FPS = 60
 HUB_FRAME = 2100
-IDLE_FRAMES = 600
+WINDOW_START = HUB_FRAME + 60 * FPS
+WINDOW_FRAMES = 600
 # The veteran's taps from the logos to the hub: the board, the login, the zone list, the zone.
-TAPS = ["500:240,608", "850:350,475", "1200:230,340", "1500:240,580"]
+LOGIN_TAPS = [(500, 240, 608), (850, 350, 475), (1200, 230, 340), (1500, 240, 580)]
+# Ten screens from the hub, each by its button and left by its return, as the play-through's
+# legs do: equipment, bag, tasks, mall, tavern, dungeon, partner, arena, god heads, skills.
+SCREENS = [((144, 675), (430, 35)), ((240, 675), (430, 35)), ((420, 380), (430, 35)),
+           ((432, 675), (430, 30)), ((420, 450), (430, 80)), ((420, 590), (430, 80)),
+           ((100, 270), (440, 588)), ((420, 520), (453, 56)), ((140, 590), (430, 550)),
+           ((235, 590), (430, 80))]
+# A visit's frames from its start: the button, the return, and the hub shown again.
+VISIT_FRAMES, OPEN_AT, RETURN_AT, BACK_AT = 600, 50, 350, 590
+MB = 1024.0 * 1024.0
 
 
-def cpu_seconds(pid):
-    """The user and system CPU a running process has spent, all its threads together."""
-    with open("/proc/%d/stat" % pid) as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+class HostRun:
+    """One run of the host, preloaded with the probe, against a stand-in server of its own."""
 
-
-def run_host(build, package, scenario):
-    """The CPU seconds the host spent at the hub and its peak resident kilobytes, against a
-    stand-in server of its own."""
-    server = subprocess.Popen([os.path.join(build, "tests", "standin", "standin_server"), scenario],
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    try:
-        endpoint = server.stdout.readline().strip()
+    def __init__(self, build, probe, package, scenario, frames, taps, shots, folder):
+        self.folder = folder
+        self.server = subprocess.Popen([os.path.join(build, "tests", "standin", "standin_server"), scenario],
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        endpoint = self.server.stdout.readline().strip()
         if not endpoint:
+            self.server.terminate()
             sys.exit("measure_hub.py: the stand-in server gave no endpoint")
-        with tempfile.TemporaryDirectory() as folder:
-            os.symlink(package, os.path.join(folder, "res"))
-            shot = os.path.join(folder, "hub.png")
-            # Started as scripts/run.sh starts it, through the build's launcher.
-            command = [os.path.join(build, "host", "zirq_host"), "--headless", "--mute", "--fps", "60",
-                       "--frames", str(HUB_FRAME + IDLE_FRAMES), "--endpoint", endpoint,
-                       "--login", "player,open-id,session-id", "--screenshot", "%s@%d" % (shot, HUB_FRAME)]
-            for tap in TAPS:
-                command += ["--tap", tap]
-            host = subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-            at_hub = None
-            for line in host.stdout:
-                if at_hub is None and line.startswith("host: screenshot " + shot):
-                    at_hub = cpu_seconds(host.pid)
-            _, status, usage = os.wait4(host.pid, 0)
-            if status != 0 or at_hub is None:
-                sys.exit("measure_hub.py: the host ended with status %d before the hub" % status)
-            return usage.ru_utime + usage.ru_stime - at_hub, usage.ru_maxrss
-    finally:
-        server.terminate()
-        server.wait()
+        os.symlink(package, os.path.join(folder, "res"))
+        self.fifo = os.path.join(folder, "probe.fifo")
+        self.replies = os.path.join(folder, "probe.replies")
+        os.mkfifo(self.fifo)
+        open(self.replies, "w").close()
+        self.shot_names = {frame: os.path.join(folder, "frame%d.png" % frame) for frame in shots}
+        command = [os.path.join(build, "host", "zirq_host"), "--headless", "--mute", "--fps", str(FPS),
+                   "--frames", str(frames), "--endpoint", endpoint, "--login", "player,open-id,session-id"]
+        for frame, name in sorted(self.shot_names.items()):
+            command += ["--screenshot", "%s@%d" % (name, frame)]
+        for frame, x, y in taps:
+            command += ["--tap", "%d:%d,%d" % (frame, x, y)]
+        environment = dict(os.environ, LD_PRELOAD=probe, HUB_PROBE_FIFO=self.fifo, HUB_PROBE_REPLIES=self.replies)
+        self.started = time.monotonic()
+        self.host = subprocess.Popen(command, cwd=folder, env=environment, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+        self.questions = None
+        # The host's lines are read all along, so it never waits on a full pipe; the frames of
+        # its screenshots are handed over as they are written, then None at its end.
+        self.written = queue.Queue()
+        self.reader = threading.Thread(target=self.read_lines)
+        self.reader.start()
+
+    def read_lines(self):
+        prefixes = {"host: screenshot %s " % name: frame for frame, name in self.shot_names.items()}
+        for line in self.host.stdout:
+            for prefix, frame in prefixes.items():
+                if line.startswith(prefix):
+                    self.written.put(frame)
+        self.written.put(None)
+
+    def shots(self):
+        """Yields the frame of each screenshot as the host reports it written."""
+        for frame in iter(self.written.get, None):
+            yield frame
+
+    def probe(self):
+        """The heap in use (bytes) and the CPU spent in glFlush (seconds), from inside the host."""
+        if self.questions is None:
+            deadline = time.monotonic() + 30
+            while self.questions is None:
+                try:
+                    self.questions = os.open(self.fifo, os.O_WRONLY | os.O_NONBLOCK)
+                except OSError:
+                    if time.monotonic() > deadline:
+                        sys.exit("measure_hub.py: the probe is not answering in the host")
+                    time.sleep(0.05)
+        with open(self.replies) as replies:
+            asked = len(replies.readlines())
+        os.write(self.questions, b"\n")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            with open(self.replies) as replies:
+                lines = replies.readlines()
+            if len(lines) > asked and lines[asked].endswith("\n"):
+                heap, flush_nanos = lines[asked].split()
+                return int(heap), int(flush_nanos) / 1e9
+            time.sleep(0.01)
+        sys.exit("measure_hub.py: the probe gave no answer")
+
+    def thread_cpu(self):
+        """Each thread's user and system CPU seconds."""
+        cpu = {}
+        tasks = "/proc/%d/task" % self.host.pid
+        for thread in os.listdir(tasks):
+            try:
+                with open(os.path.join(tasks, thread, "stat")) as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            cpu[thread] = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        return cpu
+
+    def resident_mb(self):
+        with open("/proc/%d/status" % self.host.pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024.0
+        return 0.0
+
+    def finish(self, stop=False):
+        if stop:
+            self.host.terminate()
+        self.reader.join()
+        status = self.host.wait()
+        if self.questions is not None:
+            os.close(self.questions)
+        self.server.terminate()
+        self.server.wait()
+        if status != 0 and not stop:
+            sys.exit("measure_hub.py: the host ended with status %d" % status)
+
+
+class Sample:
+    def __init__(self, run):
+        self.cpu = run.thread_cpu()
+        self.heap, self.flush = run.probe()
+        self.resident = run.resident_mb()
+        self.at = time.monotonic() - run.started
+
+
+def idle_run(build, probe, package, scenario):
+    """The drawn figures of one run at the hub, and the moment of the window's start."""
+    end = WINDOW_START + WINDOW_FRAMES
+    with tempfile.TemporaryDirectory() as folder:
+        run = HostRun(build, probe, package, scenario, end + 30, list(LOGIN_TAPS),
+                      [HUB_FRAME, WINDOW_START, end, end + 1], folder)
+        samples = {}
+        for frame in run.shots():
+            if frame != HUB_FRAME:
+                samples[frame] = Sample(run)
+        run.finish()
+    if len(samples) != 3:
+        sys.exit("measure_hub.py: the host did not reach the window's end")
+    start, stop, after = samples[WINDOW_START], samples[end], samples[end + 1]
+
+    # The thread that drew most in the window is the drawing thread; one frame and a screenshot
+    # after the window measure the screenshot, which the window's end also took.
+    def spent(first, last, thread):
+        return last.cpu.get(thread, 0.0) - first.cpu.get(thread, 0.0)
+
+    drawing = max(stop.cpu, key=lambda thread: spent(start, stop, thread))
+    frames = WINDOW_FRAMES - 1
+    drawing_cpu = spent(start, stop, drawing) - spent(stop, after, drawing)
+    raster_cpu = (stop.flush - start.flush) - (after.flush - stop.flush)
+    main_ms = (drawing_cpu - raster_cpu) * 1000.0 / frames
+    raster_ms = raster_cpu * 1000.0 / frames
+    return (main_ms, raster_ms, start.resident, start.heap / MB), start.at
+
+
+def headless_heap(build, probe, package, scenario, at):
+    """The heap in use of the same run without drawing, at the same moment of it."""
+    with tempfile.TemporaryDirectory() as folder:
+        run = HostRun(build, probe, package, scenario, WINDOW_START + WINDOW_FRAMES, list(LOGIN_TAPS), [], folder)
+        time.sleep(max(0.0, at - (time.monotonic() - run.started)))
+        heap, _ = run.probe()
+        run.finish(stop=True)
+    return heap / MB
+
+
+def screens_heap(build, probe, package, scenario):
+    """The heap in use at the hub after the first of ten visits and after the tenth."""
+    taps = list(LOGIN_TAPS)
+    backs = []
+    for visit, (button, back) in enumerate(SCREENS):
+        start = HUB_FRAME + visit * VISIT_FRAMES
+        taps += [(start + OPEN_AT,) + button, (start + RETURN_AT,) + back]
+        backs.append(start + BACK_AT)
+    with tempfile.TemporaryDirectory() as folder:
+        run = HostRun(build, probe, package, scenario, backs[-1] + 30, taps, backs, folder)
+        heaps = {frame: run.probe()[0] for frame in run.shots()}
+        run.finish()
+    if len(heaps) != len(backs):
+        sys.exit("measure_hub.py: the host did not come back from the ten screens")
+    return heaps[backs[0]] / MB, heaps[backs[-1]] / MB
 
 
 def main():
@@ -63,9 +219,18 @@ def main():
         sys.exit(__doc__)
     build, package, scenario = (os.path.abspath(argument) for argument in sys.argv[1:4])
     repetitions = int(sys.argv[4])
-    for _ in range(repetitions):
-        idle_cpu, resident = run_host(build, package, scenario)
-        print("%.3f %.1f" % (idle_cpu * 1000.0 / IDLE_FRAMES, resident / 1024.0), flush=True)
+    with tempfile.TemporaryDirectory() as folder:
+        probe = os.path.join(folder, "heap_probe.so")
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "heap_probe.cpp")
+        subprocess.run(["g++", "-std=c++17", "-O2", "-shared", "-fPIC", "-o", probe, source, "-ldl", "-lpthread"],
+                       check=True)
+        moment = None
+        for _ in range(repetitions):
+            figures, moment = idle_run(build, probe, package, scenario)
+            print("idle %.3f %.3f %.1f %.1f" % figures, flush=True)
+        if moment is not None:
+            print("headless %.1f" % headless_heap(build, probe, package, scenario, moment), flush=True)
+        print("screens %.1f %.1f" % screens_heap(build, probe, package, scenario), flush=True)
 
 
 if __name__ == "__main__":
