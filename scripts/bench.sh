@@ -96,7 +96,7 @@ if [ -s "$results/hub.txt" ]; then
     }
     $1 == "idle" { runs++; main[runs] = $2; raster[runs] = $3; resident[runs] = $4; heap[runs] = $5 }
     $1 == "headless" { headless = $2 }
-    $1 == "screens" { first = $2; tenth = $3 }
+    $1 == "screens" { first = $2; tenth = $3; residentFirst = $4; residentTenth = $5 }
     END {
       if (runs) {
         m = median(main, runs)
@@ -109,7 +109,7 @@ if [ -s "$results/hub.txt" ]; then
       if (headless != "") printf "%-8.1f %-6s %-5s %s\n", headless, "-", "-", "MB of heap in use at the hub, headless: the game'"'"'s and the engine'"'"'s, with the Java runtime'"'"'s"
       if (first != "") {
         growth = tenth - first
-        printf "%-8.1f %-6s %-5s %s\n", growth, "<=2", (growth <= 2 ? "yes" : "NO"), "MB more heap at the hub after ten screens visited than after the first (" first " MB, then " tenth " MB)"
+        printf "%-8.1f %-6s %-5s %s\n", growth, "<=2", (growth <= 2 ? "yes" : "NO"), "MB more heap at the hub after ten screens visited than after the first (" first " MB, then " tenth " MB; resident " residentFirst " MB, then " residentTenth " MB)"
       }
     }' "$results/hub.txt"
 fi

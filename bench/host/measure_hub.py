@@ -15,9 +15,9 @@ play-through does and is at the hub by frame 1850. Three kinds of run:
   window's start.
 - headless (one line): "headless HEAP_MB": the same run without drawing, sampled at the same
   moment, so the difference is what drawing holds.
-- screens (one line): "screens FIRST_MB TENTH_MB": from the hub the veteran visits ten screens,
-  each left by its return for the hub again; the heap in use at the hub after the first visit and
-  after the tenth.
+- screens (one line): "screens FIRST_MB TENTH_MB RESIDENT_FIRST_MB RESIDENT_TENTH_MB": from the
+  hub the veteran visits ten screens, each left by its return for the hub again; the heap in use
+  at the hub after the first visit and after the tenth, then the resident size at both.
 
 usage: measure_hub.py BUILD_DIR PACKAGE_DIR SCENARIO REPETITIONS
 """
@@ -198,7 +198,8 @@ def headless_heap(build, probe, package, scenario, at):
 
 
 def screens_heap(build, probe, package, scenario):
-    """The heap in use at the hub after the first of ten visits and after the tenth."""
+    """The heap in use and the resident size at the hub after the first of ten visits and after
+    the tenth."""
     taps = list(LOGIN_TAPS)
     backs = []
     for visit, (button, back) in enumerate(SCREENS):
@@ -207,11 +208,12 @@ def screens_heap(build, probe, package, scenario):
         backs.append(start + BACK_AT)
     with tempfile.TemporaryDirectory() as folder:
         run = HostRun(build, probe, package, scenario, backs[-1] + 30, taps, backs, folder)
-        heaps = {frame: run.probe()[0] for frame in run.shots()}
+        samples = {frame: Sample(run) for frame in run.shots()}
         run.finish()
-    if len(heaps) != len(backs):
+    if len(samples) != len(backs):
         sys.exit("measure_hub.py: the host did not come back from the ten screens")
-    return heaps[backs[0]] / MB, heaps[backs[-1]] / MB
+    first, tenth = samples[backs[0]], samples[backs[-1]]
+    return first.heap / MB, tenth.heap / MB, first.resident, tenth.resident
 
 
 def main():
@@ -230,7 +232,7 @@ def main():
             print("idle %.3f %.3f %.1f %.1f" % figures, flush=True)
         if moment is not None:
             print("headless %.1f" % headless_heap(build, probe, package, scenario, moment), flush=True)
-        print("screens %.1f %.1f" % screens_heap(build, probe, package, scenario), flush=True)
+        print("screens %.1f %.1f %.1f %.1f" % screens_heap(build, probe, package, scenario), flush=True)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/scene/ChildVisitRecords.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Renderer.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 // How many children ahead of the one visited the visit asks for memory.
 constexpr std::size_t kVisitAhead = 8;
+// From this many children on, the visit keeps records of them (for fewer, reading each is as cheap).
+constexpr std::size_t kRecordedChildren = 16;
 
 Scheduler& scheduler()
 {
@@ -76,6 +79,8 @@ bool Node::init()
 {
     return true;
 }
+
+Node::Node() = default;
 
 Node::~Node()
 {
@@ -234,6 +239,7 @@ void Node::setRotation(float degrees)
 void Node::setVisible(bool visible)
 {
     m_visible = visible;
+    forgetParentsRecords();
 }
 
 void Node::setZOrder(int zOrder)
@@ -449,6 +455,10 @@ void Node::visit(Renderer& renderer)
 void Node::visitWithChildren(Renderer& renderer)
 {
     Renderer::GridScope grid(renderer, m_hasGridEffect ? m_gridEffect : nullptr);
+    if (m_children.size() >= kRecordedChildren) {
+        visitRecordedChildren(renderer);
+        return;
+    }
     std::size_t index = 0;
     for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) {
         if (index + kVisitAhead < m_children.size()) prefetchForVisit(m_children[index + kVisitAhead]);
@@ -459,6 +469,58 @@ void Node::visitWithChildren(Renderer& renderer)
         if (index + kVisitAhead < m_children.size()) prefetchForVisit(m_children[index + kVisitAhead]);
         m_children[index]->visit(renderer);
     }
+}
+
+void Node::visitRecordedChildren(Renderer& renderer)
+{
+    if (!m_childRecords) m_childRecords = std::make_unique<ChildVisitRecords>();
+    ChildVisitRecords& records = *m_childRecords;
+    std::size_t index = 0;
+    if (!m_childRecordsHold) {
+        // A change during the visit (a child's, or to the list) makes them not hold again.
+        m_childRecordsHold = true;
+        records.restart(m_children.size());
+        for (; index < m_children.size() && m_children[index]->m_zOrder < 0; ++index) {
+            if (index + kVisitAhead < m_children.size()) prefetchForVisit(m_children[index + kVisitAhead]);
+            m_children[index]->visit(renderer);
+            recordChild(index);
+        }
+        records.setBehind(index);
+        drawUnlessCulled(renderer);
+        for (; index < m_children.size(); ++index) {
+            if (index + kVisitAhead < m_children.size()) prefetchForVisit(m_children[index + kVisitAhead]);
+            m_children[index]->visit(renderer);
+            recordChild(index);
+        }
+        return;
+    }
+    // Should a child's visit change the list, the rest of this frame keeps to the places the
+    // records gave (as a plain walk would keep to the shifted ones); the next frame records anew.
+    const std::vector<std::size_t>& visited = records.visitedIn(renderer.getCullingArea());
+    const std::size_t behind = records.visitedBehind();
+    std::size_t place = 0;
+    for (; place < behind; ++place) {
+        if (visited[place] < m_children.size()) m_children[visited[place]]->visit(renderer);
+    }
+    drawUnlessCulled(renderer);
+    for (; place < visited.size(); ++place) {
+        if (visited[place] < m_children.size()) m_children[visited[place]]->visit(renderer);
+    }
+}
+
+void Node::recordChild(std::size_t index)
+{
+    if (!m_childRecordsHold || index >= m_childRecords->size()) return;
+    const Node& child = *m_children[index];
+    // Hidden, it shows nothing; a still leaf that draws shows only inside its world box. A kind
+    // with a visit of its own does the same in both cases.
+    ChildVisitRecords::Pass pass = ChildVisitRecords::Pass::Never;
+    if (!child.m_visible) {
+        pass = ChildVisitRecords::Pass::Always;
+    } else if (child.m_stale == 0 && child.m_hasDrawnBox && child.m_children.empty() && !child.m_hasGridEffect) {
+        pass = ChildVisitRecords::Pass::WhenOutside;
+    }
+    m_childRecords->record(index, pass, child.m_worldBox);
 }
 
 void Node::draw(Renderer& renderer)
@@ -473,6 +535,7 @@ void Node::refreshWorld()
         m_worldTransform =
             m_parent ? m_parent->m_worldTransform.after(nodeToParentTransform()) : nodeToParentTransform();
         for (Node* child : m_children) child->m_stale |= kTransformStale;
+        m_childRecordsHold = false;
     }
     const std::optional<Rect> box = getDrawnBox();
     m_hasDrawnBox = box.has_value();
@@ -487,6 +550,7 @@ void Node::insertChild(Node* child)
     const auto position = std::upper_bound(m_children.begin(), m_children.end(), child->m_zOrder,
                                            [](int zOrder, const Node* other) { return zOrder < other->m_zOrder; });
     m_children.insert(position, child);
+    childrenChanged();
 }
 
 bool Node::detachChild(Node* child, Cleanup cleanup)
@@ -508,12 +572,14 @@ void Node::dropStaleChildren()
     m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
                                     [this](const Node* child) { return child->m_parent != this; }),
                      m_children.end());
+    childrenChanged();
 }
 
 void Node::eraseChild(Node* child)
 {
     const auto found = std::find(m_children.rbegin(), m_children.rend(), child);
     m_children.erase(std::next(found).base());
+    childrenChanged();
 }
 
 void Node::exitStage()

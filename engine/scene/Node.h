@@ -10,10 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
+
+class ChildVisitRecords;
 
 class Action;
 class GridEffect;
@@ -142,7 +145,9 @@ public:
 
     // Drawing: visit walks negative-z children, then draw(), then the rest; hidden subtrees are
     // skipped. draw() hands the node to the renderer, unless the node's drawn box lies outside
-    // the window the renderer culls by.
+    // the window the renderer culls by. A node with many children passes over the hidden ones
+    // and the still leaves outside that window by what it kept of them, without calling their
+    // visit: a kind with a visit of its own must show nothing more in those cases.
     virtual void visit(Renderer& renderer);
     virtual void draw(Renderer& renderer);
     // The node-to-world transform as the last visit found it, from the parent's one: what the
@@ -158,15 +163,21 @@ public:
     {
         m_gridEffect = effect;
         m_hasGridEffect = effect != nullptr;
+        forgetParentsRecords();
     }
     GridEffect* getGridEffect() const { return m_gridEffect; }
 
 protected:
-    Node() = default;
+    // Out of line, where the records' type is whole.
+    Node();
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
     // The drawn box changed: its world box is made again at the next visit.
-    void drawnBoxChanged() { m_stale |= kDrawnBoxStale; }
+    void drawnBoxChanged()
+    {
+        m_stale |= kDrawnBoxStale;
+        forgetParentsRecords();
+    }
 
 private:
     friend class ActionManager;
@@ -190,6 +201,18 @@ private:
     {
         m_parentTransformDirty = true;
         m_stale |= kTransformStale;
+        forgetParentsRecords();
+    }
+    // The parent's records of its children no longer hold for this one.
+    void forgetParentsRecords()
+    {
+        if (m_parent) m_parent->m_childRecordsHold = false;
+    }
+    // The list of children changed: this node's records and its parent's record of it are gone.
+    void childrenChanged()
+    {
+        m_childRecordsHold = false;
+        forgetParentsRecords();
     }
     // Makes again what is stale of the world transform (from the parent's of this frame) and
     // of the world box; a new transform makes the children's stale.
@@ -200,6 +223,10 @@ private:
     void drawUnlessCulled(Renderer& renderer);
     // The visit's way for a node with children or a grid effect: the children around draw().
     void visitWithChildren(Renderer& renderer);
+    // The same for a node with many children, through its records of them: it writes them when
+    // they do not hold, else it leaves out the children they say it may.
+    void visitRecordedChildren(Renderer& renderer);
+    void recordChild(std::size_t index);
     // Takes a child out of the list, searching from the back: the node leaving is most often the
     // one added last (a pop-up closing), and erasing near the end moves little.
     void eraseChild(Node* child);
@@ -238,6 +265,8 @@ private:
     int m_tag = kNoTag;
     Ref* m_userObject = nullptr;
     GridEffect* m_gridEffect = nullptr;
+    // What the visit keeps of its children when it has many, and whether that still holds.
+    std::unique_ptr<ChildVisitRecords> m_childRecords;
     // The link to the node's actions with the action manager.
     mutable IndexHome m_actionHome;
     bool m_running = false;
@@ -250,6 +279,7 @@ private:
     // While removeAllChildren runs, detached children stay listed until its one pass drops them.
     bool m_hasStaleChildren = false;
     bool m_anchorCountsForPosition = true;
+    bool m_childRecordsHold = false;
 };
 
 } // namespace engine

@@ -64,10 +64,16 @@ public:
     // scissor's clip), so that what covers only that box can be left out of the frame. Strictly:
     // what only touches an edge covers no pixel. Never, for a renderer that does not cull. Inline:
     // the visit asks it for every node that draws, of every frame.
-    bool isOutsideWindow(const Rect& worldBox) const
+    bool isOutsideWindow(const Rect& worldBox) const { return m_culls && misses(worldBox, getShownArea()); }
+    // What the visit culls by now: the shown part of the window; the whole world for a renderer
+    // that does not cull.
+    Rect getCullingArea() const
     {
-        if (!m_culls) return false;
-        const Rect shown = getShownArea();
+        return m_culls ? getShownArea() : Rect(-kWholeWorld, -kWholeWorld, 2.0f * kWholeWorld, 2.0f * kWholeWorld);
+    }
+    // Whether a box covers no pixel of the shown part: what only touches an edge covers none.
+    static bool misses(const Rect& worldBox, const Rect& shown)
+    {
         // One branch for the four edges: which edge a node lies beyond varies from node to node.
         const bool meets = (worldBox.getMaxX() > shown.getMinX()) & (worldBox.getMinX() < shown.getMaxX())
                            & (worldBox.getMaxY() > shown.getMinY()) & (worldBox.getMinY() < shown.getMaxY());
@@ -115,6 +121,8 @@ protected:
     virtual void endGrid(const GridEffect& effect) { (void)effect; }
 
 private:
+    static constexpr float kWholeWorld = 3.0e38f;
+
     std::vector<Color4B> m_tints;
     const Scissor& m_scissor;
     Rect m_cullWindow;

@@ -36,6 +36,18 @@ protected:
         return sprite;
     }
     int quads() { return m_drawing.renderer().getQuadCount(); }
+    // `count` squares that draw nothing, in turn hidden in the window and outside it, so that
+    // the parent's visit keeps records of its children.
+    std::vector<Sprite*> idleSquares(engine::Node* parent, int count)
+    {
+        std::vector<Sprite*> squares;
+        for (int i = 0; i < count; ++i) {
+            const bool hidden = i % 2 == 0;
+            squares.push_back(square(parent, hidden ? Point(200, 200) : Point(-100.0f - float(i), 300)));
+            squares.back()->setVisible(!hidden);
+        }
+        return squares;
+    }
 
     std::string m_picture;
 };
@@ -184,28 +196,79 @@ TEST_F(CullingTest, TheKeptWorldBoundsFollowEveryChange)
         {"flipped out of the window", origin, origin, Point(100, 100), [](const Tree& t) { t.sprite->setFlipX(true); },
          true, false, Point()},
     };
+    // Alone, and among siblings enough for every parent to keep records of its children.
+    for (const int siblings : {0, 20}) {
+        for (const Case& c : cases) {
+            scene()->removeAllChildren();
+            Tree tree{engine::Node::create(), engine::Node::create(), engine::Node::create(),
+                      Sprite::createWithSpriteFrame(trimmed(18.0f))};
+            tree.holder->setPosition(c.holderAt);
+            tree.otherParent->setPosition(c.otherParentAt);
+            scene()->addChild(tree.holder);
+            scene()->addChild(tree.otherParent);
+            tree.holder->addChild(tree.parent);
+            tree.sprite->setScale(5.0f);
+            tree.sprite->setPosition(c.pictureAt - Point(90, 0));
+            tree.parent->addChild(tree.sprite);
+            for (engine::Node* parent : {scene(), tree.holder, tree.parent, tree.otherParent}) idleSquares(parent, siblings);
+            // Frames drawn before the change keep the world bounds it must make stale.
+            drawFrame();
+            drawFrame();
+            EXPECT_EQ(quads(), c.shownBefore ? 1 : 0) << c.name << ", siblings " << siblings;
+            c.change(tree);
+            const engine::FramePixels frame = drawFrame();
+            EXPECT_EQ(quads(), c.shownAfter ? 1 : 0) << c.name << ", siblings " << siblings;
+            if (c.shownAfter) {
+                EXPECT_TRUE(near(kRed, frame.pixel(int(c.where.x), int(c.where.y)))) << c.name << ", siblings " << siblings;
+            }
+        }
+    }
+}
+
+// A node with many children passes over the hidden and the outside ones by what it kept of them:
+// every change to one of them, or to the list, shows in the next frame.
+TEST_F(CullingTest, AmongManyIdleChildrenEveryChangeShows)
+{
+    struct Case {
+        const char* name;
+        // Given the idle squares (hidden ones at even places) and one drawn in the window.
+        std::function<void(const std::vector<Sprite*>&, Sprite*)> change;
+        int quadsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](const std::vector<Sprite*>&, Sprite*) {}, 1},
+        {"a hidden one shown", [](const std::vector<Sprite*>& idle, Sprite*) { idle[4]->setVisible(true); }, 2},
+        {"an outside one moved in", [](const std::vector<Sprite*>& idle, Sprite*) { idle[5]->setPosition(300, 300); }, 2},
+        {"an outside one scaled over the window",
+         [](const std::vector<Sprite*>& idle, Sprite*) { idle[7]->setScale(100.0f); }, 2},
+        {"an outside one given children in the window",
+         [this](const std::vector<Sprite*>& idle, Sprite*) { square(idle[9], Point(60, 0))->setScale(1.0f); }, 2},
+        {"the drawn one hidden", [](const std::vector<Sprite*>&, Sprite* drawn) { drawn->setVisible(false); }, 0},
+        {"the drawn one moved out", [](const std::vector<Sprite*>&, Sprite* drawn) { drawn->setPosition(-300, 0); }, 0},
+        {"the drawn one removed", [](const std::vector<Sprite*>&, Sprite* drawn) { drawn->removeFromParent(); }, 0},
+        {"a sibling removed before the drawn one",
+         [](const std::vector<Sprite*>& idle, Sprite*) { idle[1]->removeFromParent(); }, 1},
+        {"a hidden one put behind and shown",
+         [](const std::vector<Sprite*>& idle, Sprite*) {
+             idle[6]->setZOrder(-1);
+             idle[6]->setVisible(true);
+         },
+         2},
+        {"the drawn one put behind", [](const std::vector<Sprite*>&, Sprite* drawn) { drawn->setZOrder(-1); }, 1},
+        {"a new one added in the window", [this](const std::vector<Sprite*>&, Sprite*) { square(scene(), Point(50, 50)); }, 2},
+    };
     for (const Case& c : cases) {
         scene()->removeAllChildren();
-        Tree tree{engine::Node::create(), engine::Node::create(), engine::Node::create(),
-                  Sprite::createWithSpriteFrame(trimmed(18.0f))};
-        tree.holder->setPosition(c.holderAt);
-        tree.otherParent->setPosition(c.otherParentAt);
-        scene()->addChild(tree.holder);
-        scene()->addChild(tree.otherParent);
-        tree.holder->addChild(tree.parent);
-        tree.sprite->setScale(5.0f);
-        tree.sprite->setPosition(c.pictureAt - Point(90, 0));
-        tree.parent->addChild(tree.sprite);
-        // Frames drawn before the change keep the world bounds it must make stale.
+        const std::vector<Sprite*> idle = idleSquares(scene(), 30);
+        Sprite* drawn = square(scene(), Point(100, 100));
         drawFrame();
         drawFrame();
-        EXPECT_EQ(quads(), c.shownBefore ? 1 : 0) << c.name;
-        c.change(tree);
-        const engine::FramePixels frame = drawFrame();
-        EXPECT_EQ(quads(), c.shownAfter ? 1 : 0) << c.name;
-        if (c.shownAfter) {
-            EXPECT_TRUE(near(kRed, frame.pixel(int(c.where.x), int(c.where.y)))) << c.name;
-        }
+        ASSERT_EQ(quads(), 1) << c.name;
+        c.change(idle, drawn);
+        drawFrame();
+        EXPECT_EQ(quads(), c.quadsAfter) << c.name;
+        drawFrame();
+        EXPECT_EQ(quads(), c.quadsAfter) << c.name << ", a frame later";
     }
 }
 
