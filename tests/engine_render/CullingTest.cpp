@@ -43,7 +43,7 @@ protected:
         std::vector<Sprite*> squares;
         for (int i = 0; i < count; ++i) {
             const bool hidden = i % 2 == 0;
-            squares.push_back(square(parent, hidden ? Point(200, 200) : Point(-100.0f - float(i), 300)));
+            squares.push_back(square(parent, hidden ? Point(200, 200) : Point(-5000.0f - float(i), 300)));
             squares.back()->setVisible(!hidden);
         }
         return squares;
@@ -210,7 +210,9 @@ TEST_F(CullingTest, TheKeptWorldBoundsFollowEveryChange)
             tree.sprite->setScale(5.0f);
             tree.sprite->setPosition(c.pictureAt - Point(90, 0));
             tree.parent->addChild(tree.sprite);
-            for (engine::Node* parent : {scene(), tree.holder, tree.parent, tree.otherParent}) idleSquares(parent, siblings);
+            for (engine::Node* parent : std::vector<engine::Node*>{scene(), tree.holder, tree.parent, tree.otherParent}) {
+                idleSquares(parent, siblings);
+            }
             // Frames drawn before the change keep the world bounds it must make stale.
             drawFrame();
             drawFrame();
@@ -240,9 +242,9 @@ TEST_F(CullingTest, AmongManyIdleChildrenEveryChangeShows)
         {"a hidden one shown", [](const std::vector<Sprite*>& idle, Sprite*) { idle[4]->setVisible(true); }, 2},
         {"an outside one moved in", [](const std::vector<Sprite*>& idle, Sprite*) { idle[5]->setPosition(300, 300); }, 2},
         {"an outside one scaled over the window",
-         [](const std::vector<Sprite*>& idle, Sprite*) { idle[7]->setScale(100.0f); }, 2},
+         [](const std::vector<Sprite*>& idle, Sprite*) { idle[7]->setScale(3000.0f); }, 2},
         {"an outside one given children in the window",
-         [this](const std::vector<Sprite*>& idle, Sprite*) { square(idle[9], Point(60, 0))->setScale(1.0f); }, 2},
+         [this](const std::vector<Sprite*>& idle, Sprite*) { square(idle[9], Point(1044, 2))->setScale(1.0f); }, 2},
         {"the drawn one hidden", [](const std::vector<Sprite*>&, Sprite* drawn) { drawn->setVisible(false); }, 0},
         {"the drawn one moved out", [](const std::vector<Sprite*>&, Sprite* drawn) { drawn->setPosition(-300, 0); }, 0},
         {"the drawn one removed", [](const std::vector<Sprite*>&, Sprite* drawn) { drawn->removeFromParent(); }, 0},
