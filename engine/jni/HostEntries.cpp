@@ -4,8 +4,9 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/SteppedClock.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/GLRenderer.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/DrawnBoxes.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/TextureCache.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace engine {
@@ -46,6 +48,13 @@ bool& recordsDrawnBoxes()
 {
     static bool records = false;
     return records;
+}
+
+// Installed as the engine's clock while the host steps its frames; null until then.
+std::unique_ptr<SteppedClock>& steppedClock()
+{
+    static std::unique_ptr<SteppedClock> clock;
+    return clock;
 }
 
 bool& surfaceKeepsFrames()
@@ -156,6 +165,20 @@ void HostEntries::frame()
     Director::instance().mainLoop();
     // The tune is decoded ahead here, on the main thread, never where the host pulls the sound.
     AudioMixer::shared().refill();
+}
+
+void HostEntries::useSteppedClock()
+{
+    auto clock = std::make_unique<SteppedClock>(Clock::current().now());
+    Clock::setCurrent(clock.get());
+    steppedClock() = std::move(clock);
+}
+
+void HostEntries::steppedFrame(double seconds)
+{
+    if (steppedClock()) steppedClock()->advance(seconds);
+    frame();
+    if (HttpClient* client = HttpClient::existingInstance()) client->awaitQueuedCompletions();
 }
 
 double HostEntries::animationInterval()

@@ -49,6 +49,16 @@ public:
     static void stopDrawing();
     // One frame of the director's main loop, then the sound decoded ahead for the host's output.
     static void frame();
+    // For a host that makes its frames as fast as it can instead of at the wall clock's pace (the
+    // desktop's headless runs), told before the first renderer initialisation: the engine's clock
+    // becomes a stepped one that starts at the current clock's time and moves only by
+    // steppedFrame.
+    static void useSteppedClock();
+    // One frame on the stepped clock: moves the clock on by `seconds`, runs frame(), then waits
+    // until every server request in flight has its completion queued. A reply thus arrives in
+    // the frame after the one its request went out in (as in real time over a network faster
+    // than a frame), whatever the machine's load.
+    static void steppedFrame(double seconds);
     // Seconds between frames, as the game last set it: the host's loop waits this long.
     static double animationInterval();
 

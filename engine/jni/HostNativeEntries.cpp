@@ -66,6 +66,16 @@ JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeRender(JNIEn
     HostEntries::frame();
 }
 
+JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeUseSteppedClock(JNIEnv*, jclass)
+{
+    HostEntries::useSteppedClock();
+}
+
+JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeStepFrame(JNIEnv*, jclass, jdouble seconds)
+{
+    HostEntries::steppedFrame(seconds);
+}
+
 JNIEXPORT jdouble JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeGetAnimationInterval(JNIEnv*, jclass)
 {
     return HostEntries::animationInterval();

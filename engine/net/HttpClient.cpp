@@ -28,6 +28,11 @@ HttpClient& HttpClient::instance()
     return *slot;
 }
 
+HttpClient* HttpClient::existingInstance()
+{
+    return sharedSlot().get();
+}
+
 void HttpClient::destroyInstance()
 {
     sharedSlot().reset();
@@ -70,6 +75,13 @@ void HttpClient::send(HttpRequest* request)
     job.bodyFile = request->getResponseFile();
     m_inFlight.emplace(job.id, request);
     m_worker->enqueue(std::move(job));
+}
+
+void HttpClient::awaitQueuedCompletions()
+{
+    // The worker posts each completion before it takes the next job, so once it is idle every
+    // one is queued.
+    if (hasRequestsInFlight()) m_worker->waitUntilIdle();
 }
 
 void HttpClient::complete(HttpOutcome outcome)

@@ -19,6 +19,8 @@ struct HttpOutcome;
 class HttpClient {
 public:
     static HttpClient& instance();
+    // The process-wide instance if it was made; null otherwise.
+    static HttpClient* existingInstance();
     // At shutdown: stops the worker; no completion runs afterwards. A later instance() starts afresh.
     static void destroyInstance();
 
@@ -34,6 +36,11 @@ public:
 
     // Whether a request sent is still waiting for its completion to run.
     bool hasRequestsInFlight() const { return !m_inFlight.empty(); }
+    // Returns once the completion of every request sent so far is queued for the main thread (at
+    // once when none is in flight), so each runs in the next frame: a host that steps its frames
+    // on its own clock waits here, and a reply then arrives in a definite frame whatever the
+    // network's and the machine's speed. A request's time-outs bound the wait.
+    void awaitQueuedCompletions();
 
     // Time-outs, applied to requests sent afterwards. The connect time-out bounds reaching the
     // server; the transfer time-out bounds the whole exchange, so a stalled server cannot hold

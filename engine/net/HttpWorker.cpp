@@ -79,6 +79,7 @@ HttpWorker::~HttpWorker()
         m_stopping = true;
     }
     m_wake.notify_all();
+    m_idle.notify_all();
     if (m_multi) curl_multi_wakeup(m_multi);
     m_thread.join();
     if (m_multi) curl_multi_cleanup(m_multi);
@@ -103,11 +104,23 @@ void HttpWorker::run()
             if (m_stopping) return;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            m_performing = true;
         }
         HttpOutcome outcome = perform(job);
         if (isStopping()) return;
         m_deliver(std::move(outcome));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_performing = false;
+        }
+        m_idle.notify_all();
     }
+}
+
+void HttpWorker::waitUntilIdle()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_stopping || (m_jobs.empty() && !m_performing); });
 }
 
 bool HttpWorker::isStopping()

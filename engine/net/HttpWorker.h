@@ -54,6 +54,9 @@ public:
 
     // Any thread.
     void enqueue(HttpJob job);
+    // Any thread but the worker's: returns once every job handed in so far has been performed and
+    // its outcome delivered, or the worker is stopping.
+    void waitUntilIdle();
 
 private:
     void run();
@@ -64,6 +67,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<HttpJob> m_jobs;
+    // A job taken off the queue whose outcome is not delivered yet.
+    bool m_performing = false;
+    std::condition_variable m_idle;
     bool m_stopping = false;
     // The libcurl multi handle: lets the destructor wake a transfer that waits on the network.
     void* m_multi = nullptr;

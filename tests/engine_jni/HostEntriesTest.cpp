@@ -1,15 +1,19 @@
 #include "support/FakeClock.h"
 #include "support/ImageFiles.h"
 #include "support/JavaVm.h"
+#include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStorage.h"
 #include "engine/jni/HostEntries.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/jni/TextInputDialog.h"
 #include "engine/scene/Director.h"
@@ -26,6 +30,7 @@
 
 #include <jni.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -106,6 +111,12 @@ private:
                            std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)));
         return true;
     }
+};
+
+class HeardReplies : public engine::Ref {
+public:
+    void onCompleted(engine::HttpClient*, engine::HttpResponse*) { ++m_count; }
+    int m_count = 0;
 };
 
 class RecordingKeys : public engine::KeypadDelegate {
@@ -305,6 +316,44 @@ TEST_F(HostEntriesTest, FramesStepTheDirector)
     render();
     render();
     EXPECT_EQ(before + 2, engine::Director::instance().getTotalFrames());
+}
+
+TEST_F(HostEntriesTest, SteppedFramesRunOnTheSteppedClockFromTheCurrentTime)
+{
+    m_clock.set(testsupport::FakeClock::kStartSeconds, 0);
+    call("nativeUseSteppedClock", "()V");
+    launch();
+    // The fake clock moves on, the stepped one does not.
+    m_clock.advanceSeconds(10.0);
+    EXPECT_EQ(testsupport::FakeClock::kStartSeconds, engine::Clock::current().secondsSinceEpoch());
+    for (int frame = 0; frame < 30; ++frame) call("nativeStepFrame", "(D)V", 1.0 / 30.0);
+    EXPECT_NEAR(1.0 / 30.0, engine::Director::instance().getDeltaTime(), 1e-6);
+    const engine::ClockTime now = engine::Clock::current().now();
+    EXPECT_EQ(testsupport::FakeClock::kStartSeconds + 1, now.seconds);
+    EXPECT_EQ(0, now.microseconds);
+}
+
+TEST_F(HostEntriesTest, ASteppedFrameEndsOnceTheReplyInFlightIsQueuedForTheNextFrame)
+{
+    call("nativeUseSteppedClock", "()V");
+    launch();
+    testsupport::LoopbackServer server;
+    testsupport::ScriptedReply late{200, "reply"};
+    late.delay = std::chrono::milliseconds(200);
+    server.setReply(late);
+    auto* heard = new HeardReplies();
+    auto* request = new engine::HttpRequest();
+    request->setUrl(server.url("/late"));
+    request->setCompletion(heard, static_cast<engine::HttpCompletion>(&HeardReplies::onCompleted));
+    engine::HttpClient::instance().send(request);
+    request->release();
+
+    call("nativeStepFrame", "(D)V", 1.0 / 60.0);
+    EXPECT_EQ(0, heard->m_count);
+    EXPECT_EQ(1u, engine::MainThreadQueue::instance().pendingCount());
+    call("nativeStepFrame", "(D)V", 1.0 / 60.0);
+    EXPECT_EQ(1, heard->m_count);
+    heard->release();
 }
 
 TEST_F(HostEntriesTest, TouchesArriveInDesignPoints)

@@ -383,6 +383,28 @@ TEST_F(HttpClientTest, TheCompletionRunsInTheNextFrameOnTheMainThread)
     EXPECT_EQ(std::this_thread::get_id(), m_completions[0].thread);
 }
 
+TEST_F(HttpClientTest, AwaitingQueuedCompletionsReturnsOnceEveryReplyIsQueuedForTheNextFrame)
+{
+    // Nothing in flight: at once.
+    m_client.awaitQueuedCompletions();
+    m_server.setResponder([](const testsupport::RecordedRequest& request) {
+        testsupport::ScriptedReply reply{200, "late " + request.body};
+        reply.delay = 200ms;
+        return reply;
+    });
+    send(HttpRequest::Method::Post, m_server.url("/first"), "1", {}, "first");
+    send(HttpRequest::Method::Post, m_server.url("/second"), "2", {}, "second");
+
+    m_client.awaitQueuedCompletions();
+    EXPECT_EQ(2u, engine::MainThreadQueue::instance().pendingCount());
+    EXPECT_TRUE(m_completions.empty());
+    m_engine.stepFrame();
+    ASSERT_EQ(2u, m_completions.size());
+    EXPECT_EQ("late 1", m_completions[0].body);
+    EXPECT_EQ("late 2", m_completions[1].body);
+    m_client.awaitQueuedCompletions();
+}
+
 TEST_F(HttpClientTest, TheRequestKeepsItsTargetUntilTheCompletionHasRun)
 {
     std::vector<Completion> heard;

@@ -55,6 +55,17 @@ TEST(DesktopHostTest, RunsForAGivenTimeAtTheAnimationInterval)
     EXPECT_TRUE(run.has("host: 6 frames stepped")) << run.joined();
 }
 
+TEST(DesktopHostTest, HeadlessSteppedItMakesTheFramesOfAGivenTimeAndPrintsEach)
+{
+    testsupport::TempDir folder;
+    const HostRun run = runHost(folder, "--headless --stepped --print-frames --seconds 0.2 --fps 30");
+    EXPECT_EQ(0, run.exitCode) << run.joined();
+    EXPECT_TRUE(run.inOrder({"host: stepped frames: one frame interval of game time each, as fast as they can be made",
+                             "host: frame 1", "host: frame 6", "host: 6 frames stepped"}))
+        << run.joined();
+    EXPECT_FALSE(run.has("host: frame 7")) << run.joined();
+}
+
 TEST(DesktopHostTest, RefusesArgumentsItCannotRead)
 {
     for (const char* arguments :

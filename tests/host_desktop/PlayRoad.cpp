@@ -29,16 +29,31 @@ std::array<int, 4> shotPixel(const engine::Image& shot, int x, int y)
     return {at[0], at[1], at[2], at[3]};
 }
 
+// A drawn picture's pixel differs from the backdrop's by more than this, summed over red, green
+// and blue.
+constexpr int kClearDifference = 60;
+
+int colourDifference(const std::uint8_t* first, const std::uint8_t* second)
+{
+    int difference = 0;
+    for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(first[channel] - second[channel]);
+    return difference;
+}
+
+bool readShot(const std::string& path, engine::Image& shot)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return shot.initWithBytes(bytes.data(), bytes.size(), path);
+}
+
 void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoint>& pictures)
 {
-    constexpr int kClearDifference = 60;
     for (const PicturePoint& point : pictures) {
         SCOPED_TRACE(point.stop + ": " + point.picture);
         const std::string path = shots + "/" + point.stop + ".png";
-        std::ifstream file(path, std::ios::binary);
-        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         engine::Image shot;
-        ASSERT_TRUE(shot.initWithBytes(bytes.data(), bytes.size(), path));
+        ASSERT_TRUE(readShot(path, shot));
         const std::array<int, 4> picture = shotPixel(shot, point.x, point.y);
         const std::array<int, 4> backdrop = shotPixel(shot, point.backdropX, point.backdropY);
         int difference = 0;
@@ -48,12 +63,27 @@ void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoin
     }
 }
 
-
 } // namespace
+
+double shareOfPixelsThatDiffer(const std::string& first, const std::string& second, int fromRow)
+{
+    engine::Image one;
+    engine::Image other;
+    if (!readShot(first, one) || !readShot(second, other)) return 1.0;
+    if (one.getWidth() != other.getWidth() || one.getHeight() != other.getHeight() || fromRow >= one.getHeight()) return 1.0;
+    const std::size_t begin = std::size_t(fromRow) * std::size_t(one.getWidth());
+    const std::size_t end = std::size_t(one.getWidth()) * std::size_t(one.getHeight());
+    std::size_t differing = 0;
+    for (std::size_t at = begin; at < end; ++at) {
+        if (colourDifference(&one.getPixels()[at * 4], &other.getPixels()[at * 4]) > kClearDifference) ++differing;
+    }
+    return double(differing) / double(end - begin);
+}
 
 void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,
               std::size_t firstShot, const std::vector<PicturePoint>& pictures,
-              const std::function<std::string(const std::string& endpoint)>& moreArguments, hosttest::HostRun* ran)
+              const std::function<std::string(const std::string& endpoint)>& moreArguments, hosttest::HostRun* ran,
+              const RoadClock& clock)
 {
     std::ostringstream log;
     standin::StandInServer server(standin::Scenario::load(STANDIN_SCENARIOS "/" + scenario + ".txtpb"), log);
@@ -61,8 +91,8 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
     std::filesystem::create_directories(shots);
 
     std::ostringstream arguments;
-    arguments << "--headless --fps 60 --frames " << road.back().frame << " --endpoint " << server.endpoint()
-              << " --login player,open-id,session-id --pay-succeeds";
+    arguments << "--headless" << (clock.stepped ? " --stepped" : "") << " --fps " << clock.fps << " --frames "
+              << road.back().frame << " --endpoint " << server.endpoint() << " --login player,open-id,session-id --pay-succeeds";
     if (moreArguments) arguments << " " << moreArguments(server.endpoint());
     std::vector<int> commands;
     std::vector<std::string> shown;

@@ -10,15 +10,28 @@
 
 namespace playthrough {
 
+// How the host keeps time on a road: stepped frames, each one frame interval of game time made as
+// fast as it can be with every reply in the frame after its request (as every road is played), or
+// frames at the wall clock's pace; `fps` frames a second either way.
+struct RoadClock {
+    bool stepped = true;
+    int fps = 60;
+};
+
 // The host plays the road headless, drawing off-screen, against the stand-in server answering
 // from the scenario; the screen of each stop from `firstShot` on is shot as SHOTS/FOLDER/NAME.png.
 // Every payment the game hands to the host is reported as made.
 // Where `pictures` name a stop's picture points, its shot must show the pictures there. Where
 // given, `moreArguments` adds host options made from the server's endpoint, and `ran` keeps what
-// the host printed.
+// the host printed. The host keeps time by `clock`.
 void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,
               std::size_t firstShot = 0, const std::vector<PicturePoint>& pictures = {},
               const std::function<std::string(const std::string& endpoint)>& moreArguments = nullptr,
-              hosttest::HostRun* ran = nullptr);
+              hosttest::HostRun* ran = nullptr, const RoadClock& clock = RoadClock{});
+
+// The share of the pixels of two shots, from row `fromRow` (counted from the top) down, whose
+// colours differ clearly, as a drawn picture's from its backdrop; 1 when either cannot be read
+// or their sizes differ.
+double shareOfPixelsThatDiffer(const std::string& first, const std::string& second, int fromRow);
 
 } // namespace playthrough

@@ -7,7 +7,7 @@
 namespace playthrough {
 
 // The veteran's legs by family, one unit each so they compile side by side; a new leg joins its
-// family's list, a new family is named here and in the list the leg test plays.
+// family's list, a new family is named here and in veteranLegs().
 // The hub's own dialogs, the player's details, formation, tasks, gifts and settings.
 std::vector<Leg> hubLegs();
 // The partners, their drugs, training and inheritance, god heads, skills and realms.
@@ -25,5 +25,8 @@ std::vector<Leg> socialLegs();
 // The activity bar: the seven-day board, the world boss, the recharge and consume activities and
 // the money tree.
 std::vector<Leg> activityLegs();
+
+// Every family's legs in one list, so each leg keeps its test's name.
+std::vector<Leg> veteranLegs();
 
 } // namespace playthrough

@@ -6,8 +6,9 @@ import com.mq.zirq.event.MainEventHandler;
 import java.awt.GraphicsEnvironment;
 
 // The desktop host: loads the library, makes the activity, and plays the rendering thread: the
-// surface is initialised once, then frames are stepped at the animation interval, with the
-// scripted touches and host events of the command line delivered between frames. Unless told
+// surface is initialised once, then frames are stepped at the animation interval (headless and
+// stepped: as fast as they can be made, on the engine's stepped clock), with the scripted touches
+// and host events of the command line delivered between frames. Unless told
 // to run headless it shows the frames in a window whose mouse makes touches; screenshots are
 // taken from the drawn frames, with or without a window. The game's sound plays through the
 // desktop's sound line unless muted or there is no sound device.
@@ -68,6 +69,13 @@ public final class DesktopHost {
         activity.setWindow(window);
         // A window with no length given runs until it is closed.
         boolean untilClosed = window != null && !settings.lengthGiven;
+        boolean stepped = settings.stepped && window == null;
+        if (settings.stepped && !stepped) ZIRQ.record("a window keeps real time: --stepped ignored");
+        // The clock is stepped from the start, so the launch and every timer the game sets see it.
+        if (stepped) {
+            EngineRenderer.nativeUseSteppedClock();
+            ZIRQ.record("stepped frames: one frame interval of game time each, as fast as they can be made");
+        }
         EngineRenderer.nativeInit(settings.width, settings.height);
         long next = System.nanoTime();
         double elapsed = 0;
@@ -75,16 +83,19 @@ public final class DesktopHost {
         while (untilClosed ? !window.isClosed()
                            : settings.seconds > 0 ? elapsed < settings.seconds - 1e-9 : frame < settings.frames) {
             frame++;
+            if (settings.printFrames) ZIRQ.record("frame " + frame);
             activity.beginFrame(frame);
             deliverScript(settings, activity, frame);
             if (window != null) deliverMouse(window);
             if (drawing) EngineSurface.nativeRecordBoxes(shotDue(settings, frame));
-            EngineRenderer.nativeRender();
+            double interval = animationInterval(settings);
+            if (stepped) EngineRenderer.nativeStepFrame(interval);
+            else EngineRenderer.nativeRender();
             if (window != null && EngineSurface.nativeReadFrame(window.framePixels())) window.show();
             if (drawing) takeScreenshots(settings, frame, false);
             if (window != null && window.isClosed()) break;
-            double interval = animationInterval(settings);
             elapsed += interval;
+            if (stepped) continue;
             // A frame that ran late moves the schedule on rather than leaving frames to catch up
             // back to back: the game's clock is the wall clock, and such a burst would pass many
             // frames (and a script's frame-counted waits) in next to no game time.

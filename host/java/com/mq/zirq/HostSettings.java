@@ -89,6 +89,12 @@ public final class HostSettings {
     public boolean lengthGiven;
     // No window; frames are drawn only when a screenshot asks for them.
     public boolean headless;
+    // Headless frames are made as fast as they can be, each one animation interval of game time
+    // on the engine's stepped clock, each waiting for the server's replies in flight; a window
+    // keeps real time.
+    public boolean stepped;
+    // Each frame's number is printed as it starts.
+    public boolean printFrames;
     // No sound line is opened; the game runs silent.
     public boolean muted;
     public final List<Screenshot> screenshots = new ArrayList<>();
@@ -123,6 +129,10 @@ public final class HostSettings {
         "  --frames N              frames to step (default 90; with a window: until it is closed)",
         "  --seconds S             run for S seconds of frames instead",
         "  --headless              no window; frames are drawn only for screenshots",
+        "  --stepped               headless: make frames as fast as they can be, each one frame",
+        "                          interval of game time, a reply of the server always in the",
+        "                          frame after its request (a window keeps real time)",
+        "  --print-frames          print each frame's number as it starts",
         "  --screenshot FILE[@N]   write frame N (default: the last) as a PNG; repeatable, and",
         "                          works headless",
         "  --mute                  play no sound (the game runs as with no sound device)",
@@ -166,6 +176,14 @@ public final class HostSettings {
                 }
                 if (option.equals("--headless")) {
                     settings.headless = true;
+                    continue;
+                }
+                if (option.equals("--stepped")) {
+                    settings.stepped = true;
+                    continue;
+                }
+                if (option.equals("--print-frames")) {
+                    settings.printFrames = true;
                     continue;
                 }
                 if (option.equals("--mute")) {

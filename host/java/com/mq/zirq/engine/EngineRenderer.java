@@ -18,6 +18,13 @@ public final class EngineRenderer {
 
     public static native void nativeRender();
 
+    // Frames made as fast as they can be: before the first initialisation, the engine's clock
+    // becomes a stepped one; each stepped frame waits for the replies in flight, moves that clock
+    // on by `seconds` and renders.
+    public static native void nativeUseSteppedClock();
+
+    public static native void nativeStepFrame(double seconds);
+
     // Seconds between frames, as the game set it.
     public static native double nativeGetAnimationInterval();
 
