@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # (warnings as errors, developer tools in), runs every test, each in a process of its own, and
 # each engine program whole in one process; then builds once more without the developer tools, as
-# a phone release has it, and runs the tests that do not need them; last come the fuzz targets.
+# a phone release has it, and runs the tests of what that option changes; last come the fuzz
+# targets.
 # The number of jobs: CMAKE_BUILD_PARALLEL_LEVEL for the builds (cmake --build reads it) and
 # CTEST_PARALLEL_LEVEL for the tests when set, else every core.
 set -euo pipefail
@@ -19,10 +20,12 @@ ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(npro
 ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -L whole
 
 # Without sanitizers or benchmarks: this pass only keeps the release configuration building and
-# its behaviour tested.
+# its behaviour tested. It builds the whole library, the host and the stand-in server, but only
+# the tests of what the option changes (tests/CMakeLists.txt says which and why): the rest drive
+# the same code as in the first build.
 lean="$root/build/test-without-tools"
 cmake -S "$root" -B "$lean" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=OFF \
-  -DGAME_BUILD_BENCHMARKS=OFF >/dev/null
+  -DGAME_BUILD_BENCHMARKS=OFF -DGAME_TESTS_OF_OPTION_ONLY=ON >/dev/null
 cmake --build "$lean"
 ctest --test-dir "$lean" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
