@@ -278,6 +278,21 @@ TEST_F(CUITableViewTest, ATapHighlightsOnDownAndReportsTheRowOnReleaseInside)
     TouchInjector::release(at(50, 50), 1);
     TouchInjector::release(at(50, 170), 0);
     EXPECT_EQ(touchEvents(), (std::vector<std::string>{"highlight:1", "unhighlight:1"}));
+
+    // A row rebuilt or replaced under the finger is let go with its index still its own, and
+    // the lift taps nothing.
+    for (bool reload : {true, false}) {
+        SCOPED_TRACE(reload);
+        rows.journal.clear();
+        TouchInjector::press(at(50, 150));
+        if (reload) {
+            table->reloadData();
+        } else {
+            table->updateCellAtIndex(1);
+        }
+        TouchInjector::release(at(50, 150));
+        EXPECT_EQ(touchEvents(), (std::vector<std::string>{"highlight:1", "unhighlight:1"}));
+    }
 }
 
 TEST_F(CUITableViewTest, ASecondFingerUnhighlightsTheRowAndNeitherLiftReportsATap)

@@ -101,6 +101,8 @@ engine::Point CUITableView::startOffset() const
 
 void CUITableView::rebuild()
 {
+    // A finger on a rebuilt row no longer points at what it pressed: its lift taps nothing.
+    unhighlightTouchedCell();
     m_oldDirection = -1;
     for (engine::Ref* object : *m_cellsUsed) {
         auto* cell = static_cast<CUITableViewCell*>(object);
@@ -280,16 +282,17 @@ void CUITableView::touchEnded(engine::Touch* touch)
         return;
     }
     if (m_touchedCell) {
+        // Let go before the delegate hears the tap: a reload it makes finds no row to drop.
+        CUITableViewCell* cell = m_touchedCell;
+        cell->retain();
+        setTouchedCell(nullptr);
         engine::Rect box = getBoundingBox();
         if (getParent()) box.origin = getParent()->convertToWorldSpace(box.origin);
         if (box.containsPoint(touch->getLocation()) && m_tableViewDelegate) {
-            CUITableViewCell* cell = m_touchedCell;
-            cell->retain();
             m_tableViewDelegate->tableCellUnhighlight(this, cell);
             m_tableViewDelegate->tableCellTouched(this, cell);
-            cell->release();
         }
-        setTouchedCell(nullptr);
+        cell->release();
     }
     if (!m_pageScroll) {
         CUIScrollView::touchEnded(touch);
@@ -441,6 +444,7 @@ void CUITableView::_addCellIfNecessary(CUITableViewCell* cell)
 
 void CUITableView::_moveCellOutOfSight(CUITableViewCell* cell)
 {
+    if (cell == m_touchedCell) unhighlightTouchedCell();
     if (m_tableViewDelegate) m_tableViewDelegate->tableCellWillRecycle(this, cell);
     m_cellsFreed->addObject(cell);
     m_cellsUsed->removeSortedObject(cell);
