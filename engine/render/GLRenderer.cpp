@@ -15,6 +15,7 @@
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/FontProvider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NineSliceGrid.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpriteFrame.h"
@@ -261,15 +262,11 @@ void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
     if (size.width <= 0.0f || size.height <= 0.0f) return;
     GLuint texture = textureOf(frame);
     if (!texture) return;
-    // Column and row edges in the picture and at the node's size: the caps keep their size.
-    const Size original = sprite.getOriginalSize();
-    const Rect centre = sprite.getCentreRect();
-    const float rightCap = std::max(0.0f, size.width - centre.getMaxX());
-    const float topCap = std::max(0.0f, size.height - centre.getMaxY());
-    const float sourceX[4] = {0.0f, centre.getMinX(), original.width - rightCap, original.width};
-    const float sourceY[4] = {0.0f, centre.getMinY(), original.height - topCap, original.height};
-    const float targetX[4] = {0.0f, centre.getMinX(), centre.getMaxX(), size.width};
-    const float targetY[4] = {0.0f, centre.getMinY(), centre.getMaxY(), size.height};
+    const NineSliceGrid grid(sprite.getCapInsets(), sprite.getOriginalSize(), size);
+    const float* sourceX = grid.sourceX;
+    const float* sourceY = grid.sourceY;
+    const float* targetX = grid.targetX;
+    const float* targetY = grid.targetY;
     const Color4B color = colorOf(sprite);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

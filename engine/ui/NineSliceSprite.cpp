@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Renderer.h"
+#include "engine/ui/NineSliceGrid.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
 #include "engine/ui/Texture2D.h"
@@ -80,21 +81,7 @@ void NineSliceSprite::setCapInsets(const Rect& capInsets)
 
 Rect NineSliceSprite::getCentreRect() const
 {
-    Rect insets = effectiveInsets();
-    Size original = getOriginalSize();
-    const Size& size = getContentSize();
-    float right = original.width - insets.getMaxX();
-    float top = original.height - insets.getMaxY();
-    float width = std::max(0.0f, size.width - insets.getMinX() - right);
-    float height = std::max(0.0f, size.height - insets.getMinY() - top);
-    return Rect(insets.getMinX(), insets.getMinY(), width, height);
-}
-
-Rect NineSliceSprite::effectiveInsets() const
-{
-    if (m_capInsets.size.width > 0.0f || m_capInsets.size.height > 0.0f) return m_capInsets;
-    Size original = getOriginalSize();
-    return Rect(original.width / 3.0f, original.height / 3.0f, original.width / 3.0f, original.height / 3.0f);
+    return NineSliceGrid(m_capInsets, getOriginalSize(), getContentSize()).centre();
 }
 
 std::optional<Rect> NineSliceSprite::getDrawnBox() const

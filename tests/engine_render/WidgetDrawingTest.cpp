@@ -67,6 +67,22 @@ protected:
         return inner.getMinX() >= outer.getMinX() - 1 && inner.getMinY() >= outer.getMinY() - 1
                && inner.getMaxX() <= outer.getMaxX() + 1 && inner.getMaxY() <= outer.getMaxY() + 1;
     }
+    // 30 x 30: red 10-pixel corners, green edges, a blue centre.
+    std::string writeNineSlicePicture()
+    {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                const bool edgeX = x < 10 || x >= 20;
+                const bool edgeY = y < 10 || y >= 20;
+                const Color4B c = edgeX && edgeY ? kRed : (edgeX || edgeY ? kGreen : kBlue);
+                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+            }
+        }
+        const std::string path = m_files.file("frame.png");
+        EXPECT_TRUE(testsupport::ImageFiles::writePng(path, 30, 30, rgba));
+        return path;
+    }
 };
 
 TEST_F(WidgetDrawingTest, TheWhiteTextureShowsAWhiteBlockAtAnySize)
@@ -120,19 +136,8 @@ TEST_F(WidgetDrawingTest, AClipHidesWhatLiesOutsideItAndNestedClipsIntersect)
 
 TEST_F(WidgetDrawingTest, ANineSliceKeepsItsCornersAtALargerSize)
 {
-    // 30 x 30: red 10-pixel corners, green edges, a blue centre.
-    std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 30; ++x) {
-            const bool edgeX = x < 10 || x >= 20;
-            const bool edgeY = y < 10 || y >= 20;
-            const Color4B c = edgeX && edgeY ? kRed : (edgeX || edgeY ? kGreen : kBlue);
-            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-        }
-    }
-    const std::string path = m_files.file("frame.png");
-    ASSERT_TRUE(testsupport::ImageFiles::writePng(path, 30, 30, rgba));
-    engine::NineSliceSprite* sprite = engine::NineSliceSprite::create(path, Rect(0, 0, 30, 30), Rect(10, 10, 10, 10));
+    engine::NineSliceSprite* sprite =
+        engine::NineSliceSprite::create(writeNineSlicePicture(), Rect(0, 0, 30, 30), Rect(10, 10, 10, 10));
     ASSERT_NE(sprite, nullptr);
     sprite->setPreferredSize(Size(200, 100));
     sprite->setAnchorPoint(Point(0, 0));
@@ -152,6 +157,24 @@ TEST_F(WidgetDrawingTest, ANineSliceKeepsItsCornersAtALargerSize)
     EXPECT_TRUE(near(kBlack, frame.pixel(305, 150)));
 }
 
+TEST_F(WidgetDrawingTest, ANineSliceSmallerThanItsCapsOrWithInsetsPastItsPictureDrawsInsideItsBox)
+{
+    const std::string path = writeNineSlicePicture();
+    for (const Rect& insets : {Rect(10, 10, 10, 10), Rect(10, 10, 50, 50)}) {
+        SCOPED_TRACE(insets.size.width);
+        engine::NineSliceSprite* sprite = engine::NineSliceSprite::create(path, Rect(0, 0, 30, 30), insets);
+        sprite->setPreferredSize(Size(12, 40));
+        sprite->setAnchorPoint(Point(0, 0));
+        sprite->setPosition(100, 100);
+        scene()->addChild(sprite);
+        const Lit lit = litPixels(drawFrame());
+        EXPECT_GT(lit.count, 0);
+        EXPECT_TRUE(inside(lit.box, sprite->getBoundingBox()))
+            << "drawn to (" << lit.box.getMaxX() << ", " << lit.box.getMaxY() << ")";
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(WidgetDrawingTest, ALabelsGlyphPixelsLieInsideItsBox)
 {
     engine::Label* label = engine::Label::create("测试 Label", "Helvetica", 24);
@@ -167,6 +190,30 @@ TEST_F(WidgetDrawingTest, ALabelsGlyphPixelsLieInsideItsBox)
                                       << ", " << box.getMaxY() << ")";
     // The text is spread over the box, not bunched in a corner.
     EXPECT_GT(lit.box.size.width, box.size.width * 0.8f);
+}
+
+TEST_F(WidgetDrawingTest, AGlyphTheFirstFontLacksDrawsFromTheFallbackAndOneNoFontHasIsLoggedOnce)
+{
+    testsupport::LogCapture log;
+    engine::Label* heart = engine::Label::create("\u2764", "Helvetica", 48);
+    heart->setPosition(240, 360);
+    scene()->addChild(heart);
+    // A filled heart, not the hollow box of a missing glyph: the middle of what is drawn is lit.
+    const engine::FramePixels frame = drawFrame();
+    const Lit lit = litPixels(frame);
+    ASSERT_GT(lit.count, 100);
+    EXPECT_TRUE(inside(lit.box, heart->getBoundingBox()));
+    const Color4B middle = frame.pixel(int(lit.box.getMidX()), int(lit.box.getMidY()));
+    EXPECT_GT(middle.r + middle.g + middle.b, 600);
+    EXPECT_FALSE(log.mentioned("U+2764"));
+
+    for (int size : {20, 30}) {
+        engine::Label* unknown = engine::Label::create("\U0010FFFD", "Helvetica", float(size));
+        unknown->setPosition(240, float(100 + size));
+        scene()->addChild(unknown);
+        drawFrame();
+    }
+    EXPECT_EQ(log.countMentions("U+10FFFD"), 1u);
 }
 
 TEST_F(WidgetDrawingTest, AWrappedLabelDrawsItsLinesInsideItsDimensions)

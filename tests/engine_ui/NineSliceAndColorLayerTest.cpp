@@ -1,9 +1,11 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/ColorLayer.h"
+#include "engine/ui/NineSliceGrid.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
@@ -53,6 +55,38 @@ TEST_F(NineSliceAndColorLayerTest, CapsKeepTheirSizeWhileTheCentreStretches)
     NineSliceSprite* thirds = NineSliceSprite::create(m_path);
     thirds->setContentSize(Size(90, 60));
     EXPECT_EQ(thirds->getCentreRect(), Rect(10, 10, 70, 40));
+}
+
+TEST_F(NineSliceAndColorLayerTest, TheGridShrinksBothCapsInProportionAndKeepsTheInsetsInsideTheFrame)
+{
+    using Edges = std::vector<float>;
+    struct Case {
+        const char* name;
+        Rect insets;
+        Size size;
+        Edges sourceX, targetX, sourceY, targetY;
+    };
+    const Case cases[] = {
+        {"caps kept", Rect(10, 8, 10, 14), Size(200, 50), {0, 10, 20, 30}, {0, 10, 190, 200}, {0, 8, 22, 30},
+         {0, 8, 42, 50}},
+        {"below both caps", Rect(10, 8, 10, 14), Size(12, 4), {0, 10, 20, 30}, {0, 6, 6, 12}, {0, 8, 22, 30},
+         {0, 2, 2, 4}},
+        {"unequal caps", Rect(5, 5, 10, 10), Size(10, 10), {0, 5, 15, 30}, {0, 2.5f, 2.5f, 10}, {0, 5, 15, 30},
+         {0, 2.5f, 2.5f, 10}},
+        {"centre past the frame", Rect(10, 10, 50, 50), Size(40, 40), {0, 10, 30, 30}, {0, 10, 40, 40},
+         {0, 10, 30, 30}, {0, 10, 40, 40}},
+        {"insets outside the frame", Rect(-5, 40, 10, 10), Size(20, 20), {0, 0, 5, 30}, {0, 0, 0, 20},
+         {0, 30, 30, 30}, {0, 20, 20, 20}},
+        {"no size", Rect(10, 10, 10, 10), Size(0, 0), {0, 10, 20, 30}, {0, 0, 0, 0}, {0, 10, 20, 30}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::NineSliceGrid slices(c.insets, Size(30, 30), c.size);
+        EXPECT_EQ(Edges(slices.sourceX, slices.sourceX + 4), c.sourceX);
+        EXPECT_EQ(Edges(slices.targetX, slices.targetX + 4), c.targetX);
+        EXPECT_EQ(Edges(slices.sourceY, slices.sourceY + 4), c.sourceY);
+        EXPECT_EQ(Edges(slices.targetY, slices.targetY + 4), c.targetY);
+    }
 }
 
 TEST_F(NineSliceAndColorLayerTest, NewFrameKeepsTheSizeAndMissingSourcesGiveNull)
