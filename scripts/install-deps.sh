@@ -10,7 +10,7 @@ packages=(
   libjpeg62-turbo-dev
   openjdk-17-jdk-headless libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev ccache
-  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev libpng-dev fonts-wqy-microhei
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev libpng-dev fonts-wqy-microhei fonts-symbola
   libsndfile1-dev
   locales
 )

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <iterator>
 #include <cstring>
 #include <unistd.h>
 
@@ -19,6 +20,21 @@ const char* const kSystemFonts[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
 };
+
+// Debian's outline fonts for the emoji and symbols players type, in order of preference (the
+// set-up script installs the first).
+const char* const kFallbackFonts[] = {
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+};
+
+// The first of the fonts that is installed, or null.
+const char* firstInstalled(const char* const* paths, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (access(paths[i], R_OK) == 0) return paths[i];
+    }
+    return nullptr;
+}
 
 FT_Face faceOf(void* face)
 {
@@ -62,11 +78,41 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path)
 
 std::unique_ptr<FontFace> FontFace::openSystemFont()
 {
-    for (const char* path : kSystemFonts) {
-        if (access(path, R_OK) == 0) return open(path);
+    const char* path = firstInstalled(kSystemFonts, std::size(kSystemFonts));
+    if (!path) {
+        log("FontFace: no font covering Simplified Chinese is installed (fonts-wqy-microhei)");
+        return nullptr;
     }
-    log("FontFace: no font covering Simplified Chinese is installed (fonts-wqy-microhei)");
-    return nullptr;
+    std::unique_ptr<FontFace> font = open(path);
+    const char* fallback = firstInstalled(kFallbackFonts, std::size(kFallbackFonts));
+    if (!fallback) {
+        log("FontFace: no font covering emoji and symbols is installed (fonts-symbola)");
+    } else if (font) {
+        if (std::unique_ptr<FontFace> face = open(fallback)) font->addFallback(std::move(face));
+    }
+    return font;
+}
+
+void FontFace::addFallback(std::unique_ptr<FontFace> fallback)
+{
+    m_fallbacks.push_back(std::move(fallback));
+}
+
+bool FontFace::hasGlyph(char32_t codepoint) const
+{
+    return FT_Get_Char_Index(faceOf(m_face), FT_ULong(codepoint)) != 0;
+}
+
+FontFace& FontFace::faceFor(char32_t codepoint)
+{
+    if (hasGlyph(codepoint)) return *this;
+    for (const std::unique_ptr<FontFace>& fallback : m_fallbacks) {
+        if (fallback->hasGlyph(codepoint)) return *fallback;
+    }
+    if (m_missing.insert(codepoint).second) {
+        log("FontFace: no installed font has U+%04X", static_cast<unsigned>(codepoint));
+    }
+    return *this;
 }
 
 FontFace::~FontFace()
@@ -80,8 +126,12 @@ float FontFace::advance(float size, char32_t codepoint)
     const std::uint64_t key = std::uint64_t(bitsOf(size)) << 32 | std::uint64_t(codepoint);
     auto found = m_advances.find(key);
     if (found != m_advances.end()) return found->second;
+    FontFace& drawing = faceFor(codepoint);
     float width = 0.0f;
-    if (setSize(size) && FT_Load_Char(faceOf(m_face), FT_ULong(codepoint), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+    if (&drawing != this) {
+        width = drawing.advance(size, codepoint);
+    } else if (setSize(size)
+               && FT_Load_Char(faceOf(m_face), FT_ULong(codepoint), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
         width = fromFixed(faceOf(m_face)->glyph->advance.x);
     }
     m_advances.emplace(key, width);
@@ -118,6 +168,8 @@ const FontFace::LineMetrics& FontFace::lineMetrics(float size)
 
 bool FontFace::render(float pixelSize, char32_t codepoint, Bitmap& bitmap)
 {
+    FontFace& drawing = faceFor(codepoint);
+    if (&drawing != this) return drawing.render(pixelSize, codepoint, bitmap);
     if (!setSize(pixelSize)) return false;
     FT_Face face = faceOf(m_face);
     // Outlines only: the embedded one-bit strikes of some CJK fonts would come out jagged.

@@ -4,13 +4,15 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
 // One outline font read with FreeType: advances and line metrics at any size (cached), and
 // glyph coverage bitmaps for the glyph atlas. Every font name of the game maps to this one
-// face, which covers Simplified Chinese. Main thread only.
+// face, which covers Simplified Chinese; a code point it lacks (emoji, symbols in players'
+// text) is measured and drawn from the first fallback face that has it. Main thread only.
 class FontFace {
 public:
     // A glyph's coverage at one pixel size: `left` and `top` place it from the pen on the baseline.
@@ -24,13 +26,17 @@ public:
 
     // Null (logged) when the file is missing or not a font.
     static std::unique_ptr<FontFace> open(const std::string& path);
-    // The first Debian font covering Simplified Chinese that is installed; null (logged) when none.
+    // The first Debian font covering Simplified Chinese that is installed, with the first
+    // installed one covering emoji and symbols as its fallback; null (logged) when none.
     static std::unique_ptr<FontFace> openSystemFont();
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    // Design metrics at `size` points.
+    // Asked, after the faces before it, for the code points this face lacks.
+    void addFallback(std::unique_ptr<FontFace> fallback);
+
+    // Design metrics at `size` points; the line metrics are this face's own.
     float advance(float size, char32_t codepoint);
     float lineHeight(float size);
     // From the baseline up to the top of the tallest glyphs.
@@ -49,6 +55,10 @@ private:
     };
 
     FontFace() = default;
+    bool hasGlyph(char32_t codepoint) const;
+    // The face that draws the code point: this one, else the first fallback that has it, else
+    // this one's missing-glyph box (such a code point is logged once).
+    FontFace& faceFor(char32_t codepoint);
     bool setSize(float size);
     // Setting a size costs FreeType real work: each size's metrics are read once.
     const LineMetrics& lineMetrics(float size);
@@ -57,6 +67,8 @@ private:
     void* m_face = nullptr;
     std::unordered_map<std::uint64_t, float> m_advances;
     std::unordered_map<std::uint32_t, LineMetrics> m_lineMetrics;
+    std::vector<std::unique_ptr<FontFace>> m_fallbacks;
+    std::unordered_set<char32_t> m_missing;
 };
 
 } // namespace engine
