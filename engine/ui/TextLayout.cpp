@@ -17,14 +17,48 @@ bool isSpace(char32_t c)
     return c == U' ' || c == U'\t';
 }
 
-// Where the token starting at `start` ends. Tokens are words (runs of narrow characters), runs
-// of spaces, and single wide characters, which may break on either side.
+// Chinese text never starts a line with these: commas, stops, closing brackets and quotes
+// (the right single quote is also the apostrophe inside a Latin word).
+bool isClosingPunctuation(char32_t c)
+{
+    static constexpr std::u32string_view kClosing =
+        U",.;:!?%)]}\u2019\u201D\u2025\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019"
+        U"\u301B\u301E\u301F\uFE50\uFE51\uFE52\uFE54\uFE55\uFE56\uFE57\uFF01\uFF05\uFF09\uFF0C\uFF0E"
+        U"\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF60\uFF61\uFF64";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// ... and never end one with these: opening brackets and quotes.
+bool isOpeningPunctuation(char32_t c)
+{
+    static constexpr std::u32string_view kOpening =
+        U"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\u301D\uFF08\uFF3B\uFF5B\uFF5F";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may break between the characters starting with `before` and `after`: on
+// either side of a wide character, but not before closing or after opening punctuation.
+bool mayBreakBetween(char32_t before, char32_t after)
+{
+    if (isClosingPunctuation(after) || isOpeningPunctuation(before)) return false;
+    return isWideCharacter(before) || isWideCharacter(after);
+}
+
+// Where the token starting at `start` ends. Tokens are runs of spaces and runs of whole
+// characters no line may break inside: a word of narrow characters, or a wide character with
+// the punctuation that clings to it.
 std::size_t tokenEnd(std::u32string_view paragraph, std::size_t start)
 {
-    std::size_t end = start + 1;
-    while (end < paragraph.size() && !isWideCharacter(paragraph[end]) && !isWideCharacter(paragraph[end - 1])
-           && isSpace(paragraph[end]) == isSpace(paragraph[end - 1])) {
-        ++end;
+    if (isSpace(paragraph[start])) {
+        std::size_t end = start + 1;
+        while (end < paragraph.size() && isSpace(paragraph[end])) ++end;
+        return end;
+    }
+    std::size_t last = start;
+    std::size_t end = characterEnd(paragraph, start);
+    while (end < paragraph.size() && !isSpace(paragraph[end]) && !mayBreakBetween(paragraph[last], paragraph[end])) {
+        last = end;
+        end = characterEnd(paragraph, end);
     }
     return end;
 }
@@ -93,10 +127,11 @@ void TextLayout::breakParagraph(std::size_t paragraphStart, std::size_t paragrap
             append(start, end, tokenWidth);
             continue;
         }
-        for (std::size_t i = start; i < end; ++i) {
-            const float width = measure(paragraph.substr(i, 1));
+        for (std::size_t i = start, next = 0; i < end; i = next) {
+            next = characterEnd(paragraph, i);
+            const float width = measure(paragraph.substr(i, next - i));
             if (lineEnd != lineStart && lineWidth + width > maxWidth + kFitTolerance) endLine();
-            append(i, i + 1, width);
+            append(i, next, width);
         }
     }
     pushLine(paragraphStart + lineStart, paragraphStart + lineEnd);

@@ -5,6 +5,26 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+
+bool isWithin(char32_t c, char32_t first, char32_t last)
+{
+    return c >= first && c <= last;
+}
+
+// Combining marks, variation selectors, skin tones, tags and the joiner: never a character's start.
+bool extendsCharacter(char32_t c)
+{
+    return isWithin(c, 0x0300, 0x036F) || isWithin(c, 0x1AB0, 0x1AFF) || isWithin(c, 0x1DC0, 0x1DFF)
+           || isWithin(c, 0x20D0, 0x20FF) || isWithin(c, 0x3099, 0x309A) || isWithin(c, 0xFE00, 0xFE0F)
+           || isWithin(c, 0xFE20, 0xFE2F) || isWithin(c, 0x1F3FB, 0x1F3FF) || isWithin(c, 0xE0020, 0xE007F)
+           || isWithin(c, 0xE0100, 0xE01EF) || c == kZeroWidthJoiner;
+}
+
+bool isFlagLetter(char32_t c)
+{
+    return isWithin(c, 0x1F1E6, 0x1F1FF);
+}
 
 // Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
 int sequenceLength(unsigned char lead)
@@ -48,6 +68,19 @@ std::u32string decodeUtf8(const std::string& text)
         i += std::size_t(length);
     }
     return decoded;
+}
+
+std::size_t characterEnd(std::u32string_view text, std::size_t start)
+{
+    if (start >= text.size()) return text.size();
+    std::size_t end = start + 1;
+    if (isFlagLetter(text[start]) && end < text.size() && isFlagLetter(text[end])) ++end;
+    while (end < text.size() && extendsCharacter(text[end])) {
+        const bool joins = text[end] == kZeroWidthJoiner;
+        ++end;
+        if (joins && end < text.size()) ++end;
+    }
+    return end;
 }
 
 std::string encodeUtf8(const std::u32string& text)

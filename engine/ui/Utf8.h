@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -8,8 +10,11 @@ namespace engine {
 // U+FFFD, so outside text never stops a label.
 std::u32string decodeUtf8(const std::string& text);
 std::string encodeUtf8(const std::u32string& text);
-// CJK, kana, hangul and full-width forms (U+1100 and above): twice as wide as Latin letters,
-// and a line may break on either side of one.
+// Where the character a reader sees that starts at `start` ends: a base with its combining
+// marks, variation selectors and skin tones, and what a zero-width joiner joins to it; a pair
+// of flag letters. Text is cut and wrapped only between such characters.
+std::size_t characterEnd(std::u32string_view text, std::size_t start);
+// CJK, kana, hangul and full-width forms (U+1100 and above): twice as wide as Latin letters.
 inline bool isWideCharacter(char32_t codepoint)
 {
     return codepoint >= 0x1100;

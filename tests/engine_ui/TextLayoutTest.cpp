@@ -40,6 +40,12 @@ TEST(TextLayoutTest, BreaksAndMeasuresWithTheDefaultMetrics)
         {"ab暴击", Size(40, 0), {"ab暴", "击"}, Size(40, 50)},
         {"aa bb cc", Size(50, 30), {"aa bb"}, Size(50, 30)},
         {"\xff" "a", Size(), {"\xEF\xBF\xBD" "a"}, Size(30, 25)},
+        {"暴击，格挡", Size(40, 0), {"暴", "击，", "格挡"}, Size(40, 75)},
+        {"暴击格“挡”", Size(80, 0), {"暴击格", "“挡”"}, Size(80, 50)},
+        {"go don’t", Size(60, 0), {"go", "don’t"}, Size(60, 50)},
+        {"ab❤️", Size(40, 0), {"ab", "❤️"}, Size(40, 50)},
+        {"abcde\u0301", Size(50, 0), {"abcd", "e\u0301"}, Size(50, 50)},
+        {"a👨\u200D👩", Size(40, 0), {"a", "👨\u200D👩"}, Size(40, 50)},
     };
     for (const Case& c : cases) {
         TextLayout layout = TextLayout::layout(c.text, "Helvetica", 20, c.dimensions, TextAlignment::Left,

@@ -164,6 +164,10 @@ TEST_F(CUIEditBoxTest, AnAnswerLongerThanTheMaximumIsCutToItsFirstCharactersBefo
         {3, "500000000", "500"},
         {3, "12", "12"},
         {2, "新名字", "新名"},
+        {3, "ab❤️c", "ab"},
+        {4, "ab❤️c", "ab❤️"},
+        {4, "a👨\u200D👩\u200D👧", "a"},
+        {3, "e\u0301e\u0301", "e\u0301"},
         {-1, "500000000", "500000000"},
     };
     for (const Case& c : cases) {

@@ -122,10 +122,17 @@ void CUIEditBoxImplAndroid::onDialogAnswered(const char* text, void* context)
 
 std::string CUIEditBoxImplAndroid::withinMaxLength(const std::string& text) const
 {
-    // The host's dialog may not hold to the length it was given; the box does.
+    // The host's dialog may not hold to the length it was given; the box does, in code points,
+    // keeping only whole characters (an emoji with its selector or joined parts is never split).
     std::u32string characters = engine::decodeUtf8(text);
-    if (m_maxLength <= 0 || characters.size() <= static_cast<std::size_t>(m_maxLength)) return text;
-    characters.resize(static_cast<std::size_t>(m_maxLength));
+    const auto maxLength = static_cast<std::size_t>(m_maxLength);
+    if (m_maxLength <= 0 || characters.size() <= maxLength) return text;
+    std::size_t kept = 0;
+    for (std::size_t end = engine::characterEnd(characters, 0); end <= maxLength;
+         end = engine::characterEnd(characters, end)) {
+        kept = end;
+    }
+    characters.resize(kept);
     return engine::encodeUtf8(characters);
 }
 
