@@ -156,6 +156,7 @@ protected:
         m_textInput = JavaLocalRef<jclass>(m_env, m_env->FindClass(kTextInput));
         ASSERT_TRUE(m_renderer);
         ASSERT_TRUE(m_textInput);
+        testsupport::resetJavaRecorder(m_env, m_textInput.get());
     }
     void TearDown() override
     {

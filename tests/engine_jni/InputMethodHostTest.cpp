@@ -36,6 +36,7 @@ protected:
         JavaBridge::setJavaVM(testsupport::javaVm(PROBE_JAR));
         m_host = JavaLocalRef<jclass>(m_env, m_env->FindClass("com/mq/zirq/engine/EngineInputMethod"));
         ASSERT_TRUE(m_host);
+        testsupport::resetJavaRecorder(m_env, m_host.get());
         m_scene = m_harness.runScene(engine::Scene::create());
     }
 

@@ -51,6 +51,7 @@ protected:
         const jmethodID loadLibrary = m_env->GetStaticMethodID(probe.get(), "loadLibrary", "()V");
         m_env->CallStaticVoidMethod(probe.get(), loadLibrary);
         ASSERT_FALSE(m_env->ExceptionCheck());
+        testsupport::resetJavaRecorder(m_env, probe.get());
     }
     void TearDown() override { engine::setLogSink(m_previousSink); }
 

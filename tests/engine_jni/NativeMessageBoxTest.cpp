@@ -26,6 +26,7 @@ protected:
             [this](engine::LogPriority, const std::string&, const std::string& line) { m_log.push_back(line); });
         m_box = JavaLocalRef<jclass>(m_env, m_env->FindClass("com/mq/zirq/engine/EngineMessageBox"));
         ASSERT_TRUE(m_box);
+        testsupport::resetJavaRecorder(m_env, m_box.get());
     }
     void TearDown() override { engine::setLogSink(m_previousSink); }
 

@@ -34,4 +34,11 @@ inline JavaVM* javaVm(const std::string& classPath, JNIEnv** env = nullptr)
     return vm;
 }
 
+// Calls the static `reset()` of a Java class that records what the library asked of the host,
+// so a test never sees what an earlier one left there.
+inline void resetJavaRecorder(JNIEnv* env, jclass recorder)
+{
+    env->CallStaticVoidMethod(recorder, env->GetStaticMethodID(recorder, "reset", "()V"));
+}
+
 } // namespace testsupport

@@ -7,6 +7,13 @@ public class BridgeProbe {
     public static String lastText;
     public static int lastNumber;
 
+    // Forgets what earlier tests called: each test starts from no call recorded.
+    public static void reset() {
+        instanceCalls = 0;
+        lastText = null;
+        lastNumber = 0;
+    }
+
     private final String name;
 
     public BridgeProbe(String name) {

@@ -12,6 +12,12 @@ public class EngineInputMethod {
     public static int requests;
     public static boolean visible;
 
+    // Forgets what earlier tests asked: each test starts from no keyboard request.
+    public static void reset() {
+        requests = 0;
+        visible = false;
+    }
+
     public static void setKeyboardVisible(boolean visible) {
         requests++;
         EngineInputMethod.visible = visible;

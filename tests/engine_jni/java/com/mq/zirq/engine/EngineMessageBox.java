@@ -6,6 +6,13 @@ public class EngineMessageBox {
     public static String message;
     public static String title;
 
+    // Forgets what earlier tests asked: each test starts from no alert shown.
+    public static void reset() {
+        shown = 0;
+        message = null;
+        title = null;
+    }
+
     public static void showMessageBox(String message, String title) {
         shown++;
         EngineMessageBox.message = message;

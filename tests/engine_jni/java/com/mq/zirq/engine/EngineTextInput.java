@@ -14,6 +14,14 @@ public class EngineTextInput {
     public static String text;
     public static int[] numbers;
 
+    // Forgets what earlier tests asked: each test starts from no dialog shown.
+    public static void reset() {
+        shown = 0;
+        title = null;
+        text = null;
+        numbers = null;
+    }
+
     public static void showTextInputDialog(String title, String text, int inputMode, int inputFlag,
                                            int returnType, int maxLength) {
         shown++;
