@@ -88,24 +88,29 @@ TEST_F(PremultipliedAlphaTest, WhiteTextOverWhiteStaysWhiteAndOpacityScalesAllFo
 
 TEST_F(PremultipliedAlphaTest, AControlButtonsOpacityAndColourReachItsTitleAndBackground)
 {
+    // A white plate without a title, and a blue plate with a white title, in four states each.
     const std::string white = writeFilled("button.png", 30, 30, kWhite);
-    const auto addButton = [&](float x) {
-        engine::NineSliceSprite* background =
-            engine::NineSliceSprite::create(white, Rect(0, 0, 30, 30), Rect(10, 10, 10, 10));
-        engine::ControlButton* button = engine::ControlButton::create(engine::Label::create("", "Helvetica", 20), background);
-        button->setPreferredSize(Size(80, 60));
-        button->setPosition(x, 360);
-        scene()->addChild(button);
-        return button;
+    const std::string blue = writeFilled("titled.png", 30, 30, kBlue);
+    const auto addButtons = [&](const std::string& plate, const char* title, float y) {
+        std::vector<engine::ControlButton*> buttons;
+        for (float x : {60.0f, 180.0f, 300.0f, 420.0f}) {
+            engine::NineSliceSprite* background =
+                engine::NineSliceSprite::create(plate, Rect(0, 0, 30, 30), Rect(10, 10, 10, 10));
+            engine::ControlButton* button =
+                engine::ControlButton::create(engine::Label::create(title, "Helvetica", 40), background);
+            button->setPreferredSize(Size(80, 60));
+            button->setPosition(x, y);
+            scene()->addChild(button);
+            buttons.push_back(button);
+        }
+        buttons[1]->setOpacity(0);
+        buttons[2]->setOpacity(128);
+        buttons[2]->setColor(engine::Color3B(255, 0, 0));
+        buttons[3]->runAction(engine::FadeOut::create(0.1f));
+        return buttons;
     };
-    addButton(60);
-    engine::ControlButton* hidden = addButton(180);
-    hidden->setOpacity(0);
-    engine::ControlButton* half = addButton(300);
-    half->setOpacity(128);
-    half->setColor(engine::Color3B(255, 0, 0));
-    engine::ControlButton* faded = addButton(420);
-    faded->runAction(engine::FadeOut::create(0.1f));
+    const std::vector<engine::ControlButton*> plain = addButtons(white, "", 360);
+    addButtons(blue, "田", 200);
     m_harness.stepSeconds(0.2);
 
     const engine::FramePixels frame = drawFrame();
@@ -114,9 +119,25 @@ TEST_F(PremultipliedAlphaTest, AControlButtonsOpacityAndColourReachItsTitleAndBa
     EXPECT_TRUE(near(kBlack, frame.pixel(180, 360)));
     EXPECT_TRUE(near(Color4B(128, 0, 0, 255), frame.pixel(300, 360)));
     EXPECT_TRUE(near(kBlack, frame.pixel(420, 360)));
+    // The title follows: white on the blue plate, gone with the hidden and faded buttons, and
+    // half-bright red (the red tint leaves nothing of the blue) on the tinted one.
+    const auto brightest = [&](float x) {
+        Color4B most(0, 0, 0, 255);
+        for (int y = 175; y < 225; ++y) {
+            for (int px = int(x) - 35; px < int(x) + 35; ++px) {
+                const Color4B c = frame.pixel(px, y);
+                if (c.r + c.g + c.b > most.r + most.g + most.b) most = c;
+            }
+        }
+        return most;
+    };
+    EXPECT_TRUE(near(kWhite, brightest(60)));
+    EXPECT_TRUE(near(kBlack, brightest(180)));
+    EXPECT_TRUE(near(Color4B(128, 0, 0, 255), brightest(300), 6));
+    EXPECT_TRUE(near(kBlack, brightest(420)));
     // The parts keep their own values: the control only scales them as drawn.
-    EXPECT_EQ(half->getBackgroundSprite()->getOpacity(), 255);
-    EXPECT_EQ(half->getBackgroundSprite()->getColor(), engine::Color3B());
+    EXPECT_EQ(plain[2]->getBackgroundSprite()->getOpacity(), 255);
+    EXPECT_EQ(plain[2]->getBackgroundSprite()->getColor(), engine::Color3B());
 }
 
 } // namespace
