@@ -33,6 +33,22 @@ endfunction()
 # a second time, their singletons and schema registrations would exist twice in one process.
 set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos protos_objects)
 
+# Programs whose tests still lean on what an earlier test left in the game's singletons (data
+# holders, text tables, the navigator, the music), or that run too long in one process (the
+# play-through): each of their tests runs in a process of its own only, until their fixtures
+# reset that state.
+set(GAME_ORDER_DEPENDENT_TESTS
+  appshell_application_tests appshell_music_tests appshell_text_tests appshell_tools_tests
+  data_arena_tests data_copy_tests data_equipment_tests data_godhead_tests
+  data_inheritance_tests data_replies_tests data_state_tests data_task_tests
+  host_desktop_tests net_tests scene_arena_tests scene_chargeactivity_tests
+  scene_climbtower_tests scene_clique_tests scene_copy_tests scene_demo_tests
+  scene_equipment_tests scene_gift_tests scene_godhead_tests scene_heroinfo_tests
+  scene_heroinheritance_tests scene_herosoul_tests scene_login_tests scene_mainscene_tests
+  scene_matchmagical_tests scene_message_tests scene_mysterymall_tests scene_playerguide_tests
+  scene_realm_tests scene_set_tests scene_stunt_tests scene_task_tests
+)
+
 # A test executable of every .cpp in the calling folder; each test runs in a process of its own.
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
 # TIMEOUT is each test's bound in seconds, 120 unless given.
@@ -48,10 +64,11 @@ function(game_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
-  # An engine program runs once more whole, every test in one process (label "whole"): a test
-  # that leans on what an earlier one left behind, or leaves state for a later one, shows.
-  if(name MATCHES "^engine_")
-    add_test(NAME ${name}_whole COMMAND ${name} --gtest_brief=1)
+  # Every program runs once more whole, every test in one process and in a shuffled order
+  # (label "whole"): a test that leans on what an earlier one left behind, or leaves state for a
+  # later one, shows. The seed is printed, to replay a failing order.
+  if(NOT name IN_LIST GAME_ORDER_DEPENDENT_TESTS)
+    add_test(NAME ${name}_whole COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-shuffled.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name}_whole PROPERTIES LABELS whole ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
   endif()
 endfunction()

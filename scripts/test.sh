@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # (warnings as errors, developer tools in), runs every test, each in a process of its own, and
-# each engine program whole in one process; then builds once more without the developer tools, as
-# a phone release has it, and runs the tests of what that option changes; last come the fuzz
-# targets.
+# each program whole in one process in a shuffled order; then builds once more without the
+# developer tools, as a phone release has it, and runs the tests of what that option changes; last
+# come the fuzz targets.
 # The number of jobs: CMAKE_BUILD_PARALLEL_LEVEL for the builds (cmake --build reads it) and
 # CTEST_PARALLEL_LEVEL for the tests when set, else every core.
 set -euo pipefail
@@ -16,7 +16,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=O
   -DGAME_DEVELOPER_TOOLS=ON >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -LE whole
-# Every engine program once more as a whole, all its tests in one process: order dependence shows.
+# Every program once more as a whole, all its tests in one process in a shuffled order (the seed
+# is printed; GAME_SHUFFLE_SEED replays it): order dependence shows.
 ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -L whole
 
 # Without sanitizers or benchmarks: this pass only keeps the release configuration building and
