@@ -72,6 +72,9 @@ protected:
     }
     void TearDown() override
     {
+        // The host's later answers would reach this test's callbacks and their contexts on its stack.
+        showEditTextDialogByJNI(nullptr, "", 0, 0, 0, 0, nullptr, nullptr);
+        showDownloadViewByJNI("", "", 0, nullptr);
         setHostEventHandlers(HostEventHandlers());
         engine::setLogSink(m_previousSink);
         g_received = nullptr;
