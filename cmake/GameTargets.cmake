@@ -40,13 +40,15 @@ set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos 
 set(GAME_ORDER_DEPENDENT_TESTS
   appshell_application_tests appshell_music_tests appshell_text_tests appshell_tools_tests
   data_arena_tests data_copy_tests data_equipment_tests data_godhead_tests
-  data_inheritance_tests data_replies_tests data_state_tests data_task_tests
-  host_desktop_tests net_tests scene_arena_tests scene_chargeactivity_tests
+  data_inheritance_tests data_match_tests data_replies_tests data_social_tests
+  data_state_tests data_stunt_tests data_task_tests host_desktop_tests
+  net_tests scene_arena_tests scene_chargeactivity_tests scene_chat_tests
   scene_climbtower_tests scene_clique_tests scene_copy_tests scene_demo_tests
   scene_equipment_tests scene_gift_tests scene_godhead_tests scene_heroinfo_tests
-  scene_heroinheritance_tests scene_herosoul_tests scene_login_tests scene_mainscene_tests
-  scene_matchmagical_tests scene_message_tests scene_mysterymall_tests scene_playerguide_tests
-  scene_realm_tests scene_set_tests scene_stunt_tests scene_task_tests
+  scene_heroinheritance_tests scene_heropractice_tests scene_herosoul_tests scene_login_tests
+  scene_mainscene_tests scene_matchmagical_tests scene_message_tests scene_mysterymall_tests
+  scene_playerguide_tests scene_realm_tests scene_set_tests scene_stunt_tests
+  scene_task_tests
 )
 
 # A test executable of every .cpp in the calling folder; each test runs in a process of its own.
@@ -66,7 +68,7 @@ function(game_test name)
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
   # Every program runs once more whole, every test in one process and in a shuffled order
   # (label "whole"): a test that leans on what an earlier one left behind, or leaves state for a
-  # later one, shows. The seed is printed, to replay a failing order.
+  # later one, shows. The seed is printed; GAME_SHUFFLE_SEED picks another order.
   if(NOT name IN_LIST GAME_ORDER_DEPENDENT_TESTS)
     add_test(NAME ${name}_whole COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-shuffled.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name}_whole PROPERTIES LABELS whole ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
