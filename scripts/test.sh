@@ -17,7 +17,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=O
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -LE whole
 # Every program once more as a whole, all its tests in one process in a shuffled order (the seed
-# is printed; GAME_SHUFFLE_SEED replays it): order dependence shows.
+# is printed; GAME_SHUFFLE_SEED picks another): order dependence shows.
 ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -L whole
 
 # Without sanitizers or benchmarks: this pass only keeps the release configuration building and
