@@ -58,7 +58,7 @@ bool StandinPainter::kindColour(const std::string& kind, Rgba& colour)
     static const std::map<std::string, Rgba> colours = {
         {"button", {58, 96, 150, 255}},   {"icon", {150, 92, 40, 255}},     {"frame", {40, 44, 60, 255}},
         {"backdrop", {44, 58, 78, 255}},  {"portrait", {90, 120, 170, 255}}, {"card", {110, 90, 150, 255}},
-        {"effect", {255, 220, 120, 220}}, {"digit", {250, 214, 90, 255}},
+        {"effect", {255, 220, 120, 220}}, {"digit", {250, 214, 90, 255}},   {"font", {255, 255, 255, 255}},
     };
     const auto found = colours.find(kind);
     if (found == colours.end()) return false;

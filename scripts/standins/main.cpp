@@ -2,7 +2,8 @@
 //   standin_painter TABLE RES_DIR
 // Each row is "path<TAB>kind<TAB>WIDTHxHEIGHT<TAB>word[<TAB>RRGGBB[AA]]"; a sheet's frame is
 // "Texture/Sheet.plist:frame.png" with "-" for its size, painted into the sheet's picture at the
-// place its list gives. Lines starting with '#' are comments.
+// place its list gives; a bitmap font's page, kind "font", has each character its ".fnt" lists
+// painted at its place. Lines starting with '#' are comments.
 #include <pugixml.hpp>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "Canvas.h"
 #include "StandinPainter.h"
 #include "engine/render/FontFace.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 
@@ -107,6 +109,28 @@ bool paintSheet(standins::StandinPainter& painter, const std::string& resDir, co
     return sheet.writePng(resDir + "/" + folder + valueOf(metadata, "textureFileName").text().get());
 }
 
+// Paints a bitmap font's page: each character the font's list names, in its place and size.
+bool paintFontPage(standins::StandinPainter& painter, const std::string& resDir, const Row& row)
+{
+    const std::string page = row.path;
+    std::ifstream list(resDir + "/" + page.substr(0, page.find_last_of('.')) + ".fnt");
+    if (!list) return false;
+    standins::Canvas canvas(row.width, row.height);
+    std::string line;
+    while (std::getline(list, line)) {
+        int id = 0, x = 0, y = 0, w = 0, h = 0;
+        if (std::sscanf(line.c_str(), "char id=%d x=%d y=%d width=%d height=%d", &id, &x, &y, &w, &h) != 5) continue;
+        if (w <= 0 || h <= 0) continue;
+        standins::Standin glyph = row.standin;
+        glyph.kind = "digit";
+        glyph.word = engine::encodeUtf8(std::u32string(1, char32_t(id)));
+        standins::Canvas picture(w, h);
+        painter.paint(glyph, picture);
+        canvas.paste(picture, x, y);
+    }
+    return canvas.writePng(resDir + "/" + page);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,6 +160,14 @@ int main(int argc, char** argv)
     for (const Row& row : rows) {
         if (!row.frame.empty()) {
             sheets[row.path].push_back(&row);
+            continue;
+        }
+        if (row.standin.kind == "font") {
+            if (!paintFontPage(painter, resDir, row)) {
+                std::fprintf(stderr, "standin_painter: cannot paint the font page %s\n", row.path.c_str());
+                return 1;
+            }
+            ++written;
             continue;
         }
         standins::Canvas canvas(row.width, row.height);

@@ -38,6 +38,28 @@ TEST(PackageLayoutsTest, ThePackageHoldsEveryPictureItsFilesAndTheCodeName)
     }
 }
 
+// A picture the table does not paint is neither a stand-in nor named as an artist's: a flat
+// block that shows nothing.
+TEST(PackageLayoutsTest, TheStandInTablePaintsEveryPictureOfThePackage)
+{
+    for (const std::string& picture : testsupport::picturesWithoutStandinRow(PACKAGE_RES_DIR, STANDIN_TABLE)) {
+        ADD_FAILURE() << "no row of the stand-in table: " << picture;
+    }
+}
+
+TEST(PackageLayoutsTest, APictureIsPaintedByItsOwnRowOrByAFrameOfItsSheet)
+{
+    testsupport::TempDir package;
+    for (const char* name : {"Texture/Painted.png", "Texture/Sheet.png", "Texture/Sheet.plist", "Texture/Bare.png", "Bare.jpg"}) {
+        std::filesystem::create_directories(std::filesystem::path(package.file(name)).parent_path());
+        std::ofstream(package.file(name), std::ios::binary) << "";
+    }
+    const std::string table = package.file("pictures.tsv");
+    std::ofstream(table) << "# a comment\nTexture/Painted.png\tframe\t10x10\t\nTexture/Sheet.plist:on.png\tbutton\t-\t开\n";
+    const std::vector<std::string> expected = {"Bare.jpg", "Texture/Bare.png"};
+    EXPECT_EQ(expected, testsupport::picturesWithoutStandinRow(package.path(), table));
+}
+
 TEST(PackageLayoutsTest, TheImageListNamesEachAbsentPictureFileWithTheFileThatNamesIt)
 {
     testsupport::EngineHarness engine;

@@ -207,4 +207,24 @@ std::vector<MissingImage> missingCodeImages(const std::string& root, const std::
     return {missing.begin(), missing.end()};
 }
 
+std::vector<std::string> picturesWithoutStandinRow(const std::string& root, const std::string& table)
+{
+    std::set<std::string> painted;
+    std::ifstream rows(table);
+    for (std::string line; std::getline(rows, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string path = line.substr(0, line.find('\t'));
+        const std::size_t colon = path.find(':');
+        // A sheet's frames paint the picture beside its list.
+        painted.insert(colon == std::string::npos ? path : path.substr(0, path.rfind('.', colon)) + ".png");
+    }
+    std::vector<std::string> unpainted;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        if (entry.is_regular_file() && isImageName(name) && !painted.count(name)) unpainted.push_back(name);
+    }
+    std::sort(unpainted.begin(), unpainted.end());
+    return unpainted;
+}
+
 } // namespace testsupport

@@ -35,4 +35,8 @@ std::vector<MissingImage> missingPackageImages(const std::string& root);
 // relative to its source folder's parent.
 std::vector<MissingImage> missingCodeImages(const std::string& root, const std::vector<std::string>& sourceDirs);
 
+// The pictures of the package under `root` (relative names, sorted) that no row of the stand-in
+// table paints: a file's own row, or for a sheet's picture a row of a frame of its list.
+std::vector<std::string> picturesWithoutStandinRow(const std::string& root, const std::string& table);
+
 } // namespace testsupport
