@@ -40,7 +40,7 @@ std::vector<Leg> partnerLegs()
              partnerScreen("partner_screen", 250, Tap{300, 206, 605}),
              {"training", 500, {HeroTrain}, "Layer/HuoBan_02.ccbi as HeroPartnerTrain", Tap{550, 400, 490}},
              {"training_refused", 595, {HeroTrain}, nullptr, Tap{800, 400, 350}},
-             {"training_rolled", 1050, {HeroTrain}, nullptr, Tap{1100, 160, 500}},
+             {"training_rolled", 1050, {HeroTrain}, nullptr, Tap{1100, 160, 550}},
              {"training_kept", 1350, {HeroTrain}, nullptr, partnerReturn(1400)},
              partnerScreen("partner_again", 1650, partnerReturn(1700)),
              hubAgain(1950),

@@ -125,6 +125,8 @@ TEST_F(InheritanceCardsTest, ThePanelMakesTwelveCellsAndFillsThemUnderItsHeaders
         engine::Label* change = panel->getChangeLabel(i);
         EXPECT_EQ(c.change, change->getString());
         EXPECT_FLOAT_EQ(row->getPosition().y, change->getPosition().y);
+        // The change starts where its (wider) value ends, not inside it.
+        EXPECT_GE(change->getPosition().x, value->getPosition().x);
     }
     // The rows keep the layout's own colours, which differ.
     EXPECT_FALSE(member<engine::Label>(panel, "m_Power")->getColor() == member<engine::Label>(panel, "m_Stunt")->getColor());

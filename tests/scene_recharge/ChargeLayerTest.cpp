@@ -85,7 +85,9 @@ TEST_F(ChargeLayerTest, TheOffersStandThreeToARowInATableWiderThanItsFrame)
                 const int index = static_cast<int>(row * 3 + i);
                 EXPECT_EQ(index, offers[i]->getChargeIndex());
                 EXPECT_EQ("charge-" + std::to_string(index), offers[i]->getChargeId());
-                EXPECT_EQ(engine::Point(50.0f + 125.0f * static_cast<float>(i), 2.0f), offers[i]->getPosition());
+                EXPECT_EQ(engine::Point(20.0f + 120.0f * static_cast<float>(i), 2.0f), offers[i]->getPosition());
+                // The third column too stands inside the table's clip.
+                EXPECT_LE(offers[i]->getPosition().x + offers[i]->getContentSize().width, table->getViewSize().width);
                 EXPECT_EQ(std::to_string(index + 1) + "元", label(offers[i], "m_HowMoney")->getString());
             }
         }

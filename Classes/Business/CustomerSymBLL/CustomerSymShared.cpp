@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kBoxImage = "Texture/NEW/UI_ShuRuKuang.png";
 constexpr const char* kPlaceholder = "问题描述...";
 constexpr const char* kFont = "helvetica";
+// The typed text's size: the box's own default would draw it taller than the box.
+constexpr int kFontSize = 18;
 constexpr const char* kBindStateLoading = "Loading ... ";
 
 CustomerSymData* recordAt(engine::Array* records, int row)
@@ -138,6 +140,7 @@ CUIEditBox* createQuestionBox(const engine::Node* frame, CUIEditBoxInputMode inp
     box->setPlaceholderFontColor(engine::Color3B(255, 255, 255));
     box->setInputMode(inputMode);
     box->setMaxLength(kLongestQuestion);
+    box->setFont(kFont, kFontSize);
     return box;
 }
 

@@ -54,8 +54,8 @@ constexpr int kLongestQuestion = 200;
 // The text key of what keeps the question from being sent ("NULL_TIPS" when empty,
 // "LENGTH_TO_SMALL_TIPS" when shorter than kShortestQuestion characters); null when it may go.
 const char* questionLengthProblem(const std::string& text);
-// The question box over its frame (size, anchor, place) with the white placeholder, holding at
-// most kLongestQuestion characters; null without a frame.
+// The question box over its frame (size, anchor, place) with the white placeholder and the typed
+// text's font, holding at most kLongestQuestion characters; null without a frame.
 CUIEditBox* createQuestionBox(const engine::Node* frame, CUIEditBoxInputMode inputMode);
 // The first of the options, in order, whose picture holds the point where the touch is, with
 // the mark moved onto it; -1, the mark left, when none does.

@@ -14,13 +14,6 @@
 #include "CustomerServiceSystemService.pb.h"
 #include "requestheader.pb.h"
 
-namespace {
-
-constexpr const char* kFont = "helvetica";
-constexpr int kFontSize = 18;
-
-} // namespace
-
 CustomerSymSubmitBLL* CustomerSymSubmitBLL::create()
 {
     return engine::createAutoreleased<CustomerSymSubmitBLL>();
@@ -28,9 +21,7 @@ CustomerSymSubmitBLL* CustomerSymSubmitBLL::create()
 
 CUIEditBox* CustomerSymSubmitBLL::createCUIEditBox(const engine::NineSliceSprite* frame) const
 {
-    CUIEditBox* box = CustomerSymShared::createQuestionBox(frame, kEditBoxInputModeAny);
-    if (box) box->setFont(kFont, kFontSize);
-    return box;
+    return CustomerSymShared::createQuestionBox(frame, kEditBoxInputModeAny);
 }
 
 CustomerServiceSystemEnum_QuestionType CustomerSymSubmitBLL::checkTouchType(CustomerServiceSystemEnum_QuestionType current,

@@ -29,8 +29,9 @@ const engine::Size kRowSize(375.0f, 220.0f);
 // The table is wider than its frame by 50 on the left and 30 on the right.
 constexpr float kTableLeftMargin = 50.0f;
 constexpr float kTableRightMargin = 30.0f;
-constexpr float kOfferLeft = 50.0f;
-constexpr float kOfferStep = 125.0f;
+// Three offers of 115 a row fit inside the table's width (its frame and both margins).
+constexpr float kOfferLeft = 20.0f;
+constexpr float kOfferStep = 120.0f;
 constexpr float kOfferBottom = 2.0f;
 constexpr int kMallCategory = 0;
 constexpr int kFirstPage = 1;

@@ -66,6 +66,7 @@ void InheritanceDetails::setMessage(InheritanceInfo* info)
         const engine::Point point(columnHeader->getPosition().x, rowHeader->getPosition().y);
         resetLabel(m_ValueLabels[i], rowHeader->getColor(), std::to_string(info->*cell.value), point);
         resetChangeLabel(m_ChangeLabels[i], info->*cell.change, point);
+        keepChangeRightOfValue(i);
     }
 }
 
@@ -93,6 +94,17 @@ void InheritanceDetails::resetChangeLabel(engine::Label* label, int change, cons
     }
     label->setAnchorPoint(engine::Point(0.0f, 0.5f));
     label->setPosition(point.x + label->getContentSize().width / 2, point.y);
+}
+
+void InheritanceDetails::keepChangeRightOfValue(int cell)
+{
+    engine::Label* value = m_ValueLabels[cell];
+    engine::Label* change = m_ChangeLabels[cell];
+    if (!value || !change) return;
+    // Both sit by half their own widths from the column: a change narrower than its value would
+    // start inside it.
+    const float valueRight = value->getPosition().x;
+    if (change->getPosition().x < valueRight) change->setPosition(valueRight, change->getPosition().y);
 }
 
 engine::Label* InheritanceDetails::getValueLabel(int cell) const

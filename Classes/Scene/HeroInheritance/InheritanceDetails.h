@@ -56,6 +56,8 @@ public:
 
 protected:
     InheritanceDetails() = default;
+    // A filled cell's change moved right to where its value ends, if it would start inside it.
+    void keepChangeRightOfValue(int cell);
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
