@@ -69,7 +69,9 @@ bool readRect(std::istream& in, Rect& rect)
 void DrawnBoxes::record(Kind kind, const Node& node, std::string text, const Rect& box, const Rect& shown,
                         std::uint8_t opacity)
 {
-    m_boxes.push_back(Box{kind, std::move(text), pathOf(node), box, shown, opacity});
+    bool moving = false;
+    for (const Node* at = &node; at && !moving; at = at->getParent()) moving = at->getNumberOfRunningActions() > 0;
+    m_boxes.push_back(Box{kind, std::move(text), pathOf(node), box, shown, opacity, moving});
 }
 
 bool DrawnBoxes::write(const std::string& path) const
@@ -79,7 +81,7 @@ bool DrawnBoxes::write(const std::string& path) const
         out << kKindNames[int(box.kind)] << '\t';
         writeRect(out, box.box);
         writeRect(out, box.shown);
-        out << int(box.opacity) << '\t' << escaped(box.node) << '\t' << escaped(box.text) << '\n';
+        out << int(box.opacity) << '\t' << int(box.moving) << '\t' << escaped(box.node) << '\t' << escaped(box.text) << '\n';
     }
     out.flush();
     if (!out) {
@@ -103,9 +105,11 @@ std::vector<DrawnBoxes::Box> DrawnBoxes::read(const std::string& path)
         std::string kind;
         Box box;
         int opacity = 0;
+        int moving = 0;
         std::getline(fields, kind, '\t');
-        if (!readRect(fields, box.box) || !readRect(fields, box.shown) || !(fields >> opacity)) continue;
+        if (!readRect(fields, box.box) || !readRect(fields, box.shown) || !(fields >> opacity >> moving)) continue;
         box.opacity = std::uint8_t(opacity);
+        box.moving = moving != 0;
         fields.ignore(1);
         std::string node;
         std::getline(fields, node, '\t');

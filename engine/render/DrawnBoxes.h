@@ -27,6 +27,8 @@ public:
         Rect box;
         Rect shown;
         std::uint8_t opacity = 255;
+        // The node or an ancestor runs an action (a rolling tip slides through its clip, a cloud drifts).
+        bool moving = false;
     };
 
     // A new frame: what the last one recorded is dropped.
@@ -36,7 +38,7 @@ public:
     const std::vector<Box>& boxes() const { return m_boxes; }
 
     // One box a line, tab-separated: kind, x, y, width, height of the box and of the part shown,
-    // opacity, node, text (its line breaks and tabs written as "\n" and "\t"). False (logged) when
+    // opacity, whether it moves (0 or 1), node, text (its line breaks and tabs written as "\n" and "\t"). False (logged) when
     // the file cannot be written.
     bool write(const std::string& path) const;
     // The boxes of a file write() made; none (logged) when it cannot be read.

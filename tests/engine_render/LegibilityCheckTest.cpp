@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/actions/MoveBy.h"
 #include "engine/render/DrawnBoxes.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/Label.h"
@@ -36,7 +37,10 @@ protected:
         return m_check.faultsOf(engine::DrawnBoxes::read(file));
     }
 
-    testsupport::LegibilityCheck m_check{{{"worded.png", "字", false}, {"plain.png", "", false}}};
+    testsupport::LegibilityCheck m_check{{{"worded.png", "字", false, "button"},
+                                          {"plain.png", "", false, "frame"},
+                                          {"plate.png", "开", false, "button"},
+                                          {"badge.png", "号", false, "icon"}}};
 };
 
 int countWith(const std::vector<std::string>& faults, const std::vector<std::string>& parts)
@@ -46,7 +50,7 @@ int countWith(const std::vector<std::string>& faults, const std::vector<std::str
     }));
 }
 
-TEST_F(LegibilityCheckTest, OverlapsWordedPicturesOverLabelsAndLabelsOutOfTheirClipAreFaults)
+TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirClipAreFaults)
 {
     // Two labels on top of each other.
     label(scene(), "甲甲", 100, 600);
@@ -56,12 +60,19 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesOverLabelsAndLabelsOutOfTheirC
     addSprite(writeFilled("worded.png", 4, 4, rendertest::kRed), 320, 510);
     label(scene(), "丁丁", 300, 400);
     addSprite(writeFilled("plain.png", 4, 4, rendertest::kBlue), 320, 410, 3.0f);
+    // A label laid on a worded plate, and one on a worded badge (a goods icon's count on it).
+    addSprite(writeFilled("plate.png", 4, 4, rendertest::kGreen), 320, 310);
+    label(scene(), "癸癸", 300, 300);
+    addSprite(writeFilled("badge.png", 4, 4, rendertest::kGreen), 320, 210);
+    label(scene(), "子子", 300, 200);
     // A label half above its scroll view's clip.
     engine::ScrollView* view = engine::ScrollView::create(engine::Size(200, 200));
     view->setPosition(100, 100);
     scene()->addChild(view);
     label(view->getContainer(), "戊戊", 20, 190);
     label(view->getContainer(), "己己", 20, 100);
+    // A rolling tip slides through its clip by design.
+    label(view->getContainer(), "壬壬", 180, 50)->runAction(engine::MoveBy::create(10.0f, Point(-300, 0)));
     // A pop-up's panel hides the label beneath it, which its own label then overlaps harmlessly.
     label(scene(), "庚庚", 100, 20);
     engine::ColorLayer* panel = engine::ColorLayer::create(rendertest::kWhite, 100, 60);
@@ -74,7 +85,8 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesOverLabelsAndLabelsOutOfTheirC
     EXPECT_EQ(1, countWith(faults, {"label \"甲甲\"", "overlaps", "label \"乙乙\""}));
     EXPECT_EQ(1, countWith(faults, {"label \"丙丙\"", "covered by picture", "worded.png", "\"字\""}));
     EXPECT_EQ(1, countWith(faults, {"label \"戊戊\"", "ScrollView", "runs outside the part shown, 100,100 200x200"}));
-    EXPECT_EQ(3u, faults.size()) << testing::PrintToString(faults);
+    EXPECT_EQ(1, countWith(faults, {"label \"癸癸\"", "lies over picture", "plate.png", "\"开\""}));
+    EXPECT_EQ(4u, faults.size()) << testing::PrintToString(faults);
 }
 
 TEST_F(LegibilityCheckTest, TheRendererRecordsOnlyWhileBoxesArePluggedIn)

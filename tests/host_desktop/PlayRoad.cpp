@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
+#include "support/LegibilityCheck.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace playthrough {
@@ -60,6 +63,70 @@ void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoin
         for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(picture[channel] - backdrop[channel]);
         EXPECT_GT(difference, kClearDifference) << "picture " << testing::PrintToString(picture) << ", backdrop "
                                                 << testing::PrintToString(backdrop);
+    }
+}
+
+// The screens (FOLDER/STOP) the legibility check still finds faults on: their faults are printed
+// and not failed, until they are mended and the screen leaves this list.
+const std::set<std::string> kNotYetLegible = {
+    // The zone names of the scenario run into the status badges the row places at x 165.
+    "veteran/login-zone_list",
+    // The temporary store's notice row lies under a stored hero card's figure.
+    "veteran/bag-temp_added", "veteran/bag-temp_store",
+    // The bottom bar is drawn over the raid pop-ups' buttons.
+    "veteran/elite-elite_raid_progress", "veteran/elite-elite_raid_setup", "veteran/raid-finish_question",
+    "veteran/raid-raid_progress", "veteran/raid-raid_results",
+    // The goods boxes have no panel of their own: what lies beneath reads through them (the gift
+    // list's code button, the temple's offering log).
+    "veteran/gifts-gift_taken", "veteran/guild_functions-incense_burned",
+    // The practice places' countdown and the partner list's names lie under the figures; the
+    // list's rows run out of its clip.
+    "veteran/practice-partner_chosen", "veteran/practice-partners", "veteran/practice-places",
+    "veteran/practice_places-places",
+    // The realm's gains list shows its rows cut at its clip.
+    "veteran/realm-realm", "veteran/realm-realm_again", "veteran/realm-upgraded", "veteran/realm-yueling_chosen",
+    // The arena's opponents stand under the bottom bar, where depends on the shot's frame.
+    "veteran/arena-arena", "veteran/arena_fight-arena", "veteran/arena_fight-arena_again",
+    // The flower ranking's counts stand beyond its list's clip.
+    "veteran/friends-male", "veteran/friends-ranking",
+    // The top channel's unread count stands on its worded tab.
+    "veteran/chat-public",
+    // The activity boards: the bar's badges and stars drawn over their counts, the cards' rows
+    // beyond their clips, the meal's and the worship's labels on each other.
+    "veteran/seven_day-board", "veteran/seven_day-board_again", "veteran/seven_day-level_rush",
+    "veteran/seven_day-level_rush_again", "veteran/seven_day-level_rush_refreshed", "veteran/seven_day-meal",
+    "veteran/seven_day-team_card", "veteran/seven_day-worship", "veteran/seven_day-worship_again",
+    "veteran/boss-board", "veteran/boss-card", "veteran/boss-card_again", "veteran/boss-meal",
+    "veteran/recharge_activity-bar_dragged", "veteran/recharge_activity-board",
+    "veteran/recharge_activity-draw_refused", "veteran/recharge_activity-recharge",
+    "veteran/recharge_activity-recharge_again", "veteran/recharge_activity-recharge_last",
+    "veteran/consume_activity-bar_dragged", "veteran/consume_activity-board", "veteran/consume_activity-consume",
+    "veteran/consume_activity-consume_again", "veteran/consume_activity-consume_last",
+    "veteran/consume_activity-drawn", "veteran/money_tree-awards", "veteran/money_tree-awards_closed",
+    "veteran/money_tree-bar_dragged", "veteran/money_tree-board", "veteran/money_tree-bowl_again",
+    "veteran/money_tree-bowl_closed", "veteran/money_tree-box_closed", "veteran/money_tree-box_shaken",
+    "veteran/money_tree-description", "veteran/money_tree-ended_bowl", "veteran/money_tree-first_recharge",
+    "veteran/money_tree-meal", "veteran/money_tree-meal_again", "veteran/money_tree-money_tree",
+    "veteran/money_tree-money_tree_box", "veteran/money_tree-shaken", "veteran/money_tree-taken",
+    "veteran/money_tree-treasure_bowl",
+};
+
+// Each shot screen must read: the check runs over what its frame drew where, written beside it.
+void expectScreensLegible(const std::string& shots, const std::string& folder, const std::vector<Stop>& road,
+                          std::size_t firstShot)
+{
+    static const testsupport::LegibilityCheck check = testsupport::LegibilityCheck::fromStandInTable(STANDIN_TABLE);
+    for (std::size_t at = firstShot; at < road.size(); ++at) {
+        const std::string screen = folder + "/" + road[at].name;
+        SCOPED_TRACE(screen);
+        const std::string boxes = shots + "/" + road[at].name + ".boxes.tsv";
+        ASSERT_TRUE(std::filesystem::is_regular_file(boxes)) << boxes;
+        const std::vector<std::string> faults = check.faultsOf(engine::DrawnBoxes::read(boxes));
+        if (kNotYetLegible.count(screen)) {
+            for (const std::string& fault : faults) std::cout << "not yet legible: " << screen << ": " << fault << "\n";
+            continue;
+        }
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
     }
 }
 
@@ -124,6 +191,7 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
         EXPECT_TRUE(hosttest::isPng(shots + "/" + road[at].name + ".png")) << run.joined();
     }
     expectPicturesDrawn(shots, pictures);
+    expectScreensLegible(shots, folder, road, firstShot);
 }
 
 } // namespace playthrough

@@ -21,7 +21,8 @@ struct RoadClock {
 // The host plays the road headless, drawing off-screen, against the stand-in server answering
 // from the scenario; the screen of each stop from `firstShot` on is shot as SHOTS/FOLDER/NAME.png.
 // Every payment the game hands to the host is reported as made.
-// Where `pictures` name a stop's picture points, its shot must show the pictures there. Where
+// Where `pictures` name a stop's picture points, its shot must show the pictures there. Each shot
+// screen must pass the legibility check over what its frame drew where. Where
 // given, `moreArguments` adds host options made from the server's endpoint, and `ran` keeps what
 // the host printed. The host keeps time by `clock`.
 void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,

@@ -54,6 +54,33 @@ std::string describe(const DrawnBoxes::Box& box)
     return out.str();
 }
 
+// Where the stand-in painter writes a kind's words, as fractions of the picture from its
+// bottom-left corner: left, bottom, right, top.
+Rect wordsBoxOf(const std::string& kind, const Rect& picture)
+{
+    struct Share {
+        const char* kind;
+        float left, bottom, right, top;
+    };
+    static const Share kShares[] = {
+        {"portrait", 0.1f, 0.06f, 0.9f, 0.23f}, {"card", 0.1f, 0.06f, 0.9f, 0.23f}, {"icon", 0.19f, 0.19f, 0.81f, 0.81f},
+        {"backdrop", 0.2f, 0.4f, 0.8f, 0.6f},   {"effect", 0.25f, 0.25f, 0.75f, 0.75f}, {"frame", 0.1f, 0.1f, 0.9f, 0.9f},
+    };
+    for (const Share& share : kShares) {
+        if (kind != share.kind) continue;
+        const float w = picture.size.width;
+        const float h = picture.size.height;
+        return Rect(picture.getMinX() + w * share.left, picture.getMinY() + h * share.bottom, w * (share.right - share.left),
+                    h * (share.top - share.bottom));
+    }
+    return picture;
+}
+
+bool isPlate(const std::string& kind)
+{
+    return kind == "button" || kind == "frame" || kind == "backdrop";
+}
+
 bool endsWith(const std::string& text, const std::string& tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -76,7 +103,7 @@ LegibilityCheck LegibilityCheck::fromStandInTable(const std::string& tablePath)
         std::istringstream columns(line);
         for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
         if (fields.size() < 3) continue;
-        Picture picture{fields[0], fields.size() > 3 ? fields[3] : "", false};
+        Picture picture{fields[0], fields.size() > 3 ? fields[3] : "", false, fields[1]};
         // A colour of RRGGBBAA whose AA is under half lets what lies beneath show.
         if (fields.size() > 4 && fields[4].size() == 8) picture.seeThrough = std::stoi(fields[4].substr(6), nullptr, 16) < 0x80;
         pictures.push_back(picture);
@@ -90,7 +117,8 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
     std::vector<std::size_t> read;
     for (std::size_t at = 0; at < boxes.size(); ++at) {
         const DrawnBoxes::Box& label = boxes[at];
-        if (label.kind != DrawnBoxes::Kind::Label || isBlank(label.text) || label.opacity < kFaint) continue;
+        // A moving label (a rolling tip, a pop-up's opening) cannot be judged where one frame caught it.
+        if (label.kind != DrawnBoxes::Kind::Label || isBlank(label.text) || label.opacity < kFaint || label.moving) continue;
         const Rect shown = intersection(label.box, label.shown);
         if (shown.size.width <= 0.0f || shown.size.height <= 0.0f) continue;
         const auto later = boxes.begin() + std::ptrdiff_t(at) + 1;
@@ -102,11 +130,22 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
                 << label.shown.origin.y << " " << label.shown.size.width << "x" << label.shown.size.height;
             faults.push_back(out.str());
         }
-        for (auto box = later; box != boxes.end(); ++box) {
+        // A picture's painted words garble a label whether drawn over it or under it.
+        for (auto box = boxes.begin(); box != boxes.end(); ++box) {
             if (box->kind != DrawnBoxes::Kind::Picture || box->opacity < kFaint) continue;
             const Picture* picture = pictureDrawnAs(box->text);
-            if (!picture || picture->words.empty() || !overlapsClearly(shown, box->box)) continue;
-            faults.push_back(describe(label) + " is covered by " + describe(*box) + ", which reads \"" + picture->words + "\"");
+            if (!picture || picture->words.empty()) continue;
+            const Rect words = intersection(wordsBoxOf(picture->kind, box->box), box->shown);
+            if (!overlapsClearly(shown, words)) continue;
+            // Under the label, only a plate a layout lays titles on garbles it (a goods icon's count
+            // or a button's badge sits on it by design), and not when hidden by what was drawn
+            // between them.
+            const bool under = box < later;
+            const bool badge = shown.size.width < words.size.width / 3.0f;
+            const auto hidesWords = [&](const DrawnBoxes::Box& between) { return hides(between, words); };
+            if (under && (!isPlate(picture->kind) || badge || std::any_of(box + 1, later - 1, hidesWords))) continue;
+            faults.push_back(describe(label) + (under ? " lies over " : " is covered by ") + describe(*box)
+                             + ", which reads \"" + picture->words + "\"");
         }
     }
     for (std::size_t first = 0; first < read.size(); ++first) {

@@ -9,17 +9,21 @@ namespace testsupport {
 
 // Finds what makes a drawn screen hard to read, from what one frame drew where: two labels on top
 // of each other, a label running outside the part of the window it is shown in (the window, or
-// its scroll view's clip), and a picture with painted words drawn over a label. A label wholly
-// under a later opaque picture or colour (a pop-up's panel over the screen beneath) is not read,
-// so it is not checked. The pictures' words and see-through frames come from the stand-in table.
+// its scroll view's clip), and a picture's painted words over a label (or under it, for a plate
+// that layouts lay labels on). A label wholly under a later opaque picture or colour (a pop-up's
+// panel over the screen beneath) is not read, nor is a moving one (a rolling tip, a pop-up that
+// opens), so neither is checked. The pictures' words, kinds and see-through frames come from the
+// stand-in table.
 class LegibilityCheck {
 public:
     // A picture by its table name (a file under the package, or "SHEET.plist:FRAME"), the words
-    // painted on it and whether its middle lets what lies beneath show.
+    // painted on it, whether its middle lets what lies beneath show, and its kind, which places
+    // the words (a portrait's on a band across its feet; a button's all over it).
     struct Picture {
         std::string name;
         std::string words;
         bool seeThrough = false;
+        std::string kind;
     };
     explicit LegibilityCheck(std::vector<Picture> pictures);
     // The pictures of the stand-in table (scripts/standins/pictures.tsv).
