@@ -291,18 +291,23 @@ TEST_F(BossLayerTest, EachBoostIsConfirmedThenToastedAndFollowedByOneIndex)
         BossEnum_BossRequestType type;
         bool accepted;
         std::string toast;
+        // Confirmed in the frame whose tick ended the cool time and planned an index for the
+        // next frame: the boost stops that request too.
+        bool atTheTicksEnd;
     };
     const Case cases[] = {
-        {"m_RevivalButton", kRevival, true, text("BossRevivalSucc")},
-        {"m_RevivalButton", kRevival, false, "神币不足"},
-        {"m_RebirthButton", kRebirth, true, text("BossRebirthSucc")},
-        {"m_RebirthButton", kRebirth, false, "神币不足"},
+        {"m_RevivalButton", kRevival, true, text("BossRevivalSucc"), false},
+        {"m_RevivalButton", kRevival, false, "神币不足", false},
+        {"m_RebirthButton", kRebirth, true, text("BossRebirthSucc"), false},
+        {"m_RebirthButton", kRebirth, false, "神币不足", false},
+        {"m_RevivalButton", kRevival, true, text("BossRevivalSucc"), true},
+        {"m_RebirthButton", kRebirth, false, "神币不足", true},
     };
     answerIndexDead();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + (c.accepted ? " accepted" : " refused"));
+        SCOPED_TRACE(std::string(c.button) + (c.accepted ? " accepted" : " refused") + (c.atTheTicksEnd ? " at the tick's end" : ""));
         answer(c.type, c.accepted ? bossReply(c.type) : refusal(c.type, "神币不足"));
-        BossLayer* layer = openAppeared(30);
+        BossLayer* layer = openAppeared(c.atTheTicksEnd ? 1 : 30);
         ASSERT_NE(nullptr, layer);
         const std::size_t boosts = bossRequestsOf(c.type);
         const std::size_t indexes = bossRequestsOf(kIndex);
@@ -313,6 +318,12 @@ TEST_F(BossLayerTest, EachBoostIsConfirmedThenToastedAndFollowedByOneIndex)
         EXPECT_EQ(text(c.type == kRevival ? "BossRevivalQuestion" : "BossRebirthQuestion"),
                   member<engine::Label>(box, "m_Question")->getString());
         EXPECT_EQ(boosts, bossRequestsOf(c.type)) << "nothing before the confirm";
+        if (c.atTheTicksEnd) {
+            for (int frame = 0; frame < 60 && labelText(layer, "m_CountDownContent") != "00 : 00 : 00"; ++frame) {
+                m_engine.stepFrame();
+            }
+            ASSERT_EQ(indexes, bossRequestsOf(kIndex));
+        }
         tap(member<engine::ControlButton>(box, "m_Confirm"));
         ASSERT_TRUE(awaitBossRequests(c.type, boosts + 1));
         EXPECT_EQ(std::vector<std::string>{c.toast}, toasts(layer));
@@ -413,6 +424,50 @@ TEST_F(BossLayerTest, AnotherCommandIsIgnoredAndAnErrorShowsTheBoxKeepingTheRequ
     ScenesManager::shareManage()->removeAllSubLayer();
     layer->onExecuteHttpError(0, nullptr);
     EXPECT_EQ(text("NetWork_TimeOut"), messageBoxText());
+}
+
+TEST_F(BossLayerTest, ALostRequestAsksForTheIndexOnceItsBoxIsConfirmed)
+{
+    struct Case {
+        const char* what;
+        BossEnum_BossRequestType lost;
+        bool asksAgain;
+    };
+    const Case cases[] = {
+        {"the index at the countdown's end", kIndex, true},
+        {"a fight", kFight, true},
+        {"the award detail, which stopped nothing", kAwardDetail, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerBytes(c.lost, serverError(kBoss));
+        BossLayer* layer = c.lost == kIndex ? openBoss(bossIndex(kStarted, 1000))
+                           : c.lost == kFight ? openAppeared(0)
+                                              : openBoss(bossIndex(kDead, 0));
+        ASSERT_NE(nullptr, layer);
+        const std::size_t before = bossRequestsOf(c.lost);
+        if (c.lost == kIndex) {
+            m_engine.stepSeconds(1.0);
+        } else {
+            tap(button(layer, c.lost == kFight ? "m_FightButton" : "m_DrawAwardButton"));
+        }
+        ASSERT_TRUE(awaitBossRequests(c.lost, before + 1));
+        WindowsTips* box = newestOnRunningScene<WindowsTips>();
+        ASSERT_NE(nullptr, box);
+        const std::size_t indexes = bossRequestsOf(kIndex);
+        m_engine.stepSeconds(3.0);
+        EXPECT_EQ(indexes, bossRequestsOf(kIndex)) << "nothing more while the box is up";
+
+        answer(kIndex, bossIndex(kDead, 0));
+        tap(box->getSureButton());
+        m_engine.stepFrame();
+        ASSERT_TRUE(m_engine.stepTimelessFramesUntil([&] { return !engine::HttpClient::instance().hasRequestsInFlight() && !loadingShown(); }));
+        EXPECT_EQ(indexes + (c.asksAgain ? 1 : 0), bossRequestsOf(kIndex));
+        if (c.asksAgain) {
+            EXPECT_TRUE(shown(layer, "m_DrawAwardButton")) << "the dead boss's view";
+        }
+        ScenesManager::shareManage()->removeAllSubLayer();
+    }
 }
 
 TEST_F(BossLayerTest, TapsInsideTheFoldAreaFoldTheRankingAwayAndBack)

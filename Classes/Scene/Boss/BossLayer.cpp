@@ -164,7 +164,7 @@ void BossLayer::status2View()
 {
     // The boss is announced without a time: nothing to count down to.
     if (m_BossData->bossData->countdownSeconds <= 0) {
-        stopCountdowns();
+        stopTimers();
         return;
     }
     showHeader(true);
@@ -309,15 +309,18 @@ void BossLayer::tickCountdown(std::int64_t& count, engine::ScheduleSelector tick
     scheduleOnce(engine::scheduleSelector(&BossLayer::sendIndexRequest), 0.0f);
 }
 
-void BossLayer::stopCountdowns()
+void BossLayer::stopTimers()
 {
     unschedule(engine::scheduleSelector(&BossLayer::updateBossCountdown));
     unschedule(engine::scheduleSelector(&BossLayer::updateCoolTime));
+    // A tick that ended this frame planned an index: sent after a boost or a fight, it would take
+    // the pending request over and have that reply read as an index.
+    unschedule(engine::scheduleSelector(&BossLayer::sendIndexRequest));
 }
 
 void BossLayer::restartCountdown()
 {
-    stopCountdowns();
+    stopTimers();
     const BossData& boss = *m_BossData->bossData;
     switch (boss.statusType) {
     case BossEnum_BossActiveStatusType_BOSS_PLAN_APPEARED:
@@ -342,7 +345,7 @@ void BossLayer::sendIndexRequest(float)
 
 void BossLayer::sendBoost(PendingRequest pending)
 {
-    stopCountdowns();
+    stopTimers();
     ScenesManager::shareManage()->showLoading("Loading...");
     m_PendingRequest = pending;
     if (pending == kRevival) {
@@ -371,7 +374,7 @@ void BossLayer::onClosePressed(engine::Ref*)
 void BossLayer::onFightButtonPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
-    stopCountdowns();
+    stopTimers();
     ScenesManager::shareManage()->showLoading("Loading...");
     m_PendingRequest = kFight;
     connection()->sendBossFightRequest(this);
@@ -478,7 +481,18 @@ void BossLayer::onAwardDetailReply(std::string content)
 void BossLayer::onExecuteHttpError(int, const char* text)
 {
     ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips* box = WindowsTips::showErrorBox(text);
+    // The lost request had stopped every timer: without asking again the screen would stand
+    // still until the player acts. Asking only after the box is confirmed keeps an unreachable
+    // server from stacking a box a second.
+    if (!box || m_PendingRequest == kAwardDetail || m_PendingRequest == kNoRequest) return;
+    box->setType(WindowsTips::kTypeMainRequest);
+    box->setTarget(this);
+}
+
+void BossLayer::requestMain()
+{
+    if (isRunning()) scheduleOnce(engine::scheduleSelector(&BossLayer::sendIndexRequest), 0.0f);
 }
 
 bool BossLayer::touchBegan(engine::Touch* touch)

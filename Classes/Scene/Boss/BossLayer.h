@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Net/HttpDelegate.h"
+#include "Scene/CommonItem/MainRequestTarget.h"
 
 #include "engine/base/Retained.h"
 #include "engine/base/Selectors.h"
@@ -28,9 +29,13 @@ class Touch;
 // The world boss screen: the boss, the activity's phase with its countdown, the player's place
 // and coins, the actions of the phase (fight, revival and rebirth in the cool time, the damage
 // award) and the foldable damage ranking. It shows what the boss data holds, opened after an
-// index was decoded, and asks for the index again when a countdown ends and after a boost. The
-// content of the game main scene. Main thread only.
-class BossLayer : public engine::Layer, public engine::LayoutBound, public HttpDelegate {
+// index was decoded, and asks for the index again when a countdown ends, after a boost and once
+// the player confirmed the box of a lost request. The content of the game main scene. Main
+// thread only.
+class BossLayer : public engine::Layer,
+                  public engine::LayoutBound,
+                  public HttpDelegate,
+                  public MainRequestTarget {
 public:
     static constexpr const char* kLayoutPath = "Layer/ShiJieBOSS_01.ccbi";
     static constexpr const char* kLayoutClass = "BossLayer";
@@ -74,13 +79,13 @@ public:
     void updateCoolTime(float dt);
 
     // Requests. The index (on the next frame, once scheduled); the boosts, which the confirm box
-    // runs, stop every countdown first.
+    // runs, stop every timer first, an index planned for the next frame included.
     void sendIndexRequest(float dt);
     void sendRevivalRequest();
     void sendRebirthRequest();
 
     // Handlers. Close replaces this screen with the boss card (this is freed at the end of the
-    // frame); fight stops every countdown; the boosts ask first; the award detail keeps them.
+    // frame); fight stops every timer; the boosts ask first; the award detail keeps them.
     void onClosePressed(engine::Ref* sender);
     void onFightButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onRevivalButtonPressed(engine::Ref* sender, unsigned int controlEvent);
@@ -93,7 +98,10 @@ public:
     // accepted fight plays its battles and an accepted award detail opens the award: both
     // replace this screen.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
+    // A lost request shows the error box; one that had stopped the timers (all but the award
+    // detail) asks for the index again once the box is confirmed.
     void onExecuteHttpError(int code, const char* text) override;
+    void requestMain() override;
 
     // Touches, shared with what lies beneath: one inside the ranking's fold area folds the
     // ranking away or brings it back.
@@ -120,7 +128,8 @@ private:
     void startCoolCountdown();
     void startCountdown(std::int64_t& count, engine::ScheduleSelector tick);
     void tickCountdown(std::int64_t& count, engine::ScheduleSelector tick);
-    void stopCountdowns();
+    // The countdown ticks and an index request planned for the next frame.
+    void stopTimers();
     // After a request that was refused or could not be read: the countdown of the phase's view
     // runs again, so its end asks anew.
     void restartCountdown();

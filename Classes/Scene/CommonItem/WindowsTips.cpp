@@ -23,22 +23,20 @@ WindowsTips* WindowsTips::create()
     return engine::createAutoreleased<WindowsTips>();
 }
 
-void WindowsTips::showMessageBox(const char* text)
+WindowsTips* WindowsTips::showMessageBox(const char* text)
 {
     WindowsTips* box = WindowsTipsNodeLoader::load();
-    if (!box) return;
+    if (!box) return nullptr;
     box->setMessage(text ? text : "");
     ScenesManager::shareManage()->addSubLayer(box);
+    return box;
 }
 
-void WindowsTips::showErrorBox(const char* text)
+WindowsTips* WindowsTips::showErrorBox(const char* text)
 {
-    if (text && *text) {
-        showMessageBox(text);
-        return;
-    }
+    if (text && *text) return showMessageBox(text);
     const std::string timeOut = GameDataManager::shareManager()->getDataInfo()->copyChineseNameAtKey("NetWork_TimeOut");
-    showMessageBox(timeOut.c_str());
+    return showMessageBox(timeOut.c_str());
 }
 
 void WindowsTips::showFailure(const char* text)

@@ -41,11 +41,11 @@ public:
     };
 
     static WindowsTips* create();
-    // A box with the text over the running scene, as a pop-up of the navigator; nothing when the
+    // A box with the text over the running scene, as a pop-up of the navigator; null when the
     // box does not load. A null text shows an empty box.
-    static void showMessageBox(const char* text);
+    static WindowsTips* showMessageBox(const char* text);
     // A failed request's box: its text, or the network time-out text when it brings none.
-    static void showErrorBox(const char* text);
+    static WindowsTips* showErrorBox(const char* text);
     // What a screen does with a failed request: the loading overlay goes and the text is shown;
     // a null text (a resource pack is needed) shows nothing, the connection has asked already.
     static void showFailure(const char* text);
