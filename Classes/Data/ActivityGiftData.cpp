@@ -67,6 +67,9 @@ ActivityGiftData::~ActivityGiftData()
 
 bool ActivityGiftData::decodeActivityGiftProtoData(std::string content)
 {
+    // The gift screens toast the reason of a refusal or an unreadable reply: an older reply's
+    // text must not show.
+    reason.clear();
     GeneralActivityResponse reply;
     if (!parseServiceReply(content, reply, "[ActivityGiftData] decodeActivityGiftProtoData = NULL", kUnreadable)) {
         return false;
@@ -75,23 +78,24 @@ bool ActivityGiftData::decodeActivityGiftProtoData(std::string content)
     if (reply.has_reason()) reason = reply.reason();
     if (reply.has_continueloginday()) continueLoginDay = reply.continueloginday();
     requestType = reply.request().requesttype();
-    // A success empties both lists whatever it answers; a failure's records join the old ones.
+    // A success replaces both lists whatever it answers; a failure's records are not the
+    // player's gifts and leave the lists as they were.
     if (isSuccess(reply)) {
         cleanOnlineGiftList();
         cleanSevenDayGiftList();
-    }
-    for (GeneralActivityBuf& source : *reply.mutable_generalactivitybuf()) {
-        switch (requestType) {
-        case GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX:
-        case GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT:
-            decodeGiftItem(source, onlineGiftList);
-            break;
-        case GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX:
-        case GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_TAKE_GIFT:
-            decodeGiftItem(source, sevenDayGiftList);
-            break;
-        default:
-            break;
+        for (GeneralActivityBuf& source : *reply.mutable_generalactivitybuf()) {
+            switch (requestType) {
+            case GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX:
+            case GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT:
+                decodeGiftItem(source, onlineGiftList);
+                break;
+            case GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX:
+            case GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_TAKE_GIFT:
+                decodeGiftItem(source, sevenDayGiftList);
+                break;
+            default:
+                break;
+            }
         }
     }
     cleanGoodsList();

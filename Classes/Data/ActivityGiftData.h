@@ -74,9 +74,9 @@ public:
     ~ActivityGiftData() override;
 
     // An online or seven-day reply; a worship reply. Both are true once the content reads, whatever
-    // its result: callers read `result`. False for empty or unreadable content, with nothing
-    // changed but the worship decoder's reason, which every worship reply first empties (a
-    // worship reply without a result is a success).
+    // its result: callers read `result`; a failed reply changes no gift list. False for empty or
+    // unreadable content, with nothing changed but the reason, which every reply first empties
+    // (a reply without a result is a success).
     bool decodeActivityGiftProtoData(std::string content);
     bool decodeWorshipGiftProtoData(std::string content);
 
@@ -117,6 +117,7 @@ public:
     std::int32_t result = 0;
     // GeneralActivityRequestType echoed by the last online or seven-day reply.
     std::int32_t requestType = 0;
+    // Of the last reply decoded, empty when it carried none.
     std::string reason;
     // Of the last successful worship reply that carried one.
     std::string tips;

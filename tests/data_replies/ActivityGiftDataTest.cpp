@@ -78,20 +78,20 @@ TEST_F(ActivityGiftDataTest, OnlineAndSevenDayReplies)
         {"seven-day board", activityReply(GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, kSuccess,
                                           {"d1", "d2"}, {"coin"}),
          {}, {"d1", "d2"}, {"coin"}, 0, 7, "", 0},
-        {"a failed take appends its records; goods are replaced", withReason, {}, {"d1", "d2", "d8"}, {"scroll"}, 1, 8,
-         "already taken", 3},
-        {"an online index empties the seven-day list too",
+        {"a failed take keeps the lists without its records; goods are replaced", withReason, {}, {"d1", "d2"},
+         {"scroll"}, 1, 8, "already taken", 3},
+        {"an online index empties the seven-day list too, and the reason",
          activityReply(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX, kSuccess, {"o1"}), {"o1"}, {}, {},
-         0, 5, "already taken", 3},
+         0, 5, "", 3},
         {"no result counts as success for the clearing",
          activityReply(GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT, std::nullopt, {"o2"}, {"gem"}),
-         {"o2"}, {}, {"gem"}, 0, 6, "already taken", 3},
+         {"o2"}, {}, {"gem"}, 0, 6, "", 3},
         {"another request type adds no records but records its type and goods",
          activityReply(GeneralActivityEnum_GeneralActivityRequestType_INDEX, kFail, {"z"}, {"ore"}), {"o2"}, {},
-         {"ore"}, 1, 9, "already taken", 3},
+         {"ore"}, 1, 9, "", 3},
         {"a worship type through this decoder empties the lists on success",
          activityReply(GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, kSuccess, {"w"}), {}, {}, {}, 0,
-         0, "already taken", 3},
+         0, "", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -107,6 +107,15 @@ TEST_F(ActivityGiftDataTest, OnlineAndSevenDayReplies)
     EXPECT_EQ(nullptr, activity().getOnlineGiftAt(0));
     EXPECT_EQ(nullptr, activity().getSevenDayGiftAt(-1));
     EXPECT_EQ(nullptr, activity().getGoodsAt(activity().getGoodsListSize()));
+
+    // Unreadable content changes nothing but the reason, so no earlier refusal is toasted for it.
+    ASSERT_TRUE(activity().decodeActivityGiftProtoData(contentOf(withReason)));
+    for (const std::string& unreadable : {std::string(), std::string("\xff\xff\xff")}) {
+        EXPECT_FALSE(activity().decodeActivityGiftProtoData(unreadable));
+        EXPECT_EQ("", activity().reason);
+        EXPECT_EQ(1, activity().result);
+        EXPECT_EQ(std::vector<std::string>{"scroll"}, goodsNames(activity().getGoodsList()));
+    }
 }
 
 TEST_F(ActivityGiftDataTest, GiftRecordFieldsAndLevelRushFlags)

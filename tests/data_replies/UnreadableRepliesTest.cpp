@@ -177,7 +177,8 @@ const Decoder kDecoders[] = {
     {"ActivityGift", [](const std::string& c) { return hub().getActivityGiftData()->decodeActivityGiftProtoData(c); },
      "[ActivityGiftData] decodeActivityGiftProtoData = NULL", "[ActivityGiftData] Parse GeneralActivityResponse fail",
      reasonOnly<GeneralActivityResponse>(&GeneralActivityResponse::set_reason),
-     [] { return std::ref(hub().getActivityGiftData()->reason); }},
+     // Its reason is emptied on every call, so the gift screens toast no older text.
+     [] { return std::ref(hub().getActivityGiftData()->tips); }},
     {"WorshipGift", [](const std::string& c) { return hub().getActivityGiftData()->decodeWorshipGiftProtoData(c); },
      "[ActivityGiftData] decodeWorshipGiftProtoData = NULL", "[ActivityGiftData] Parse GeneralActivityResponse fail",
      reasonOnly<GeneralActivityResponse>(&GeneralActivityResponse::set_reason),

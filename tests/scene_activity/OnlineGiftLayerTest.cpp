@@ -25,9 +25,11 @@ protected:
     // The dialog as the hub opens it after a refused take of the gift with `deadLine` left.
     OnlineGiftLayer* openRefused(long long deadLine, int goods = 2)
     {
-        // A refusal adds its record to the list: the list starts empty, as after a given take.
-        decode(giftReply(kOnlineTake, kSuccess, {}));
-        decode(giftReply(kOnlineTake, kFail, {deadLine}, goods, "还不能领取"));
+        // The hub's online index holds the gift; the refusal brings its reason and goods, and its
+        // copy of the record leaves the list alone.
+        decode(giftReply(kOnlineIndex, kSuccess, {deadLine}));
+        decode(giftReply(kOnlineTake, kFail, {deadLine + 1000}, goods, "还不能领取"));
+        EXPECT_EQ(1, gifts().getOnlineGiftListSize());
         return openSubLayer<OnlineGiftLayer>(&ScenesManager::showOnlineGiftSubLayer);
     }
     static engine::ControlButton* takeButton(OnlineGiftLayer* dialog)

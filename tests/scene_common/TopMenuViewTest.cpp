@@ -280,22 +280,25 @@ TEST_F(TopMenuViewTest, TheChosenActivitysIconDoesNothing)
 TEST_F(TopMenuViewTest, TheGiftIconsAskForTheirIndexAndOpenTheirScreenOnlyWhenItIsGiven)
 {
     using Type = GeneralActivityEnum_GeneralActivityRequestType;
+    enum Outcome { kGiven, kRefused, kUnreadable };
     struct Case {
         int type;
         Type request;
-        bool given;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {TopMenuView::kLevelRushType, GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, true},
-        {TopMenuView::kLevelRushType, GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, false},
-        {TopMenuView::kWorshipType, GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, true},
-        {TopMenuView::kWorshipType, GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, false},
-        {TopMenuView::kSevenDayType, GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, true},
-        {TopMenuView::kSevenDayType, GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, false},
+        {TopMenuView::kLevelRushType, GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, kGiven},
+        {TopMenuView::kLevelRushType, GeneralActivityEnum_GeneralActivityRequestType_LEVEL_RUSH_INDEX, kRefused},
+        {TopMenuView::kWorshipType, GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, kGiven},
+        {TopMenuView::kWorshipType, GeneralActivityEnum_GeneralActivityRequestType_BAISHEN_INDEX, kRefused},
+        {TopMenuView::kSevenDayType, GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, kGiven},
+        {TopMenuView::kSevenDayType, GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, kRefused},
+        // After the refusal: no toast of its reason for a reply that brings none.
+        {TopMenuView::kSevenDayType, GeneralActivityEnum_GeneralActivityRequestType_FRESH_SERVEN_INDEX, kUnreadable},
     };
     testsupport::GeneralActivityResponder responder(server());
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + (c.given ? " given" : " refused"));
+        SCOPED_TRACE(std::to_string(c.type) + (c.outcome == kGiven ? " given" : c.outcome == kRefused ? " refused" : " unreadable"));
         topMenuType = -1;
         setMenu({2, c.type});
         TopMenuView* bar = showBar();
@@ -303,10 +306,14 @@ TEST_F(TopMenuViewTest, TheGiftIconsAskForTheirIndexAndOpenTheirScreenOnlyWhenIt
         bar->setPosition(engine::Point(0, 580));
         GeneralActivityResponse reply;
         reply.mutable_request()->set_requesttype(c.request);
-        reply.set_result(c.given ? GeneralActivityEnum_GeneralActivityResultType_SUCCESS
-                                 : GeneralActivityEnum_GeneralActivityResultType_FAIL);
-        if (!c.given) reply.set_reason("活动未开启");
-        responder.answer(c.request, reply);
+        reply.set_result(c.outcome == kGiven ? GeneralActivityEnum_GeneralActivityResultType_SUCCESS
+                                             : GeneralActivityEnum_GeneralActivityResultType_FAIL);
+        if (c.outcome == kRefused) reply.set_reason("活动未开启");
+        if (c.outcome == kUnreadable) {
+            responder.answerBytes(c.request, testsupport::okReply(RequestEnum_Command_GeneralActivityService, "\xff\xff\xff"));
+        } else {
+            responder.answer(c.request, reply);
+        }
         const GeneralActivityRequest sent = requestSentBy<GeneralActivityRequest>(RequestEnum_Command_GeneralActivityService, [&] {
             tapCell(bar, 1);
             EXPECT_EQ(c.type, topMenuType);
@@ -322,9 +329,10 @@ TEST_F(TopMenuViewTest, TheGiftIconsAskForTheirIndexAndOpenTheirScreenOnlyWhenIt
             }
         };
         const auto toasts = [] { return testsupport::toastsOver(engine::Director::instance().getRunningScene()); };
-        ASSERT_TRUE(stepUntil([&] { return opened() || !toasts().empty(); }));
-        EXPECT_EQ(c.given, opened());
-        EXPECT_EQ(c.given ? std::vector<std::string>{} : std::vector<std::string>{"活动未开启"}, toasts());
+        ASSERT_TRUE(stepUntil([&] { return opened() || !toasts().empty() || (c.outcome == kUnreadable && !loadingShown()); }));
+        m_engine.stepFrame();
+        EXPECT_EQ(c.outcome == kGiven, opened());
+        EXPECT_EQ(c.outcome == kRefused ? std::vector<std::string>{"活动未开启"} : std::vector<std::string>{}, toasts());
         EXPECT_FALSE(loadingShown());
         navigator()->replaceMainSceneLayer(engine::Layer::create());
         navigator()->removeAllSubLayer();

@@ -212,6 +212,37 @@ TEST_F(MainLayerActivityTest, TheMoneyTreesIndexOpensTheTreeAndARefusalStaysSile
     }
 }
 
+TEST_F(MainLayerActivityTest, ARefusedSevenDayIndexToastsItsReasonAndAnUnreadableOneNothing)
+{
+    struct Case {
+        const char* label;
+        std::string reply;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {"refused", testsupport::okReply(kGeneral, testsupport::contentOf(generalReply(kSevenIndex, kFail, 3, "活动未开启"))),
+         {"活动未开启"}},
+        {"unreadable after the refusal", testsupport::okReply(kGeneral, "\xff\xff\xff"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        topMenuType = -1;
+        m_responder.answerBytes(kSevenIndex, c.reply);
+        MainLayer* layer = showHubAnswering({8, 0});
+        ASSERT_NE(nullptr, layer);
+        const std::size_t before = generalRequestsOf(kSevenIndex);
+        tap(button(layer, "m_Activity"));
+        ASSERT_TRUE(stepUntil([&] {
+            return generalRequestsOf(kSevenIndex) > before && !ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag);
+        }));
+        m_engine.stepFrame();
+        EXPECT_EQ(c.toasts, testsupport::toastsOver(layer));
+        EXPECT_EQ(layer, hub());
+        EXPECT_EQ(0, GameDataManager::shareManager()->getActivityGiftData()->getSevenDayGiftListSize())
+            << "a refusal's records are no gifts";
+    }
+}
+
 TEST_F(MainLayerActivityTest, TheLevelRushButtonOpensTheLevelRushGiftsAndKeepsItsType)
 {
     MainLayer* layer = showHubWithLevelRush(kSuccess);
