@@ -216,8 +216,8 @@ public:
     // reply's reason, when it has one, goes into `reason`.
     bool decodeFriendInfoAtIndex(std::string content, std::string& reason);
     // A looked-up player: the list is emptied and holds the reply's last player; true only with
-    // a player (SUCCESS or NO_MORE). The counts change only by the fields the reply carries. A
-    // FAIL's reason goes into `reason`.
+    // a player (SUCCESS or NO_MORE). The counts change only by the fields the reply carries. The
+    // reason of a reply without a player (FAIL, NOT_EXIST) goes into `reason`.
     bool decodeRankUserInfoData(std::string content, std::string& reason);
     // Hands a blacklist, unblock or delete result and its reason out.
     bool decodeBlackListAddProtoData(std::string content, FriendEnum_FriendResultTypeBuf& result, std::string& reason);

@@ -149,7 +149,12 @@ bool GameDataManager::decodeRankUserInfoData(std::string content, std::string& r
     friends.cleanFriendInfoList();
     friends.setRequestType(reply.request().requesttype());
     friends.setPageNo(0);
-    if (!carriesPlayers(reply) || reply.friendinfo_size() == 0) return false;
+    if (!carriesPlayers(reply)) {
+        // The player is not there (NOT_EXIST): the screens toast the server's word for it.
+        reason = reply.reason();
+        return false;
+    }
+    if (reply.friendinfo_size() == 0) return false;
     FriendInfo* info = FriendInfo::create();
     if (!info) return false;
     decodeFriendInfo(*reply.mutable_friendinfo(reply.friendinfo_size() - 1), info);

@@ -157,10 +157,13 @@ TEST_F(FriendDataTest, ALookupHoldsOnlyItsLastPlayerAndSucceedsOnlyWithOne)
     };
     FriendResponse refused = friendPage(kLookup, 1, {"p"}, kFail);
     refused.set_reason("no such player");
+    FriendResponse missing = friendPage(kLookup, 1, {"p"}, kNotExist);
+    missing.set_reason("gone");
     const Case cases[] = {
         {"two players", friendPage(kLookup, 1, {"p", "q"}), true, {"q"}, ""},
         {"none", friendPage(kLookup, 1, {}), false, {}, ""},
         {"NOT_EXIST", friendPage(kLookup, 1, {"p"}, kNotExist), false, {}, ""},
+        {"NOT_EXIST hands its reason out", missing, false, {}, "gone"},
         {"FAIL keeps the list", refused, false, {"a", "b"}, "no such player"},
     };
     for (const Case& c : cases) {

@@ -228,24 +228,34 @@ TEST_F(ChatSceneTest, AnotherPlayersMessageLooksHimUpOnTheNextFrameAndOnesOwnDoe
     EXPECT_EQ("15200", labelText(actionBox(), "m_Power"));
 }
 
-TEST_F(ChatSceneTest, ALookupWithoutAPlayerToastsAndOpensNothing)
+TEST_F(ChatSceneTest, ALookupWithoutAPlayerToastsTheServersReasonAndOpensNothing)
 {
-    ChatScene* screen = openPublic({"a"});
-    ASSERT_NE(nullptr, screen);
-    decode(friendtest::friendPage(kList, 1, {"old friend"}));
-    FriendResponse missing = friendtest::friendReply(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1,
-                                                     FriendEnum_FriendResultTypeBuf_FAIL);
-    missing.set_reason("查无此人");
-    replyWith(kFriend, missing);
-    pressAndAwaitReply([&] { tapCell(screen->getTableView(), 0); });
-    EXPECT_EQ(std::vector<std::string>{"查无此人"}, testsupport::toastsOver(screen));
-    EXPECT_EQ(nullptr, actionBox());
-
-    replyWith(kFriend, friendtest::friendReply(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1,
-                                               FriendEnum_FriendResultTypeBuf_NOT_EXIST));
-    pressAndAwaitReply([&] { tapCell(screen->getTableView(), 0); });
-    EXPECT_EQ(nullptr, actionBox()) << "no one to act on";
-    EXPECT_EQ(0, friends().getFriendInfoListSize()) << "nor the friend who stood first";
+    struct Case {
+        const char* what;
+        FriendEnum_FriendResultTypeBuf result;
+        const char* reason;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {"refused", FriendEnum_FriendResultTypeBuf_FAIL, "查无此人", {"查无此人"}},
+        {"not there, with a reason", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "该玩家不存在", {"该玩家不存在"}},
+        {"not there, without one", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChatScene* screen = openPublic({"a"});
+        ASSERT_NE(nullptr, screen);
+        decode(friendtest::friendPage(kList, 1, {"old friend"}));
+        FriendResponse missing = friendtest::friendReply(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, c.result);
+        if (*c.reason) missing.set_reason(c.reason);
+        replyWith(kFriend, missing);
+        pressAndAwaitReply([&] { tapCell(screen->getTableView(), 0); });
+        EXPECT_EQ(c.toasts, testsupport::toastsOver(screen));
+        EXPECT_EQ(nullptr, actionBox()) << "no one to act on";
+        if (c.result == FriendEnum_FriendResultTypeBuf_NOT_EXIST) {
+            EXPECT_EQ(0, friends().getFriendInfoListSize()) << "nor the friend who stood first";
+        }
+    }
 }
 
 TEST_F(ChatSceneTest, AFailedChannelFallsBackToThePublicOneOnceAndAFailedPublicOneStays)

@@ -13,6 +13,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/Chat/ChatListItem.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/MainScene/BadgeCount.h"
 #include "Scene/MainScene/GameMainScene.h"
@@ -248,7 +249,7 @@ void ChatScene::onLookupReply(const ResponseHeader& header, const std::string& c
     if (GameDataManager::shareManager()->decodeRankUserInfoData(content, reason)) {
         ScenesManager::shareManage()->showChatSelectLayer(ChatReturn::TO_CHAT);
     } else {
-        PopTipsView::showPopMessage(this, reason.c_str());
+        showReasonToast(this, reason);
     }
 }
 
