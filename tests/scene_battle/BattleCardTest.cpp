@@ -157,8 +157,9 @@ TEST_F(BattleCardTest, AnAttackOnTwoTargetsWaitsForAnEndFromEach)
 TEST_F(BattleCardTest, EndsOfAnEarlierComboCountNowhere)
 {
     BattleUnit* unit = card(PlayerSite_2);
-    // The idle timeline's end comes after the next combo has begun: it does not cut that one short.
-    unit->idle();
+    // The idle timeline of a combo ends after the next combo has begun: it does not cut that one
+    // short.
+    unit->unitRunActions(combo({single(BattleUnit::kIdleEffect)}));
     SingleAction* pause = single(BattleUnit::kWaitEffect);
     pause->setDelayTime(2.0f);
     unit->unitRunActions(combo({pause}));
@@ -167,11 +168,12 @@ TEST_F(BattleCardTest, EndsOfAnEarlierComboCountNowhere)
     stepSeconds(0.6);
     EXPECT_TRUE(comboDone(unit));
 
-    // After a finished combo an end only logs the fault.
+    // The idle the scene plays after a finished combo (on arriving at the next battle) is no
+    // action of it: it counts nowhere.
     unit->idle();
     stepSeconds(1.1);
-    EXPECT_EQ(2, unit->getComboIndex());
-    EXPECT_TRUE(m_log.mentioned("ComboIndex Flow Error"));
+    EXPECT_EQ(1, unit->getComboIndex());
+    EXPECT_FALSE(m_log.mentioned("ComboIndex Flow Error"));
 }
 
 TEST_F(BattleCardTest, ASecondChangeWhileOneAnimatesEndsTheFirst)

@@ -208,6 +208,7 @@ TEST_F(BattlePlaybackTest, AFightOfThreeBattlesReplacesTheEnemiesKeepsThePlayers
     EXPECT_EQ(1, m_finish->m_calls);
     EXPECT_EQ(700, player->getHP());
     EXPECT_EQ("ShengLi_02", resultTimeline);
+    EXPECT_FALSE(m_log.mentioned("ComboIndex Flow Error")) << "the idle on arriving at a battle counts into no combo";
 }
 
 TEST_F(BattlePlaybackTest, SkippingTheFirstOfThreeBattlesShowsTheResultAtOnceAndPlaysNoOther)

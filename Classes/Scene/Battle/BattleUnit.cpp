@@ -319,7 +319,7 @@ int BattleUnit::playSceneEffect(SingleAction* action, ActionType type, const cha
     }
 }
 
-bool BattleUnit::playUnitAction(const char* name, std::int32_t effectId, float forwardTime)
+bool BattleUnit::playUnitAction(const char* name, std::int32_t effectId, float forwardTime, ComboEnd end)
 {
     engine::LayoutAnimationManager* animations = animationsOf(this);
     float duration = 0.0f;
@@ -339,7 +339,7 @@ bool BattleUnit::playUnitAction(const char* name, std::int32_t effectId, float f
                                                 m_IsAlive = false;
                                                 comboActionEnd(kUnitTimeline, combo);
                                             })}));
-    } else if (!reportsNoEnd(effectId)) {
+    } else if (end == ComboEnd::kReported && !reportsNoEnd(effectId)) {
         endActionAfter(wait, kUnitTimeline);
     }
     return true;
@@ -347,7 +347,7 @@ bool BattleUnit::playUnitAction(const char* name, std::int32_t effectId, float f
 
 bool BattleUnit::playSingleAction(std::int32_t effectId, float forwardTime)
 {
-    return playUnitAction(tables().getActionNameAtKey(std::to_string(effectId)), effectId, forwardTime);
+    return playUnitAction(tables().getActionNameAtKey(std::to_string(effectId)), effectId, forwardTime, ComboEnd::kNone);
 }
 
 void BattleUnit::walk()

@@ -130,10 +130,13 @@ public:
     void showLifeBarAndShadow();
     void removeLifeBarAndShadow();
 
-    // Combos
+    // Combos. A timeline of the card played as a combo's action reports its end to the combo;
+    // one played as a move outside any combo (walk, idle, the entrances) reports none, so it
+    // cannot count into a combo that has ended.
+    enum class ComboEnd { kReported, kNone };
     void unitRunActions(engine::Array* actions);
     void runSingleAction(SingleAction* action);
-    bool playUnitAction(const char* name, std::int32_t effectId, float forwardTime);
+    bool playUnitAction(const char* name, std::int32_t effectId, float forwardTime, ComboEnd end = ComboEnd::kReported);
     bool playSingleAction(std::int32_t effectId, float forwardTime);
     void walk();
     void idle();
