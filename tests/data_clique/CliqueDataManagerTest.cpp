@@ -178,6 +178,7 @@ TEST_F(CliqueDataManagerTest, HallPagesFillAppendAndEnd)
     addGuild(found, "z");
     EXPECT_TRUE(guild.decodeGetCliqueHallFind(contentOf(found)));
     EXPECT_EQ(hallIds(guild), (std::vector<std::string>{"z"}));
+    for (const int outside : {-1, 1, 100}) EXPECT_EQ(nullptr, guild.getHallItemAt(outside)) << outside;
 }
 
 TEST_F(CliqueDataManagerTest, AFirstUserWithoutAStatusKeepsTheGuildFlag)
@@ -469,6 +470,7 @@ TEST_F(CliqueDataManagerTest, MiningAndIncenseGoodsReplaceTheGiftList)
     ASSERT_TRUE(guild.decodeGetCliqueMountainNormalOre(contentOf(ore)));
     ASSERT_EQ(guild.getGiftItemListSize(), 1);
     EXPECT_EQ(guild.getGiftItemAt(0)->count, 3);
+    for (const int outside : {-1, 1}) EXPECT_EQ(nullptr, guild.getGiftItemAt(outside)) << outside;
     EXPECT_EQ(guild.mountainData->stoneCount, 17);
     EXPECT_FALSE(guild.decodeGetCliqueMountainAddOre(
         contentOf(reply(CliqueEnum_CliqueRequestType_BUY_EXPLOIT_COUNT, CliqueEnum_CliqueResulttType_NO_MORE, "full"))));

@@ -251,6 +251,44 @@ TEST_F(ArenaLayerTest, BuyingAChallengeAsksWithTheFeeAndADoubleConfirmSendsOnce)
     EXPECT_EQ("剩余挑战: 6", labelText(screen, "m_Times"));
 }
 
+TEST_F(ArenaLayerTest, AGuardedRequestOutSendsOnceThoughATouchEndsOnTheScreenMeanwhile)
+{
+    struct Case {
+        const char* what;
+        ArenaEnum_ArenaRequestType type;
+    };
+    const Case cases[] = {
+        {"a bought challenge", ArenaEnum_ArenaRequestType_BUY_FIGHT_COUNT},
+        {"the rank award", ArenaEnum_ArenaRequestType_RECEIVE_RANK_AWARD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedReply held;
+        held.body = testsupport::okReply(kArena, testsupport::contentOf(refusal(c.type, ArenaEnum_ArenaResultType_Fail, "稍后再试")));
+        held.held = true;
+        server().setResponder([held](const testsupport::GameRequest&) { return held; });
+        ArenaLayer* screen = openArena(index(0, ArenaEnum_ArenaResultType_Success, 0, 0));
+        ASSERT_NE(nullptr, screen);
+        const std::size_t before = requestsOf(kArena);
+        const auto press = [&] {
+            if (c.type == ArenaEnum_ArenaRequestType_RECEIVE_RANK_AWARD) {
+                tap(member<engine::ControlButton>(screen, "m_RecieveAwards"));
+            } else {
+                screen->sendBuyFightCountRequest();
+            }
+        };
+        press();
+        EXPECT_EQ(c.type, requestOf<ArenaRequest>(kArena, before).requesttype());
+        testsupport::TouchInjector::tap(engine::Point(360.0f, 150.0f));
+        EXPECT_TRUE(screen->isRequestInFlight()) << "the guard lasts until the reply";
+        press();
+        EXPECT_TRUE(nothingSentSince(kArena, before + 1));
+        server().releaseHeldReplies();
+        ASSERT_TRUE(stepUntil([&] { return !screen->isRequestInFlight() && !loadingShown(); }));
+        ScenesManager::shareManage()->removeAllSubLayer();
+    }
+}
+
 TEST_F(ArenaLayerTest, ClearingTheCoolTimeAsksItsFeeAndBuysAtOnceWhenItIsFree)
 {
     ArenaLayer* screen = openArena(index(1));

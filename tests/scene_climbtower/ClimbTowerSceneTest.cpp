@@ -150,7 +150,7 @@ TEST_F(ClimbTowerSceneTest, ScrollingTowardsFloorsNotLoadedAsksForOnePageAtATime
     EXPECT_TRUE(nothingSentSince(kTower, 1));
 }
 
-TEST_F(ClimbTowerSceneTest, ARefusedPageOrAFailedRequestIsAskedForAgain)
+TEST_F(ClimbTowerSceneTest, ARefusedForeignOrFailedPageIsAskedForAgain)
 {
     struct Case {
         const char* what;
@@ -161,6 +161,8 @@ TEST_F(ClimbTowerSceneTest, ARefusedPageOrAFailedRequestIsAskedForAgain)
         {"refused", testsupport::okReply(kTower, testsupport::contentOf(refusal(kIndex, ClimbTowerEnum_ClimbTowerResultType_FAIL, "busy"))),
          false},
         {"server error", testsupport::replyBytes(testsupport::replyHeader(kTower, "500"), nullptr), true},
+        {"a page read as another command's reply",
+         testsupport::okReply(RequestEnum_Command_Hero, testsupport::contentOf(towerPage(10, 5, 15))), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

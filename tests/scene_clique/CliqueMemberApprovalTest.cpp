@@ -2,6 +2,8 @@
 
 #include "Scene/Clique/CliqueMemberApprovalItem.h"
 
+#include "engine/base/Array.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,28 @@ TEST_F(CliqueMemberApprovalTest, TheLastApplicantLeavesAnEmptyList)
     ASSERT_TRUE(stepUntil([&] { return rows(tab) == 0u && !loadingShown(); }));
     EXPECT_EQ(before + 105.0f, tab->getTableView()->getContentOffset().y);
     EXPECT_EQ(tab, mainSceneContent<CliqueMemberApprovalScene>());
+}
+
+TEST_F(CliqueMemberApprovalTest, ARowWhoseApplicantIsGoneAnswersNothing)
+{
+    CliqueMemberApprovalScene* tab = openApplicants(applicants(2, CliqueEnum_CliqueResulttType_NO_MORE));
+    ASSERT_NE(nullptr, tab);
+    engine::Retained<CliqueMemberApprovalItem> outside;
+    outside = CliqueMemberApprovalItemNodeLoader::load();
+    ASSERT_NE(nullptr, outside.get());
+    outside->updateItemInfo(tab, 2);
+    EXPECT_EQ(labelText(CliqueMemberApprovalItemNodeLoader::load(), "m_Nick"), labelText(outside, "m_Nick"));
+    engine::Retained<CliqueMemberApprovalItem> emptied;
+    emptied = rowOf(tab, 1);
+    ASSERT_NE(nullptr, emptied.get());
+    guild().memberList->removeAllObjects();
+    const std::size_t before = requestsOf(kClique);
+    for (CliqueMemberApprovalItem* row : {outside.get(), emptied.get()}) {
+        row->onAcceptPressed(nullptr, 0);
+        row->onRejectPressed(nullptr, 0);
+    }
+    EXPECT_FALSE(loadingShown());
+    EXPECT_TRUE(nothingSentSince(kClique, before));
 }
 
 TEST_F(CliqueMemberApprovalTest, ARefusedAnswerKeepsTheRowAndToastsTheReasonOverTheTab)

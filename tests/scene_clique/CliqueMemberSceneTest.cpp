@@ -1,5 +1,7 @@
 #include "scene_clique/CliqueMembersFixture.h"
 
+#include "AppShell/DataInfoFile.h"
+
 #include "Scene/Clique/CliqueMemberItem.h"
 #include "Scene/Clique/CliqueMemberMsgSubLayer.h"
 #include "Scene/Clique/MembeRankMenu.h"
@@ -54,6 +56,35 @@ TEST_F(CliqueMemberSceneTest, RowsShowTheMembersUnderTheHeaderStripWithTheCountL
     EXPECT_EQ(engine::Point(12.0f, 563.0f), strips[0]->getPosition());
     EXPECT_EQ(engine::Point(10.0f, 123.0f), members->getTableView()->getPosition());
     EXPECT_EQ(440.0f, members->getTableView()->getViewSize().height);
+}
+
+TEST_F(CliqueMemberSceneTest, ARowOutsideTheListStaysAsLaidOutAndRowsLeaveTheTextTableToTheTab)
+{
+    CliqueMemberScene* members = openMembers(memberPage(10));
+    ASSERT_NE(nullptr, members);
+    for (const int index : {-1, 10}) {
+        SCOPED_TRACE(index);
+        CliqueMemberItem* laidOut = CliqueMemberItemNodeLoader::load();
+        CliqueMemberItem* row = CliqueMemberItemNodeLoader::load();
+        ASSERT_NE(nullptr, row);
+        row->updateItemInfo(index);
+        for (const char* label : {"m_Nick", "m_Level", "m_Power", "m_Contribution"}) {
+            EXPECT_EQ(labelText(laidOut, label), labelText(row, label)) << label;
+        }
+    }
+
+    // Rows come and go with every reload; the table the tab loaded stays until the tab leaves.
+    DataInfoFile& tables = *GameDataManager::shareManager()->getDataInfo();
+    ASSERT_NE(nullptr, tables.getChineseInfoDict());
+    for (int reload = 0; reload < 3; ++reload) {
+        members->updateTableView();
+        m_engine.stepFrame();
+    }
+    EXPECT_EQ(10u, rows(members));
+    EXPECT_NE(nullptr, tables.getChineseInfoDict());
+    ScenesManager::shareManage()->replaceMainSceneLayer(engine::Layer::create());
+    m_engine.stepFrame();
+    EXPECT_EQ(nullptr, tables.getChineseInfoDict());
 }
 
 TEST_F(CliqueMemberSceneTest, OnlyTheLeaderAndTheViceLeaderSeeTheOtherTabs)

@@ -96,6 +96,25 @@ TEST_F(MessageSceneTest, APullOfMoreThanTenPointsAsksForTheNextPageOnceAndItsRow
     EXPECT_FLOAT_EQ(-300.0f, centre->getTableView()->getContentOffset().y);
 }
 
+TEST_F(MessageSceneTest, APullWhosePageIsLostShowsTheBoxAndTheNextPullAsksAgain)
+{
+    MessageScene* centre = openCentre(kAll, page(kAll, 1, ids("a", 6)));
+    ASSERT_NE(nullptr, centre);
+    const std::size_t before = requestsOf(kMessage);
+    replyWithBytes(kMessage, serverError(kMessage));
+    pull(centre, 20.0f);
+    EXPECT_EQ(2, messageRequest(before).pageno());
+    ASSERT_TRUE(stepUntil([] { return messageBox() != nullptr; }));
+    EXPECT_FALSE(centre->getPagingBusy());
+    EXPECT_EQ(6u, centre->numberOfCellsInTableView(centre->getTableView()));
+
+    ScenesManager::shareManage()->removeAllSubLayer();
+    replyWith(kMessage, page(kAll, 2, ids("n", 3)));
+    pull(centre, 21.0f);
+    EXPECT_EQ(2, messageRequest(before + 1).pageno());
+    EXPECT_TRUE(stepUntil([&] { return centre->numberOfCellsInTableView(centre->getTableView()) == 9u; }));
+}
+
 TEST_F(MessageSceneTest, TheEndOfATabStopsPagingUntilAnotherTabIsChosen)
 {
     MessageScene* centre = openCentre(kAll, page(kAll, 1, ids("a", 6), MessageEnum_ResultType_NoMore));

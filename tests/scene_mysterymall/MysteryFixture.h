@@ -169,6 +169,17 @@ protected:
         }
         return nullptr;
     }
+    // The details pop-up a touch on the row's picture opens, once it takes touches; null when
+    // none opens.
+    MysteryGoodsDetails* openDetails(MysteryMallLayer* screen, unsigned int row)
+    {
+        MysteryGoodsItem* item = rowAt(screen, row);
+        if (!item) return nullptr;
+        tap(member<engine::Sprite>(item, "m_Sprite"));
+        MysteryGoodsDetails* details = detailsOver(screen);
+        if (details) m_engine.stepFrames(2);
+        return details;
+    }
 
     // Runs the press and waits until the server has a new request and the overlay has gone with
     // its reply, without letting the clock run.

@@ -206,10 +206,8 @@ TEST_F(MysteryMallLayerTest, ThePopUpsBuyButtonBuysItsOfferAndCloses)
     MysteryMallLayer* screen = openSettledShop(kThree);
     ASSERT_NE(nullptr, screen);
     answer(kBuy, refusal(kBuy, "not now"));
-    tap(member<engine::Sprite>(rowAt(screen, 2), "m_Sprite"));
-    MysteryGoodsDetails* details = detailsOver(screen);
+    MysteryGoodsDetails* details = openDetails(screen, 2);
     ASSERT_NE(nullptr, details);
-    m_engine.stepFrames(2);
     engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
     EXPECT_EQ(details->getTouchPriority() - 1, dispatcher.getPriority(member<engine::ControlButton>(details, "m_BuyButton")));
     EXPECT_EQ(details->getTouchPriority() - 1, dispatcher.getPriority(member<engine::Menu>(details, "m_ReturnMenu")));
@@ -226,10 +224,8 @@ TEST_F(MysteryMallLayerTest, ThePopUpsReturnClosesItAndAPopUpWithoutAnOfferBuysN
 {
     MysteryMallLayer* screen = openSettledShop(kThree);
     ASSERT_NE(nullptr, screen);
-    tap(member<engine::Sprite>(rowAt(screen, 0), "m_Sprite"));
-    MysteryGoodsDetails* details = detailsOver(screen);
+    MysteryGoodsDetails* details = openDetails(screen, 0);
     ASSERT_NE(nullptr, details);
-    m_engine.stepFrames(2);
     tap(member<engine::MenuItemImage>(details, "m_ReturnMenuItem"));
     EXPECT_EQ(nullptr, detailsOver(screen));
 
@@ -318,6 +314,38 @@ TEST_P(MysteryRefreshTest, CancellingAsksNothingAndARowBuysTheOfferItShows)
     answer(kBuy, refusal(kBuy, "not now"));
     pressAndAwaitReply([&] { tap(rowAt(screen, 0)->getBuyButton()); });
     EXPECT_EQ("K2", requestOf<MysteriousShopRequest>(kMystery, 1).salesitemid());
+}
+
+TEST_P(MysteryRefreshTest, APopUpOpenOverTheRefreshBuysTheOfferItShows)
+{
+    const Refresh& c = GetParam();
+    MysteryMallLayer* screen = openSettledShop(kThree);
+    ASSERT_NE(nullptr, screen);
+    MysteryGoodsDetails* details = openDetails(screen, 2);
+    ASSERT_NE(nullptr, details);
+
+    // Both replies replace every offer, the one the pop-up shows too.
+    answer(c.question, offers(c.question, {{"K1", 1, 0}}, std::nullopt, "花费20元宝刷新?"));
+    if (c.question == kBeforeAll) {
+        screen->onRefreshAllPressed(nullptr, 0);
+    } else {
+        screen->onRefreshOnePressed(nullptr, 0);
+    }
+    YesNoBox* box = nullptr;
+    ASSERT_TRUE(m_engine.stepTimelessFramesUntil([&] { return (box = newestOnRunningScene<YesNoBox>()) && !loadingShown(); }));
+    m_engine.stepFrames(2);
+    answer(c.replacement, offers(c.replacement, {{"N1", 1, 0}, {"N2", 2, 0}}, std::nullopt, "刷新成功"));
+    pressAndAwaitReply([&] { tap(member<engine::ControlButton>(box, "m_Confirm")); });
+    ASSERT_EQ(2, shop().getSalesItemsCount());
+    ASSERT_EQ(details, detailsOver(screen));
+    EXPECT_EQ("name A", labelText(details, "m_Name"));
+
+    answer(kBuy, refusal(kBuy, "not now"));
+    tap(member<engine::ControlButton>(details, "m_BuyButton"));
+    EXPECT_EQ(nullptr, detailsOver(screen));
+    const MysteriousShopRequest sent = requestOf<MysteriousShopRequest>(kMystery, 2);
+    EXPECT_EQ(kBuy, sent.requesttype());
+    EXPECT_EQ("A", sent.salesitemid()) << "the pop-up's own offer";
 }
 
 const Refresh kRefreshes[] = {
