@@ -411,6 +411,8 @@ TEST_F(BossLayerTest, AnotherCommandIsIgnoredAndAnErrorShowsTheBoxKeepingTheRequ
 {
     BossLayer* layer = openAppeared(0);
     ASSERT_NE(nullptr, layer);
+    // The holder lives for the process: an earlier test's fight is no part of this one.
+    boss().fightResult->battles.clear();
     answerBytes(kFight, otherCommand(fightWon(1, 0)));
     pressAndAwaitReply([&] { tap(button(layer, "m_FightButton")); });
     EXPECT_FALSE(battleRuns());
