@@ -3,12 +3,21 @@
 #include "AppShell/DeveloperLaunch.h"
 
 #include "AppShell/ScenesManager.h"
+#include "Scene/Demo/DebugLayer.h"
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace {
+
+bool coveredByOverlay(const engine::Scene* scene)
+{
+    for (const engine::Node* child : scene->getChildren()) {
+        if (dynamic_cast<const DebugLayer*>(child)) return true;
+    }
+    return false;
+}
 
 enum class Tool { None, Demo, Effects, Servers, Agent, Textures };
 
@@ -59,21 +68,18 @@ bool DeveloperLaunch::showChosenTool()
         return true;
     case Tool::Textures:
         navigator->showVantorLogo();
-        addTextureOverlayOnceRunning();
+        keepTextureOverlay();
         return true;
     }
     return false;
 }
 
-void DeveloperLaunch::addTextureOverlayOnceRunning()
+void DeveloperLaunch::keepTextureOverlay()
 {
     engine::MainThreadQueue::instance().post([] {
         engine::Scene* running = engine::Director::instance().getRunningScene();
-        if (!running) {
-            addTextureOverlayOnceRunning();
-            return;
-        }
-        ScenesManager::shareManage()->addDebugLayer(running);
+        if (running && !coveredByOverlay(running)) ScenesManager::shareManage()->addDebugLayer(running);
+        keepTextureOverlay();
     });
 }
 

@@ -6,7 +6,7 @@
 
 // The developer tool a developer build's host asks to open at launch, in place of the channel
 // logo: "demo", "effects", "servers" or "agent" is shown as the first scene, "textures" lays the
-// texture overlay over the logo's scene. Set by the host before the first frame, read once by
+// texture overlay over the logo's scene and over every scene the road goes on to. Set by the host before the first frame, read once by
 // the launch. Developer builds only; main thread only.
 class DeveloperLaunch {
 public:
@@ -16,8 +16,9 @@ public:
     static bool showChosenTool();
 
 private:
-    // The running scene is switched in during the first frame: the overlay waits for it.
-    static void addTextureOverlayOnceRunning();
+    // Each frame, a running scene without the overlay gets one: the first scene is switched in
+    // during the first frame, and the logo hands over to the splash within a second.
+    static void keepTextureOverlay();
 };
 
 #endif

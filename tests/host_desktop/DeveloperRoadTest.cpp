@@ -65,10 +65,14 @@ const std::vector<DeveloperRoad> kDeveloperRoads = {
      },
      {"[BTDemoLayer] showActionEffect seqID:2"}},
     // The texture overlay over the channel logo; its dump writes the cached textures to the log.
+    // It stays over the road: the splash that follows the logo gets one, and so does the board.
     {"textures",
      {
          {"overlay", 30, {}, "Layer/DebugLayer.ccbi as DebugLayer", Tap{40, 170, 30}},
          {"dumped", 60, {}, nullptr, std::nullopt},
+         {"splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
+         {"splash_overlay", 220, {}, "Layer/DebugLayer.ccbi as DebugLayer", std::nullopt},
+         {"board", 500, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce", std::nullopt},
      },
      {"[DebugLayer] onEnter", "TextureCache: "}},
 };

@@ -179,7 +179,7 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
     const hosttest::HostRun run = hosttest::runHost(host, arguments.str());
     server.stop();
     if (ran) *ran = run;
-    std::ofstream(shots + "/" + road.front().name + ".standin.log") << log.str();
+    std::ofstream(shots + "/" + road.back().name + ".standin.log") << log.str();
 
     ASSERT_EQ(0, run.exitCode) << run.joined();
     EXPECT_TRUE(run.has("engine: desktop host endpoint: " + server.endpoint())) << run.joined();

@@ -8,6 +8,8 @@
 #include "support/LogCapture.h"
 
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/ui/TextureCache.h"
+#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,25 @@ TEST_F(BTDemoLayerTest, TheCardsStandOnTheirPlacesAndTheEffectFliesFromTheEnemyA
     EXPECT_FLOAT_EQ(expectedTurn(enemies[2].origin, players[0].origin), effect->getRotation());
     EXPECT_EQ("05_Eff_105_1", BattleUnit::animationsOf(effect)->getRunningSequenceName());
     EXPECT_TRUE(log.mentioned("[BTDemoLayer] showActionEffect seqID:2, seqDuration:0.700000"));
+}
+
+TEST_F(BTDemoLayerTest, BothCardsShowTheirFightersPictures)
+{
+    BTDemoLayer* demo = openEffectDemo();
+    ASSERT_NE(nullptr, demo);
+    const struct {
+        BattleUnit* card;
+        const char* picture;
+    } cases[] = {{demo->getPlayerCard(), "Texture/Org/hero_10001.png"}, {demo->getEnemyCard(), "Texture/Org/hero_11006.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ASSERT_NE(nullptr, c.card);
+        engine::Sprite* picture = c.card->getUnitSprite();
+        ASSERT_NE(nullptr, picture);
+        engine::Texture2D* expected = engine::TextureCache::instance().addImage(c.picture);
+        ASSERT_NE(nullptr, expected);
+        EXPECT_EQ(expected, picture->getTexture());
+    }
 }
 
 TEST_F(BTDemoLayerTest, TheEffectTurnsTowardsItsTargetAndPointsDownWhenBothShareTheirX)

@@ -1,6 +1,7 @@
 #include "LoginFixture.h"
 
 #include "support/GameReplies.h"
+#include "support/Toasts.h"
 
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
@@ -289,10 +290,11 @@ TEST_F(PreLoginSplashTest, AcceptingAnUpdateHandsThePackageDownloadToTheHostAndW
     }
 }
 
-TEST_F(PreLoginSplashTest, ATransportFailureClosesEveryPopUpSilentlyAndRepeatsTheStepTenSecondsLater)
+TEST_F(PreLoginSplashTest, ATransportFailureClosesEveryPopUpToastsItAndRepeatsTheStepTenSecondsLater)
 {
     answerVersion("", 500);
-    ASSERT_NE(nullptr, startSplash());
+    PreLoginSplash* splash = startSplash();
+    ASSERT_NE(nullptr, splash);
     // An update box left open from before.
     WindowsTips* box = WindowsTipsNodeLoader::load();
     navigator()->addSubLayer(box);
@@ -300,6 +302,7 @@ TEST_F(PreLoginSplashTest, ATransportFailureClosesEveryPopUpSilentlyAndRepeatsTh
     m_engine.stepFrame();
     EXPECT_EQ(0, navigator()->getSubLayerCount());
     EXPECT_EQ(nullptr, topPopup<WindowsTips>());
+    EXPECT_EQ(1u, testsupport::toastsOver(splash).size()) << "the player is told why the logo stays";
     answerVersion(ok(versionReply(PreLoginEnum_UpgradeType_NONEED)));
     answerAnnouncements("", 500);
     expectStepAfter(10.0);

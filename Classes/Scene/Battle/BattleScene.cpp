@@ -473,7 +473,7 @@ void BattleScene::buildCampCards(bool isPlayer)
     if (loadedImages) tables().releaseImageInfoData();
 }
 
-void BattleScene::showCardPicture(BattleUnit* card, int spriteId, bool isPlayer) const
+void BattleScene::showCardPicture(BattleUnit* card, int spriteId, bool isPlayer)
 {
     if (spriteId < kFirstCardPicture || spriteId > kLastCardPicture) return;
     const char* name = tables().getImageNameAtKey(std::to_string(spriteId));

@@ -40,6 +40,9 @@ public:
 
     // The card picture's scale by the texture's pixel width.
     static float pictureScale(int pixelsWide, bool isPlayer, bool isBoss);
+    // Shows the fighter's picture on the card when its sprite id is a card picture's; the image
+    // table must be loaded.
+    static void showCardPicture(BattleUnit* card, int spriteId, bool isPlayer);
     // The turn of a flying effect, clockwise from straight up; straight up or down when the two
     // points share their x (down for an enemy).
     static float flyingRotation(const engine::Point& from, const engine::Point& to, bool isPlayer);
@@ -111,7 +114,6 @@ private:
     void addStatusBar();
     void buildBattlefield();
     void buildCampCards(bool isPlayer);
-    void showCardPicture(BattleUnit* card, int spriteId, bool isPlayer) const;
     void fillStatusBar();
     // Start sequence
     void startBattle();

@@ -2,8 +2,11 @@
 
 #include "Scene/Demo/BTDemoLayer.h"
 
+#include "AppShell/DataInfoFile.h"
 #include "AppShell/LayoutLoader.h"
+#include "Data/GameDataManager.h"
 #include "Scene/Battle/BattleBGLayer.h"
+#include "Scene/Battle/BattleScene.h"
 #include "Scene/Battle/BattleUnit.h"
 
 #include "engine/base/Log.h"
@@ -19,6 +22,9 @@ constexpr const char* kDemoTimeline = "05_Eff_105_1";
 constexpr float kMarkerSize = 5.0f;
 constexpr int kPlayerPlace = 0;
 constexpr int kEnemyPlace = 2;
+// The fighters' card pictures: the first role against a partner's figure.
+constexpr int kPlayerPicture = 10001;
+constexpr int kEnemyPicture = 11006;
 
 } // namespace
 
@@ -37,17 +43,21 @@ bool BTDemoLayer::init()
                                                          ground->m_CardOffY, true);
     ground->m_EnemyPlaces = BattleBGLayer::derivePlaces(ground->m_EnemyPlaces[0], ground->m_CardOffX,
                                                         ground->m_CardOffY, false);
-    m_playerCard = addCard(ground->m_PlayerPlaces[kPlayerPlace]);
-    m_enemyCard = addCard(ground->m_EnemyPlaces[kEnemyPlace]);
+    m_playerCard = addCard(ground->m_PlayerPlaces[kPlayerPlace], kPlayerPicture, true);
+    m_enemyCard = addCard(ground->m_EnemyPlaces[kEnemyPlace], kEnemyPicture, false);
     if (!m_playerCard || !m_enemyCard) return false;
     showActionEffect(kDemoTimeline, m_enemyCard->getPosition(), m_playerCard->getPosition());
     return true;
 }
 
-BattleUnit* BTDemoLayer::addCard(const engine::Rect& place)
+BattleUnit* BTDemoLayer::addCard(const engine::Rect& place, int spriteId, bool isPlayer)
 {
     BattleUnit* card = BattleCardNodeLoader::load();
     if (!card) return nullptr;
+    card->setPlayer(isPlayer);
+    const bool loadedImages = GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
+    BattleScene::showCardPicture(card, spriteId, isPlayer);
+    if (loadedImages) GameDataManager::shareManager()->getDataInfo()->releaseImageInfoData();
     card->setPosition(place.origin);
     addChild(card);
     engine::ColorLayer* marker = engine::ColorLayer::create(engine::Color4B(255, 0, 0, 255), kMarkerSize, kMarkerSize);

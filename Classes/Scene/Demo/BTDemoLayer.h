@@ -34,8 +34,9 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    // A card at the lower-left corner of the place, with a red marker at its position.
-    BattleUnit* addCard(const engine::Rect& place);
+    // A card showing the fighter's picture at the lower-left corner of the place, with a red marker
+    // at its position.
+    BattleUnit* addCard(const engine::Rect& place, int spriteId, bool isPlayer);
 
     // Children of the layer once added.
     BattleUnit* m_playerCard = nullptr;

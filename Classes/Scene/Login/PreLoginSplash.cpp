@@ -9,6 +9,7 @@
 #include "Data/PreLoginData.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/Login/LoginUtil.h"
@@ -140,11 +141,13 @@ void PreLoginSplash::onAnnouncementReply(const ResponseHeader& header, std::stri
     }
 }
 
-void PreLoginSplash::onExecuteHttpError(int, const char*)
+void PreLoginSplash::onExecuteHttpError(int, const char* text)
 {
     ScenesManager* navigator = ScenesManager::shareManage();
     navigator->dimissLoading();
     navigator->removeAllSubLayer();
+    // A server that cannot be reached would otherwise leave the player on the logo, told nothing.
+    PopTipsView::showErrorMessage(this, text);
     const auto step = m_Step == kStepCheckUpdate ? engine::scheduleSelector(&PreLoginSplash::checkUpdate)
                                                  : engine::scheduleSelector(&PreLoginSplash::kipStepGetAnnounce);
     scheduleOnce(step, kTransportRetryDelay);
