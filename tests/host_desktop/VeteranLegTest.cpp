@@ -25,6 +25,23 @@ TEST(PlayThroughTest, TheVeteranLogsInToTheHubWithHisOwnRole)
     playthrough::playRoad("veteran", playthrough::veteranLogin(), "veteran");
 }
 
+// The veteran's plain road: 进入游戏 straight after the board, without the zone list, goes to the
+// hub, as his channel login finds his role.
+TEST(PlayThroughTest, TheVeteransPlainLoginGoesStraightToTheHub)
+{
+    const std::vector<playthrough::Stop> road = {
+        {"plain_login-channel_logo", 60, {}, nullptr, std::nullopt},
+        {"plain_login-splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
+        {"plain_login-board", 450, {playthrough::PreLoginService, playthrough::PreLoginService},
+         "Layer/LoginScene_08.ccbi as LoginAnnounce", playthrough::Tap{500, 240, 608}},
+        {"plain_login-login", 800, {playthrough::Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer",
+         playthrough::Tap{850, 240, 580}},
+        {"plain_login-hub", 1200, {playthrough::Hero, playthrough::GeneralActivityService},
+         "Scene/GameMainScene.ccbi as GameMainScene", std::nullopt},
+    };
+    playthrough::playRoad("veteran", road, "veteran");
+}
+
 class VeteranLegTest : public testing::TestWithParam<Leg> {};
 
 TEST_P(VeteranLegTest, TheVeteranPlaysTheLegFromTheHubBackToIt)
