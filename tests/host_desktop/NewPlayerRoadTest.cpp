@@ -46,7 +46,15 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"guild_create", 4500, {CliqueService}, "Layer/BangPai_02 as CliqueHallCreate", Tap{4550, 435, 580}},
     {"guild_hall_again", 4800, {CliqueService}, "Layer/BangPai_01 as CliqueHallScene", Tap{4850, 230, 580}},
     {"guild_search", 5100, {}, "Layer/BangPai_03 as CliqueHallFind", Tap{5150, 48, 675}},
-    {"hub_after_guild", 5450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"hub_after_guild", 5450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{5500, 50, 590}},
+    // The hub's 聊天 opens the public channel, whose return goes back to the hub; 斗法 opens the
+    // duel's entry, whose 进入 lists the opponents; the list's return and the bar's return go back.
+    {"chat", 5800, {Chat}, "Layer/LiaoTian as ChatScene", Tap{5850, 430, 30}},
+    {"hub_after_chat", 6200, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{6250, 420, 520}},
+    {"duel_entry", 6500, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{6550, 240, 580}},
+    {"duel_list", 6850, {MatchService}, "Layer/DouFa as MatchLayer", Tap{6900, 430, 30}},
+    {"duel_entry_again", 7200, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{7250, 453, 56}},
+    {"hub_after_duel", 7550, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,

@@ -1,13 +1,9 @@
 package com.mq.zirq;
 
 import java.awt.BorderLayout;
-import java.awt.FlowLayout;
 import java.util.function.Consumer;
-import javax.swing.BorderFactory;
-import javax.swing.JButton;
 import javax.swing.JComponent;
 import javax.swing.JLabel;
-import javax.swing.JPanel;
 import javax.swing.JPasswordField;
 import javax.swing.JTextField;
 import javax.swing.text.AbstractDocument;
@@ -29,23 +25,14 @@ final class TextInputPanel extends DialogPanel {
 
     // `answer` gets the confirmed text, or null when the player cancels.
     TextInputPanel(TextInputs.Request request, Consumer<String> answer) {
-        super(new BorderLayout(8, 8));
+        super("确定");
         this.answer = answer;
         field = request.inputFlag == PASSWORD ? new JPasswordField(16) : new JTextField(16);
         ((AbstractDocument) field.getDocument()).setDocumentFilter(new AllowedText(request.inputMode, request.maxLength));
         field.setText(request.text);
         field.addActionListener(event -> confirm());
-        JButton confirm = new JButton("确定");
-        confirm.addActionListener(event -> confirm());
-        JButton cancel = new JButton("取消");
-        cancel.addActionListener(event -> cancel());
-        JPanel buttons = new JPanel(new FlowLayout(FlowLayout.RIGHT));
-        buttons.add(confirm);
-        buttons.add(cancel);
-        setBorder(BorderFactory.createEmptyBorder(8, 8, 8, 8));
         if (!request.title.isEmpty()) add(new JLabel(request.title), BorderLayout.NORTH);
         add(field, BorderLayout.CENTER);
-        add(buttons, BorderLayout.SOUTH);
     }
 
     JTextField field() {
@@ -64,6 +51,11 @@ final class TextInputPanel extends DialogPanel {
 
     void confirm() {
         answer.accept(typedText());
+    }
+
+    @Override
+    void answer() {
+        confirm();
     }
 
     @Override
