@@ -1,4 +1,5 @@
 #include "PlayRoad.h"
+#include "RoadCommands.h"
 #include "VeteranLegs.h"
 
 #include <gtest/gtest.h>
