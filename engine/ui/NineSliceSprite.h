@@ -59,9 +59,6 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
 private:
-    // The insets in use: the given ones, or the middle third of the frame when none was given.
-    Rect effectiveInsets() const;
-
     SpriteFrame* m_frame = nullptr;
     Rect m_capInsets;
     std::uint8_t m_opacity = 255;

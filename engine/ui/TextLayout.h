@@ -22,8 +22,9 @@ struct TextLine {
 };
 
 // Breaks UTF-8 text into lines with the current font provider's metrics. "\n" always breaks;
-// with a width, lines also break at spaces and between wide (CJK) characters, and a word longer
-// than the width is broken between characters. Dimensions (w, 0) grow to fit the lines;
+// with a width, lines also break at spaces and between wide (CJK) characters, but never before
+// closing or after opening punctuation nor inside a whole character (a base with its marks), and
+// a word longer than the width is broken between characters. Dimensions (w, 0) grow to fit the lines;
 // (w, h) keep h and drop the lines that do not fit. Plain value; main thread only.
 class TextLayout {
 public:

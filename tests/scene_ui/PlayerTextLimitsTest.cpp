@@ -66,6 +66,22 @@ TEST_F(PlayerTextLimitsTest, ANameStaysOnOneLineWithinItsBox)
     }
 }
 
+TEST_F(PlayerTextLimitsTest, ANameIsCutBetweenWholeCharacters)
+{
+    // A thumb with its skin tone: two code points, one character.
+    const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
+    const std::string ellipsis = OneLineLabelText::kEllipsis;
+    for (float width = 60.0f; width <= 140.0f; width += 10.0f) {
+        SCOPED_TRACE(width);
+        engine::Label* label = engine::Label::create("", "helvetica", 18.0f);
+        ASSERT_NE(nullptr, label);
+        const std::string shown = OneLineLabelText::set(label, repeated(thumb.c_str(), 40), width);
+        ASSERT_GT(shown.size(), ellipsis.size());
+        const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_EQ(0u, kept.size() % thumb.size());
+    }
+}
+
 TEST_F(PlayerTextLimitsTest, AQuestionsLengthIsCountedInCharacters)
 {
     const struct {

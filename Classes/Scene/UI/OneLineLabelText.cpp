@@ -3,6 +3,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
 
+#include <vector>
+
 std::u32string OneLineLabelText::oneLine(const std::string& text)
 {
     std::u32string characters = engine::decodeUtf8(text);
@@ -21,16 +23,20 @@ std::string OneLineLabelText::set(engine::Label* label, const std::string& text,
     std::string shown = engine::encodeUtf8(characters);
     label->setString(shown.c_str());
     if (label->getContentSize().width <= width) return shown;
-    // The longest start of the text that fits with the ellipsis, found by halving.
+    // The text is cut only where a whole character ends, so an emoji keeps its skin tone or joiner.
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; at < characters.size(); at = ends.back()) ends.push_back(engine::characterEnd(characters, at));
+    const auto startUpTo = [&](std::size_t count) { return characters.substr(0, count == 0 ? 0 : ends[count - 1]); };
+    // The most whole characters that fit with the ellipsis, found by halving.
     std::size_t fits = 0;
-    std::size_t tooLong = characters.size();
+    std::size_t tooLong = ends.size();
     while (tooLong - fits > 1) {
         const std::size_t middle = (fits + tooLong) / 2;
-        label->setString((engine::encodeUtf8(characters.substr(0, middle)) + kEllipsis).c_str());
+        label->setString((engine::encodeUtf8(startUpTo(middle)) + kEllipsis).c_str());
         if (label->getContentSize().width <= width) fits = middle;
         else tooLong = middle;
     }
-    shown = engine::encodeUtf8(characters.substr(0, fits)) + kEllipsis;
+    shown = engine::encodeUtf8(startUpTo(fits)) + kEllipsis;
     label->setString(shown.c_str());
     return shown;
 }
