@@ -4,12 +4,49 @@
 add_library(game_warnings INTERFACE)
 target_compile_options(game_warnings INTERFACE -Wall -Wextra $<$<BOOL:${GAME_WERROR}>:-Werror>)
 
-# A static library `name` of every .cpp below the calling folder (minus EXCLUDE regexes), built
+# Precompiled headers: the standard library and the protobuf runtime make about 100,000 of a screen
+# unit's 125,000 lines, so they are compiled once per build: game_precompiled for the engine and the
+# schema, gamecore_precompiled (with the request and response headers, which take in the task and
+# goods messages) for the game and the test support, game_test_precompiled (with those and the test
+# framework, built as programs are) for every test and benchmark. A build with
+# CMAKE_DISABLE_PRECOMPILE_HEADERS=ON (the fuzz build) reads every header as the unit names it,
+# which keeps each unit's own includes complete.
+set(GAME_PRECOMPILED_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <fstream> <functional> <iterator> <map> <memory> <mutex> <optional> <set> <sstream>
+  <string> <thread> <unordered_map> <utility> <vector>
+  <google/protobuf/arena.h> <google/protobuf/arenastring.h> <google/protobuf/extension_set.h>
+  <google/protobuf/generated_enum_reflection.h> <google/protobuf/generated_message_bases.h>
+  <google/protobuf/generated_message_reflection.h> <google/protobuf/generated_message_util.h>
+  <google/protobuf/io/coded_stream.h> <google/protobuf/message.h> <google/protobuf/metadata_lite.h>
+  <google/protobuf/repeated_field.h> <google/protobuf/unknown_field_set.h>)
+set(GAME_MESSAGE_PRECOMPILED_HEADERS <requestheader.pb.h> <responseheader.pb.h>)
+set(game_precompiled_source ${PROJECT_BINARY_DIR}/precompiled/Empty.cpp)
+file(CONFIGURE OUTPUT ${game_precompiled_source}
+  CONTENT "// The one unit of a target that exists for its precompiled header.\n")
+
+# An object library `name` that builds the precompiled header of HEADERS (LIBS give their include
+# folders) for units to reuse. It has no definitions of its own: a unit reuses it only when built
+# with the same options.
+function(game_precompiled_headers name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${game_precompiled_source})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+game_precompiled_headers(game_precompiled HEADERS ${GAME_PRECOMPILED_HEADERS} LIBS protobuf::libprotobuf)
+
+# A static library `name` of every .cpp below the calling folder (minus EXCLUDE regexes), its
+# units reusing the precompiled header of PRECOMPILED (game_precompiled unless given), built
 # from the object library `name_objects`, which libgame.so links whole. Usage requirements go on
 # `name_objects` so both the static library and libgame.so see them (use GAME_SCOPE: PUBLIC, or
 # INTERFACE while the folder is empty).
 function(game_static_library name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "EXCLUDE" ${ARGN})
+  if(NOT ARG_PRECOMPILED)
+    set(ARG_PRECOMPILED game_precompiled)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
@@ -17,6 +54,7 @@ function(game_static_library name)
   if(sources)
     add_library(${name}_objects OBJECT ${sources})
     target_link_libraries(${name}_objects PRIVATE game_warnings)
+    target_precompile_headers(${name}_objects REUSE_FROM ${ARG_PRECOMPILED})
     add_library(${name} STATIC)
     target_link_libraries(${name} PUBLIC ${name}_objects)
     set(GAME_SCOPE PUBLIC PARENT_SCOPE)
@@ -63,6 +101,7 @@ function(game_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM game_test_precompiled)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
@@ -101,5 +140,6 @@ function(game_benchmark name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/bench/BenchMain.cpp)
   target_link_libraries(${name} PRIVATE game_warnings benchmark::benchmark test_support ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM game_test_precompiled)
   add_test(NAME ${name}_brief COMMAND ${name} --benchmark_min_time=0.01)
 endfunction()

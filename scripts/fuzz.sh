@@ -17,8 +17,9 @@ seconds=$(( ${FUZZ_SECONDS:-180} / ${#corpora[@]} ))
 targets=()
 for corpus in "${corpora[@]}"; do targets+=("$(basename "$corpus")_fuzzer"); done
 
+# Without precompiled headers: every unit then has to include all it uses.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF >/dev/null
+  -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 for corpus in "${corpora[@]}"; do
   target="$(basename "$corpus")_fuzzer"
