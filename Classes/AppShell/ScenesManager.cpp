@@ -331,6 +331,15 @@ using engine::Node;
 
 namespace {
 
+// Whether a screen of the package was built; when it was not, the player is told the package is
+// damaged (its loader has logged the file and the reason).
+bool screenBuilt(const engine::Node* screen)
+{
+    if (screen) return true;
+    PackageDamageNotice::show();
+    return false;
+}
+
 // Section codes of the game main scene: the command numbers of the hub's services.
 constexpr int kHubSection = 30;
 constexpr int kAfterHubSection = 31;
@@ -802,10 +811,7 @@ void ScenesManager::replaceMainSceneLayerNotSetPosition(Node* node)
 void ScenesManager::showWithGameBackground(Node* node)
 {
     GameMainScene* frame = GameMainSceneLayerLoader::load();
-    if (!frame) {
-        PackageDamageNotice::show();
-        return;
-    }
+    if (!screenBuilt(frame)) return;
     engine::Scene* scene = engine::Scene::create();
     MusicUtil::shareManager()->playMainBackgroundMusic();
     scene->addChild(frame);
@@ -821,10 +827,7 @@ void ScenesManager::showGameMainScene()
     cleanUICache();
     removeAllSubLayer();
     MainLayer* hub = MainLayerLoader::load();
-    if (!hub) {
-        PackageDamageNotice::show();
-        return;
-    }
+    if (!screenBuilt(hub)) return;
     replaceMainSceneLayer(hub);
 }
 
@@ -1333,10 +1336,7 @@ void ScenesManager::showMessageBattleResultScene()
 void ScenesManager::showAnnouncementScene()
 {
     AnnounceLayer* board = AnnounceLayerLoader::load();
-    if (!board) {
-        PackageDamageNotice::show();
-        return;
-    }
+    if (!screenBuilt(board)) return;
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(board);
     Director::instance().pushScene(scene);
@@ -1450,10 +1450,7 @@ void ScenesManager::showCliqueDeclarationChange(CliqueDeclarationPart* part)
 void ScenesManager::showBackGroundSceneWithNode(Node* node)
 {
     LoginScene* background = LoginSceneLoader::load();
-    if (!background) {
-        PackageDamageNotice::show();
-        return;
-    }
+    if (!screenBuilt(background)) return;
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(background);
     if (node) {
@@ -1556,10 +1553,7 @@ template <class Loader>
 void showOnLoginBackground(ScenesManager* navigator, const engine::Point& place)
 {
     engine::Node* layer = Loader::load();
-    if (!layer) {
-        PackageDamageNotice::show();
-        return;
-    }
+    if (!screenBuilt(layer)) return;
     layer->setPosition(place);
     navigator->showBackGroundSceneWithNode(layer);
 }
@@ -1608,10 +1602,7 @@ void ScenesManager::downloadEndEvent(const char* path, int type)
 void ScenesManager::showOnNewScene(Node* node)
 {
     // An empty scene would leave the player on a black screen with nothing to press.
-    if (!node) {
-        PackageDamageNotice::show();
-        return;
-    }
+    if (!screenBuilt(node)) return;
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(node);
     runOrReplaceScene(scene);
@@ -1695,10 +1686,7 @@ LoginController* ScenesManager::addLoginController()
 void ScenesManager::showWebView(engine::Ref* target, engine::CallFuncSelector selector)
 {
     WebViewLayer* layer = WebViewLayerLoader::load();
-    if (!layer) {
-        PackageDamageNotice::show();
-        return;
-    }
+    if (!screenBuilt(layer)) return;
     layer->setBackEvent(target, selector);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(layer);

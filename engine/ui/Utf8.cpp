@@ -83,6 +83,13 @@ std::size_t characterEnd(std::u32string_view text, std::size_t start)
     return end;
 }
 
+std::vector<std::size_t> characterEnds(std::u32string_view text)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; at < text.size(); at = ends.back()) ends.push_back(characterEnd(text, at));
+    return ends;
+}
+
 std::string encodeUtf8(const std::u32string& text)
 {
     std::string encoded;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ std::string encodeUtf8(const std::u32string& text);
 // marks, variation selectors and skin tones, and what a zero-width joiner joins to it; a pair
 // of flag letters. Text is cut and wrapped only between such characters.
 std::size_t characterEnd(std::u32string_view text, std::size_t start);
+// Where each whole character of the text ends, in order.
+std::vector<std::size_t> characterEnds(std::u32string_view text);
 // CJK, kana, hangul and full-width forms (U+1100 and above): twice as wide as Latin letters.
 inline bool isWideCharacter(char32_t codepoint)
 {

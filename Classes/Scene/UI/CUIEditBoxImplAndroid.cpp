@@ -8,6 +8,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
 
+#include <algorithm>
+#include <vector>
+
 CUIEditBoxImpl* __createSystemEditBox(CUIEditBox* editBox)
 {
     return new CUIEditBoxImplAndroid(editBox);
@@ -127,12 +130,9 @@ std::string CUIEditBoxImplAndroid::withinMaxLength(const std::string& text) cons
     std::u32string characters = engine::decodeUtf8(text);
     const auto maxLength = static_cast<std::size_t>(m_maxLength);
     if (m_maxLength <= 0 || characters.size() <= maxLength) return text;
-    std::size_t kept = 0;
-    for (std::size_t end = engine::characterEnd(characters, 0); end <= maxLength;
-         end = engine::characterEnd(characters, end)) {
-        kept = end;
-    }
-    characters.resize(kept);
+    const std::vector<std::size_t> ends = engine::characterEnds(characters);
+    const auto pastLimit = std::upper_bound(ends.begin(), ends.end(), maxLength);
+    characters.resize(pastLimit == ends.begin() ? 0 : *(pastLimit - 1));
     return engine::encodeUtf8(characters);
 }
 

@@ -24,8 +24,7 @@ std::string OneLineLabelText::set(engine::Label* label, const std::string& text,
     label->setString(shown.c_str());
     if (label->getContentSize().width <= width) return shown;
     // The text is cut only where a whole character ends, so an emoji keeps its skin tone or joiner.
-    std::vector<std::size_t> ends;
-    for (std::size_t at = 0; at < characters.size(); at = ends.back()) ends.push_back(engine::characterEnd(characters, at));
+    const std::vector<std::size_t> ends = engine::characterEnds(characters);
     const auto startUpTo = [&](std::size_t count) { return characters.substr(0, count == 0 ? 0 : ends[count - 1]); };
     // The most whole characters that fit with the ellipsis, found by halving.
     std::size_t fits = 0;
