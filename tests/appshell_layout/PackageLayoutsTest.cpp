@@ -13,8 +13,18 @@
 #include <vector>
 
 using testsupport::MissingImage;
+using testsupport::NamePattern;
 
 namespace {
+
+// The pictures the code names by a number, with the numbers the game fills in: the fight
+// result's VIP badges for levels 0 to 10.
+const std::vector<NamePattern> kCodeNamePatterns = {{"Texture/Common/ZT_VIP_%02d.png", 0, 10}};
+
+std::vector<std::string> codeDirs()
+{
+    return {GAME_SOURCE_DIR "/Classes", GAME_SOURCE_DIR "/engine"};
+}
 
 TEST(PackageLayoutsTest, EveryLayoutFileOfThePackageReads)
 {
@@ -32,10 +42,47 @@ TEST(PackageLayoutsTest, ThePackageHoldsEveryPictureItsFilesAndTheCodeName)
     for (const MissingImage& entry : testsupport::missingPackageImages(PACKAGE_RES_DIR)) {
         ADD_FAILURE() << "not in the package: " << entry;
     }
-    const std::vector<std::string> code = {GAME_SOURCE_DIR "/Classes", GAME_SOURCE_DIR "/engine"};
-    for (const MissingImage& entry : testsupport::missingCodeImages(PACKAGE_RES_DIR, code)) {
+    for (const MissingImage& entry : testsupport::missingCodeImages(PACKAGE_RES_DIR, codeDirs())) {
         ADD_FAILURE() << "not in the package: " << entry;
     }
+}
+
+// A name built at run time is seen by no other check: each of its numbers must give a picture
+// of the package that the stand-in table paints.
+TEST(PackageLayoutsTest, EveryNumberOfACodeNamePatternGivesAPaintedPicture)
+{
+    for (const MissingImage& entry : testsupport::missingPatternImages(PACKAGE_RES_DIR, STANDIN_TABLE, kCodeNamePatterns)) {
+        ADD_FAILURE() << "not in the package or the stand-in table: " << entry;
+    }
+    for (const MissingImage& entry : testsupport::unlistedCodePatterns(codeDirs(), kCodeNamePatterns)) {
+        ADD_FAILURE() << "a picture name with a number and no list of its numbers: " << entry;
+    }
+}
+
+TEST(PackageLayoutsTest, APatternNamesEachOfItsNumbersThatThePackageOrTheTableLacks)
+{
+    testsupport::TempDir package;
+    for (const char* name : {"Texture/Badge_00.png", "Texture/Badge_01.png", "Texture/Star9.png", "Texture/Star10.png"}) {
+        std::filesystem::create_directories(std::filesystem::path(package.file(name)).parent_path());
+        std::ofstream(package.file(name), std::ios::binary) << "";
+    }
+    const std::string table = package.file("pictures.tsv");
+    std::ofstream(table) << "Texture/Badge_00.png\tdigit\t60x24\t0\nTexture/Badge_02.png\tdigit\t60x24\t2\n"
+                            "Texture/Star9.png\ticon\t10x10\t\nTexture/Star10.png\ticon\t10x10\t\n";
+    const std::vector<NamePattern> patterns = {{"Texture/Badge_%02d.png", 0, 2}, {"Texture/Star%d.png", 9, 10}};
+    EXPECT_EQ((std::vector<std::string>{"Texture/Star9.png", "Texture/Star10.png"}), testsupport::namesOfPattern(patterns[1]));
+    const std::vector<MissingImage> expected = {
+        {"Texture/Badge_01.png", "Texture/Badge_%02d.png"},
+        {"Texture/Badge_02.png", "Texture/Badge_%02d.png"},
+    };
+    EXPECT_EQ(expected, testsupport::missingPatternImages(package.path(), table, patterns));
+
+    std::filesystem::create_directories(package.file("src"));
+    std::ofstream(package.file("src/Badges.cpp")) << "format(\"Texture/Badge_%02d.png\", level);\n"
+                                                     "format(\"Texture/Medal_%d.png\", rank);\n"
+                                                     "// format(\"Texture/Talked_%d.png\")\n";
+    const std::vector<MissingImage> unlisted = {{"Texture/Medal_%d.png", "src/Badges.cpp"}};
+    EXPECT_EQ(unlisted, testsupport::unlistedCodePatterns({package.file("src")}, patterns));
 }
 
 // A picture the table does not paint is neither a stand-in nor named as an artist's: a flat

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -156,6 +157,49 @@ void collectTablePictures(std::set<MissingImage>& named)
     }
 }
 
+// A "Texture/..." picture name with a number filled in at run time.
+bool isNamePattern(const std::string& literal)
+{
+    return literal.rfind("Texture/", 0) == 0 && literal.find('%') != std::string::npos && isImageName(literal);
+}
+
+// Calls `visit` with each string literal of the code under `sourceDirs` and its file, relative
+// to its source folder's parent; comment lines are skipped.
+void forEachCodeLiteral(const std::vector<std::string>& sourceDirs,
+                        const std::function<void(const std::string& literal, const std::string& file)>& visit)
+{
+    for (const std::string& dir : sourceDirs) {
+        const std::filesystem::path base = std::filesystem::path(dir).parent_path();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h") continue;
+            const std::string file = std::filesystem::relative(entry.path(), base).generic_string();
+            std::ifstream source(entry.path());
+            std::string line;
+            while (std::getline(source, line)) {
+                const std::size_t text = line.find_first_not_of(" \t");
+                if (text == std::string::npos || line.compare(text, 2, "//") == 0) continue;
+                for (const std::string& literal : stringLiterals(line)) visit(literal, file);
+            }
+        }
+    }
+}
+
+// The pictures the stand-in table paints: each row's file, and for a sheet's frame the picture
+// beside its list.
+std::set<std::string> standinPainted(const std::string& table)
+{
+    std::set<std::string> painted;
+    std::ifstream rows(table);
+    for (std::string line; std::getline(rows, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string path = line.substr(0, line.find('\t'));
+        const std::size_t colon = path.find(':');
+        painted.insert(colon == std::string::npos ? path : path.substr(0, path.rfind('.', colon)) + ".png");
+    }
+    return painted;
+}
+
 } // namespace
 
 std::vector<MissingImage> missingPackageImages(const std::string& root)
@@ -184,40 +228,18 @@ std::vector<MissingImage> missingCodeImages(const std::string& root, const std::
 {
     const std::set<std::string> frames = packageFrames(root);
     std::set<MissingImage> missing;
-    for (const std::string& dir : sourceDirs) {
-        const std::filesystem::path base = std::filesystem::path(dir).parent_path();
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-            const std::string extension = entry.path().extension().string();
-            if (extension != ".cpp" && extension != ".h") continue;
-            const std::string file = std::filesystem::relative(entry.path(), base).generic_string();
-            std::ifstream source(entry.path());
-            std::string line;
-            while (std::getline(source, line)) {
-                const std::size_t text = line.find_first_not_of(" \t");
-                if (text == std::string::npos || line.compare(text, 2, "//") == 0) continue;
-                for (const std::string& literal : stringLiterals(line)) {
-                    const bool found = isPackageFileName(literal) ? isPackageFile(root, literal)
-                                       : isFrameName(literal)     ? frames.count(literal) > 0
-                                                                  : true;
-                    if (!found) missing.insert({literal, file});
-                }
-            }
-        }
-    }
+    forEachCodeLiteral(sourceDirs, [&](const std::string& literal, const std::string& file) {
+        const bool found = isPackageFileName(literal) ? isPackageFile(root, literal)
+                           : isFrameName(literal)     ? frames.count(literal) > 0
+                                                      : true;
+        if (!found) missing.insert({literal, file});
+    });
     return {missing.begin(), missing.end()};
 }
 
 std::vector<std::string> picturesWithoutStandinRow(const std::string& root, const std::string& table)
 {
-    std::set<std::string> painted;
-    std::ifstream rows(table);
-    for (std::string line; std::getline(rows, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::string path = line.substr(0, line.find('\t'));
-        const std::size_t colon = path.find(':');
-        // A sheet's frames paint the picture beside its list.
-        painted.insert(colon == std::string::npos ? path : path.substr(0, path.rfind('.', colon)) + ".png");
-    }
+    const std::set<std::string> painted = standinPainted(table);
     std::vector<std::string> unpainted;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string name = std::filesystem::relative(entry.path(), root).generic_string();
@@ -225,6 +247,47 @@ std::vector<std::string> picturesWithoutStandinRow(const std::string& root, cons
     }
     std::sort(unpainted.begin(), unpainted.end());
     return unpainted;
+}
+
+std::vector<std::string> namesOfPattern(const NamePattern& pattern)
+{
+    const std::size_t percent = pattern.pattern.find('%');
+    const std::size_t directive = pattern.pattern.find('d', percent);
+    if (percent == std::string::npos || directive == std::string::npos) return {pattern.pattern};
+    const std::string widthText = pattern.pattern.substr(percent + 1, directive - percent - 1);
+    const std::size_t width = widthText.empty() ? 0 : std::size_t(std::atoi(widthText.c_str()));
+    std::vector<std::string> names;
+    for (int number = pattern.lowest; number <= pattern.highest; ++number) {
+        std::string digits = std::to_string(number);
+        if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+        names.push_back(pattern.pattern.substr(0, percent) + digits + pattern.pattern.substr(directive + 1));
+    }
+    return names;
+}
+
+std::vector<MissingImage> missingPatternImages(const std::string& root, const std::string& table,
+                                               const std::vector<NamePattern>& patterns)
+{
+    const std::set<std::string> painted = standinPainted(table);
+    std::set<MissingImage> missing;
+    for (const NamePattern& pattern : patterns) {
+        for (const std::string& name : namesOfPattern(pattern)) {
+            if (!isPackageFile(root, name) || !painted.count(name)) missing.insert({name, pattern.pattern});
+        }
+    }
+    return {missing.begin(), missing.end()};
+}
+
+std::vector<MissingImage> unlistedCodePatterns(const std::vector<std::string>& sourceDirs,
+                                               const std::vector<NamePattern>& patterns)
+{
+    std::set<std::string> listed;
+    for (const NamePattern& pattern : patterns) listed.insert(pattern.pattern);
+    std::set<MissingImage> unlisted;
+    forEachCodeLiteral(sourceDirs, [&](const std::string& literal, const std::string& file) {
+        if (isNamePattern(literal) && !listed.count(literal)) unlisted.insert({literal, file});
+    });
+    return {unlisted.begin(), unlisted.end()};
 }
 
 } // namespace testsupport

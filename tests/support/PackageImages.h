@@ -39,4 +39,25 @@ std::vector<MissingImage> missingCodeImages(const std::string& root, const std::
 // table paints: a file's own row, or for a sheet's picture a row of a frame of its list.
 std::vector<std::string> picturesWithoutStandinRow(const std::string& root, const std::string& table);
 
+// A picture name the code builds at run time from a pattern with one number in it ("%d", or
+// "%02d" for two digits), and the lowest and highest numbers the game fills it with.
+struct NamePattern {
+    std::string pattern;
+    int lowest = 0;
+    int highest = 0;
+};
+
+// The names a pattern gives, from its lowest number to its highest.
+std::vector<std::string> namesOfPattern(const NamePattern& pattern);
+
+// Of the names `patterns` give, those the package under `root` lacks or no row of the stand-in
+// table paints, each with its pattern, sorted.
+std::vector<MissingImage> missingPatternImages(const std::string& root, const std::string& table,
+                                               const std::vector<NamePattern>& patterns);
+
+// The "Texture/..." picture names with '%' that the code under `sourceDirs` writes as string
+// literals and `patterns` does not list, each with its file as in missingCodeImages. Sorted.
+std::vector<MissingImage> unlistedCodePatterns(const std::vector<std::string>& sourceDirs,
+                                               const std::vector<NamePattern>& patterns);
+
 } // namespace testsupport
