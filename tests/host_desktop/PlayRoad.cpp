@@ -69,13 +69,8 @@ void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoin
 // The screens (FOLDER/STOP) the legibility check still finds faults on: their faults are printed
 // and not failed, until they are mended and the screen leaves this list.
 const std::set<std::string> kNotYetLegible = {
-    // The zone names of the scenario run into the status badges the row places at x 165.
-    "veteran/login-zone_list",
     // The temporary store's notice row lies under a stored hero card's figure.
     "veteran/bag-temp_added", "veteran/bag-temp_store",
-    // The bottom bar is drawn over the raid pop-ups' buttons.
-    "veteran/elite-elite_raid_progress", "veteran/elite-elite_raid_setup", "veteran/raid-finish_question",
-    "veteran/raid-raid_progress", "veteran/raid-raid_results",
     // The goods boxes have no panel of their own: what lies beneath reads through them (the gift
     // list's code button, the temple's offering log).
     "veteran/gifts-gift_taken", "veteran/guild_functions-incense_burned",
@@ -89,8 +84,6 @@ const std::set<std::string> kNotYetLegible = {
     "veteran/arena-arena", "veteran/arena_fight-arena", "veteran/arena_fight-arena_again",
     // The flower ranking's counts stand beyond its list's clip.
     "veteran/friends-male", "veteran/friends-ranking",
-    // The top channel's unread count stands on its worded tab.
-    "veteran/chat-public",
     // The activity boards: the bar's badges and stars drawn over their counts, the cards' rows
     // beyond their clips, the meal's and the worship's labels on each other.
     "veteran/seven_day-board", "veteran/seven_day-board_again", "veteran/seven_day-level_rush",
