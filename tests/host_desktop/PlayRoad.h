@@ -20,7 +20,7 @@ struct RoadClock {
 
 // The host plays the road headless, drawing off-screen, against the stand-in server answering
 // from the scenario; the screen of each stop from `firstShot` on is shot as SHOTS/FOLDER/NAME.png.
-// Every payment the game hands to the host is reported as made.
+// Every payment the game hands to the host is reported as made, unless `moreArguments` makes it fail.
 // No request may go unanswered by the scenario (the server's "500"); the server's log of the road
 // is kept as SHOTS/FOLDER/LAST-STOP.standin.log.
 // Where `pictures` name a stop's picture points, its shot must show the pictures there. Each shot

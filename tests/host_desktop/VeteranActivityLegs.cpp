@@ -38,6 +38,35 @@ std::vector<Leg> activityLegs()
              {"team_card", 4550, {}, "Layer/FuBen_11.ccbi as CopyMainScene", barReturn(4600)},
              hubAgain(4900),
          }},
+        // The hub's activity button opens the seven-day board, whose bar opens the meal and its bar
+        // the team-dungeon card. Enter lists the three dungeons; the first one's teams show two of the
+        // day's three entries used. One more award time is offered and bought: the teams come again
+        // with four entries a day under the purchase's message. A team built makes him its captain in
+        // a room of his own, which he dismisses; back among the teams he joins 凌霄's, whose room
+        // shows the three until its next poll finds their fight won and the award pop-up opens. He
+        // leaves the room for the teams, whose return lists the dungeons again, and the bottom bar's
+        // main item shows the hub.
+        {"team_dungeon",
+         Tap{50, 420, 160},
+         {
+             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+              Tap{400, 375, 90}},
+             {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 175, 90}},
+             {"card", 1050, {}, "Layer/FuBen_11.ccbi as CopyMainScene", Tap{1100, 240, 590}},
+             {"dungeons", 1400, {MapService}, nullptr, Tap{1450, 240, 570}},
+             {"teams", 1750, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{1800, 400, 610}},
+             {"award_times", 2100, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{2150, 240, 430}},
+             {"bought", 2450, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{2500, 240, 435}},
+             {"teams_again", 2800, {}, nullptr, Tap{2850, 90, 610}},
+             {"own_room", 3150, {MapService, MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene", Tap{3200, 390, 245}},
+             {"dismissed", 3500, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{3550, 240, 345}},
+             {"room", 3750, {MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene", std::nullopt},
+             {"award", 4100, {MapService}, "Part/CopyArmyAwardTips as CopyGetAwardTips", Tap{4150, 240, 460}},
+             {"room_finished", 4450, {}, nullptr, Tap{4500, 390, 445}},
+             {"teams_left", 4850, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4900, 430, 120}},
+             {"dungeons_again", 5200, {MapService}, nullptr, mainItem(5250)},
+             hubAgain(5550),
+         }},
         // The hub's activity button opens the seven-day board; the bar's meal lists the meal, the
         // team dungeons and the world boss, whose icon opens the boss card. Enter shows the boss in
         // the field; its fight is played back into the result, whose close finds the boss dead. The

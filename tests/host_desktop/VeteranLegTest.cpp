@@ -47,7 +47,10 @@ class VeteranLegTest : public testing::TestWithParam<Leg> {};
 
 TEST_P(VeteranLegTest, TheVeteranPlaysTheLegFromTheHubBackToIt)
 {
-    playthrough::playRoad("veteran", playthrough::legRoad(GetParam()), "veteran", playthrough::veteranLogin().size());
+    const Leg& leg = GetParam();
+    const auto hostOptions = [&leg](const std::string&) { return leg.hostOptions; };
+    playthrough::playRoad("veteran", playthrough::legRoad(leg), "veteran", playthrough::veteranLogin().size(), {},
+                          hostOptions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Veteran, VeteranLegTest, testing::ValuesIn(playthrough::veteranLegs()),

@@ -23,6 +23,8 @@ struct Leg {
     // The tap that leaves the hub.
     Tap leaveHub;
     std::vector<Stop> stops;
+    // Host options beside the road's own, such as "--pay-fails" for a leg whose payment is cancelled.
+    std::string hostOptions = "";
 };
 
 // The road a leg's run plays: the login road, whose hub the leg's tap leaves, then the leg's
