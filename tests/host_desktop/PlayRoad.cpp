@@ -89,7 +89,7 @@ const std::set<std::string> kNotYetLegible = {
     "veteran/seven_day-board", "veteran/seven_day-board_again", "veteran/seven_day-level_rush",
     "veteran/seven_day-level_rush_again", "veteran/seven_day-level_rush_refreshed", "veteran/seven_day-meal",
     "veteran/seven_day-team_card", "veteran/seven_day-worship", "veteran/seven_day-worship_again",
-    "veteran/team_dungeon-board", "veteran/boss-board", "veteran/boss-card", "veteran/boss-card_again", "veteran/boss-meal",
+    "veteran/team_dungeon-board", "veteran/team_fight-board", "veteran/boss-board", "veteran/boss-card", "veteran/boss-card_again", "veteran/boss-meal",
     "veteran/recharge_activity-bar_dragged", "veteran/recharge_activity-board",
     "veteran/recharge_activity-draw_refused", "veteran/recharge_activity-recharge",
     "veteran/recharge_activity-recharge_again", "veteran/recharge_activity-recharge_last",
