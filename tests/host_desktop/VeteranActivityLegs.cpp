@@ -2,7 +2,47 @@
 
 #include "RoadCommands.h"
 
+#include <initializer_list>
+
 namespace playthrough {
+namespace {
+
+// The stops of a leg put together in their order.
+std::vector<Stop> inTurn(std::initializer_list<std::vector<Stop>> parts)
+{
+    std::vector<Stop> stops;
+    for (const std::vector<Stop>& part : parts) stops.insert(stops.end(), part.begin(), part.end());
+    return stops;
+}
+
+// From the hub's activity button to the first team dungeon's teams, left by `leave`: the seven-day
+// board, whose bar opens the meal, whose bar opens the team-dungeon card, whose enter lists the
+// dungeons; the first one's teams show two of the day's three entries used.
+std::vector<Stop> firstDungeonsTeams(Tap leave)
+{
+    return {
+        {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
+         Tap{400, 375, 90}},
+        {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 175, 90}},
+        {"card", 1050, {}, "Layer/FuBen_11.ccbi as CopyMainScene", Tap{1100, 240, 590}},
+        {"dungeons", 1400, {MapService}, nullptr, Tap{1450, 240, 570}},
+        {"teams", 1750, {MapService}, "Layer/FuBen_02 as CopyTeamList", leave},
+    };
+}
+
+// 凌霄's room, joined with its first poll on the way and shot in `frame`: the three wait until the
+// next poll finds their fight won and the award pop-up opens; its confirm shows the room finished,
+// left by `leave`.
+std::vector<Stop> wonFightRoom(int frame, Tap leave)
+{
+    return {
+        {"room", frame, {MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene", std::nullopt},
+        {"award", frame + 350, {MapService}, "Part/CopyArmyAwardTips as CopyGetAwardTips", Tap{frame + 400, 240, 460}},
+        {"room_finished", frame + 700, {}, nullptr, leave},
+    };
+}
+
+} // namespace
 
 std::vector<Leg> activityLegs()
 {
@@ -38,61 +78,50 @@ std::vector<Leg> activityLegs()
              {"team_card", 4550, {}, "Layer/FuBen_11.ccbi as CopyMainScene", barReturn(4600)},
              hubAgain(4900),
          }},
-        // The hub's activity button opens the seven-day board, whose bar opens the meal and its bar
-        // the team-dungeon card. Enter lists the three dungeons; the first one's teams show two of the
-        // day's three entries used. Two more award times are offered and one is bought: the teams come
-        // again under the purchase's message, and the offer asked again has one left. A team built
-        // makes him its captain in a room of his own, which he dismisses; back among the teams he
-        // joins 凌霄's, whose room shows the three until its next poll finds their fight won and the
-        // award pop-up opens. He leaves the room for the teams, whose return lists the dungeons again,
-        // and the bottom bar's main item shows the hub.
+        // From the hub to the first dungeon's teams, where two more award times are offered and one is
+        // bought: the teams come again under the purchase's message, and the offer asked again has one
+        // left. A team built makes him its captain in a room of his own, which he dismisses; back
+        // among the teams he joins 凌霄's, whose fight is won. He leaves the room for the teams, whose
+        // return lists the dungeons again, and the bottom bar's main item shows the hub.
         {"team_dungeon",
          Tap{50, 420, 160},
-         {
-             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
-              Tap{400, 375, 90}},
-             {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 175, 90}},
-             {"card", 1050, {}, "Layer/FuBen_11.ccbi as CopyMainScene", Tap{1100, 240, 590}},
-             {"dungeons", 1400, {MapService}, nullptr, Tap{1450, 240, 570}},
-             {"teams", 1750, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{1800, 400, 610}},
-             {"award_times", 2100, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{2150, 240, 430}},
-             {"bought", 2450, {MapService, MapService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips",
-              Tap{2500, 240, 435}},
-             {"teams_again", 2800, {}, nullptr, Tap{2850, 400, 610}},
-             {"award_times_left", 3150, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{3200, 395, 260}},
-             {"offer_closed", 3500, {}, nullptr, Tap{3550, 90, 610}},
-             {"own_room", 3850, {MapService, MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene",
-              Tap{3900, 390, 245}},
-             {"dismissed", 4200, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4250, 240, 345}},
-             {"room", 4450, {MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene", std::nullopt},
-             {"award", 4800, {MapService}, "Part/CopyArmyAwardTips as CopyGetAwardTips", Tap{4850, 240, 460}},
-             {"room_finished", 5150, {}, nullptr, Tap{5200, 390, 445}},
-             {"teams_left", 5550, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{5600, 430, 120}},
-             {"dungeons_again", 5900, {MapService}, nullptr, mainItem(5950)},
-             hubAgain(6250),
-         }},
+         inTurn({
+             firstDungeonsTeams(Tap{1800, 400, 610}),
+             {
+                 {"award_times", 2100, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{2150, 240, 430}},
+                 {"bought", 2450, {MapService, MapService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips",
+                  Tap{2500, 240, 435}},
+                 {"teams_again", 2800, {}, nullptr, Tap{2850, 400, 610}},
+                 {"award_times_left", 3150, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{3200, 395, 260}},
+                 {"offer_closed", 3500, {}, nullptr, Tap{3550, 90, 610}},
+                 {"own_room", 3850, {MapService, MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene",
+                  Tap{3900, 390, 245}},
+                 {"dismissed", 4200, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4250, 240, 345}},
+             },
+             wonFightRoom(4450, Tap{5200, 390, 445}),
+             {
+                 {"teams_left", 5550, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{5600, 430, 120}},
+                 {"dungeons_again", 5900, {MapService}, nullptr, mainItem(5950)},
+                 hubAgain(6250),
+             },
+         })},
         // The same way to the first dungeon's teams, where the quick join puts him in 凌霄's team; its
-        // room's next poll finds their fight won, and after the award pop-up the room's replay plays
-        // the fight back into the team result, whose confirm shows the teams again. Their return lists
+        // fight is won, and after the award pop-up the room's replay plays the fight back into the
+        // team result, whose confirm shows the teams again. Their return lists
         // the dungeons, and the bottom bar's main item shows the hub.
         {"team_fight",
          Tap{50, 420, 160},
-         {
-             {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
-              Tap{400, 375, 90}},
-             {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 175, 90}},
-             {"card", 1050, {}, "Layer/FuBen_11.ccbi as CopyMainScene", Tap{1100, 240, 590}},
-             {"dungeons", 1400, {MapService}, nullptr, Tap{1450, 240, 570}},
-             {"teams", 1750, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{1800, 240, 610}},
-             {"room", 2000, {MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene", std::nullopt},
-             {"award", 2350, {MapService}, "Part/CopyArmyAwardTips as CopyGetAwardTips", Tap{2400, 240, 460}},
-             {"room_finished", 2700, {}, nullptr, Tap{2750, 240, 610}},
-             {"battle", 3050, {}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
-             {"result", 3650, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{3700, 240, 590}},
-             {"teams_again", 4050, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4100, 430, 120}},
-             {"dungeons_again", 4400, {MapService}, nullptr, mainItem(4450)},
-             hubAgain(4750),
-         }},
+         inTurn({
+             firstDungeonsTeams(Tap{1800, 240, 610}),
+             wonFightRoom(2000, Tap{2750, 240, 610}),
+             {
+                 {"battle", 3050, {}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+                 {"result", 3650, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{3700, 240, 590}},
+                 {"teams_again", 4050, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4100, 430, 120}},
+                 {"dungeons_again", 4400, {MapService}, nullptr, mainItem(4450)},
+                 hubAgain(4750),
+             },
+         })},
         // The hub's activity button opens the seven-day board; the bar's meal lists the meal, the
         // team dungeons and the world boss, whose icon opens the boss card. Enter shows the boss in
         // the field; its fight is played back into the result, whose close finds the boss dead. The
