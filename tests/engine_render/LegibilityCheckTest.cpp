@@ -25,6 +25,13 @@ protected:
         return made;
     }
 
+    static engine::ColorLayer* panelAt(float x, float y, float width, float height)
+    {
+        engine::ColorLayer* panel = engine::ColorLayer::create(rendertest::kWhite, width, height);
+        panel->setPosition(x, y);
+        return panel;
+    }
+
     // The frame's boxes as the host writes them beside a screenshot and the play-through reads them.
     std::vector<std::string> faultsOfFrame()
     {
@@ -75,10 +82,16 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirCli
     label(view->getContainer(), "壬壬", 180, 50)->runAction(engine::MoveBy::create(10.0f, Point(-300, 0)));
     // A pop-up's panel hides the label beneath it, which its own label then overlaps harmlessly.
     label(scene(), "庚庚", 100, 20);
-    engine::ColorLayer* panel = engine::ColorLayer::create(rendertest::kWhite, 100, 60);
-    panel->setPosition(90, 10);
-    scene()->addChild(panel);
+    scene()->addChild(panelAt(90, 10, 100, 60));
     label(scene(), "辛辛", 105, 25);
+    // A pop-up's panel hides the part of a label beneath it that the pop-up's worded picture meets,
+    // and the part of a worded plate beneath it that the pop-up's label meets.
+    label(scene(), "寅寅", 360, 620);
+    scene()->addChild(panelAt(380, 600, 90, 80));
+    addSprite(writeFilled("worded.png", 4, 4, rendertest::kRed), 400, 640);
+    addSprite(writeFilled("plate.png", 4, 4, rendertest::kGreen), 420, 450);
+    scene()->addChild(panelAt(380, 400, 90, 50));
+    label(scene(), "卯卯", 405, 420);
 
     const std::vector<std::string> faults = faultsOfFrame();
 

@@ -84,24 +84,6 @@ const std::set<std::string> kNotYetLegible = {
     "veteran/arena-arena", "veteran/arena_fight-arena", "veteran/arena_fight-arena_again",
     // The flower ranking's counts stand beyond its list's clip.
     "veteran/friends-male", "veteran/friends-ranking",
-    // The activity boards: the bar's badges and stars drawn over their counts, the cards' rows
-    // beyond their clips, the meal's and the worship's labels on each other.
-    "veteran/seven_day-board", "veteran/seven_day-board_again", "veteran/seven_day-level_rush",
-    "veteran/seven_day-level_rush_again", "veteran/seven_day-level_rush_refreshed", "veteran/seven_day-meal",
-    "veteran/seven_day-team_card", "veteran/seven_day-worship", "veteran/seven_day-worship_again",
-    "veteran/team_dungeon-board", "veteran/team_fight-board", "veteran/boss-board", "veteran/boss-card", "veteran/boss-card_again", "veteran/boss-meal",
-    "veteran/recharge_activity-bar_dragged", "veteran/recharge_activity-board",
-    "veteran/recharge_activity-draw_refused", "veteran/recharge_activity-recharge",
-    "veteran/recharge_activity-recharge_again", "veteran/recharge_activity-recharge_last",
-    "veteran/consume_activity-bar_dragged", "veteran/consume_activity-board", "veteran/consume_activity-consume",
-    "veteran/consume_activity-consume_again", "veteran/consume_activity-consume_last",
-    "veteran/consume_activity-drawn", "veteran/money_tree-awards", "veteran/money_tree-awards_closed",
-    "veteran/money_tree-bar_dragged", "veteran/money_tree-board", "veteran/money_tree-bowl_again",
-    "veteran/money_tree-bowl_closed", "veteran/money_tree-box_closed", "veteran/money_tree-box_shaken",
-    "veteran/money_tree-description", "veteran/money_tree-ended_bowl", "veteran/money_tree-first_recharge",
-    "veteran/money_tree-meal", "veteran/money_tree-meal_again", "veteran/money_tree-money_tree",
-    "veteran/money_tree-money_tree_box", "veteran/money_tree-shaken", "veteran/money_tree-taken",
-    "veteran/money_tree-treasure_bowl",
 };
 
 // Each shot screen must read: the check runs over what its frame drew where, written beside it.

@@ -138,12 +138,14 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
             const Rect words = intersection(wordsBoxOf(picture->kind, box->box), box->shown);
             if (!overlapsClearly(shown, words)) continue;
             // Under the label, only a plate a layout lays titles on garbles it (a goods icon's count
-            // or a button's badge sits on it by design), and not when hidden by what was drawn
-            // between them.
+            // or a button's badge sits on it by design). Either way, what was drawn between them
+            // may hide where they meet (a pop-up's panel between the screen and the pop-up).
             const bool under = box < later;
             const bool badge = shown.size.width < words.size.width / 3.0f;
-            const auto hidesWords = [&](const DrawnBoxes::Box& between) { return hides(between, words); };
-            if (under && (!isPlate(picture->kind) || badge || std::any_of(box + 1, later - 1, hidesWords))) continue;
+            if (under && (!isPlate(picture->kind) || badge)) continue;
+            const Rect meeting = intersection(shown, words);
+            const auto hidesMeeting = [&](const DrawnBoxes::Box& between) { return hides(between, meeting); };
+            if (under ? std::any_of(box + 1, later - 1, hidesMeeting) : std::any_of(later, box, hidesMeeting)) continue;
             faults.push_back(describe(label) + (under ? " lies over " : " is covered by ") + describe(*box)
                              + ", which reads \"" + picture->words + "\"");
         }

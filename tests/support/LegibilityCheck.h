@@ -12,7 +12,8 @@ namespace testsupport {
 // its scroll view's clip), and a picture's painted words over a label (or under it, for a plate
 // that layouts lay labels on). A label wholly under a later opaque picture or colour (a pop-up's
 // panel over the screen beneath) is not read, nor is a moving one (a rolling tip, a pop-up that
-// opens), so neither is checked. The pictures' words, kinds and see-through frames come from the
+// opens), so neither is checked; nor are a label and a picture's words where what was drawn between
+// them hides where they meet. The pictures' words, kinds and see-through frames come from the
 // stand-in table.
 class LegibilityCheck {
 public:
