@@ -80,6 +80,9 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirCli
     label(view->getContainer(), "己己", 20, 100);
     // A rolling tip slides through its clip by design.
     label(view->getContainer(), "壬壬", 180, 50)->runAction(engine::MoveBy::create(10.0f, Point(-300, 0)));
+    // A guide's hand bobs over the control it points at by design.
+    label(scene(), "丑丑", 300, 100);
+    addSprite(writeFilled("worded.png", 4, 4, rendertest::kRed), 320, 110)->runAction(engine::MoveBy::create(10.0f, Point(0, 15)));
     // A pop-up's panel hides the label beneath it, which its own label then overlaps harmlessly.
     label(scene(), "庚庚", 100, 20);
     scene()->addChild(panelAt(90, 10, 100, 60));

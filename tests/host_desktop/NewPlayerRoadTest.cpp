@@ -54,7 +54,16 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"duel_entry", 6500, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{6550, 240, 580}},
     {"duel_list", 6850, {MatchService}, "Layer/DouFa as MatchLayer", Tap{6900, 430, 30}},
     {"duel_entry_again", 7200, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{7250, 453, 56}},
-    {"hub_after_duel", 7550, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"hub_after_duel", 7550, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{7600, 330, 160}},
+    // 在线 takes the online gift, refused before its time; closing the box builds the hub again.
+    // 冲级 opens the level-rush gifts and 活动 the seven-day board, both over the activity bar; the
+    // bar's main item goes back each time.
+    {"online_gift", 7850, {GeneralActivityService}, "Layer/ZaiXianLiBaoPart.ccbi as OnlineGiftLayer", Tap{7900, 415, 100}},
+    {"hub_after_online", 8100, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{8150, 240, 160}},
+    {"level_rush", 8400, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer", Tap{8450, 50, 675}},
+    {"hub_after_rush", 8750, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{8800, 420, 160}},
+    {"activities", 9100, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer", Tap{9150, 50, 675}},
+    {"hub_after_activities", 9450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,

@@ -130,9 +130,10 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
                 << label.shown.origin.y << " " << label.shown.size.width << "x" << label.shown.size.height;
             faults.push_back(out.str());
         }
-        // A picture's painted words garble a label whether drawn over it or under it.
+        // A picture's painted words garble a label whether drawn over it or under it; a moving one
+        // (a guide's hand bobbing over the control it points at) is judged no more than a moving label.
         for (auto box = boxes.begin(); box != boxes.end(); ++box) {
-            if (box->kind != DrawnBoxes::Kind::Picture || box->opacity < kFaint) continue;
+            if (box->kind != DrawnBoxes::Kind::Picture || box->opacity < kFaint || box->moving) continue;
             const Picture* picture = pictureDrawnAs(box->text);
             if (!picture || picture->words.empty()) continue;
             const Rect words = intersection(wordsBoxOf(picture->kind, box->box), box->shown);
