@@ -13,6 +13,7 @@
 #include "Scene/Activity/OnlineGiftLayer.h"
 #include "Scene/MainScene/MainPartnerItem.h"
 #include "Scene/MainScene/MainRoleInfo.h"
+#include "Scene/PlayerGuide/ActionGuide.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/PlayerGuide/PlayerGuideUtil.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
@@ -21,6 +22,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/io/FileUtils.h"
+#include "engine/ui/ColorLayer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -363,6 +365,26 @@ TEST_F(MainLayerTest, TheGuideCheckShowsTheHubsStepAndAdvancesIt)
         EXPECT_EQ(c.mask, guideMaskShown());
         EXPECT_EQ(c.stepAfter, player().guideStep);
     }
+}
+
+// After the welcome tip the guide's way to the first dungeon is the hub's dungeon map button.
+TEST_F(MainLayerTest, TheFirstGuideMaskLeavesTheDungeonMapButtonTouchable)
+{
+    ASSERT_NE(nullptr, showHub());
+    player().guideType = 0;
+    player().guideStep = 1;
+    ScenesManager::shareManage()->showGameMainScene();
+    MainLayer* shown = hub();
+    ASSERT_NE(nullptr, shown);
+    m_engine.stepFrame();
+    auto* mask = dynamic_cast<ActionGuide*>(ScenesManager::shareManage()->getSubLayerByTag(PlayerGuideManager::kActionGuideTag));
+    ASSERT_NE(nullptr, mask);
+    ASSERT_NE(nullptr, mask->getMask().getHoleArea());
+    const engine::Rect hole = mask->getMask().getHoleArea()->getBoundingBox();
+    const engine::Rect button = member<engine::ControlButton>(shown, "m_ExperienceButton")->getBoundingBox();
+    EXPECT_TRUE(button.containsPoint(engine::Point(hole.getMidX(), hole.getMidY())));
+    EXPECT_EQ(button.size.width - 10, hole.size.width);
+    EXPECT_EQ(2, player().guideStep);
 }
 
 TEST_F(MainLayerTest, LowLevelsWithoutAGuideGetTheHandOnTheirTasksButton)

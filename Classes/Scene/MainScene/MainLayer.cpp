@@ -389,7 +389,8 @@ bool MainLayer::checkPlayerGuideStep(int step)
     if (player.guideType != 0) return false;
     switch (step) {
     case 1: guide->newShowTipsGuide(player.guideType, player.guideStep, this); return true;
-    case 2: guide->newShowActionGuide(160.0f, 50.0f, engine::Point(309.0f, 370.0f), false); return true;
+    // The way to the first dungeon: a fixed hole would lie over no control of this layout.
+    case 2: showGuideMask(m_ExperienceButton); return true;
     case 6: guide->newShowActionGuide(200.0f, 200.0f, engine::Point(39.0f, 364.0f), false); return true;
     case 11: showGuideMask(m_OnTaskButton); return true;
     case 19: showGuideMask(m_ArenaButton); return true;
