@@ -71,16 +71,8 @@ engine::Size ActivityGiftLayerItem::goodsCellSize()
 CUITableViewCell* ActivityGiftLayerItem::goodsCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* reused = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<ActivityGiftLayerItem*>(reused->getFirstChild())) row->updateTitleAtIndex(index);
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (ActivityGiftLayerItem* row = ActivityGiftLayerItemNodeLoader::load()) {
-        row->updateTitleAtIndex(index);
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(ActivityGiftLayerItemNodeLoader::load,
+                                 [index](ActivityGiftLayerItem* row) { row->updateTitleAtIndex(index); });
 }
 
 const engine::LayoutBindingTable& ActivityGiftLayerItem::layoutBindings() const

@@ -112,20 +112,14 @@ engine::Size AnnounceLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* AnnounceLayer::tableCellAtIndex(CUITableView* view, unsigned int idx)
 {
-    if (CUITableViewCell* reused = view->dequeueCell()) {
-        if (auto* row = dynamic_cast<AnnounceListItem*>(reused->getFirstChild())) {
-            row->updateTitleAtIndex(static_cast<int>(idx));
-        }
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (AnnounceListItem* row = AnnounceListItemNodeLoader::load()) {
-        row->updateTitleAtIndex(static_cast<int>(idx));
+    const auto make = [this] {
+        AnnounceListItem* row = AnnounceListItemNodeLoader::load();
+        if (!row) return row;
         const float x = m_ContentBG ? m_ContentBG->getPosition().x : 0.0f;
         row->setPosition(engine::Point(x + kRowLeft - row->getContentSize().width / 2, kRowBottom));
-        cell->addChild(row);
-    }
-    return cell;
+        return row;
+    };
+    return view->dequeueRowCell(make, [idx](AnnounceListItem* row) { row->updateTitleAtIndex(static_cast<int>(idx)); });
 }
 
 void AnnounceLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)

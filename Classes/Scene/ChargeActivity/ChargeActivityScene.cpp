@@ -124,17 +124,8 @@ engine::Size ChargeActivityScene::tableCellSizeForIndex(CUITableView*, unsigned 
 CUITableViewCell* ChargeActivityScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int position = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<ChargeActivityScenePart*>(recycled->getFirstChild())) row->updateMessage(position);
-        return recycled;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (ChargeActivityScenePart* row = ChargeActivityScenePartLoader::load()) {
-        row->updateMessage(position);
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(ChargeActivityScenePartLoader::load,
+                                 [position](ChargeActivityScenePart* row) { row->updateMessage(position); });
 }
 
 void ChargeActivityScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)

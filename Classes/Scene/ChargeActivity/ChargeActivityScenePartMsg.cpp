@@ -63,17 +63,8 @@ engine::Size ChargeActivityScenePartMsg::tableCellSizeForIndex(CUITableView*, un
 CUITableViewCell* ChargeActivityScenePartMsg::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int position = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<ChargeActivityScenePartMsgItem*>(recycled->getFirstChild())) row->updateMessage(position);
-        return recycled;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (ChargeActivityScenePartMsgItem* row = ChargeActivityScenePartMsgItemLoader::load()) {
-        row->updateMessage(position);
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(ChargeActivityScenePartMsgItemLoader::load,
+                                 [position](ChargeActivityScenePartMsgItem* row) { row->updateMessage(position); });
 }
 
 void ChargeActivityScenePartMsg::tableCellTouched(CUITableView*, CUITableViewCell*)

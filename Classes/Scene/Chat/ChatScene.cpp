@@ -208,17 +208,12 @@ engine::Size ChatScene::tableCellSizeForIndex(CUITableView*, unsigned int)
 CUITableViewCell* ChatScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* cell = table->dequeueCell()) {
-        if (auto* item = dynamic_cast<ChatListItem*>(cell->getFirstChild())) item->updateChatAtIndex(index);
-        return cell;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (ChatListItem* item = ChatListItem::create()) {
-        item->setPosition(engine::Point(0.0f, 0.0f));
-        item->updateChatAtIndex(index);
-        cell->addChild(item);
-    }
-    return cell;
+    const auto make = [] {
+        ChatListItem* item = ChatListItem::create();
+        if (item) item->setPosition(engine::Point(0.0f, 0.0f));
+        return item;
+    };
+    return table->dequeueRowCell(make, [index](ChatListItem* item) { item->updateChatAtIndex(index); });
 }
 
 void ChatScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)

@@ -81,19 +81,8 @@ engine::Size CliqueHallFind::tableCellSizeForIndex(CUITableView*, unsigned int)
 CUITableViewCell* CliqueHallFind::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* holder = dynamic_cast<CliqueHallSwitchTo*>(recycled->getFirstChild())) {
-            holder->showCliqueItem(index);
-            return recycled;
-        }
-    }
-    auto* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (CliqueHallSwitchTo* holder = CliqueHallSwitchTo::create()) {
-        holder->showCliqueItem(index);
-        cell->addChild(holder);
-    }
-    return cell;
+    return table->dequeueRowCell(CliqueHallSwitchTo::create,
+                                 [index](CliqueHallSwitchTo* holder) { holder->showCliqueItem(index); });
 }
 
 void CliqueHallFind::tableCellTouched(CUITableView*, CUITableViewCell*)

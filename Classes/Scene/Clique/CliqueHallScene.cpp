@@ -117,19 +117,7 @@ engine::Size CliqueHallScene::tableCellSizeForIndex(CUITableView*, unsigned int)
 CUITableViewCell* CliqueHallScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<CliqueHallItem*>(recycled->getFirstChild())) {
-            row->updateMessage(index);
-            return recycled;
-        }
-    }
-    auto* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (CliqueHallItem* row = CliqueHallItemLoader::load()) {
-        row->updateMessage(index);
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(CliqueHallItemLoader::load, [index](CliqueHallItem* row) { row->updateMessage(index); });
 }
 
 void CliqueHallScene::tableCellTouched(CUITableView*, CUITableViewCell*)

@@ -134,19 +134,7 @@ engine::Size CliqueSoul::tableCellSizeForIndex(CUITableView*, unsigned int)
 CUITableViewCell* CliqueSoul::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<CliqueSoulItem*>(recycled->getFirstChild())) {
-            row->updateMessage(index);
-            return recycled;
-        }
-    }
-    auto* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (CliqueSoulItem* row = CliqueSoulItemLoader::load()) {
-        row->updateMessage(index);
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(CliqueSoulItemLoader::load, [index](CliqueSoulItem* row) { row->updateMessage(index); });
 }
 
 void CliqueSoul::tableCellTouched(CUITableView*, CUITableViewCell*)

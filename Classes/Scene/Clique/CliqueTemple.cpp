@@ -138,19 +138,9 @@ CUITableViewCell* CliqueTemple::tableCellAtIndex(CUITableView* table, unsigned i
 {
     CliqueTempleBLL* logic = CliqueSceneManager::shareManager()->getCliqueTempleBLL();
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* item = dynamic_cast<CliqueTempleItem*>(recycled->getFirstChild())) {
-            logic->updateChatMessage(index, item->getLabel());
-            return recycled;
-        }
-    }
-    auto* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (CliqueTempleItem* item = CliqueTempleItem::create()) {
+    return table->dequeueRowCell(CliqueTempleItem::create, [logic, index](CliqueTempleItem* item) {
         logic->updateChatMessage(index, item->getLabel());
-        cell->addChild(item);
-    }
-    return cell;
+    });
 }
 
 void CliqueTemple::tableCellTouched(CUITableView*, CUITableViewCell*)

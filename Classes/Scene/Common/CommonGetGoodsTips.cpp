@@ -130,19 +130,11 @@ bool CommonGetGoodsTips::checkPlayerGuideStep(int step)
 
 CUITableViewCell* CommonGetGoodsTips::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    CommonGetGoodsTipsItem* row = nullptr;
-    if (cell) {
-        row = dynamic_cast<CommonGetGoodsTipsItem*>(cell->getFirstChild());
-    } else {
-        cell = CUITableViewCell::create();
-        row = CommonGetGoodsTipsItemLoader::load();
-        if (row) cell->addChild(row);
-    }
-    if (row && m_goodsList && idx < m_goodsList->count()) {
-        row->updateMessage(static_cast<CommonGoods*>(m_goodsList->objectAtIndex(idx)));
-    }
-    return cell;
+    return table->dequeueRowCell(CommonGetGoodsTipsItemLoader::load, [this, idx](CommonGetGoodsTipsItem* row) {
+        if (m_goodsList && idx < m_goodsList->count()) {
+            row->updateMessage(static_cast<CommonGoods*>(m_goodsList->objectAtIndex(idx)));
+        }
+    });
 }
 
 unsigned int CommonGetGoodsTips::numberOfCellsInTableView(CUITableView*)

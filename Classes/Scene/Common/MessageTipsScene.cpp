@@ -45,12 +45,7 @@ void MessageTipsScene::onCloseMenu(engine::Ref*)
 
 CUITableViewCell* MessageTipsScene::tableCellAtIndex(CUITableView* table, unsigned int)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren();
-    } else {
-        cell = CUITableViewCell::create();
-    }
+    CUITableViewCell* cell = table->dequeueEmptyCell();
     if (m_textLabel) {
         // The one label moves to whichever cell shows the row.
         m_textLabel->removeFromParent();

@@ -121,13 +121,8 @@ engine::Size TavernTopView::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* TavernTopView::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren();
-    } else {
-        cell = CUITableViewCell::create();
-        if (!cell) return nullptr;
-    }
+    CUITableViewCell* cell = table->dequeueEmptyCell();
+    if (!cell) return nullptr;
     const int index = static_cast<int>(idx);
     if (engine::Sprite* icon = createSpriteByInd(index, index == m_SelectedTab)) cell->addChild(icon);
     return cell;

@@ -195,12 +195,7 @@ engine::Size TopMenuView::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* TopMenuView::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren();
-    } else {
-        cell = CUITableViewCell::create();
-    }
+    CUITableViewCell* cell = table->dequeueEmptyCell();
     if (idx >= m_HeaderData->activityMenus.size()) return cell;
     const ActivityMenu& entry = m_HeaderData->activityMenus[idx];
     engine::MenuItemImage* icon = createMenuItem(entry);

@@ -85,17 +85,8 @@ engine::Size ConsumeActivityScene::tableCellSizeForIndex(CUITableView*, unsigned
 CUITableViewCell* ConsumeActivityScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     consume().setSelectItem(static_cast<int>(idx));
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<ConsumeActivitySceneItem*>(recycled->getFirstChild())) row->updateMessage();
-        return recycled;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (ConsumeActivitySceneItem* row = ConsumeActivitySceneItemLoader::load()) {
-        row->updateMessage();
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(ConsumeActivitySceneItemLoader::load,
+                                 [](ConsumeActivitySceneItem* row) { row->updateMessage(); });
 }
 
 void ConsumeActivityScene::tableCellTouched(CUITableView*, CUITableViewCell*)

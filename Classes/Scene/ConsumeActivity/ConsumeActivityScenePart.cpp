@@ -55,18 +55,12 @@ CUITableViewCell* ConsumeActivityScenePart::tableCellAtIndex(CUITableView* table
 {
     consume().setSelectItem(m_TierIndex);
     const int position = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* goods = dynamic_cast<ConsumePartItem*>(recycled->getFirstChild())) goods->updateMessage(position);
-        return recycled;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (ConsumePartItem* goods = ConsumePartItem::create()) {
-        goods->setAnchorPoint(engine::Point(0, 0));
-        goods->updateMessage(position);
-        cell->addChild(goods);
-    }
-    return cell;
+    const auto make = [] {
+        ConsumePartItem* goods = ConsumePartItem::create();
+        if (goods) goods->setAnchorPoint(engine::Point(0, 0));
+        return goods;
+    };
+    return table->dequeueRowCell(make, [position](ConsumePartItem* goods) { goods->updateMessage(position); });
 }
 
 void ConsumeActivityScenePart::tableCellTouched(CUITableView*, CUITableViewCell*) {}

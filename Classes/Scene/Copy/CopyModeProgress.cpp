@@ -198,10 +198,7 @@ CUITableViewCell* CopyModeProgress::tableCellAtIndex(CUITableView* table, unsign
 
 CUITableViewCell* CopyModeProgress::emptyCell(CUITableView* table)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (!cell) return CUITableViewCell::create();
-    cell->removeAllChildren();
-    return cell;
+    return table->dequeueEmptyCell();
 }
 
 unsigned int CopyModeProgress::numberOfCellsInTableView(CUITableView*)

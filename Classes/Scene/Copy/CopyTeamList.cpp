@@ -125,19 +125,14 @@ engine::Size CopyTeamList::tableCellSizeForIndex(CUITableView*, unsigned int)
 CUITableViewCell* CopyTeamList::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        if (auto* row = dynamic_cast<CopyTeamItem*>(cell->getFirstChild())) row->updateCopyTeamItem(index);
-        return cell;
-    }
-    cell = CUITableViewCell::create();
-    if (index >= m_CopyData->getCopyMapTeamListSize()) return cell;
-    if (CopyTeamItem* row = CopyTeamItemLoader::load()) {
-        row->setPosition(kRowPosition);
-        row->updateCopyTeamItem(index);
-        cell->addChild(row);
-    }
-    return cell;
+    // A row past the list's end gets an empty new cell.
+    const auto make = [this, index]() -> CopyTeamItem* {
+        if (index >= m_CopyData->getCopyMapTeamListSize()) return nullptr;
+        CopyTeamItem* row = CopyTeamItemLoader::load();
+        if (row) row->setPosition(kRowPosition);
+        return row;
+    };
+    return table->dequeueRowCell(make, [index](CopyTeamItem* row) { row->updateCopyTeamItem(index); });
 }
 
 void CopyTeamList::tableCellTouched(CUITableView*, CUITableViewCell* cell)

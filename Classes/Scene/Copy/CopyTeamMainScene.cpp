@@ -57,17 +57,12 @@ engine::Size CopyTeamMainScene::tableCellSizeForIndex(CUITableView*, unsigned in
 CUITableViewCell* CopyTeamMainScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* reused = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<CopyTeamMainSceneItem*>(reused->getFirstChild())) row->updateTeamMainItem(index);
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (CopyTeamMainSceneItem* row = CopyTeamMainSceneItemNodeLoader::load()) {
-        row->setPosition(kRowPosition);
-        row->updateTeamMainItem(index);
-        cell->addChild(row);
-    }
-    return cell;
+    const auto make = [] {
+        CopyTeamMainSceneItem* row = CopyTeamMainSceneItemNodeLoader::load();
+        if (row) row->setPosition(kRowPosition);
+        return row;
+    };
+    return table->dequeueRowCell(make, [index](CopyTeamMainSceneItem* row) { row->updateTeamMainItem(index); });
 }
 
 void CopyTeamMainScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)

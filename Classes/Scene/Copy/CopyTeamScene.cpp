@@ -270,12 +270,7 @@ engine::Size CopyTeamScene::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* CopyTeamScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren(engine::Cleanup::Yes);
-    } else {
-        cell = CUITableViewCell::create();
-    }
+    CUITableViewCell* cell = table->dequeueEmptyCell();
     CopyTeam* team = m_CopyData->getCopyMapTeamMemberListIndexAt(0);
     if (!team) return cell;
     const int index = static_cast<int>(idx);

@@ -90,19 +90,8 @@ engine::Size CustomerSymCheck::tableCellSizeForIndex(CUITableView*, unsigned int
 CUITableViewCell* CustomerSymCheck::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int row = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* item = dynamic_cast<CustomerSymCheckItem*>(recycled->getFirstChild())) {
-            item->updateMessage(row);
-            return recycled;
-        }
-    }
-    auto* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (CustomerSymCheckItem* item = CustomerSymCheckItemLoader::load()) {
-        item->updateMessage(row);
-        cell->addChild(item);
-    }
-    return cell;
+    return table->dequeueRowCell(CustomerSymCheckItemLoader::load,
+                                 [row](CustomerSymCheckItem* item) { item->updateMessage(row); });
 }
 
 void CustomerSymCheck::tableCellTouched(CUITableView*, CUITableViewCell* cell)

@@ -106,19 +106,8 @@ engine::Size CustomerSymCheckDesc::measuredSize(int row)
 CUITableViewCell* CustomerSymCheckDesc::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int row = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* bubble = dynamic_cast<CustomerSymCheckDescItem*>(recycled->getFirstChild())) {
-            bubble->updateMessage(row);
-            return recycled;
-        }
-    }
-    auto* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (CustomerSymCheckDescItem* bubble = CustomerSymCheckDescItem::create()) {
-        bubble->updateMessage(row);
-        cell->addChild(bubble);
-    }
-    return cell;
+    return table->dequeueRowCell(CustomerSymCheckDescItem::create,
+                                 [row](CustomerSymCheckDescItem* bubble) { bubble->updateMessage(row); });
 }
 
 void CustomerSymCheckDesc::tableCellTouched(CUITableView*, CUITableViewCell* cell)

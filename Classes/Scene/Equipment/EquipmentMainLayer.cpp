@@ -92,14 +92,8 @@ engine::Size EquipmentMainLayer::tableCellSizeForIndex(CUITableView*, unsigned i
 
 CUITableViewCell* EquipmentMainLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = CUITableViewCell::create();
-        if (EquipmentListItem* row = EquipmentListItemNodeLoader::load()) cell->addChild(row);
-    }
-    if (auto* row = dynamic_cast<EquipmentListItem*>(cell->getFirstChild()))
-        row->updateTitleAtIndex(static_cast<int>(idx));
-    return cell;
+    return table->dequeueRowCell(EquipmentListItemNodeLoader::load,
+                                 [idx](EquipmentListItem* row) { row->updateTitleAtIndex(static_cast<int>(idx)); });
 }
 
 void EquipmentMainLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)

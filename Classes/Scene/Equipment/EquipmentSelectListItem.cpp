@@ -19,13 +19,8 @@ EquipmentSelectListItem* EquipmentSelectListItem::create()
 
 CUITableViewCell* EquipmentSelectListItem::cellShowing(CUITableView* table, Equipment* entry)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = CUITableViewCell::create();
-        if (EquipmentSelectListItem* row = EquipmentSelectListItemNodeLoader::load()) cell->addChild(row);
-    }
-    if (EquipmentSelectListItem* row = ofCell(cell)) row->updateTitleAtIndex(entry);
-    return cell;
+    return table->dequeueRowCell(EquipmentSelectListItemNodeLoader::load,
+                                 [entry](EquipmentSelectListItem* row) { row->updateTitleAtIndex(entry); });
 }
 
 EquipmentSelectListItem* EquipmentSelectListItem::ofCell(CUITableViewCell* cell)

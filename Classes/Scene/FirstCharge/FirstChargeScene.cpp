@@ -77,16 +77,8 @@ engine::Size FirstChargeScene::tableCellSizeForIndex(CUITableView*, unsigned int
 CUITableViewCell* FirstChargeScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* reused = table->dequeueCell()) {
-        if (auto* item = dynamic_cast<FirstChargeSceneItem*>(reused->getFirstChild())) item->updateMessage(index);
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (FirstChargeSceneItem* item = FirstChargeSceneItemLoader::load()) {
-        item->updateMessage(index);
-        cell->addChild(item);
-    }
-    return cell;
+    return table->dequeueRowCell(FirstChargeSceneItemLoader::load,
+                                 [index](FirstChargeSceneItem* item) { item->updateMessage(index); });
 }
 
 void FirstChargeScene::tableCellTouched(CUITableView*, CUITableViewCell*) {}

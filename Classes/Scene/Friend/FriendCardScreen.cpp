@@ -54,16 +54,8 @@ unsigned int FriendCardScreen::numberOfCellsInTableView(CUITableView*)
 
 CUITableViewCell* FriendCardScreen::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    engine::Node* card = cell ? cell->getFirstChild() : nullptr;
-    if (!card) {
-        cell = CUITableViewCell::create();
-        card = cell ? makeCard() : nullptr;
-        if (!card) return cell;
-        cell->addChild(card);
-    }
-    fillCard(card, static_cast<int>(idx), table);
-    return cell;
+    return table->dequeueRowCell([this] { return makeCard(); },
+                                 [this, idx, table](engine::Node* card) { fillCard(card, static_cast<int>(idx), table); });
 }
 
 void FriendCardScreen::scrollViewDidScroll(CUIScrollView* view)

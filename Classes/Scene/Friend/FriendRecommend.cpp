@@ -112,20 +112,9 @@ engine::Size FriendRecommend::cellSizeForTable(CUITableView*)
 
 CUITableViewCell* FriendRecommend::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        if (auto* row = dynamic_cast<FriendRecommendItem*>(cell->getFirstChild())) {
-            row->updateTitleAtIndex(static_cast<int>(idx));
-            return cell;
-        }
-    }
-    cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (FriendRecommendItem* row = FriendRecommendItemNodeLoader::load()) {
+    return table->dequeueRowCell(FriendRecommendItemNodeLoader::load, [idx](FriendRecommendItem* row) {
         row->updateTitleAtIndex(static_cast<int>(idx));
-        cell->addChild(row);
-    }
-    return cell;
+    });
 }
 
 void FriendRecommend::tableCellTouched(CUITableView*, CUITableViewCell* cell)

@@ -141,20 +141,12 @@ engine::Size TopFlower::cellSizeForTable(CUITableView*)
 
 CUITableViewCell* TopFlower::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        if (auto* row = dynamic_cast<FlowerItem*>(cell->getFirstChild())) {
-            row->updateFlowerItemAtIndex(static_cast<int>(idx));
-            return cell;
-        }
-    }
-    cell = CUITableViewCell::create();
-    FlowerItem* row = cell ? FlowerItem::create() : nullptr;
-    if (!row) return cell;
-    row->updateFlowerItemAtIndex(static_cast<int>(idx));
-    row->setPosition(engine::Point(0.0f, 0.0f));
-    cell->addChild(row);
-    return cell;
+    const auto make = [] {
+        FlowerItem* row = FlowerItem::create();
+        if (row) row->setPosition(engine::Point(0.0f, 0.0f));
+        return row;
+    };
+    return table->dequeueRowCell(make, [idx](FlowerItem* row) { row->updateFlowerItemAtIndex(static_cast<int>(idx)); });
 }
 
 void TopFlower::scrollViewDidScroll(CUIScrollView* view)

@@ -95,17 +95,12 @@ engine::Size GiftScene::cellSizeForTable(CUITableView*)
 CUITableViewCell* GiftScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* reused = table->dequeueCell()) {
-        if (auto* item = dynamic_cast<GiftListItem*>(reused->getFirstChild())) item->updateItem(index);
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (GiftListItem* item = GiftListItemNodeLoader::load()) {
-        item->setPosition(kItemPlace);
-        item->updateItem(index);
-        cell->addChild(item);
-    }
-    return cell;
+    const auto make = [] {
+        GiftListItem* item = GiftListItemNodeLoader::load();
+        if (item) item->setPosition(kItemPlace);
+        return item;
+    };
+    return table->dequeueRowCell(make, [index](GiftListItem* item) { item->updateItem(index); });
 }
 
 void GiftScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)

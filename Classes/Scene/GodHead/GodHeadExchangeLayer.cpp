@@ -63,19 +63,9 @@ engine::Size GodHeadExchangeLayer::tableCellSizeForIndex(CUITableView*, unsigned
 CUITableViewCell* GodHeadExchangeLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     engine::log("[GodHeadExchangeLayer] tableCellAtIndex index : %d", static_cast<int>(idx));
-    if (CUITableViewCell* cell = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<GodHeadExchangeListItem*>(cell->getFirstChild())) {
-            row->updateTitleAtIndex(static_cast<int>(idx));
-        }
-        return cell;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (GodHeadExchangeListItem* row = GodHeadExchangeListItemNodeLoader::load()) {
+    return table->dequeueRowCell(GodHeadExchangeListItemNodeLoader::load, [idx](GodHeadExchangeListItem* row) {
         row->updateTitleAtIndex(static_cast<int>(idx));
-        cell->addChild(row);
-    }
-    return cell;
+    });
 }
 
 void GodHeadExchangeLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)

@@ -45,17 +45,8 @@ CUITableView* RoleGodHeadItem::createStrip(CUITableViewDataSource* source, CUITa
 CUITableViewCell* RoleGodHeadItem::stripCell(CUITableView* strip, unsigned int idx)
 {
     const int hero = GameDataManager::shareManager()->getGodHeadData()->getRoleListSize() - 1 - static_cast<int>(idx);
-    if (CUITableViewCell* cell = strip->dequeueCell()) {
-        if (auto* item = dynamic_cast<RoleGodHeadItem*>(cell->getFirstChild())) item->updateRoleGodHeadAtIndex(hero);
-        return cell;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    RoleGodHeadItem* item = RoleGodHeadItem::create();
-    if (cell && item) {
-        item->updateRoleGodHeadAtIndex(hero);
-        cell->addChild(item);
-    }
-    return cell;
+    return strip->dequeueRowCell(RoleGodHeadItem::create,
+                                 [hero](RoleGodHeadItem* item) { item->updateRoleGodHeadAtIndex(hero); });
 }
 
 void RoleGodHeadItem::updateRoleGodHeadAtIndex(int index)

@@ -96,18 +96,15 @@ engine::Size HeroListLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
 CUITableViewCell* HeroListLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     HeroInfo* hero = m_Data->getHeroAtIndex(static_cast<int>(idx));
-    CUITableViewCell* cell = table->dequeueCell();
-    HeroInheritanceItem* row = rowOf(cell);
-    if (!row) {
-        cell = CUITableViewCell::create();
-        row = HeroInheritanceItemNodeLoader::load();
-        if (!cell || !row) return cell;
-        row->setPosition(engine::Point(0, 0));
-        cell->addChild(row);
-    }
-    row->setItemInfo(hero);
-    if (row->getFlag() == HeroInheritanceItem::kChosen) m_SelectedItem = row;
-    return cell;
+    const auto make = [] {
+        HeroInheritanceItem* row = HeroInheritanceItemNodeLoader::load();
+        if (row) row->setPosition(engine::Point(0, 0));
+        return row;
+    };
+    return table->dequeueRowCell(make, [this, hero](HeroInheritanceItem* row) {
+        row->setItemInfo(hero);
+        if (row->getFlag() == HeroInheritanceItem::kChosen) m_SelectedItem = row;
+    });
 }
 
 void HeroListLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)

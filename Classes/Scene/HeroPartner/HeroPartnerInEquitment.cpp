@@ -194,23 +194,18 @@ engine::Size HeroPartnerInEquitment::tableCellSizeForIndex(CUITableView*, unsign
 CUITableViewCell* HeroPartnerInEquitment::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    CUITableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = CUITableViewCell::create();
-        if (index < entryCount()) {
-            if (HeroPartnerEquitmentCell* row = HeroPartnerEquitmentCellLoader::load()) {
-                row->updateEquitmentAt(index);
-                row->setAnchorPoint(engine::Point(0, 0));
-                row->setPosition(engine::Point(0, 0));
-                cell->addChild(row);
-            }
-        }
-        return cell;
-    }
-    if (index < entryCount() && !cell->getChildren().empty()) {
-        if (auto* row = dynamic_cast<HeroPartnerEquitmentCell*>(cell->getChildren().front())) row->updateEquitmentAt(index);
-    }
-    return cell;
+    // A row past the list's end gets an empty new cell.
+    const auto make = [this, index]() -> HeroPartnerEquitmentCell* {
+        if (index >= entryCount()) return nullptr;
+        HeroPartnerEquitmentCell* row = HeroPartnerEquitmentCellLoader::load();
+        if (!row) return row;
+        row->setAnchorPoint(engine::Point(0, 0));
+        row->setPosition(engine::Point(0, 0));
+        return row;
+    };
+    return table->dequeueRowCell(make, [this, index](HeroPartnerEquitmentCell* row) {
+        if (index < entryCount()) row->updateEquitmentAt(index);
+    });
 }
 
 unsigned int HeroPartnerInEquitment::numberOfCellsInTableView(CUITableView*)

@@ -339,12 +339,7 @@ CUITableViewCell* HeroPartnerScene::tableCellAtIndex(CUITableView* table, unsign
     CUITableViewCell* cell = nullptr;
     if (table == m_ImageTable) {
         GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
-        cell = table->dequeueCell();
-        if (cell) {
-            cell->removeAllChildren(engine::Cleanup::Yes);
-        } else {
-            cell = CUITableViewCell::create();
-        }
+        cell = table->dequeueEmptyCell();
         cell->addChild(m_Logic->createHeroImage(m_HeroHeight, index));
         return cell;
     }

@@ -62,18 +62,12 @@ engine::Size HeroPracticeSelectPartner::tableCellSizeForIndex(CUITableView*, uns
 CUITableViewCell* HeroPracticeSelectPartner::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* cell = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<HeroPracticeSelectItem*>(cell->getFirstChild())) row->updateMessage(index);
-        return cell;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (HeroPracticeSelectItem* row = HeroPracticeSelectItemLoader::load()) {
-        row->updateMessage(index);
-        row->setPosition(engine::Point(0, 0));
-        cell->addChild(row);
-    }
-    return cell;
+    const auto make = [] {
+        HeroPracticeSelectItem* row = HeroPracticeSelectItemLoader::load();
+        if (row) row->setPosition(engine::Point(0, 0));
+        return row;
+    };
+    return table->dequeueRowCell(make, [index](HeroPracticeSelectItem* row) { row->updateMessage(index); });
 }
 
 void HeroPracticeSelectPartner::tableCellTouched(CUITableView* table, CUITableViewCell* cell)

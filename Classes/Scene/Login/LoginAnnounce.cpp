@@ -62,12 +62,7 @@ engine::Size LoginAnnounce::tableCellSizeForIndex(CUITableView*, unsigned int id
 
 CUITableViewCell* LoginAnnounce::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren();
-    } else {
-        cell = CUITableViewCell::create();
-    }
+    CUITableViewCell* cell = table->dequeueEmptyCell();
     cell->addChild(getItemNode(static_cast<int>(idx)));
     return cell;
 }

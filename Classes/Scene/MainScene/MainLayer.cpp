@@ -461,18 +461,14 @@ engine::Size MainLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
 CUITableViewCell* MainLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     HeroPartner* partner = m_Partner->getHeroPartnerAt(m_Partner->getHeroPartnerCount() - 1 - static_cast<int>(idx));
-    if (CUITableViewCell* cell = table->dequeueCell()) {
-        if (auto* item = dynamic_cast<MainPartnerItem*>(cell->getFirstChild())) item->updateItemFor(partner);
-        return cell;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (MainPartnerItem* item = MainPartnerItemNodeLoader::load()) {
+    const auto make = [table] {
+        MainPartnerItem* item = MainPartnerItemNodeLoader::load();
+        if (!item) return item;
         item->setAnchorPoint(engine::Point(0.0f, 0.0f));
         item->setPosition(engine::Point(0.0f, -table->getPosition().y));
-        item->updateItemFor(partner);
-        cell->addChild(item);
-    }
-    return cell;
+        return item;
+    };
+    return table->dequeueRowCell(make, [partner](MainPartnerItem* item) { item->updateItemFor(partner); });
 }
 
 unsigned int MainLayer::numberOfCellsInTableView(CUITableView*)

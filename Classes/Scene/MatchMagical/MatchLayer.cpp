@@ -105,19 +105,8 @@ engine::Size MatchLayer::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* MatchLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    // A recycled cell is reused only when it holds a row.
-    if (auto* row = cell ? dynamic_cast<MatchItem*>(cell->getFirstChild()) : nullptr) {
-        row->updateTitleAtIndex(static_cast<int>(idx));
-        return cell;
-    }
-    cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (MatchItem* row = MatchItemNodeLoader::load()) {
-        row->updateTitleAtIndex(static_cast<int>(idx));
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(MatchItemNodeLoader::load,
+                                 [idx](MatchItem* row) { row->updateTitleAtIndex(static_cast<int>(idx)); });
 }
 
 void MatchLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)

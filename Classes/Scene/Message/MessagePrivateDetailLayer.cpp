@@ -161,19 +161,14 @@ engine::Size MessagePrivateDetailLayer::tableCellSizeForIndex(CUITableView*, uns
 
 CUITableViewCell* MessagePrivateDetailLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    if (CUITableViewCell* reused = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<MessagePrivateDetailItem*>(reused->getFirstChild())) {
-            row->updateMessagePrivateDetailItemAtIndex(static_cast<int>(idx));
-        }
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (MessagePrivateDetailItem* row = MessagePrivateDetailItem::create()) {
+    const auto make = [] {
+        MessagePrivateDetailItem* row = MessagePrivateDetailItem::create();
+        if (row) row->setPosition(engine::Point(0.0f, 0.0f));
+        return row;
+    };
+    return table->dequeueRowCell(make, [idx](MessagePrivateDetailItem* row) {
         row->updateMessagePrivateDetailItemAtIndex(static_cast<int>(idx));
-        row->setPosition(engine::Point(0.0f, 0.0f));
-        cell->addChild(row);
-    }
-    return cell;
+    });
 }
 
 void MessagePrivateDetailLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)

@@ -138,18 +138,8 @@ engine::Size MessageScene::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* MessageScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    if (CUITableViewCell* reused = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<MessageListItem*>(reused->getFirstChild())) {
-            row->updateTitleAtIndex(static_cast<int>(idx));
-        }
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (MessageListItem* row = MessageListItemNodeLoader::load()) {
-        row->updateTitleAtIndex(static_cast<int>(idx));
-        cell->addChild(row);
-    }
-    return cell;
+    return table->dequeueRowCell(MessageListItemNodeLoader::load,
+                                 [idx](MessageListItem* row) { row->updateTitleAtIndex(static_cast<int>(idx)); });
 }
 
 void MessageScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)

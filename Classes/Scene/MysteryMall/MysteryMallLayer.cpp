@@ -127,19 +127,14 @@ engine::Size MysteryMallLayer::tableCellSizeForIndex(CUITableView*, unsigned int
 CUITableViewCell* MysteryMallLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* recycled = table->dequeueCell()) {
-        if (auto* row = dynamic_cast<MysteryGoodsItem*>(recycled->getFirstChild())) row->updateItemAtIndex(index);
-        return recycled;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (MysteryGoodsItem* row = MysteryGoodsItemNodeLoader::load()) {
+    const auto make = [this] {
+        MysteryGoodsItem* row = MysteryGoodsItemNodeLoader::load();
+        if (!row) return row;
         row->setMysteryMallLayer(this);
-        row->updateItemAtIndex(index);
         row->setPosition(engine::Point(0.0f, 0.0f));
-        cell->addChild(row);
-    }
-    return cell;
+        return row;
+    };
+    return table->dequeueRowCell(make, [index](MysteryGoodsItem* row) { row->updateItemAtIndex(index); });
 }
 
 void MysteryMallLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)

@@ -132,12 +132,7 @@ CUITableViewCell* TempStoreLayer::tableCellAtIndex(CUITableView* table, unsigned
 
 CUITableViewCell* TempStoreLayer::tableGoodsCellAtIndex(CUITableView* table, unsigned int index, engine::Array* list)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren();
-    } else {
-        cell = CUITableViewCell::create();
-    }
+    CUITableViewCell* cell = table->dequeueEmptyCell();
     if (TGoodsItem* row = TGoodsItemNodeLoader::load()) {
         row->updateItemAtIndex(static_cast<int>(index), list);
         row->setPosition(engine::Point(0.0f, 0.0f));

@@ -224,20 +224,12 @@ engine::Size RankScene::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* RankScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    // A recycled cell is reused only when it holds a row.
-    if (auto* row = cell ? dynamic_cast<RankItem*>(cell->getFirstChild()) : nullptr) {
-        row->updateRankItemAtIndex(static_cast<int>(idx));
-        return cell;
-    }
-    cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    if (RankItem* row = RankItemNodeLoader::load()) {
-        row->updateRankItemAtIndex(static_cast<int>(idx));
-        row->setPosition(kRowPlace);
-        cell->addChild(row);
-    }
-    return cell;
+    const auto make = [] {
+        RankItem* row = RankItemNodeLoader::load();
+        if (row) row->setPosition(kRowPlace);
+        return row;
+    };
+    return table->dequeueRowCell(make, [idx](RankItem* row) { row->updateRankItemAtIndex(static_cast<int>(idx)); });
 }
 
 void RankScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)

@@ -90,17 +90,12 @@ engine::Size PartMsgDialog::cellSizeForTable(CUITableView*)
 CUITableViewCell* PartMsgDialog::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    if (CUITableViewCell* reused = table->dequeueCell()) {
-        if (auto* line = dynamic_cast<PartMsgLine*>(reused->getFirstChild())) line->updateItem(index);
-        return reused;
-    }
-    CUITableViewCell* cell = CUITableViewCell::create();
-    if (PartMsgLine* line = loadLine()) {
-        line->updateItem(index);
-        line->setPosition(kLinePlace);
-        cell->addChild(line);
-    }
-    return cell;
+    const auto make = [this] {
+        PartMsgLine* line = loadLine();
+        if (line) line->setPosition(kLinePlace);
+        return line;
+    };
+    return table->dequeueRowCell(make, [index](PartMsgLine* line) { line->updateItem(index); });
 }
 
 void PartMsgDialog::tableCellTouched(CUITableView*, CUITableViewCell*)

@@ -97,12 +97,7 @@ engine::Size RushLevelGiftLayer::cellSizeForTable(CUITableView*)
 
 CUITableViewCell* RushLevelGiftLayer::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (cell) {
-        cell->removeAllChildren();
-    } else {
-        cell = CUITableViewCell::create();
-    }
+    CUITableViewCell* cell = table->dequeueEmptyCell();
     const int first = 2 * static_cast<int>(idx);
     const int places = gifts()->getGiftAt(first + 1) ? 2 : 1;
     for (int i = 0; i < places; ++i) {

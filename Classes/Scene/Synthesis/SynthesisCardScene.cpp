@@ -30,17 +30,6 @@ constexpr float kRecipeTableGrowth = 5.0f;
 constexpr const char* kPageLoading = "Loading......";
 constexpr int kFirstPage = 1;
 
-// The cell's own child of kind T, made and added when the cell is new.
-template <class T, class Make>
-T* childOf(CUITableViewCell* cell, Make make)
-{
-    if (auto* shown = dynamic_cast<T*>(cell->getFirstChild())) return shown;
-    cell->removeAllChildren();
-    T* made = make();
-    if (made) cell->addChild(made);
-    return made;
-}
-
 } // namespace
 
 SynthesisCardScene* SynthesisCardScene::create()
@@ -87,38 +76,30 @@ CUITableViewCell* SynthesisCardScene::tableCellAtIndex(CUITableView* table, unsi
 
 CUITableViewCell* SynthesisCardScene::cardCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    SynthesisCellPart* part = childOf<SynthesisCellPart>(cell, [] {
+    const auto make = [] {
         SynthesisCellPart* made = SynthesisCellPartLoader::load();
         if (made) made->setPosition(engine::Point(0.0f, 0.0f));
         return made;
-    });
-    if (part) {
+    };
+    return table->dequeueRowCell(make, [this, idx](SynthesisCellPart* part) {
         part->updateData(static_cast<int>(idx));
         part->setHightLight(static_cast<int>(idx) == m_HighlightedCard);
-    }
-    return cell;
+    });
 }
 
 CUITableViewCell* SynthesisCardScene::recipeCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = CUITableViewCell::create();
-    if (!cell) return nullptr;
-    SynthesisCell* row = childOf<SynthesisCell>(cell, [] {
+    const auto make = [] {
         SynthesisCell* made = SynthesisCellLoader::load();
         if (made) made->setPosition(kRowPosition);
         return made;
-    });
-    if (row) {
+    };
+    return table->dequeueRowCell(make, [this, idx](SynthesisCell* row) {
         row->setSelectCard(m_SelectedCard);
         row->updateSynthesisCell(static_cast<int>(idx));
         row->setSelectIndex(static_cast<int>(idx));
         row->setLayer(this);
-    }
-    return cell;
+    });
 }
 
 void SynthesisCardScene::tableCellTouched(CUITableView* table, CUITableViewCell* cell)

@@ -125,15 +125,9 @@ engine::Size TaskDailyScene::tableCellSizeForIndex(CUITableView*, unsigned int)
 
 CUITableViewCell* TaskDailyScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
-    CUITableViewCell* cell = table->dequeueCell();
-    TaskSwitchItem* switcher = cell ? dynamic_cast<TaskSwitchItem*>(cell->getFirstChild()) : nullptr;
-    if (!cell) {
-        cell = CUITableViewCell::create();
-        switcher = TaskSwitchItem::create();
-        if (switcher) cell->addChild(switcher);
-    }
-    if (switcher) switcher->switchTaskDailyItem(static_cast<int>(idx), idx != 0);
-    return cell;
+    return table->dequeueRowCell(TaskSwitchItem::create, [idx](TaskSwitchItem* switcher) {
+        switcher->switchTaskDailyItem(static_cast<int>(idx), idx != 0);
+    });
 }
 
 unsigned int TaskDailyScene::numberOfCellsInTableView(CUITableView*)

@@ -69,12 +69,6 @@ constexpr float kTypeHoleWidth = 96.0f;
 constexpr float kTypeHoleHeight = 73.0f;
 const engine::Point kTypeHoleCorner(0.0f, 0.0f);
 
-template <class Item>
-Item* itemOf(CUITableViewCell* cell)
-{
-    return cell ? dynamic_cast<Item*>(cell->getFirstChild()) : nullptr;
-}
-
 HttpConnectManager* connection()
 {
     return HttpConnectManager::shareConnectManager();
@@ -186,31 +180,24 @@ engine::Size TaskScene::tableCellSizeForIndex(CUITableView* table, unsigned int)
 CUITableViewCell* TaskScene::tableCellAtIndex(CUITableView* table, unsigned int idx)
 {
     const int index = static_cast<int>(idx);
-    CUITableViewCell* cell = table->dequeueCell();
     if (table == typeTable) {
-        if (!cell) {
-            cell = CUITableViewCell::create();
-            if (TaskTypeItem* item = TaskTypeItemLoader::load()) cell->addChild(item);
-        }
-        if (auto* item = itemOf<TaskTypeItem>(cell)) item->updateTaskTypeItemMessage(index, index == selectedTypeIndex);
-        return cell;
+        return table->dequeueRowCell(TaskTypeItemLoader::load, [this, index](TaskTypeItem* item) {
+            item->updateTaskTypeItemMessage(index, index == selectedTypeIndex);
+        });
     }
-    if (!cell) {
-        cell = CUITableViewCell::create();
-        if (TaskItem* item = TaskItemLoader::load()) {
-            item->setTaskScene(this);
-            cell->addChild(item);
-        }
-    }
-    if (auto* item = itemOf<TaskItem>(cell)) {
+    const auto make = [this] {
+        TaskItem* item = TaskItemLoader::load();
+        if (item) item->setTaskScene(this);
+        return item;
+    };
+    return table->dequeueRowCell(make, [index](TaskItem* item) {
         item->updateTaskItemMessage(index);
         if (index == 0) {
             item->checkLevelLess20PlayerGuide();
         } else {
             item->removeLess20PlayerGuide();
         }
-    }
-    return cell;
+    });
 }
 
 unsigned int TaskScene::numberOfCellsInTableView(CUITableView* table)

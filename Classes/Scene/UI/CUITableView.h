@@ -2,13 +2,14 @@
 
 #include "Scene/UI/CUIScrollView.h"
 #include "Scene/UI/CUIScrollViewDelegate.h"
+#include "Scene/UI/CUITableViewCell.h"
 
 #include <set>
+#include <type_traits>
 #include <vector>
 
 class CUIArrayForObjectSorting;
 class CUIScrollBar;
-class CUITableViewCell;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
 
@@ -71,6 +72,11 @@ public:
     CUITableViewCell* dequeueCell();
     // A recycled cell emptied of its children, or a new cell; null only when none can be made.
     CUITableViewCell* dequeueEmptyCell();
+    // The cell of a row shown by one node: a recycled cell whose first child is such a node, or
+    // else a new cell holding what make() gives (nothing where it gives null); fill(node) then
+    // shows the row in it. Null only when no cell can be made.
+    template <class Make, class Fill>
+    CUITableViewCell* dequeueRowCell(Make make, Fill fill);
 
     // Page moves of horizontal tables, animated over 0.3 s.
     void moveToIndex(unsigned int idx);
@@ -130,3 +136,22 @@ private:
     // Retained as well as the parent's child, so later updates never reach a freed bar.
     CUIScrollBar* m_scrollBar = nullptr;
 };
+
+template <class Make, class Fill>
+CUITableViewCell* CUITableView::dequeueRowCell(Make make, Fill fill)
+{
+    using Row = std::remove_pointer_t<std::invoke_result_t<Make&>>;
+    if (CUITableViewCell* recycled = dequeueCell()) {
+        if (auto* row = dynamic_cast<Row*>(recycled->getFirstChild())) {
+            fill(row);
+            return recycled;
+        }
+    }
+    CUITableViewCell* cell = CUITableViewCell::create();
+    if (!cell) return nullptr;
+    if (Row* row = make()) {
+        fill(row);
+        cell->addChild(row);
+    }
+    return cell;
+}
