@@ -161,8 +161,9 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
     std::vector<int> received;
     for (const testsupport::GameRequest& request : server.requests()) received.push_back(request.command());
     EXPECT_EQ(commands, received) << log.str();
-    // Every request of the road has its reply in the scenario.
+    // Every request of the road has its own reply in the scenario, none written for another one.
     EXPECT_EQ(std::string::npos, log.str().find("answered 500")) << log.str();
+    EXPECT_EQ(std::string::npos, log.str().find("answered by the fallback reply")) << log.str();
     EXPECT_TRUE(run.inOrder(shown)) << run.joined();
     for (std::size_t at = firstShot; at < road.size(); ++at) {
         SCOPED_TRACE(road[at].name);

@@ -21,7 +21,8 @@ struct RoadClock {
 // The host plays the road headless, drawing off-screen, against the stand-in server answering
 // from the scenario; the screen of each stop from `firstShot` on is shot as SHOTS/FOLDER/NAME.png.
 // Every payment the game hands to the host is reported as made, unless `moreArguments` makes it fail.
-// No request may go unanswered by the scenario (the server's "500"); the server's log of the road
+// No request may go unanswered by the scenario (the server's "500") or be answered by a reply
+// written for another request (a fallback, as the server logs it); the server's log of the road
 // is kept as SHOTS/FOLDER/LAST-STOP.standin.log.
 // Where `pictures` name a stop's picture points, its shot must show the pictures there. Each shot
 // screen must pass the legibility check over what its frame drew where. Where

@@ -8,10 +8,12 @@
 
 namespace standin {
 
-// A reply of a scenario: its serialised Response envelope and where the file writes it.
+// A reply of a scenario: its serialised Response envelope, where the file writes it and the
+// request its content echoes (null when it echoes none).
 struct ScenarioReplyText {
     std::string envelope;
     int line = 0;
+    std::shared_ptr<const google::protobuf::Message> echoed;
 };
 
 // The replies of one command that share one `when`, given in turn, the last one again and again.
@@ -21,6 +23,7 @@ public:
     explicit ReplyTurns(std::unique_ptr<google::protobuf::Message> when);
 
     bool hasSameWhen(const google::protobuf::Message* when) const;
+    bool hasWhen() const { return m_when != nullptr; }
     // `request` is null for a content that did not decode: only replies without `when` answer it.
     bool answers(const google::protobuf::Message* request) const;
     // How specific `when` is: its fields set at every depth, each element of a repeated field once.

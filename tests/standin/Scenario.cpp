@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include "ReplyFallback.h"
 #include "RequestMessages.h"
 
 #include "response.pb.h"
@@ -159,8 +160,10 @@ Scenario Scenario::parse(const std::string& text, const std::string& name)
                                 " has content of no type");
         }
         const std::string content = contentOf(reply, places, index);
+        const std::unique_ptr<Message> written = reply.has_content() ? messageOf(reply.content()) : nullptr;
         scenario.add(reply.command(), whenOf(reply, places, index),
-                     ScenarioReplyText{envelopeOf(reply, content), places.replyLine(index)});
+                     ScenarioReplyText{envelopeOf(reply, content), places.replyLine(index),
+                                       written ? echoedRequestOf(*written) : nullptr});
     }
     return scenario;
 }
@@ -187,15 +190,19 @@ void Scenario::add(int command, std::unique_ptr<Message> when, ScenarioReplyText
     turns.back().add(std::move(reply));
 }
 
-const ScenarioReplyText* Scenario::answer(int command, const Message* request)
+ScenarioAnswer Scenario::answer(int command, const Message* request)
 {
     const auto found = m_commands.find(command);
-    if (found == m_commands.end()) return nullptr;
+    if (found == m_commands.end()) return {};
     ReplyTurns* best = nullptr;
+    bool anyWhen = false;
     for (ReplyTurns& turns : found->second) {
+        anyWhen = anyWhen || turns.hasWhen();
         if (turns.answers(request) && (!best || turns.fieldsSet() > best->fieldsSet())) best = &turns;
     }
-    return best ? &best->next() : nullptr;
+    if (!best) return {};
+    const ScenarioReplyText& reply = best->next();
+    return {&reply, fallbackOf(requestMessageOf(command), request, reply, anyWhen && !best->hasWhen())};
 }
 
 std::map<int, std::string> Scenario::largestReplies() const

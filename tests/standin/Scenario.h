@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The reply a request gets and, when that reply was written for another request, why (the
+// stand-in's log calls it a fallback).
+struct ScenarioAnswer {
+    const ScenarioReplyText* reply = nullptr;
+    std::string fallback;
+};
+
 // The replies of one scenario, by command and request, as serialised Response envelopes. A request
 // is answered by the replies of its command whose `when` it matches, the most specific one winning;
 // replies with the same `when` are given in turn and the last one again and again.
@@ -27,9 +34,9 @@ public:
     static Scenario load(const std::string& path);
 
     bool answers(int command) const { return m_commands.count(command) != 0; }
-    // The reply to a request of the command, null when none answers. `request` is the decoded
+    // The reply to a request of the command, none when none answers. `request` is the decoded
     // service request, null for one that did not decode: only replies without `when` answer it.
-    const ScenarioReplyText* answer(int command, const google::protobuf::Message* request);
+    ScenarioAnswer answer(int command, const google::protobuf::Message* request);
     // The largest reply envelope of each command, as a sample of what its service sends.
     std::map<int, std::string> largestReplies() const;
 

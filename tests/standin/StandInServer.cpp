@@ -68,10 +68,15 @@ testsupport::ScriptedReply StandInServer::answer(const testsupport::GameRequest&
     if (content) m_log << " " << requestText(*content);
     m_log << ": ";
     if (!content && requestMessageOf(command)) m_log << "a content that does not decode, ";
-    const ScenarioReplyText* answered = m_scenario.answer(command, content.get());
-    if (answered) {
-        m_log << "answered by the reply at line " << answered->line << std::endl;
-        reply.body = answered->envelope;
+    const ScenarioAnswer answered = m_scenario.answer(command, content.get());
+    if (answered.reply) {
+        if (answered.fallback.empty()) {
+            m_log << "answered by the reply at line " << answered.reply->line << std::endl;
+        } else {
+            m_log << "answered by the fallback reply at line " << answered.reply->line << " (" << answered.fallback << ")"
+                  << std::endl;
+        }
+        reply.body = answered.reply->envelope;
         return reply;
     }
     m_log << (m_scenario.answers(command) ? "no reply answers it" : "not in the scenario") << ", answered 500"

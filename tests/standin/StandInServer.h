@@ -14,7 +14,7 @@ namespace standin {
 // The stand-in game server: the loopback game server answering each request envelope by its
 // command from a scenario. A command the scenario has no reply for gets the server's error status
 // "500"; a body that is no envelope, or a post to another path, gets HTTP 400 or 404. Each request
-// is logged in one line.
+// is logged in one line, which calls a reply written for another request a fallback.
 class StandInServer {
 public:
     StandInServer(Scenario scenario, std::ostream& log);

@@ -4,9 +4,11 @@
 #include "support/TempDir.h"
 
 #include "DebugService.pb.h"
+#include "HeroService.pb.h"
 #include "LoginService.pb.h"
 #include "MapService.pb.h"
 #include "PreLoginService.pb.h"
+#include "RankService.pb.h"
 #include "ShopService.pb.h"
 #include "storeService.pb.h"
 #include "request.pb.h"
@@ -203,14 +205,16 @@ TEST(StandInServerTest, ARequestIsAnsweredByTheMostSpecificReplyWhoseWhenItMatch
         const char* logged;
         const char* reply;
         int line;
+        // A reply without `when` answers only where none of its command's `when`s matched.
+        bool fallback = false;
     } cases[] = {
-        {"no when answers any request", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_INDEX).SerializeAsString(), "{ requestType: INDEX }", "any", 1},
+        {"no when answers any request", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_INDEX).SerializeAsString(), "{ requestType: INDEX }", "any", 1, true},
         {"a partial when", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "{ requestType: BUY salesItemId: \"3\" }", "buy, first", 5},
         {"the most specific wins", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7").SerializeAsString(), "{ requestType: BUY salesItemId: \"7\" }", "buy 7", 10},
         {"fields the when leaves out are not compared", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "7", 2).SerializeAsString(), "{ requestType: BUY salesItemId: \"7\" count: 2 }", "buy 7", 10},
         {"the same when in turn", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "3").SerializeAsString(), "{ requestType: BUY salesItemId: \"3\" }", "buy, second", 15},
         {"its last one again", RequestEnum_Command_ShopService, shopRequest(ShopEnum_ShopRequestType_BUY, "4").SerializeAsString(), "{ requestType: BUY salesItemId: \"4\" }", "buy, second", 15},
-        {"a content that does not decode", RequestEnum_Command_ShopService, "\xff\xff", "", "any", 1},
+        {"a content that does not decode", RequestEnum_Command_ShopService, "\xff\xff", "", "any", 1, true},
         {"a repeated field as given", RequestEnum_Command_Store, sale({"a", "b"}).SerializeAsString(), "{ shellId: \"a\" shellId: \"b\" requestType: Recycle }", "sell a and b", 20},
         {"a repeated field in another order", RequestEnum_Command_Store, sale({"b", "a"}).SerializeAsString(), "{ shellId: \"b\" shellId: \"a\" requestType: Recycle }", "500", 0},
         {"a repeated field with fewer", RequestEnum_Command_Store, sale({"a"}).SerializeAsString(), "{ shellId: \"a\" requestType: Recycle }", "500", 0},
@@ -228,12 +232,82 @@ TEST(StandInServerTest, ARequestIsAnsweredByTheMostSpecificReplyWhoseWhenItMatch
                                                                                : "ShopService (34) ShopRequest";
         const std::string text = *item.logged ? " " + std::string(item.logged) : "";
         const std::string undecoded = item.content == "\xff\xff" ? "a content that does not decode, " : "";
+        const std::string answered = std::string(item.fallback ? "answered by the fallback reply at line "
+                                                               : "answered by the reply at line ") +
+                                     std::to_string(item.line) +
+                                     (item.fallback ? " (no `when` of its command matched)" : "");
         expectedLog += "standin: " + request + text + ": " + undecoded +
-                       (item.line ? "answered by the reply at line " + std::to_string(item.line)
-                                  : std::string("no reply answers it, answered 500")) +
-                       "\n";
+                       (item.line ? answered : std::string("no reply answers it, answered 500")) + "\n";
     }
     EXPECT_EQ(expectedLog, log.str());
+}
+
+// Hero lists for one player and for anyone, a ranking page whose content is a friend reply, and
+// a shop index of one item; each reply's line is where its `reply` begins.
+const char* const kFallbackScenario = R"(reply {
+  command: Hero
+  when { [type.googleapis.com/HeroRequest] { requestType: ListHero otherUserId: "30101" } }
+  content { [type.googleapis.com/HeroResponse] { request { requestType: ListHero otherUserId: "30101" } result: SUCCESS } }
+}
+reply {
+  command: Hero
+  content { [type.googleapis.com/HeroResponse] { request { requestType: ListHero } result: SUCCESS } }
+}
+reply {
+  command: RankService
+  content { [type.googleapis.com/FriendResponse] { request { requestType: FRIEND_SYNCHRONIZE } resultType: SUCCESS } }
+}
+reply {
+  command: ShopService
+  content { [type.googleapis.com/ShopResponse] { request { requestType: INDEX salesItemId: "3" pageNo: 1 } } }
+}
+)";
+
+TEST(StandInServerTest, ARequestAnsweredByAReplyWrittenForAnotherIsLoggedAsAFallback)
+{
+    HeroRequest otherHeroes;
+    otherHeroes.set_requesttype(HeroEnum_HeroRequestType_ListHero);
+    otherHeroes.set_otheruserid("30101");
+    HeroRequest strangersHeroes = otherHeroes;
+    strangersHeroes.set_otheruserid("40999");
+    RankRequest ranking;
+    ranking.set_requesttype(RankEnum_RankRequestType_CLIMBTOWER);
+    ShopRequest secondPage = shopRequest(ShopEnum_ShopRequestType_INDEX, "3");
+    secondPage.set_pageno(2);
+    const struct Case {
+        const char* what;
+        int command;
+        std::string content;
+        // What the log line says after the request's text.
+        const char* answered;
+    } cases[] = {
+        {"the reply written for the request", RequestEnum_Command_Hero, otherHeroes.SerializeAsString(),
+         "answered by the reply at line 1"},
+        {"no when matched", RequestEnum_Command_Hero, strangersHeroes.SerializeAsString(),
+         "answered by the fallback reply at line 6 (no `when` of its command matched)"},
+        {"another command's reply", RequestEnum_Command_RankService, ranking.SerializeAsString(),
+         "answered by the fallback reply at line 10 (a reply to another command's request, FriendRequest)"},
+        {"the only reply, echoing the request", RequestEnum_Command_ShopService,
+         shopRequest(ShopEnum_ShopRequestType_INDEX).SerializeAsString(), "answered by the reply at line 14"},
+        {"another kind of request", RequestEnum_Command_ShopService,
+         shopRequest(ShopEnum_ShopRequestType_BUY, "7").SerializeAsString(),
+         "answered by the fallback reply at line 14 (it echoes requestType: INDEX to a request of requestType: BUY)"},
+        {"another number, as a page", RequestEnum_Command_ShopService, secondPage.SerializeAsString(),
+         "answered by the reply at line 14"},
+        {"another text the request sets", RequestEnum_Command_ShopService,
+         shopRequest(ShopEnum_ShopRequestType_INDEX, "7").SerializeAsString(),
+         "answered by the fallback reply at line 14 (it echoes salesItemId: \"3\" to a request of salesItemId: \"7\")"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        std::ostringstream log;
+        standin::StandInServer server(standin::Scenario::parse(kFallbackScenario, "inline"), log);
+        const Exchange exchange = post(server, item.command, "/ZirqApp/service.action", item.content);
+        ASSERT_TRUE(exchange.parsed);
+        EXPECT_EQ("200", exchange.response.header().status_code());
+        const std::string line = log.str();
+        EXPECT_NE(std::string::npos, line.find("}: " + std::string(item.answered) + "\n")) << line;
+    }
 }
 
 TEST(StandInServerTest, ALongRequestIsCutOnItsLogLine)
