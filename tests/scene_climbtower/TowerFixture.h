@@ -41,9 +41,8 @@ protected:
             ClimbTowerRequest sent;
             if (request.command() != kTower || !sent.ParseFromString(request.content())) {
                 std::lock_guard<std::mutex> lock(fallback->mutex);
-                const auto found = fallback->bytes.find(request.command());
-                if (found != fallback->bytes.end()) reply.body = found->second;
-                return reply;
+                const auto found = fallback->replies.find(request.command());
+                return found != fallback->replies.end() ? found->second : reply;
             }
             std::lock_guard<std::mutex> lock(replies->mutex);
             const auto found = replies->bytes.find(sent.requesttype());
@@ -64,11 +63,17 @@ protected:
         std::lock_guard<std::mutex> lock(m_byType->mutex);
         m_byType->bytes[type] = std::move(bytes);
     }
-    // Every later request of another command gets the reply.
+    // Every later request of another command gets the reply, or the scripted answer as given.
     void answerCommand(int command, const google::protobuf::MessageLite& reply)
     {
+        testsupport::ScriptedReply answer;
+        answer.body = testsupport::okReply(command, testsupport::contentOf(reply));
+        answerCommand(command, std::move(answer));
+    }
+    void answerCommand(int command, testsupport::ScriptedReply answer)
+    {
         std::lock_guard<std::mutex> lock(m_otherCommands->mutex);
-        m_otherCommands->bytes[command] = testsupport::okReply(command, testsupport::contentOf(reply));
+        m_otherCommands->replies[command] = std::move(answer);
     }
 
     // The tower requests the server received, in order.
@@ -117,6 +122,10 @@ private:
         std::mutex mutex;
         std::map<int, std::string> bytes;
     };
+    struct AnswersByCommand {
+        std::mutex mutex;
+        std::map<int, testsupport::ScriptedReply> replies;
+    };
     std::shared_ptr<RepliesByKey> m_byType = std::make_shared<RepliesByKey>();
-    std::shared_ptr<RepliesByKey> m_otherCommands = std::make_shared<RepliesByKey>();
+    std::shared_ptr<AnswersByCommand> m_otherCommands = std::make_shared<AnswersByCommand>();
 };

@@ -230,4 +230,34 @@ TEST_F(TowerNodeDetailTest, TheRankingButtonOpensTheRankingsOnTheTowerListsFirst
                     first->getPosition().y + table->getContentOffset().y + RankScene::kRowHeight);
 }
 
+TEST_F(TowerNodeDetailTest, ARankingThatFailsIsToastedOverTheOpenDetail)
+{
+    constexpr int kRank = RequestEnum_Command_RankService;
+    testsupport::ScriptedReply busy;
+    busy.body = testsupport::replyBytes(testsupport::replyHeader(kRank, "500"), nullptr);
+    testsupport::ScriptedReply broken;
+    broken.status = 500;
+    const struct Case {
+        const char* what;
+        testsupport::ScriptedReply answer;
+        const char* toast;
+    } cases[] = {
+        {"the server's error status", busy, "网络繁忙，请稍后重试"},
+        {"a transport error", broken, "网络连接失败，请检查网络后重试(500)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TowerNodeDetail* detail = openDetail(0);
+        ASSERT_NE(nullptr, detail);
+        answerCommand(kRank, c.answer);
+        tap(member<engine::ControlButton>(detail, "m_Rank"));
+        ASSERT_TRUE(stepUntil([&] { return !testsupport::toastsOver(detail).empty(); }));
+        EXPECT_FALSE(loadingShown());
+        EXPECT_EQ(std::vector<std::string>{c.toast}, testsupport::toastsOver(detail));
+        // The player still sees the floor's detail on the map, with the toast over it.
+        EXPECT_NE(nullptr, content<ClimbTowerScene>());
+        EXPECT_TRUE(detail->isVisible());
+    }
+}
+
 } // namespace
