@@ -1313,6 +1313,14 @@ void ScenesManager::showChatBuyHornLayer()
     if (BuyHornLayer* dialog = BuyHornLayerLoader::load()) addSubLayer(dialog);
 }
 
+void ScenesManager::askChatChannelAgain()
+{
+    GameMainScene* frame = getGameMainScene();
+    if (ChatScene* chat = frame ? dynamic_cast<ChatScene*>(frame->getContentLayer()) : nullptr) {
+        chat->askShownChannelAgain();
+    }
+}
+
 void ScenesManager::showMessageScene()
 {
     removeAllSubLayer();

@@ -290,11 +290,13 @@ public:
     // chat service and binds, the chat screen opens (replacing the caller's screen, which may be
     // freed at the end of the frame), and true. The action box on the first player of the friend
     // list as the only pop-up, told where it was opened from; the horn dialog as a pop-up, which
-    // no screen opens.
+    // the chat screen's horns open. The chat screen, when it is the content, asks for its channel
+    // again (after a horn purchase, whose new counts come with the channel's reply).
     void showChatScene();
     bool showChatSceneForReply(const ResponseHeader& header, std::string content);
     void showChatSelectLayer(ChatReturn::RETURN_TO returnTo);
     void showChatBuyHornLayer();
+    void askChatChannelAgain();
 
     // Mail and announcements, each nothing when its file does not load. The message centre as
     // the content, with the pop-ups closed and the caches purged, over the page its opener decoded

@@ -4,9 +4,60 @@
 
 namespace playthrough {
 
+namespace {
+
+// The viewer's tabs and return, as taps.
+constexpr int kGodHeadTabX = 184;
+constexpr int kSkillTabX = 296;
+constexpr int kTabY = 148;
+constexpr int kViewerReturnX = 440;
+constexpr int kViewerReturnY = 588;
+
+// A leg that reaches another player's heroes by `way` and ends in the hero viewer, shown in
+// `frame`: its god-head tab shows his heroes' god heads, its skill tab opens nothing (the page
+// stays), and its return shows the hub.
+Leg heroViewerLeg(const char* name, Tap leaveHub, std::vector<Stop> way, int frame)
+{
+    way.push_back({"heroes", frame, {Hero}, "Layer/ChaKanJueSeXinXi_01.ccbi as HeroInfoScene",
+                   Tap{frame + 50, kGodHeadTabX, kTabY}});
+    way.push_back({"god_heads", frame + 350, {GodHead}, "Layer/ChaKanJueSeXinXi_02.ccbi as HeroInfoGodHeadLayer",
+                   Tap{frame + 400, kSkillTabX, kTabY}});
+    way.push_back({"skills", frame + 650, {}, nullptr, Tap{frame + 700, kViewerReturnX, kViewerReturnY}});
+    way.push_back(hubAgain(frame + 1050));
+    return {name, leaveHub, std::move(way)};
+}
+
+} // namespace
+
 std::vector<Leg> socialLegs()
 {
     return {
+        // 凌霄's card from the friend hub shows his heroes, not 逍遥子's, in the viewer.
+        heroViewerLeg("friend_heroes", Tap{50, 330, 590},
+                      {
+                          {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 539}},
+                          {"friends", 600, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{650, 240, 305}},
+                          {"card", 900, {}, "Layer/Haoyou_03 as FriendDetailItem", Tap{950, 240, 520}},
+                      },
+                      1250),
+        // 云中鹤, a stranger third on the level list, is looked up and his heroes viewed.
+        heroViewerLeg("ranked_heroes", Tap{50, 330, 590},
+                      {
+                          {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 353, 439}},
+                          {"level", 600, {RankService}, "Layer/PaiHangBang as RankScene", Tap{650, 240, 390}},
+                          {"stranger", 900, {FriendSerivice}, "Layer/RankUserHandler as RankItemTips",
+                           Tap{950, 240, 520}},
+                      },
+                      1250),
+        // 赤炎's message on the public channel opens the action box on him, whose heroes button shows
+        // his heroes.
+        heroViewerLeg("chat_heroes", Tap{50, 50, 590},
+                      {
+                          {"public", 300, {Chat}, "Layer/LiaoTian as ChatScene", Tap{350, 240, 310}},
+                          {"player", 650, {FriendSerivice}, "Part/LiaoTianPart_02 as ChatFunctionLayer",
+                           Tap{700, 325, 385}},
+                      },
+                      1000),
         // The more menu's friends button opens the friend hub; 凌霄's card gives him a rose after the
         // check's question, the flower ranking shows the total and the male list, and the returns go
         // back through the flowers, the card and the hub to the more menu, whose close shows the hub.
@@ -89,6 +140,19 @@ std::vector<Leg> socialLegs()
              {"ignored", 3350, {FriendSerivice}, nullptr, Tap{3400, 240, 495}},
              {"chat_again", 3700, {}, nullptr, Tap{3750, 430, 30}},
              hubAgain(4100),
+         }},
+        // On the chat's top channel the golden horn opens the horn dialog, where two golden horns
+        // are typed and bought: under the purchase's toast the chat asks for the top channel again,
+        // which shows three golden horns; its return shows the hub.
+        {"horns",
+         Tap{50, 50, 590},
+         {
+             {"public", 300, {Chat}, "Layer/LiaoTian as ChatScene", Tap{350, 300, 75}},
+             {"top", 650, {Chat}, nullptr, Tap{700, 370, 110}},
+             {"dialog", 950, {}, "Part/LiaoTianPart_03 as BuyHornLayer", Tap{1000, 185, 271}, "2"},
+             {"typed", 1250, {}, nullptr, Tap{1300, 340, 270}},
+             {"bought", 1340, {ShopService, Chat}, nullptr, Tap{1600, 430, 30}},
+             hubAgain(2000),
          }},
         // The more menu's message button opens the message centre on all his mail: the system
         // notice opens (marked read) and closes back to the reloaded list, 青萝's friend request is

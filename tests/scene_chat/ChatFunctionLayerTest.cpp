@@ -4,7 +4,6 @@
 #include "Data/CliqueUserData.h"
 #include "Data/FriendData.h"
 #include "Data/MessageData.h"
-#include "Scene/Chat/BuyHornLayer.h"
 #include "Scene/CommonItem/YesNoBox.h"
 #include "Scene/HeroInfo/HeroInfoScene.h"
 #include "Scene/HeroInfo/HeroInfoSceneManager.h"
@@ -275,27 +274,6 @@ TEST_F(ChatFunctionLayerTest, TheMessageButtonOpensTheConversationWithThePlayerO
     ASSERT_TRUE(stepUntil([] { return newestOnRunningScene<MessagePrivateDetailLayer>() != nullptr; }));
     EXPECT_EQ("u-b", MessagePrivateDetailLayer::partnerUserId());
     EXPECT_EQ(box, actionBox()) << "the box stays beneath the conversation";
-}
-
-TEST_F(ChatFunctionLayerTest, TheHornDialogsBuyOnlyChecksItsCountAndCloseRemovesIt)
-{
-    ScenesManager::shareManage()->showChatBuyHornLayer();
-    auto* dialog = newestOnRunningScene<BuyHornLayer>();
-    ASSERT_NE(nullptr, dialog);
-    m_engine.stepFrames(2);
-    ASSERT_NE(nullptr, dialog->getBigHornInput());
-    ASSERT_NE(nullptr, dialog->getSmallHornInput());
-    tap(member<engine::ControlButton>(dialog, "m_BuyBigHorn"));
-    ASSERT_NE(nullptr, messageBox());
-    EXPECT_EQ("", messageText());
-    ScenesManager::shareManage()->removeSubLayer(messageBox());
-    m_engine.stepFrame();
-    dialog->getSmallHornInput()->setText("3");
-    tap(member<engine::ControlButton>(dialog, "m_BuySmallHorn"));
-    EXPECT_EQ(nullptr, messageBox());
-    tap(member<engine::ControlButton>(dialog, "m_Close"));
-    m_engine.stepFrame();
-    EXPECT_EQ(nullptr, newestOnRunningScene<BuyHornLayer>());
 }
 
 } // namespace

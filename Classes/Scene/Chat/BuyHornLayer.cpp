@@ -4,6 +4,10 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
+#include "Data/GameDataManager.h"
+#include "Net/HttpConnectManager.h"
+#include "Net/HttpConnector.h"
+#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/UI/CUIEditBox.h"
 
@@ -11,6 +15,11 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "ShopService.pb.h"
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -33,19 +42,28 @@ BuyHornLayer* BuyHornLayer::create()
 void BuyHornLayer::onBuyBigHornPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
-    checkTyped(m_BigHornInput);
+    buyTyped(m_BigHornInput, kGoldenHorn);
 }
 
 void BuyHornLayer::onBuySmallHornPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
-    checkTyped(m_SmallHornInput);
+    buyTyped(m_SmallHornInput, kSmallHorn);
 }
 
-void BuyHornLayer::checkTyped(CUIEditBox* input)
+void BuyHornLayer::buyTyped(CUIEditBox* input, const char* horn)
 {
     const char* typed = input ? input->getText() : nullptr;
-    if (!typed || std::strlen(typed) == 0) showTips("");
+    if (!typed || std::strlen(typed) == 0) {
+        showTips("");
+        return;
+    }
+    char* end = nullptr;
+    const long count = std::strtol(typed, &end, 10);
+    if (*end != '\0' || count < 1 || count > 9999) return;
+    m_Awaited = kPurchase;
+    ScenesManager::shareManage()->showLoading("...");
+    HttpConnectManager::shareConnectManager()->sendShopBuyRequest(horn, static_cast<int>(count), true, this);
 }
 
 void BuyHornLayer::onClosePressed(engine::Ref*, unsigned int)
@@ -59,10 +77,42 @@ void BuyHornLayer::showTips(const std::string& text)
     WindowsTips::showMessageBox(text.c_str());
 }
 
+void BuyHornLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    if (m_Awaited != kPurchase) return;
+    m_Awaited = kNothing;
+    if (!HttpConnectManager::shareConnectManager()->checkCommandForHeader(RequestEnum_Command_ShopService, header)) return;
+    ShopEnum_ShopResultTypeBuf result = ShopEnum_ShopResultTypeBuf_FAIL;
+    std::string reason;
+    if (!GameDataManager::shareManager()->decodeShopBuyData(std::move(content), result, reason)) return;
+    if (result != ShopEnum_ShopResultTypeBuf_SUCCESS) {
+        showTips(reason);
+        return;
+    }
+    PopTipsView::showPopMessage(nullptr, reason.c_str());
+    ScenesManager* navigator = ScenesManager::shareManage();
+    navigator->removeSubLayer(this); // this lives on until the end of the frame
+    navigator->askChatChannelAgain();
+}
+
+void BuyHornLayer::onExecuteHttpError(int, const char* text)
+{
+    m_Awaited = kNothing;
+    ScenesManager::shareManage()->dimissLoading();
+    WindowsTips::showErrorBox(text);
+}
+
 void BuyHornLayer::onEnter()
 {
     SubLayer::onEnter();
     ToolsUtil::setScaleAction(this, 0.0f, true, true);
+}
+
+void BuyHornLayer::onExit()
+{
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    SubLayer::onExit();
 }
 
 void BuyHornLayer::onSubItemsPriorityUpdate(float)

@@ -24,6 +24,7 @@
 #include "engine/base/Array.h"
 #include "engine/layout/LayoutPropertyValue.h"
 #include "engine/scene/Director.h"
+#include "engine/touch/Touch.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -280,6 +281,22 @@ void ChatScene::onExecuteHttpError(int, const char* text)
 bool ChatScene::touchBegan(engine::Touch*)
 {
     return true;
+}
+
+void ChatScene::touchEnded(engine::Touch* touch)
+{
+    if (touch && isOnShownHorns(touch)) ScenesManager::shareManage()->showChatBuyHornLayer();
+}
+
+bool ChatScene::isOnShownHorns(const engine::Touch* touch) const
+{
+    const engine::Point point = convertToNodeSpace(touch->getLocation());
+    for (const engine::Node* horn : {static_cast<const engine::Node*>(m_Horn.get()),
+                                     static_cast<const engine::Node*>(m_BigHorn.get()),
+                                     static_cast<const engine::Node*>(m_SmallHorn.get())}) {
+        if (horn && horn->isVisible() && horn->getBoundingBox().containsPoint(point)) return true;
+    }
+    return false;
 }
 
 void ChatScene::initView(ChatEnum_ChatType type)

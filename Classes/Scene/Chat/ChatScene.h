@@ -76,6 +76,8 @@ public:
     void sendPartRecordsRequest(float dt);
     // Looks up the sender of the message touched last.
     void sendGetUserInfoRequest(float dt);
+    // The shown channel asked for again, its reply showing the horns anew.
+    void askShownChannelAgain() { sendChannelRequest(m_CurrentChannel); }
 
     // The list: one row of 85 per message (long ones too, since their label is cut at 80 high),
     // filled from the bottom. A touched message of another player looks him up on the next
@@ -93,8 +95,10 @@ public:
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
-    // Every touch that begins is claimed, without swallowing it.
+    // Every touch that begins is claimed, without swallowing it; one that ends on the channel's
+    // horns opens the horn dialog.
     bool touchBegan(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
 
     // Stage: entering shows the holder's channel; leaving empties the holder's lists and gives
     // back the reply slot.
@@ -130,6 +134,8 @@ private:
     void setIndexCountTips();
     // The horns of the shown channel, as "X<count>".
     void setHorns();
+    // True when the touch lies on the horns the channel shows.
+    bool isOnShownHorns(const engine::Touch* touch) const;
     void showHornCount(int count);
     // The newest top message in the bubble, which shows over the public channel only.
     void loadTopChatList();
