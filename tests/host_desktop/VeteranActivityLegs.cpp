@@ -15,17 +15,22 @@ std::vector<Stop> inTurn(std::initializer_list<std::vector<Stop>> parts)
     return stops;
 }
 
-// From the hub's activity button to the first team dungeon's teams, left by `leave`: the seven-day
-// board, whose bar opens the meal, whose bar opens the team-dungeon card, whose enter lists the
-// dungeons; the first one's teams show two of the day's three entries used.
-std::vector<Stop> firstDungeonsTeams(Tap leave)
+// Where the rows of the dungeon list lie: the first at the bottom, the next ones above it.
+constexpr int kFirstDungeonRow = 570;
+constexpr int kSecondDungeonRow = 410;
+constexpr int kThirdDungeonRow = 230;
+
+// From the hub's activity button to the teams of the dungeon on `row`, left by `leave`: the
+// seven-day board, whose bar opens the meal, whose bar opens the team-dungeon card, whose enter
+// lists the dungeons; the teams show two of the day's three entries used.
+std::vector<Stop> dungeonsTeams(int row, Tap leave)
 {
     return {
         {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
          Tap{400, 375, 90}},
         {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 175, 90}},
         {"card", 1050, {}, "Layer/FuBen_11.ccbi as CopyMainScene", Tap{1100, 240, 590}},
-        {"dungeons", 1400, {MapService}, nullptr, Tap{1450, 240, 570}},
+        {"dungeons", 1400, {MapService}, nullptr, Tap{1450, 240, row}},
         {"teams", 1750, {MapService}, "Layer/FuBen_02 as CopyTeamList", leave},
     };
 }
@@ -86,7 +91,7 @@ std::vector<Leg> activityLegs()
         {"team_dungeon",
          Tap{50, 420, 160},
          inTurn({
-             firstDungeonsTeams(Tap{1800, 400, 610}),
+             dungeonsTeams(kFirstDungeonRow, Tap{1800, 400, 610}),
              {
                  {"award_times", 2100, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{2150, 240, 430}},
                  {"bought", 2450, {MapService, MapService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips",
@@ -112,7 +117,7 @@ std::vector<Leg> activityLegs()
         {"team_fight",
          Tap{50, 420, 160},
          inTurn({
-             firstDungeonsTeams(Tap{1800, 240, 610}),
+             dungeonsTeams(kFirstDungeonRow, Tap{1800, 240, 610}),
              wonFightRoom(2000, Tap{2750, 240, 610}),
              {
                  {"battle", 3050, {}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
@@ -120,6 +125,25 @@ std::vector<Leg> activityLegs()
                  {"teams_again", 4050, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4100, 420, 180}},
                  {"dungeons_again", 4400, {MapService}, nullptr, mainItem(4450)},
                  hubAgain(4750),
+             },
+         })},
+        // From the hub to the second dungeon's teams, 铁衣's and 石破天's. A team built there makes
+        // him its captain; 凌霄 joins, and he removes him, then switches the automatic start on.
+        // Dismissed, the room gives way to the second dungeon's teams, whose return lists the
+        // dungeons: the third one refuses him below its level, and the bottom bar's main item shows
+        // the hub.
+        {"team_captain",
+         Tap{50, 420, 160},
+         inTurn({
+             dungeonsTeams(kSecondDungeonRow, Tap{1800, 90, 610}),
+             {
+                 {"joined", 2050, {MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene", Tap{2150, 390, 345}},
+                 {"removed", 2350, {MapService, MapService}, nullptr, Tap{2380, 30, 610}},
+                 {"auto_start", 2650, {MapService, MapService}, nullptr, Tap{2680, 390, 265}},
+                 {"dismissed", 3000, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{3050, 420, 180}},
+                 {"dungeons_again", 3350, {MapService}, nullptr, Tap{3400, 240, kThirdDungeonRow}},
+                 {"third_refused", 3440, {MapService}, nullptr, mainItem(3750)},
+                 hubAgain(4050),
              },
          })},
         // The hub's activity button opens the seven-day board; the bar's meal lists the meal, the
