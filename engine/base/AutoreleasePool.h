@@ -21,6 +21,8 @@ public:
 
 private:
     std::vector<Ref*> m_objects;
+    // The room of the list drained last, empty, for the next drain to hand to m_objects.
+    std::vector<Ref*> m_spare;
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-// How many children ahead of the one visited the visit asks for memory.
+// How many children ahead of the one a walk (the visit, a removal) reaches it asks for memory.
 constexpr std::size_t kVisitAhead = 8;
 // From this many children on, the visit keeps records of them (for fewer, reading each is as cheap).
 constexpr std::size_t kRecordedChildren = 16;
@@ -30,23 +30,39 @@ ActionManager& actionManager()
     return Director::instance().getActionManager();
 }
 
+// Asks for the memory of the node a few places ahead of `index` in a walk over `nodes`: a large
+// tree's nodes lie apart on the heap, where the processor cannot guess the next one.
+void prefetchAhead(const std::vector<Node*>& nodes, std::size_t index)
+{
+    if (index + kVisitAhead < nodes.size()) __builtin_prefetch(nodes[index + kVisitAhead]);
+}
+
 // The children as a walk found them, each retained until the snapshot goes: a call-back run for
 // one of them may change the list. The lists are reused, so walking a large tree (a scene
-// leaving) allocates nothing, and frees no block large enough to make the allocator sweep.
+// leaving) allocates nothing, and frees no block large enough to make the allocator sweep; a
+// leaf's snapshot takes none of them.
 class ChildrenSnapshot {
 public:
     explicit ChildrenSnapshot(const std::vector<Node*>& children)
     {
+        if (children.empty()) return;
         if (!spare().empty()) {
             m_nodes = std::move(spare().back());
             spare().pop_back();
         }
         m_nodes.assign(children.begin(), children.end());
-        for (Node* child : m_nodes) child->retain();
+        for (std::size_t index = 0; index < m_nodes.size(); ++index) {
+            prefetchAhead(m_nodes, index);
+            m_nodes[index]->retain();
+        }
     }
     ~ChildrenSnapshot()
     {
-        for (Node* child : m_nodes) child->release();
+        if (m_nodes.capacity() == 0) return;
+        for (std::size_t index = 0; index < m_nodes.size(); ++index) {
+            prefetchAhead(m_nodes, index);
+            m_nodes[index]->release();
+        }
         m_nodes.clear();
         spare().push_back(std::move(m_nodes));
     }
@@ -55,6 +71,7 @@ public:
 
     std::vector<Node*>::const_iterator begin() const { return m_nodes.begin(); }
     std::vector<Node*>::const_iterator end() const { return m_nodes.end(); }
+    const std::vector<Node*>& nodes() const { return m_nodes; }
 
 private:
     // One list per depth of nested walks; main thread only, as the tree is. Never destroyed, so
@@ -152,7 +169,9 @@ void Node::removeAllChildren(Cleanup cleanup)
     m_hasStaleChildren = true;
     {
         const ChildrenSnapshot leaving(m_children);
-        for (Node* child : leaving) {
+        for (std::size_t index = 0; index < leaving.nodes().size(); ++index) {
+            prefetchAhead(leaving.nodes(), index);
+            Node* child = leaving.nodes()[index];
             if (child->m_parent == this) detachChild(child, cleanup);
         }
         dropStaleChildren();
@@ -569,9 +588,13 @@ bool Node::detachChild(Node* child, Cleanup cleanup)
 
 void Node::dropStaleChildren()
 {
-    m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
-                                    [this](const Node* child) { return child->m_parent != this; }),
-                     m_children.end());
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < m_children.size(); ++index) {
+        prefetchAhead(m_children, index);
+        Node* child = m_children[index];
+        if (child->m_parent == this) m_children[kept++] = child;
+    }
+    m_children.resize(kept);
     childrenChanged();
 }
 
