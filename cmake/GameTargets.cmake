@@ -7,8 +7,9 @@ target_compile_options(game_warnings INTERFACE -Wall -Wextra $<$<BOOL:${GAME_WER
 # Precompiled headers: the standard library and the protobuf runtime make about 100,000 of a screen
 # unit's 125,000 lines, so they are compiled once per build: game_precompiled for the engine and the
 # schema, gamecore_precompiled (with the request and response headers, which take in the task and
-# goods messages) for the game and the test support, game_test_precompiled (with those and the test
-# framework, built as programs are) for every test and benchmark. A build with
+# goods messages, and the engine's common headers) for the game and the test support,
+# game_test_precompiled (with those and the test framework, built as programs are) for every test
+# and benchmark. A build with
 # CMAKE_DISABLE_PRECOMPILE_HEADERS=ON (the fuzz build) reads every header as the unit names it,
 # which keeps each unit's own includes complete.
 set(GAME_PRECOMPILED_HEADERS
@@ -21,6 +22,14 @@ set(GAME_PRECOMPILED_HEADERS
   <google/protobuf/io/coded_stream.h> <google/protobuf/message.h> <google/protobuf/metadata_lite.h>
   <google/protobuf/repeated_field.h> <google/protobuf/unknown_field_set.h>)
 set(GAME_MESSAGE_PRECOMPILED_HEADERS <requestheader.pb.h> <responseheader.pb.h>)
+# The engine's headers that most screens include, which change seldom: with them a screen unit
+# reads little beyond its own headers and messages (a change to one of them rebuilds every unit
+# of the game, as their inclusion did).
+set(GAME_ENGINE_PRECOMPILED_HEADERS
+  <engine/base/Array.h> <engine/base/Log.h> <engine/base/Ref.h> <engine/base/Retained.h>
+  <engine/layout/CustomNodeLoader.h> <engine/layout/LayoutBindings.h> <engine/scene/Layer.h>
+  <engine/scene/Node.h> <engine/touch/TouchDispatcher.h> <engine/ui/ControlButton.h> <engine/ui/Label.h>
+  <engine/ui/Menu.h> <engine/ui/MenuItemImage.h> <engine/ui/NineSliceSprite.h> <engine/ui/Sprite.h>)
 set(game_precompiled_source ${PROJECT_BINARY_DIR}/precompiled/Empty.cpp)
 file(CONFIGURE OUTPUT ${game_precompiled_source}
   CONTENT "// The one unit of a target that exists for its precompiled header.\n")

@@ -17,12 +17,18 @@ std::string readableTypeName(const std::type_info& type)
     return name;
 }
 
+LayoutBindingTable::LayoutBindingTable(std::string className) : m_className(std::move(className)) {}
+
+LayoutBindingTable::LayoutBindingTable(const LayoutBindingTable& other) = default;
+
+LayoutBindingTable::~LayoutBindingTable() = default;
+
 LayoutBindingTable::Bind LayoutBindingTable::bindMember(Ref& target, const std::string& name, Node* node,
                                                         const std::string& file) const
 {
     const Member* member = findMember(name);
     if (!member) return Bind::Unknown;
-    if (member->assign(target, node)) return Bind::Bound;
+    if (member->assign(member->place, target, node)) return Bind::Bound;
     const std::string actual = node ? readableTypeName(typeid(*node)) : std::string("nothing");
     logTagged(LogPriority::Error, kGameLogTag, "assertion failed (%s): member \"%s\" is a %s, not a %s", file.c_str(),
               name.c_str(), actual.c_str(), readableTypeName(*member->kind).c_str());
@@ -32,7 +38,7 @@ LayoutBindingTable::Bind LayoutBindingTable::bindMember(Ref& target, const std::
 Node* LayoutBindingTable::memberNode(const Ref& target, const std::string& name) const
 {
     const Member* member = findMember(name);
-    return member ? member->read(target) : nullptr;
+    return member ? member->read(member->place, target) : nullptr;
 }
 
 std::vector<std::string> LayoutBindingTable::memberNames() const
@@ -57,6 +63,16 @@ ControlSelector LayoutBindingTable::controlHandler(const std::string& name) cons
 void LayoutBindingTable::addMember(Member member)
 {
     m_members.push_back(std::move(member));
+}
+
+void LayoutBindingTable::addMenuHandler(const char* name, ObjectSelector selector)
+{
+    m_menuHandlers[name] = selector;
+}
+
+void LayoutBindingTable::addControlHandler(const char* name, ControlSelector selector)
+{
+    m_controlHandlers[name] = selector;
 }
 
 const LayoutBindingTable::Member* LayoutBindingTable::findMember(const std::string& name) const

@@ -6,8 +6,9 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,12 @@ class LayoutBindingTable {
 public:
     enum class Bind { Bound, WrongKind, Unknown };
 
+    // Out of line, with the maps' code: a class's table is made in its own unit, and every
+    // screen's unit would compile them again.
+    LayoutBindingTable(const LayoutBindingTable& other);
+    ~LayoutBindingTable();
+    LayoutBindingTable& operator=(const LayoutBindingTable&) = delete;
+
     const std::string& className() const { return m_className; }
 
     // Members. A node of another kind than the member's leaves the member empty and writes an
@@ -41,18 +48,24 @@ public:
     ControlSelector controlHandler(const std::string& name) const;
 
 protected:
+    // Where a member lies in its class (pointers to members, an index), kept as bytes: each kind
+    // of member has a pair of plain functions that read it back, not a type-erased callable per
+    // member.
+    static constexpr std::size_t kPlaceBytes = 32;
+    using Place = std::array<unsigned char, kPlaceBytes>;
     struct Member {
         std::string name;
         const std::type_info* kind;
+        Place place;
         // Stores the node when it is of the member's kind, else empties the member; true when it was.
-        std::function<bool(Ref& target, Node* node)> assign;
-        std::function<Node*(const Ref& target)> read;
+        bool (*assign)(const Place& place, Ref& target, Node* node);
+        Node* (*read)(const Place& place, const Ref& target);
     };
 
-    explicit LayoutBindingTable(std::string className) : m_className(std::move(className)) {}
+    explicit LayoutBindingTable(std::string className);
     void addMember(Member member);
-    void addMenuHandler(const char* name, ObjectSelector selector) { m_menuHandlers[name] = selector; }
-    void addControlHandler(const char* name, ControlSelector selector) { m_controlHandlers[name] = selector; }
+    void addMenuHandler(const char* name, ObjectSelector selector);
+    void addControlHandler(const char* name, ControlSelector selector);
 
 private:
     const Member* findMember(const std::string& name) const;
@@ -77,34 +90,14 @@ public:
     template <class M>
     LayoutBindings& member(const char* name, Retained<M> T::*slot)
     {
-        addMember(Member{name, &typeid(M),
-                         [slot](Ref& target, Node* node) {
-                             M* typed = dynamic_cast<M*>(node);
-                             if (T* owner = dynamic_cast<T*>(&target)) owner->*slot = typed;
-                             return typed != nullptr;
-                         },
-                         [slot](const Ref& target) -> Node* {
-                             const T* owner = dynamic_cast<const T*>(&target);
-                             return owner ? (owner->*slot).get() : nullptr;
-                         }});
-        return *this;
+        return add<M>(name, Slot<M>{slot});
     }
     // One element of an array member, for files that number a row of like widgets
     // (m_Slot0, m_Slot1, ...): element `index` of `slots` binds under `name`.
     template <class M, std::size_t N>
     LayoutBindings& member(const std::string& name, std::array<Retained<M>, N> T::*slots, std::size_t index)
     {
-        addMember(Member{name, &typeid(M),
-                         [slots, index](Ref& target, Node* node) {
-                             M* typed = dynamic_cast<M*>(node);
-                             if (T* owner = dynamic_cast<T*>(&target)) (owner->*slots).at(index) = typed;
-                             return typed != nullptr;
-                         },
-                         [slots, index](const Ref& target) -> Node* {
-                             const T* owner = dynamic_cast<const T*>(&target);
-                             return owner ? (owner->*slots).at(index).get() : nullptr;
-                         }});
-        return *this;
+        return add<M>(name, ArraySlot<M, N>{slots, index});
     }
     // A numbered row of like widgets, element i bound under `prefix` and the number first + i.
     template <class M, std::size_t N>
@@ -118,14 +111,14 @@ public:
     template <class Holder, class P, class M>
     LayoutBindings& member(const char* name, Holder T::*part, Retained<M> P::*slot)
     {
-        return partMember<M>(name, part, [slot](P& held) -> Retained<M>& { return held.*slot; });
+        return add<M>(name, PartSlot<Holder, P, M>{part, slot});
     }
     // One element of an array member of a part, and a whole numbered row of it.
     template <class Holder, class P, class M, std::size_t N>
     LayoutBindings& member(const std::string& name, Holder T::*part, std::array<Retained<M>, N> P::*slots,
                            std::size_t index)
     {
-        return partMember<M>(name, part, [slots, index](P& held) -> Retained<M>& { return (held.*slots).at(index); });
+        return add<M>(name, PartArraySlot<Holder, P, M, N>{part, slots, index});
     }
     template <class Holder, class P, class M, std::size_t N>
     LayoutBindings& row(const std::string& prefix, Holder T::*part, std::array<Retained<M>, N> P::*slots,
@@ -148,22 +141,72 @@ public:
     }
 
 private:
-    // `slotOf` finds the member's place in the part, which may be missing.
-    template <class M, class Holder, class SlotOf>
-    LayoutBindings& partMember(const std::string& name, Holder T::*part, SlotOf slotOf)
+    // The kinds of member place; each finds the member in an owner, or null where a part is missing.
+    template <class M>
+    struct Slot {
+        Retained<M> T::*slot;
+        Retained<M>* in(T& owner) const { return &(owner.*slot); }
+    };
+    template <class M, std::size_t N>
+    struct ArraySlot {
+        std::array<Retained<M>, N> T::*slots;
+        std::size_t index;
+        Retained<M>* in(T& owner) const { return &(owner.*slots).at(index); }
+    };
+    template <class Holder, class P, class M>
+    struct PartSlot {
+        Holder T::*part;
+        Retained<M> P::*slot;
+        Retained<M>* in(T& owner) const
+        {
+            P* held = (owner.*part).get();
+            return held ? &(held->*slot) : nullptr;
+        }
+    };
+    template <class Holder, class P, class M, std::size_t N>
+    struct PartArraySlot {
+        Holder T::*part;
+        std::array<Retained<M>, N> P::*slots;
+        std::size_t index;
+        Retained<M>* in(T& owner) const
+        {
+            P* held = (owner.*part).get();
+            return held ? &(held->*slots).at(index) : nullptr;
+        }
+    };
+
+    template <class SlotKind>
+    static SlotKind slotOf(const Place& place)
     {
-        addMember(Member{name, &typeid(M),
-                         [part, slotOf](Ref& target, Node* node) {
-                             M* typed = dynamic_cast<M*>(node);
-                             T* owner = dynamic_cast<T*>(&target);
-                             if (owner && (owner->*part).get()) slotOf(*(owner->*part).get()) = typed;
-                             return typed != nullptr;
-                         },
-                         [part, slotOf](const Ref& target) -> Node* {
-                             const T* owner = dynamic_cast<const T*>(&target);
-                             auto* held = owner ? (owner->*part).get() : nullptr;
-                             return held ? slotOf(*held).get() : nullptr;
-                         }});
+        SlotKind slot;
+        std::memcpy(static_cast<void*>(&slot), place.data(), sizeof(SlotKind));
+        return slot;
+    }
+    template <class M, class SlotKind>
+    static bool assignTo(const Place& place, Ref& target, Node* node)
+    {
+        M* typed = dynamic_cast<M*>(node);
+        T* owner = dynamic_cast<T*>(&target);
+        Retained<M>* member = owner ? slotOf<SlotKind>(place).in(*owner) : nullptr;
+        if (member) *member = typed;
+        return typed != nullptr;
+    }
+    template <class M, class SlotKind>
+    static Node* readFrom(const Place& place, const Ref& target)
+    {
+        // The owner is only read; the places hand out the member for writing too.
+        T* owner = const_cast<T*>(dynamic_cast<const T*>(&target));
+        Retained<M>* member = owner ? slotOf<SlotKind>(place).in(*owner) : nullptr;
+        return member ? member->get() : nullptr;
+    }
+    template <class M, class SlotKind>
+    LayoutBindings& add(const std::string& name, const SlotKind& slot)
+    {
+        static_assert(sizeof(SlotKind) <= kPlaceBytes && std::is_trivially_copyable<SlotKind>::value,
+                      "a member's place fits the table's bytes");
+        Member entry{name, &typeid(M), Place{}, &assignTo<M, SlotKind>, &readFrom<M, SlotKind>};
+        std::memcpy(entry.place.data(), static_cast<const void*>(&slot), sizeof(SlotKind));
+        addMember(std::move(entry));
         return *this;
     }
 };

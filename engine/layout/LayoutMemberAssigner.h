@@ -11,22 +11,13 @@ class Ref;
 // the game's classes bind their members). Main thread only.
 class LayoutMemberAssigner {
 public:
-    virtual ~LayoutMemberAssigner() = default;
+    // Out of line, as the defaults are: the table of virtual functions is compiled once.
+    virtual ~LayoutMemberAssigner();
 
     // True when the member was taken.
     virtual bool assignMember(Ref* target, const char* memberName, Node* node);
     // A custom property the file gives the node `target`; true when accepted.
     virtual bool assignCustomProperty(Ref* target, const char* propertyName, const LayoutPropertyValue& value);
 };
-
-inline bool LayoutMemberAssigner::assignMember(Ref*, const char*, Node*)
-{
-    return false;
-}
-
-inline bool LayoutMemberAssigner::assignCustomProperty(Ref*, const char*, const LayoutPropertyValue&)
-{
-    return false;
-}
 
 } // namespace engine

@@ -28,6 +28,8 @@ NodeLoader::NodeLoader()
     addValueProperty<Node>("z", &LayoutValue::toInt, &Node::setZOrder);
 }
 
+NodeLoader::~NodeLoader() = default;
+
 NodeLoader* NodeLoader::loader()
 {
     return createAutoreleased<NodeLoader>();

@@ -23,6 +23,8 @@ public:
     enum class PropertyResult { Set, Unknown, BadValue };
 
     NodeLoader();
+    // Out of line with the setters' table: every screen's loader would compile its destruction.
+    ~NodeLoader() override;
     bool init() { return true; }
     static NodeLoader* loader();
 
