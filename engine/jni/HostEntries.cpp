@@ -178,6 +178,11 @@ void HostEntries::steppedFrame(double seconds)
 {
     if (steppedClock()) steppedClock()->advance(seconds);
     frame();
+    awaitReplies();
+}
+
+void HostEntries::awaitReplies()
+{
     if (HttpClient* client = HttpClient::existingInstance()) client->awaitQueuedCompletions();
 }
 

@@ -59,6 +59,10 @@ public:
     // the frame after the one its request went out in (as in real time over a network faster
     // than a frame), whatever the machine's load.
     static void steppedFrame(double seconds);
+    // Waits until every server request in flight has its completion queued, so its reply
+    // arrives in the next frame: what a stepped frame does after its frame, for a host at the
+    // wall clock's pace that wants the same (the desktop's headless runs compared with stepped ones).
+    static void awaitReplies();
     // Seconds between frames, as the game last set it: the host's loop waits this long.
     static double animationInterval();
 

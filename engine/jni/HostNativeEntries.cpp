@@ -76,6 +76,11 @@ JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeStepFrame(JN
     HostEntries::steppedFrame(seconds);
 }
 
+JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeAwaitReplies(JNIEnv*, jclass)
+{
+    HostEntries::awaitReplies();
+}
+
 JNIEXPORT jdouble JNICALL Java_com_mq_zirq_engine_EngineRenderer_nativeGetAnimationInterval(JNIEnv*, jclass)
 {
     return HostEntries::animationInterval();

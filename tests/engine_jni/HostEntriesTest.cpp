@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -194,6 +195,28 @@ protected:
         m_env->SetFloatArrayRegion(javaYs.get(), 0, static_cast<jsize>(ys.size()), ys.data());
         call(name, "([I[F[F)V", javaIds.get(), javaXs.get(), javaYs.get());
     }
+    // A request whose reply takes 200 ms goes out; the first `frame` after it ends with the reply
+    // queued, and the second hands it over.
+    void expectReplyInTheFrameAfterItsRequest(const std::function<void()>& frame)
+    {
+        testsupport::LoopbackServer server;
+        testsupport::ScriptedReply late{200, "reply"};
+        late.delay = std::chrono::milliseconds(200);
+        server.setReply(late);
+        auto* heard = new HeardReplies();
+        auto* request = new engine::HttpRequest();
+        request->setUrl(server.url("/late"));
+        request->setCompletion(heard, static_cast<engine::HttpCompletion>(&HeardReplies::onCompleted));
+        engine::HttpClient::instance().send(request);
+        request->release();
+
+        frame();
+        EXPECT_EQ(0, heard->m_count);
+        EXPECT_EQ(1u, engine::MainThreadQueue::instance().pendingCount());
+        frame();
+        EXPECT_EQ(1, heard->m_count);
+        heard->release();
+    }
     void launch()
     {
         HostEntries::setApplicationFactory(&RecordingApplication::create);
@@ -338,23 +361,17 @@ TEST_F(HostEntriesTest, ASteppedFrameEndsOnceTheReplyInFlightIsQueuedForTheNextF
 {
     call("nativeUseSteppedClock", "()V");
     launch();
-    testsupport::LoopbackServer server;
-    testsupport::ScriptedReply late{200, "reply"};
-    late.delay = std::chrono::milliseconds(200);
-    server.setReply(late);
-    auto* heard = new HeardReplies();
-    auto* request = new engine::HttpRequest();
-    request->setUrl(server.url("/late"));
-    request->setCompletion(heard, static_cast<engine::HttpCompletion>(&HeardReplies::onCompleted));
-    engine::HttpClient::instance().send(request);
-    request->release();
+    expectReplyInTheFrameAfterItsRequest([this] { call("nativeStepFrame", "(D)V", 1.0 / 60.0); });
+}
 
-    call("nativeStepFrame", "(D)V", 1.0 / 60.0);
-    EXPECT_EQ(0, heard->m_count);
-    EXPECT_EQ(1u, engine::MainThreadQueue::instance().pendingCount());
-    call("nativeStepFrame", "(D)V", 1.0 / 60.0);
-    EXPECT_EQ(1, heard->m_count);
-    heard->release();
+TEST_F(HostEntriesTest, AFrameAtTheClocksPaceThatAwaitsRepliesHasTheReplyInFlightQueuedForTheNextFrame)
+{
+    launch();
+    expectReplyInTheFrameAfterItsRequest([this] {
+        m_clock.advanceSeconds(1.0 / 60.0);
+        render();
+        call("nativeAwaitReplies", "()V");
+    });
 }
 
 TEST_F(HostEntriesTest, TouchesArriveInDesignPoints)

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -107,19 +109,38 @@ void expectScreensLegible(const std::string& shots, const std::string& folder, c
 
 } // namespace
 
-double shareOfPixelsThatDiffer(const std::string& first, const std::string& second, int fromRow)
+double shareOfStillPixelsThatDiffer(const std::string& first, const std::string& second)
 {
     engine::Image one;
     engine::Image other;
-    if (!readShot(first, one) || !readShot(second, other)) return 1.0;
-    if (one.getWidth() != other.getWidth() || one.getHeight() != other.getHeight() || fromRow >= one.getHeight()) return 1.0;
-    const std::size_t begin = std::size_t(fromRow) * std::size_t(one.getWidth());
-    const std::size_t end = std::size_t(one.getWidth()) * std::size_t(one.getHeight());
+    if (!readShot(first + ".png", one) || !readShot(second + ".png", other)) return 1.0;
+    if (one.getWidth() != other.getWidth() || one.getHeight() != other.getHeight()) return 1.0;
+    const int width = one.getWidth();
+    const int height = one.getHeight();
+    // Row by row from the top, as the pixels lie; a box's edges are widened by a pixel or two of
+    // its smoothing.
+    std::vector<bool> moving(std::size_t(width) * std::size_t(height), false);
+    constexpr float kSmoothedEdge = 2.0f;
+    for (const std::string& shot : {first, second}) {
+        for (const engine::DrawnBoxes::Box& box : engine::DrawnBoxes::read(shot + ".boxes.tsv")) {
+            if (!box.moving) continue;
+            const int left = std::max(0, int(std::floor(box.box.getMinX() - kSmoothedEdge)));
+            const int right = std::min(width, int(std::ceil(box.box.getMaxX() + kSmoothedEdge)));
+            const int top = std::max(0, int(std::floor(float(height) - box.box.getMaxY() - kSmoothedEdge)));
+            const int bottom = std::min(height, int(std::ceil(float(height) - box.box.getMinY() + kSmoothedEdge)));
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) moving[std::size_t(row) * std::size_t(width) + std::size_t(column)] = true;
+            }
+        }
+    }
+    std::size_t still = 0;
     std::size_t differing = 0;
-    for (std::size_t at = begin; at < end; ++at) {
+    for (std::size_t at = 0; at < moving.size(); ++at) {
+        if (moving[at]) continue;
+        ++still;
         if (colourDifference(&one.getPixels()[at * 4], &other.getPixels()[at * 4]) > kClearDifference) ++differing;
     }
-    return double(differing) / double(end - begin);
+    return still ? double(differing) / double(still) : 0.0;
 }
 
 void playRoad(const std::string& scenario, const std::vector<Stop>& road, const std::string& folder,
@@ -133,7 +154,7 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
     std::filesystem::create_directories(shots);
 
     std::ostringstream arguments;
-    arguments << "--headless" << (clock.stepped ? " --stepped" : "") << " --fps " << clock.fps << " --frames "
+    arguments << "--headless" << (clock.stepped ? " --stepped" : " --await-replies") << " --fps " << clock.fps << " --frames "
               << road.back().frame << " --endpoint " << server.endpoint() << " --login player,open-id,session-id --pay-succeeds";
     if (moreArguments) arguments << " " << moreArguments(server.endpoint());
     std::vector<int> commands;

@@ -11,8 +11,8 @@
 namespace playthrough {
 
 // How the host keeps time on a road: stepped frames, each one frame interval of game time made as
-// fast as it can be with every reply in the frame after its request (as every road is played), or
-// frames at the wall clock's pace; `fps` frames a second either way.
+// fast as it can be (as every road is played), or frames at the wall clock's pace; either way
+// every reply comes in the frame after its request, and `fps` frames a second.
 struct RoadClock {
     bool stepped = true;
     int fps = 60;
@@ -33,9 +33,10 @@ void playRoad(const std::string& scenario, const std::vector<Stop>& road, const 
               const std::function<std::string(const std::string& endpoint)>& moreArguments = nullptr,
               hosttest::HostRun* ran = nullptr, const RoadClock& clock = RoadClock{});
 
-// The share of the pixels of two shots, from row `fromRow` (counted from the top) down, whose
-// colours differ clearly, as a drawn picture's from its backdrop; 1 when either cannot be read
-// or their sizes differ.
-double shareOfPixelsThatDiffer(const std::string& first, const std::string& second, int fromRow);
+// The share of the still pixels of two shots (FIRST.png and SECOND.png) whose colours differ
+// clearly, as a drawn picture's from its backdrop: left out are the boxes that either frame drew
+// moving (FIRST.boxes.tsv, SECOND.boxes.tsv), which an action moves on by its own time. 1 when
+// either shot cannot be read or their sizes differ.
+double shareOfStillPixelsThatDiffer(const std::string& first, const std::string& second);
 
 } // namespace playthrough

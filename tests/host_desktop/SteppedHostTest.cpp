@@ -53,12 +53,10 @@ std::vector<Stop> atLowerRate(std::vector<Stop> road, int divisor)
 
 const auto kPrintFrames = [](const std::string&) { return std::string("--print-frames"); };
 
-// A screen a tap brings shows when its reply comes: in the frame after the tap's release on the
-// stepped clock, as on the wall clock whenever the reply is quicker than a frame. The login road
-// is played at 20 frames a second, whose 50 ms a reply over the loopback takes well within even on
-// a loaded machine (at 60 a slow one may miss its frame). The logos and the board come on timers
-// and the version check, which the wall clock's late frames move by a frame or more; they are not
-// compared.
+// A screen a tap brings shows when its reply comes, which either run has in the frame after the
+// tap's release. The logos and the board come on timers and the version check, which the wall
+// clock's late frames move by a frame or more; they are not compared. A late frame only brings
+// a timer's screen sooner, so the road's taps still find their screens.
 TEST(SteppedHostTest, ReachesTheHubInTheFramesOfTheRealTimeRun)
 {
     constexpr int kFps = 20;
@@ -84,14 +82,11 @@ TEST(SteppedHostTest, ReachesTheHubInTheFramesOfTheRealTimeRun)
 
 // What moves on its own keeps moving while the wall clock's late frames pass, so the real-time
 // run's shot shows it further on than the stepped one, which shows it where the frame's game time
-// puts it: the notice line scrolling along the top of every screen since the login, the clouds
-// drifting over the hub above its buttons, and a toast rising and fading over its second. The
-// rest of each shot must be the same: below the notice line at most the edges of a toast a few
-// pixels higher may differ (a toast missing or another screen differs in far more), and the hub
-// is compared below its sky.
-constexpr int kNoticeLineRows = 40;
-constexpr int kHubSkyRows = 480;
-constexpr double kFadingToastShare = 0.03;
+// puts it (or it is gone already): the notice line scrolling along the top of every screen since
+// the login, the clouds drifting over the hub, a toast rising over its second. The rest of each
+// shot must be the same, but for a few pixels where a moving picture's glow reaches past its box
+// (another screen differs in far more).
+constexpr double kStillPixelsThatMayDiffer = 0.002;
 
 class SteppedLegTest : public testing::TestWithParam<const char*> {};
 
@@ -107,11 +102,8 @@ TEST_P(SteppedLegTest, ShowsTheScreensOfTheRealTimeRun)
     const std::string shots = std::string(PLAYTHROUGH_SHOTS) + "/clock/";
     for (std::size_t at = firstShot; at < road.size(); ++at) {
         SCOPED_TRACE(road[at].name);
-        const std::string file = road[at].name + ".png";
-        const bool hub = road[at].layoutRoot && std::string(road[at].layoutRoot) == hubAgain(0).layoutRoot;
-        EXPECT_LE(shareOfPixelsThatDiffer(shots + "stepped/" + file, shots + "real_time/" + file,
-                                          hub ? kHubSkyRows : kNoticeLineRows),
-                  kFadingToastShare);
+        EXPECT_LE(shareOfStillPixelsThatDiffer(shots + "stepped/" + road[at].name, shots + "real_time/" + road[at].name),
+                  kStillPixelsThatMayDiffer);
     }
 }
 

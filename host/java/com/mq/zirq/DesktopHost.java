@@ -7,7 +7,8 @@ import java.awt.GraphicsEnvironment;
 
 // The desktop host: loads the library, makes the activity, and plays the rendering thread: the
 // surface is initialised once, then frames are stepped at the animation interval (headless and
-// stepped: as fast as they can be made, on the engine's stepped clock), with the scripted touches
+// stepped: as fast as they can be made, on the engine's stepped clock; headless, stepped or told
+// to, each waits for the server's replies in flight), with the scripted touches
 // and host events of the command line delivered between frames. Unless told
 // to run headless it shows the frames in a window whose mouse makes touches; screenshots are
 // taken from the drawn frames, with or without a window. The game's sound plays through the
@@ -71,6 +72,9 @@ public final class DesktopHost {
         boolean untilClosed = window != null && !settings.lengthGiven;
         boolean stepped = settings.stepped && window == null;
         if (settings.stepped && !stepped) ZIRQ.record("a window keeps real time: --stepped ignored");
+        boolean awaitsReplies = settings.awaitReplies && !stepped && window == null;
+        if (settings.awaitReplies && window != null) ZIRQ.record("a window takes replies as they come: --await-replies ignored");
+        if (awaitsReplies) ZIRQ.record("frames at the wall clock's pace, each reply in the frame after its request");
         // The clock is stepped from the start, so the launch and every timer the game sets see it.
         if (stepped) {
             EngineRenderer.nativeUseSteppedClock();
@@ -91,6 +95,7 @@ public final class DesktopHost {
             double interval = animationInterval(settings);
             if (stepped) EngineRenderer.nativeStepFrame(interval);
             else EngineRenderer.nativeRender();
+            if (awaitsReplies) EngineRenderer.nativeAwaitReplies();
             if (window != null && EngineSurface.nativeReadFrame(window.framePixels())) window.show();
             if (drawing) takeScreenshots(settings, frame, false);
             if (window != null && window.isClosed()) break;

@@ -93,6 +93,9 @@ public final class HostSettings {
     // on the engine's stepped clock, each waiting for the server's replies in flight; a window
     // keeps real time.
     public boolean stepped;
+    // Headless frames at the wall clock's pace each wait for the server's replies in flight, as
+    // stepped ones do: a reply always comes in the frame after its request.
+    public boolean awaitReplies;
     // Each frame's number is printed as it starts.
     public boolean printFrames;
     // No sound line is opened; the game runs silent.
@@ -132,6 +135,8 @@ public final class HostSettings {
         "  --stepped               headless: make frames as fast as they can be, each one frame",
         "                          interval of game time, a reply of the server always in the",
         "                          frame after its request (a window keeps real time)",
+        "  --await-replies         headless at the wall clock's pace: a reply of the server always",
+        "                          in the frame after its request, as with --stepped",
         "  --print-frames          print each frame's number as it starts",
         "  --screenshot FILE[@N]   write frame N (default: the last) as a PNG; repeatable, and",
         "                          works headless",
@@ -180,6 +185,10 @@ public final class HostSettings {
                 }
                 if (option.equals("--stepped")) {
                     settings.stepped = true;
+                    continue;
+                }
+                if (option.equals("--await-replies")) {
+                    settings.awaitReplies = true;
                     continue;
                 }
                 if (option.equals("--print-frames")) {

@@ -25,6 +25,9 @@ public final class EngineRenderer {
 
     public static native void nativeStepFrame(double seconds);
 
+    // Waits until every request to the server in flight has its reply queued for the next frame.
+    public static native void nativeAwaitReplies();
+
     // Seconds between frames, as the game set it.
     public static native double nativeGetAnimationInterval();
 
