@@ -321,16 +321,29 @@ TEST_F(RankSceneTest, AStrangerOpensHisActionsAFriendHisDetailAndBothComeBackToT
     EXPECT_EQ(RankReturn::TO_RANK, detail->getReturnTo());
 }
 
-TEST_F(RankSceneTest, ARefusedLookupToastsItsReasonAndStays)
+TEST_F(RankSceneTest, ALookupWithoutAPlayerToastsTheServersReasonAndStays)
 {
-    RankScene* screen = openRanks(rankPage(kLevel, 1, 6));
-    ASSERT_NE(nullptr, screen);
-    FriendResponse refused = friendtest::friendPage(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, {}, kFail);
-    refused.set_reason("查无此人");
-    replyWith(kFriend, refused);
-    pressAndAwaitReply([&] { tapCell(screen->getTableView(), indexOfPlace(5)); });
-    EXPECT_EQ(screen, content<RankScene>());
-    EXPECT_EQ(std::vector<std::string>{"查无此人"}, testsupport::toastsOver(screen));
+    const struct {
+        const char* what;
+        FriendEnum_FriendResultTypeBuf result;
+        const char* reason;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {"refused", kFail, "查无此人", {"查无此人"}},
+        {"not there, with a reason", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "该玩家不存在", {"该玩家不存在"}},
+        {"not there, without one", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RankScene* screen = openRanks(rankPage(kLevel, 1, 6));
+        ASSERT_NE(nullptr, screen);
+        FriendResponse missing = friendtest::friendPage(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, {}, c.result);
+        if (*c.reason) missing.set_reason(c.reason);
+        replyWith(kFriend, missing);
+        pressAndAwaitReply([&] { tapCell(screen->getTableView(), indexOfPlace(5)); });
+        EXPECT_EQ(screen, content<RankScene>());
+        EXPECT_EQ(c.toasts, testsupport::toastsOver(screen));
+    }
 }
 
 } // namespace

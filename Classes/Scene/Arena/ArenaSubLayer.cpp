@@ -9,7 +9,7 @@
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
-#include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/Rank/RankItem.h"
 #include "Scene/UI/CUITableView.h"
@@ -157,7 +157,7 @@ void ArenaSubLayer::handleLookup(const std::string& content)
     const bool found = lookup == Lookup::kFriendDetail ? hub.decodeFriendInfoAtIndex(content, reason)
                                                        : hub.decodeRankUserInfoData(content, reason);
     if (!found) {
-        PopTipsView::showPopMessage(this, reason.c_str());
+        showReasonToast(this, reason);
         return;
     }
     if (m_RankTable) m_ArenaData->rankListOffset = m_RankTable->getContentOffset().y;

@@ -10,6 +10,7 @@
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
 #include "Scene/CommonItem/PopTipsView.h"
+#include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/Rank/RankItem.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
@@ -308,7 +309,7 @@ void RankScene::handleLookup(const ResponseHeader&, const std::string& content)
         ScenesManager::shareManage()->showRankFriendScene(RankReturn::TO_RANK); // replaces this screen
         return;
     }
-    PopTipsView::showPopMessage(this, reason.c_str());
+    showReasonToast(this, reason);
 }
 
 void RankScene::onExecuteHttpError(int, const char* text)
