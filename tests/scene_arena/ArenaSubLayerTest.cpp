@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -168,24 +166,12 @@ TEST_F(ArenaSubLayerTest, ATappedPlayerOpensHisScreenAndItsReturnComesBackToTheS
 
 TEST_F(ArenaSubLayerTest, ALookupWithoutAPlayerToastsTheServersReasonAndStays)
 {
-    const struct {
-        const char* what;
-        FriendEnum_FriendResultTypeBuf result;
-        const char* reason;
-        std::vector<std::string> toasts;
-    } cases[] = {
-        {"refused", FriendEnum_FriendResultTypeBuf_FAIL, "查无此人", {"查无此人"}},
-        {"not there, with a reason", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "该玩家不存在", {"该玩家不存在"}},
-        {"not there, without one", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "", {}},
-    };
-    for (const auto& c : cases) {
+    for (const friendtest::MissingPlayer& c : friendtest::missingPlayerLookups()) {
         SCOPED_TRACE(c.what);
         ArenaSubLayer* list = openList();
         ASSERT_NE(nullptr, list);
         arena().getRankUserAtIndex(5)->isFriend = false;
-        FriendResponse missing = friendtest::friendPage(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, {}, c.result);
-        if (*c.reason) missing.set_reason(c.reason);
-        replyWith(RequestEnum_Command_FriendSerivice, missing);
+        replyWith(RequestEnum_Command_FriendSerivice, c.reply);
         pressAndAwaitReply([&] { list->tableCellTouched(list->getRankTable(), list->getRankTable()->cellAtIndex(5)); });
         EXPECT_EQ(list, mainSceneContent<ArenaSubLayer>());
         EXPECT_EQ(c.toasts, testsupport::toastsOver(list));

@@ -230,29 +230,16 @@ TEST_F(ChatSceneTest, AnotherPlayersMessageLooksHimUpOnTheNextFrameAndOnesOwnDoe
 
 TEST_F(ChatSceneTest, ALookupWithoutAPlayerToastsTheServersReasonAndOpensNothing)
 {
-    struct Case {
-        const char* what;
-        FriendEnum_FriendResultTypeBuf result;
-        const char* reason;
-        std::vector<std::string> toasts;
-    };
-    const Case cases[] = {
-        {"refused", FriendEnum_FriendResultTypeBuf_FAIL, "查无此人", {"查无此人"}},
-        {"not there, with a reason", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "该玩家不存在", {"该玩家不存在"}},
-        {"not there, without one", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "", {}},
-    };
-    for (const Case& c : cases) {
+    for (const friendtest::MissingPlayer& c : friendtest::missingPlayerLookups()) {
         SCOPED_TRACE(c.what);
         ChatScene* screen = openPublic({"a"});
         ASSERT_NE(nullptr, screen);
         decode(friendtest::friendPage(kList, 1, {"old friend"}));
-        FriendResponse missing = friendtest::friendReply(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, c.result);
-        if (*c.reason) missing.set_reason(c.reason);
-        replyWith(kFriend, missing);
+        replyWith(kFriend, c.reply);
         pressAndAwaitReply([&] { tapCell(screen->getTableView(), 0); });
         EXPECT_EQ(c.toasts, testsupport::toastsOver(screen));
         EXPECT_EQ(nullptr, actionBox()) << "no one to act on";
-        if (c.result == FriendEnum_FriendResultTypeBuf_NOT_EXIST) {
+        if (c.reply.resulttype() == FriendEnum_FriendResultTypeBuf_NOT_EXIST) {
             EXPECT_EQ(0, friends().getFriendInfoListSize()) << "nor the friend who stood first";
         }
     }

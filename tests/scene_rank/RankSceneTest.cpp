@@ -323,23 +323,11 @@ TEST_F(RankSceneTest, AStrangerOpensHisActionsAFriendHisDetailAndBothComeBackToT
 
 TEST_F(RankSceneTest, ALookupWithoutAPlayerToastsTheServersReasonAndStays)
 {
-    const struct {
-        const char* what;
-        FriendEnum_FriendResultTypeBuf result;
-        const char* reason;
-        std::vector<std::string> toasts;
-    } cases[] = {
-        {"refused", kFail, "查无此人", {"查无此人"}},
-        {"not there, with a reason", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "该玩家不存在", {"该玩家不存在"}},
-        {"not there, without one", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "", {}},
-    };
-    for (const auto& c : cases) {
+    for (const friendtest::MissingPlayer& c : friendtest::missingPlayerLookups()) {
         SCOPED_TRACE(c.what);
         RankScene* screen = openRanks(rankPage(kLevel, 1, 6));
         ASSERT_NE(nullptr, screen);
-        FriendResponse missing = friendtest::friendPage(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, {}, c.result);
-        if (*c.reason) missing.set_reason(c.reason);
-        replyWith(kFriend, missing);
+        replyWith(kFriend, c.reply);
         pressAndAwaitReply([&] { tapCell(screen->getTableView(), indexOfPlace(5)); });
         EXPECT_EQ(screen, content<RankScene>());
         EXPECT_EQ(c.toasts, testsupport::toastsOver(screen));

@@ -80,4 +80,24 @@ void addRank(FriendResponse& reply, int rank, const std::string& nick, int count
     row->set_count(count);
 }
 
+std::vector<MissingPlayer> missingPlayerLookups()
+{
+    const struct {
+        const char* what;
+        FriendEnum_FriendResultTypeBuf result;
+        const char* reason;
+    } cases[] = {
+        {"refused", FriendEnum_FriendResultTypeBuf_FAIL, "查无此人"},
+        {"not there, with a reason", FriendEnum_FriendResultTypeBuf_NOT_EXIST, "该玩家不存在"},
+        {"not there, without one", FriendEnum_FriendResultTypeBuf_NOT_EXIST, ""},
+    };
+    std::vector<MissingPlayer> lookups;
+    for (const auto& c : cases) {
+        FriendResponse reply = friendReply(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, 1, c.result);
+        if (*c.reason) reply.set_reason(c.reason);
+        lookups.push_back({c.what, reply, *c.reason ? std::vector<std::string>{c.reason} : std::vector<std::string>{}});
+    }
+    return lookups;
+}
+
 } // namespace friendtest

@@ -30,4 +30,13 @@ GiveFlowerTargetBuf* setTarget(FriendResponse& reply, const std::string& receive
 // A ranking row.
 void addRank(FriendResponse& reply, int rank, const std::string& nick, int count);
 
+// A player look-up that finds no one, with the toasts the screen that asked shows for it.
+struct MissingPlayer {
+    const char* what;
+    FriendResponse reply;
+    std::vector<std::string> toasts;
+};
+// A refusal with its reason, and a player who is not there with a reason and without one.
+std::vector<MissingPlayer> missingPlayerLookups();
+
 } // namespace friendtest
