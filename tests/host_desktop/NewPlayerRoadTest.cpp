@@ -63,7 +63,17 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"level_rush", 8400, {GeneralActivityService}, "Layer/XinShouMuBiao.ccbi as RushLevelGiftLayer", Tap{8450, 50, 675}},
     {"hub_after_rush", 8750, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{8800, 420, 160}},
     {"activities", 9100, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer", Tap{9150, 50, 675}},
-    {"hub_after_activities", 9450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"hub_after_activities", 9450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{9500, 420, 590}},
+    // 副本 opens the last map played, six checkpoints with the first open; the bar goes back.
+    {"dungeon_from_hub", 9800, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{9850, 48, 675}},
+    // His role in the line-up opens the partner screen, whose weapon place lists the sword he
+    // can wear; chosen and confirmed, the screen shows it worn.
+    {"hub_after_dungeon", 10100, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{10150, 140, 260}},
+    {"partner", 10400, {Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", Tap{10450, 290, 310}},
+    {"weapons", 10700, {Equipment}, "Layer/ChuanZhuangBei.ccbi as HeroPartnerInEquipment", Tap{10750, 240, 145}},
+    {"weapon_chosen", 10850, {}, nullptr, Tap{10900, 150, 570}},
+    {"partner_armed", 11150, {Equipment, Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", Tap{11200, 48, 675}},
+    {"hub_last", 11450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,

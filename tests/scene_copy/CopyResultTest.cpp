@@ -383,11 +383,13 @@ TEST_F(CopyResultTest, TheGuideStepsOfTheResult)
             auto* inner = dynamic_cast<ActionLayerGuide*>(bubble->getChildByTag(PlayerGuideManager::kActionGuideTag));
             ASSERT_NE(nullptr, inner);
             const GuideMask* inside = &inner->getMask();
-            EXPECT_EQ(105.0f, inside->getHoleWidth());
-            EXPECT_EQ(51.0f, inside->getHoleHeight());
+            const engine::Rect sure = PlayerGuideManager::holeOf(*button(result, "m_OnSureButton"));
+            EXPECT_EQ(sure.size.width, inside->getHoleWidth());
+            EXPECT_EQ(sure.size.height, inside->getHoleHeight());
             const engine::Point holeAt = inside->getHoleArea()->getPosition();
             if (c.shown == kTip) {
-                EXPECT_EQ(engine::Point(189.5f + GuideMask::kHoleInset, 34.5f + GuideMask::kHoleInset), holeAt);
+                EXPECT_EQ(sure.origin + engine::Point(GuideMask::kHoleInset, GuideMask::kHoleInset), holeAt)
+                    << "the hole is the sure button";
             } else {
                 EXPECT_EQ(engine::Point(0, 0), holeAt) << "a pointer-only hole is the whole window";
             }

@@ -37,10 +37,6 @@ namespace {
 // Fight again is offered from this level on.
 constexpr int kHighestLevelWithoutFightAgain = 10;
 constexpr int kTeamFight = 2;
-// The tip bubble's hole over the sure button.
-constexpr float kTipHoleWidth = 105.0f;
-constexpr float kTipHoleHeight = 51.0f;
-const engine::Point kTipHoleCorner(189.5f, 34.5f);
 
 UserInfo& player()
 {
@@ -288,8 +284,11 @@ bool CopyResult::checkPlayerGuideStep(int step)
 {
     const UserInfo& guided = player();
     PlayerGuideManager* guide = PlayerGuideManager::shareManage();
+    // The tip's hole is the sure button wherever the layout puts it.
     const auto tip = [&](bool positionOnly) {
-        guide->newShowTipsGuide(kTipHoleWidth, kTipHoleHeight, kTipHoleCorner, guided.guideType, guided.guideStep, this,
+        if (!m_OnSureButton) return;
+        const engine::Rect hole = PlayerGuideManager::holeOf(*m_OnSureButton);
+        guide->newShowTipsGuide(hole.size.width, hole.size.height, hole.origin, guided.guideType, guided.guideStep, this,
                                 true, positionOnly);
     };
     switch (step) {

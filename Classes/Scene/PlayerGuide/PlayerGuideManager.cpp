@@ -107,12 +107,17 @@ void PlayerGuideManager::newShowActionGuide(float w, float h, const engine::Poin
 void PlayerGuideManager::newShowActionGuide(engine::Node* node, bool positionOnly)
 {
     if (!node) return;
-    const engine::Size& size = node->getContentSize();
-    const engine::Point& position = node->getPosition();
-    const engine::Point& anchor = node->getAnchorPoint();
-    const engine::Point corner(cornerAxis(position.x, size.width, anchor.x),
-                               cornerAxis(position.y, size.height, anchor.y));
-    newShowActionGuide(size.width, size.height, corner, positionOnly);
+    const engine::Rect hole = holeOf(*node);
+    newShowActionGuide(hole.size.width, hole.size.height, hole.origin, positionOnly);
+}
+
+engine::Rect PlayerGuideManager::holeOf(const engine::Node& node)
+{
+    const engine::Size& size = node.getContentSize();
+    const engine::Point& position = node.getPosition();
+    const engine::Point& anchor = node.getAnchorPoint();
+    return engine::Rect(cornerAxis(position.x, size.width, anchor.x), cornerAxis(position.y, size.height, anchor.y),
+                        size.width, size.height);
 }
 
 void PlayerGuideManager::showActionGuide(float w, float h, const engine::Point& corner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Point.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 
 #include <functional>
@@ -41,6 +42,7 @@ public:
     void newShowActionGuide(float w, float h, const engine::Point& corner, bool positionOnly);
     // The hole is the node's rectangle in its parent's space (anchor-placed, scale ignored).
     void newShowActionGuide(engine::Node* node, bool positionOnly);
+    static engine::Rect holeOf(const engine::Node& node);
     void showActionGuide(float w, float h, const engine::Point& corner);
     // Runs the arrow of the open mask tagged 100, when that is an ActionGuide.
     void showArrowAction(const engine::Point& from, const engine::Point& to, float duration);
