@@ -95,6 +95,10 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirCli
     addSprite(writeFilled("plate.png", 4, 4, rendertest::kGreen), 420, 450);
     scene()->addChild(panelAt(380, 400, 90, 50));
     label(scene(), "卯卯", 405, 420);
+    // A pop-up's panel hides the part of a label beneath it that the pop-up's own label meets.
+    label(scene(), "巳巳", 150, 660);
+    scene()->addChild(panelAt(170, 650, 60, 45));
+    label(scene(), "午午", 175, 665);
 
     const std::vector<std::string> faults = faultsOfFrame();
 

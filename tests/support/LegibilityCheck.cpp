@@ -144,9 +144,8 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
             const bool under = box < later;
             const bool badge = shown.size.width < words.size.width / 3.0f;
             if (under && (!isPlate(picture->kind) || badge)) continue;
-            const Rect meeting = intersection(shown, words);
-            const auto hidesMeeting = [&](const DrawnBoxes::Box& between) { return hides(between, meeting); };
-            if (under ? std::any_of(box + 1, later - 1, hidesMeeting) : std::any_of(later, box, hidesMeeting)) continue;
+            const auto labelAt = later - 1;
+            if (hiddenBetween(under ? box : labelAt, under ? labelAt : box, intersection(shown, words))) continue;
             faults.push_back(describe(label) + (under ? " lies over " : " is covered by ") + describe(*box)
                              + ", which reads \"" + picture->words + "\"");
         }
@@ -155,7 +154,12 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
         for (std::size_t second = first + 1; second < read.size(); ++second) {
             const DrawnBoxes::Box& a = boxes[read[first]];
             const DrawnBoxes::Box& b = boxes[read[second]];
-            if (overlapsClearly(intersection(a.box, a.shown), intersection(b.box, b.shown))) {
+            const Rect aShown = intersection(a.box, a.shown);
+            const Rect bShown = intersection(b.box, b.shown);
+            const auto begin = boxes.begin();
+            if (overlapsClearly(aShown, bShown)
+                && !hiddenBetween(begin + std::ptrdiff_t(read[first]), begin + std::ptrdiff_t(read[second]),
+                                  intersection(aShown, bShown))) {
                 faults.push_back(describe(a) + " overlaps " + describe(b));
             }
         }
@@ -174,6 +178,11 @@ const LegibilityCheck::Picture* LegibilityCheck::pictureDrawnAs(const std::strin
         }
     }
     return nullptr;
+}
+
+bool LegibilityCheck::hiddenBetween(Boxes::const_iterator earlier, Boxes::const_iterator later, const Rect& part) const
+{
+    return std::any_of(earlier + 1, later, [&](const DrawnBoxes::Box& between) { return hides(between, part); });
 }
 
 bool LegibilityCheck::hides(const DrawnBoxes::Box& later, const Rect& label) const

@@ -12,8 +12,8 @@ namespace testsupport {
 // its scroll view's clip), and a picture's painted words over a label (or under it, for a plate
 // that layouts lay labels on). A label wholly under a later opaque picture or colour (a pop-up's
 // panel over the screen beneath) is not read, nor is a moving one (a rolling tip, a pop-up that
-// opens), so neither is checked; nor are a label and a picture's words where what was drawn between
-// them hides where they meet. The pictures' words, kinds and see-through frames come from the
+// opens), so neither is checked; nor are two labels, or a label and a picture's words, where what
+// was drawn between them hides where they meet. The pictures' words, kinds and see-through frames come from the
 // stand-in table.
 class LegibilityCheck {
 public:
@@ -36,8 +36,12 @@ public:
 private:
     // The table's picture a drawn name is, or null.
     const Picture* pictureDrawnAs(const std::string& drawnName) const;
+    using Boxes = std::vector<engine::DrawnBoxes::Box>;
     // Whether a box drawn after a label hides all of it.
     bool hides(const engine::DrawnBoxes::Box& later, const engine::Rect& label) const;
+    // Whether a box drawn after `earlier` and before `later` hides all of `part` (a pop-up's panel
+    // between the screen and the pop-up).
+    bool hiddenBetween(Boxes::const_iterator earlier, Boxes::const_iterator later, const engine::Rect& part) const;
 
     std::vector<Picture> m_pictures;
 };
