@@ -71,21 +71,8 @@ void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoin
 // The screens (FOLDER/STOP) the legibility check still finds faults on: their faults are printed
 // and not failed, until they are mended and the screen leaves this list.
 const std::set<std::string> kNotYetLegible = {
-    // The temporary store's notice row lies under a stored hero card's figure.
-    "veteran/bag-temp_added", "veteran/bag-temp_store",
-    // The goods boxes have no panel of their own: what lies beneath reads through them (the gift
-    // list's code button, the temple's offering log).
-    "veteran/gifts-gift_taken", "veteran/guild_functions-incense_burned",
-    // The practice places' countdown and the partner list's names lie under the figures; the
-    // list's rows run out of its clip.
-    "veteran/practice-partner_chosen", "veteran/practice-partners", "veteran/practice-places",
-    "veteran/practice_places-places",
-    // The realm's gains list shows its rows cut at its clip.
-    "veteran/realm-realm", "veteran/realm-realm_again", "veteran/realm-upgraded", "veteran/realm-yueling_chosen",
     // The arena's opponents stand under the bottom bar, where depends on the shot's frame.
     "veteran/arena-arena", "veteran/arena_fight-arena", "veteran/arena_fight-arena_again",
-    // The flower ranking's counts stand beyond its list's clip.
-    "veteran/friends-male", "veteran/friends-ranking",
 };
 
 // Each shot screen must read: the check runs over what its frame drew where, written beside it.

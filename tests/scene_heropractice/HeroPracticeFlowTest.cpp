@@ -230,14 +230,14 @@ TEST_F(HeroPracticeFlowTest, TouchingARowMarksItAloneWithoutMovingTheList)
     for (int i = 0; i < 8; ++i) many.push_back({"h" + std::to_string(i), "H", 1, 1, 1, 1});
     HeroPracticeSelectPartner* picker = openPicker(&HeroPracticeScene::onGetExpMenu, many);
     ASSERT_NE(nullptr, picker);
-    // Rows 2 to 7 are in view, row 7 at the top.
-    tapRow(picker, 5);
-    EXPECT_EQ(5, practice().getSelectHero());
-    EXPECT_EQ(".....x..", marks(picker));
+    // Rows 4 to 7 are in view, row 7 at the top.
+    tapRow(picker, 6);
+    EXPECT_EQ(6, practice().getSelectHero());
+    EXPECT_EQ("......x.", marks(picker));
     const engine::Point offset = picker->getHeroTable()->getContentOffset();
-    tapRow(picker, 3);
-    EXPECT_EQ(3, practice().getSelectHero());
-    EXPECT_EQ("...x....", marks(picker));
+    tapRow(picker, 4);
+    EXPECT_EQ(4, practice().getSelectHero());
+    EXPECT_EQ("....x...", marks(picker));
     EXPECT_EQ(offset, picker->getHeroTable()->getContentOffset());
 }
 

@@ -362,7 +362,7 @@ TEST_F(RealmSceneTest, TheGainsListShowsTheShownRealmAndKeepsItsScrollPosition)
     EXPECT_EQ("10", amount->getString());
     EXPECT_EQ(engine::Color3B(0, 251, 0), amount->getColor());
     EXPECT_EQ(100.0f, amount->getPosition().x);
-    EXPECT_EQ(engine::Point(0, 19), row->getPosition());
+    EXPECT_EQ(engine::Point(0, 7.5f), row->getPosition());
 
     const engine::Point scrolled(0, table->getContentOffset().y + 40);
     table->setContentOffset(scrolled, false);

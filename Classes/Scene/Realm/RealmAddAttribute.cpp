@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kFont = "helvetica";
 constexpr float kFontSize = 18.0f;
 constexpr float kAmountX = 100.0f;
+// What lifts a row's 22-point labels to the middle of its 37 points.
+constexpr float kLabelRise = 7.5f;
 const engine::Color3B kNameColour(254, 251, 0);
 const engine::Color3B kAmountColour(0, 251, 0);
 
@@ -66,7 +68,8 @@ engine::Node* RealmAddAttribute::createCellNode(RealmAddProperty* gain)
 {
     engine::Node* row = engine::Node::create();
     row->setAnchorPoint(engine::Point(0.0f, 0.0f));
-    row->setPosition(engine::Point(0.0f, 19.0f));
+    // The labels stand in the middle of their row: higher, the top row's would be cut by the list's clip.
+    row->setPosition(engine::Point(0.0f, kLabelRise));
     row->setContentSize(engine::Size(kRowWidth, kRowHeight));
     row->addChild(rowLabel(gain->name, 0.0f, kNameColour));
     row->addChild(rowLabel(ToolsUtil::intToString(gain->addCount), kAmountX, kAmountColour));
