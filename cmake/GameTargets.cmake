@@ -80,15 +80,11 @@ endfunction()
 # a second time, their singletons and schema registrations would exist twice in one process.
 set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos protos_objects)
 
-# Programs whose tests still lean on what an earlier test left in the game's singletons (data
-# holders, text tables, the navigator, the music), or that run too long in one process (the
-# play-through): each of their tests runs in a process of its own only, until their fixtures
-# reset that state.
+# Programs left out of the whole run, each for its reason; their tests run in a process of their
+# own only. Every other program's tests start from the game's state put back by the common main.
 set(GAME_ORDER_DEPENDENT_TESTS
-  appshell_application_tests appshell_music_tests appshell_text_tests appshell_tools_tests
-  data_arena_tests data_copy_tests data_equipment_tests data_godhead_tests
-  data_inheritance_tests data_match_tests data_replies_tests data_social_tests
-  data_state_tests data_stunt_tests data_task_tests host_desktop_tests
+  # host_desktop_tests: the play-through's roads, run together, take longer than one run's bound.
+  host_desktop_tests
   net_tests scene_arena_tests scene_chargeactivity_tests scene_chat_tests
   scene_climbtower_tests scene_clique_tests scene_copy_tests scene_demo_tests
   scene_equipment_tests scene_gift_tests scene_godhead_tests scene_heroinfo_tests
@@ -98,7 +94,8 @@ set(GAME_ORDER_DEPENDENT_TESTS
   scene_task_tests
 )
 
-# A test executable of every .cpp in the calling folder; each test runs in a process of its own.
+# A test executable of every .cpp in the calling folder and the programs' common main, which puts
+# the game's process-wide state back before each test; each test runs in a process of its own.
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
 # TIMEOUT is each test's bound in seconds, 120 unless given.
 function(game_test name)
@@ -108,8 +105,8 @@ function(game_test name)
     set(ARG_TIMEOUT 120)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM game_test_precompiled)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120

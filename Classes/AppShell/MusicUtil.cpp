@@ -34,6 +34,11 @@ MusicUtil* MusicUtil::shareManager()
     return music;
 }
 
+void MusicUtil::resetForTests()
+{
+    *shareManager() = MusicUtil();
+}
+
 void MusicUtil::playLoginBackgroundMusic()
 {
     playTune(kLoginTune, kLoginMusic);

@@ -8,6 +8,9 @@
 class MusicUtil {
 public:
     static MusicUtil* shareManager();
+    // Tests only, between tests: back to the state of a fresh start (nothing on, no tune). The
+    // game never calls it.
+    static void resetForTests();
 
     // Background tunes, each looping; a tune already started is not started again
     void playLoginBackgroundMusic();

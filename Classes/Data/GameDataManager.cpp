@@ -63,14 +63,23 @@ Holder* createKept()
     return holder;
 }
 
+GameDataManager* theHub = nullptr;
+
 } // namespace
 
 GameDataManager* GameDataManager::shareManager()
 {
     // Every read and change of the hub comes through here.
     ENGINE_ASSERT_MAIN_THREAD();
-    static GameDataManager* hub = new GameDataManager();
-    return hub;
+    if (!theHub) theHub = new GameDataManager();
+    return theHub;
+}
+
+void GameDataManager::resetForTests()
+{
+    ENGINE_ASSERT_MAIN_THREAD();
+    delete theHub;
+    theHub = nullptr;
 }
 
 UserInfo* GameDataManager::getPlayerInfo() const

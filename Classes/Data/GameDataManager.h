@@ -80,6 +80,9 @@ enum ShopEnum_ShopResultTypeBuf : int;
 class GameDataManager {
 public:
     static GameDataManager* shareManager();
+    // Tests only, between tests: frees the hub with every holder, so the next use makes a fresh
+    // one. The game never calls it; nothing may hold a holder across it.
+    static void resetForTests();
 
     // The player record and the package tables with the resource flags and endpoint setting.
     // The setters only swap the pointer: the hub then owns the given object and the replaced one
@@ -305,7 +308,7 @@ public:
 
 private:
     GameDataManager();
-    // Never runs: the hub lives until the process ends.
+    // Runs only through resetForTests: in the game the hub lives until the process ends.
     virtual ~GameDataManager();
     GameDataManager(const GameDataManager&) = delete;
     GameDataManager& operator=(const GameDataManager&) = delete;

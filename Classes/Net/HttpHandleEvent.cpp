@@ -41,9 +41,12 @@ HttpHandleEvent* HttpHandleEvent::shareManage()
 
 bool HttpHandleEvent::init()
 {
-    if (!engine::Node::init()) return false;
-    m_headerData = GameDataManager::shareManager()->getHeaderData();
-    return m_headerData != nullptr;
+    return engine::Node::init() && headerData() != nullptr;
+}
+
+HeaderData* HttpHandleEvent::headerData()
+{
+    return GameDataManager::shareManager()->getHeaderData();
 }
 
 void HttpHandleEvent::setTipViews(TipViews* views)
@@ -63,7 +66,7 @@ void HttpHandleEvent::setTaskTipViews(TaskTipViews* views)
 
 void HttpHandleEvent::preExcuteHttpHeadEvent(const ResponseHeader& header)
 {
-    m_headerData->decodeResponseHeaderProtoData(header);
+    headerData()->decodeResponseHeaderProtoData(header);
 }
 
 void HttpHandleEvent::posExecuteHttpHeadEven()
@@ -82,7 +85,7 @@ void HttpHandleEvent::handleTipsEventOnBattleResult()
 {
     m_skipDelayed = false;
     m_holdTask = false;
-    engine::Array* queue = m_headerData->tipsList;
+    engine::Array* queue = headerData()->tipsList;
     for (std::size_t i = 0; i < queue->count(); ++i) {
         const GameAOPTips* tip = dynamic_cast<GameAOPTips*>(queue->objectAtIndex(i));
         if (tip && tip->type == ResponseHeader_AOPTips_TipsType_TASK_COMPLETED) m_holdTask = true;
@@ -103,13 +106,13 @@ void HttpHandleEvent::insertTips(ResponseHeader_AOPTips_TipsType type, bool dela
     if (!tip) return;
     tip->type = type;
     tip->delay = delay;
-    m_headerData->tipsList->insertObject(tip, 0);
+    headerData()->tipsList->insertObject(tip, 0);
 }
 
 void HttpHandleEvent::handleTipsEvent()
 {
     m_interval = 0.0f;
-    engine::Array* queue = m_headerData->tipsList;
+    engine::Array* queue = headerData()->tipsList;
     for (std::size_t i = 0; i < queue->count(); ++i) {
         GameAOPTips* tip = dynamic_cast<GameAOPTips*>(queue->objectAtIndex(i));
         if (!tip || isPassedOver(tip->type, tip->delay)) continue;

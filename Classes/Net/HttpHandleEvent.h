@@ -38,6 +38,8 @@ public:
     float getInterval() const { return m_interval; }
 
 private:
+    // The hub's header data, asked for at each use, so the tips follow whichever hub there is.
+    static HeaderData* headerData();
     void trigger();
     void playNextAfterPause();
     // Whether the tip is passed over under the current flags.
@@ -47,7 +49,6 @@ private:
     static ShortageTipViews* s_shortageViews;
     static TaskTipViews* s_taskViews;
 
-    HeaderData* m_headerData = nullptr;
     bool m_skipDelayed = false;
     bool m_holdTask = false;
     float m_interval = 0.0f;

@@ -68,6 +68,7 @@ protected:
     {
         testsupport::javaVm(APPLICATION_JAR, &m_env);
         ASSERT_NO_FATAL_FAILURE(testsupport::RecordingActivity::start(m_env));
+        m_boxesBefore = testsupport::RecordingMessageBox::shownCount(m_env);
         HostEntries::setFolders(testsupport::packageRoot(), m_writable.path());
         const DamagedFile& file = GetParam();
         const std::filesystem::path copy = m_overlay.file(file.path);
@@ -85,8 +86,10 @@ protected:
     bool reached(Outcome outcome)
     {
         if (outcome == Outcome::Splash) return dynamic_cast<PreLoginSplash*>(firstScreen()) != nullptr;
-        return testsupport::RecordingMessageBox::shownCount(m_env) > 0;
+        return boxesShown() > 0;
     }
+    // The boxes this test's start showed: the JVM, and its count, outlive a test.
+    int boxesShown() const { return testsupport::RecordingMessageBox::shownCount(m_env) - m_boxesBefore; }
     // Frames until the outcome shows, or the bound.
     int framesUntil(Outcome outcome)
     {
@@ -99,6 +102,7 @@ protected:
     }
 
     JNIEnv* m_env = nullptr;
+    int m_boxesBefore = 0;
     testsupport::TempDir m_writable;
     testsupport::TempDir m_overlay;
     testsupport::FakeClock m_clock;
@@ -119,7 +123,7 @@ TEST_P(DamagedPackageStartTest, ThePlayerSeesTheNextScreenOrIsToldToReinstall)
         // The screen the player was on stays, with its buttons.
         EXPECT_NE(nullptr, firstScreen());
     } else {
-        EXPECT_EQ(0, testsupport::RecordingMessageBox::shownCount(m_env));
+        EXPECT_EQ(0, boxesShown());
     }
 }
 

@@ -56,23 +56,25 @@ PlayerGuideManager* PlayerGuideManager::shareManage()
     return manager;
 }
 
-PlayerGuideManager::PlayerGuideManager()
-    : m_player(GameDataManager::shareManager()->getPlayerInfo())
+PlayerGuideManager::PlayerGuideManager() = default;
+
+UserInfo* PlayerGuideManager::player()
 {
+    return GameDataManager::shareManager()->getPlayerInfo();
 }
 
 void PlayerGuideManager::updateGuideData()
 {
-    shareManage()->m_player->guideStep += 1;
+    player()->guideStep += 1;
 }
 
 void PlayerGuideManager::showNextOrSavedStep(const std::function<bool(int)>& showStep)
 {
-    const UserInfo& player = *shareManage()->m_player;
-    if (showStep(player.guideStep + 1)) {
+    const UserInfo& record = *player();
+    if (showStep(record.guideStep + 1)) {
         updateGuideData();
     } else {
-        showStep(player.guideStep);
+        showStep(record.guideStep);
     }
 }
 
@@ -86,17 +88,18 @@ bool PlayerGuideManager::tapAdvancesStep(int type, int step)
 
 void PlayerGuideManager::endPlayerGuide()
 {
-    const int endedType = m_player->guideType;
-    m_player->guideStep = 0;
-    m_player->guideType = -1;
-    for (std::int32_t& slot : m_player->pendingGuideTypes) {
+    UserInfo& record = *player();
+    const int endedType = record.guideType;
+    record.guideStep = 0;
+    record.guideType = -1;
+    for (std::int32_t& slot : record.pendingGuideTypes) {
         if (slot >= 0) {
-            m_player->guideType = slot;
+            record.guideType = slot;
             slot = -1;
             break;
         }
     }
-    if (endedType == 0) UserData::saveGuideData(m_player->pendingGuideTypes, m_player->guideStep);
+    if (endedType == 0) UserData::saveGuideData(record.pendingGuideTypes, record.guideStep);
 }
 
 void PlayerGuideManager::newShowActionGuide(float w, float h, const engine::Point& corner, bool positionOnly)
@@ -175,7 +178,8 @@ void PlayerGuideManager::CSreplace(std::string& text, const std::string& from, c
 void PlayerGuideManager::logGuideState(const char* operation) const
 {
     engine::log("%s", operation);
-    engine::log("playerGuideType=%d, playerGuideStep=%d", m_player->guideType, m_player->guideStep);
+    const UserInfo& record = *player();
+    engine::log("playerGuideType=%d, playerGuideStep=%d", record.guideType, record.guideStep);
 }
 
 void PlayerGuideManager::showMask(float w, float h, const engine::Point& corner, MaskLook look)

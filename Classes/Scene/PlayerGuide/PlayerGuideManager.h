@@ -16,8 +16,8 @@ class Node;
 }
 
 // The process-wide door the guided screens call: it puts up guide masks and tip bubbles, advances
-// and ends guide types. The guide state itself lives in the player record, whose address it takes
-// when it is created. Created on first use and never released; main thread only.
+// and ends guide types. The guide state itself lives in the hub's player record, read at each use.
+// Created on first use and never released; main thread only.
 class PlayerGuideManager : public engine::Ref {
 public:
     // Every guide mask carries this tag, as a pop-up or as a bubble's child.
@@ -65,6 +65,7 @@ private:
     enum class MaskLook { Dark, Clear, PointerOnly };
 
     PlayerGuideManager();
+    static UserInfo* player();
     void logGuideState(const char* operation) const;
     void showMask(float w, float h, const engine::Point& corner, MaskLook look);
     // Counts the tip, loads the bubble and fills it; null when the bubble does not load.
@@ -73,7 +74,6 @@ private:
     bool showTipsGuideWithMask(float w, float h, const engine::Point& corner, int type, int step,
                                PlayerGuideDelegate* delegate, bool isClickClose, MaskLook look);
 
-    UserInfo* m_player;
     // The running tip number, not saved.
     int m_guideTipCounter = 0;
 };

@@ -1,0 +1,38 @@
+#include "support/GameStateReset.h"
+
+#include "AppShell/MusicUtil.h"
+#include "Data/FriendData.h"
+#include "Data/GameDataManager.h"
+#include "Data/GoodsData.h"
+#include "Data/MessageData.h"
+#include "Scene/Common/TopMenuView.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Application.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+
+namespace testsupport {
+
+void GameStateReset::OnTestStart(const ::testing::TestInfo&)
+{
+    // The screens go first (leaving, they may still read the hub), then the host's application, so
+    // the next start launches anew, then what the last frame left to release, which may hold a
+    // holder.
+    engine::Director::destroyInstance();
+    delete engine::Application::sharedApplication();
+    engine::AudioEngine::end();
+    engine::AutoreleasePool::current().drain();
+    GameDataManager::resetForTests();
+    MusicUtil::resetForTests();
+    // The marks screens leave for the next screen, at their starting values.
+    eCleanStoresEmpty = true;
+    friendIndex = 0;
+    eIsFromFriend = false;
+    eMessageUserID.clear();
+    eMessageName.clear();
+    topMenuType = 0;
+    topMenuContentOffsetX = 0.0f;
+}
+
+} // namespace testsupport
