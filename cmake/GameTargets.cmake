@@ -85,12 +85,9 @@ set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos 
 set(GAME_ORDER_DEPENDENT_TESTS
   # host_desktop_tests: the play-through's roads, run together, take longer than one run's bound.
   host_desktop_tests
-  net_tests scene_arena_tests scene_chargeactivity_tests scene_chat_tests
-  scene_climbtower_tests scene_clique_tests scene_copy_tests scene_demo_tests
-  scene_equipment_tests scene_gift_tests scene_godhead_tests scene_heroinfo_tests
-  scene_heroinheritance_tests scene_heropractice_tests scene_herosoul_tests scene_login_tests
-  scene_mainscene_tests scene_matchmagical_tests scene_message_tests scene_mysterymall_tests
-  scene_playerguide_tests scene_realm_tests scene_set_tests scene_stunt_tests
+  # scene_demo_tests: the agent login's boxes are read before the host's threaded text input fills them.
+  scene_demo_tests
+  # scene_task_tests: its screens' navigator lives with the game's navigator, which stays for the process.
   scene_task_tests
 )
 

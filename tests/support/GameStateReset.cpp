@@ -5,7 +5,10 @@
 #include "Data/GameDataManager.h"
 #include "Data/GoodsData.h"
 #include "Data/MessageData.h"
+#include "Scene/Clique/CliqueSceneManager.h"
 #include "Scene/Common/TopMenuView.h"
+#include "Scene/HeroPartner/HeroPartnerSceneManager.h"
+#include "Scene/Realm/RealmSceneManager.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
@@ -17,11 +20,14 @@ namespace testsupport {
 void GameStateReset::OnTestStart(const ::testing::TestInfo&)
 {
     // The screens go first (leaving, they may still read the hub), then the host's application, so
-    // the next start launches anew, then what the last frame left to release, which may hold a
-    // holder.
+    // the next start launches anew, the navigators that can be forgotten, and what the last frame
+    // left to release, which may hold a holder; then the hub.
     engine::Director::destroyInstance();
     delete engine::Application::sharedApplication();
     engine::AudioEngine::end();
+    CliqueSceneManager::deleteHeroInfoSceneManager();
+    RealmSceneManager::deleteHeroInfoSceneManager();
+    HeroPartnerSceneManager::deleteHeroPartnerSceneManager();
     engine::AutoreleasePool::current().drain();
     GameDataManager::resetForTests();
     MusicUtil::resetForTests();
