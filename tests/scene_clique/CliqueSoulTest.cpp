@@ -1,6 +1,8 @@
 #include "scene_clique/CliqueFunctionFixture.h"
 
-#include "Business/CliqueBLL/CliqueSoulProObj.h"
+#include "Business/CliqueBLL/CliqueSoulItemProObj.h"
+#include "Business/CliqueBLL/CliqueSoulMenuObj.h"
+#include "Business/CliqueBLL/CliqueSoulPartProObj.h"
 #include "Scene/Clique/CliqueSoul.h"
 #include "Scene/Clique/CliqueSoulItem.h"
 #include "Scene/Clique/CliqueSoulPart.h"

@@ -2,7 +2,8 @@
 
 #include "AppShell/ToolsUtil.h"
 #include "Business/CliqueBLL/CliqueHallReplies.h"
-#include "Business/CliqueBLL/CliqueHallSceneButtonObj.h"
+#include "Business/CliqueBLL/CliqueHallItemButtonObj.h"
+#include "Business/CliqueBLL/CliqueHallItemLabelObj.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/CliqueHallItemData.h"
 #include "Data/GameDataManager.h"

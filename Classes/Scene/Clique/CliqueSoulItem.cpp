@@ -3,7 +3,7 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "Business/CliqueBLL/CliqueSoulBLL.h"
-#include "Business/CliqueBLL/CliqueSoulProObj.h"
+#include "Business/CliqueBLL/CliqueSoulItemProObj.h"
 #include "Scene/Clique/CliqueSceneManager.h"
 
 #include "engine/ui/ControlButton.h"

@@ -4,7 +4,7 @@
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
-#include "Business/CliqueBLL/CliqueSoulProObj.h"
+#include "Business/CliqueBLL/CliqueSoulPartProObj.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/CliqueSoulIndexData.h"
 #include "Data/GameDataManager.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Retained.h"
+
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+} // namespace engine
+
+// A soul row's widgets, bound from the row's layout and written by the soul logic: one of the
+// three buttons shows by the soul's state. Created empty by the row. Main thread only.
+class CliqueSoulItemProObj : public engine::Ref {
+public:
+    CliqueSoulItemProObj() = default;
+
+    engine::Retained<engine::ControlButton> m_OnSoulButton;
+    engine::Retained<engine::ControlButton> m_OnNotOpenButton;
+    engine::Retained<engine::ControlButton> m_OnFullButton;
+    engine::Retained<engine::Sprite> m_Image;
+    engine::Retained<engine::Label> m_TypeName;
+    engine::Retained<engine::Label> m_CurrentAdd;
+    engine::Retained<engine::Label> m_NextAdd;
+    engine::Retained<engine::Label> m_Level;
+    engine::Retained<engine::Label> m_Contribution;
+};
