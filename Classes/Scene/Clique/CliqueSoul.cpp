@@ -122,8 +122,8 @@ void CliqueSoul::showTab()
 
 unsigned int CliqueSoul::numberOfCellsInTableView(CUITableView*)
 {
-    const CliqueSoulIndexData* souls = GameDataManager::shareManager()->getCliqueDataManager()->soulIndexData;
-    return souls ? static_cast<unsigned int>(souls->soulItemList->count()) : 0u;
+    const CliqueSoulIndexData* souls = GameDataManager::shareManager()->getCliqueDataManager()->getSoulIndexData();
+    return static_cast<unsigned int>(souls->soulItemList->count());
 }
 
 engine::Size CliqueSoul::tableCellSizeForIndex(CUITableView*, unsigned int)
