@@ -9,6 +9,8 @@
 #include "Scene/ConsumeActivity/ConsumeActivityScenePart.h"
 #include "Scene/ConsumeActivity/ConsumePartItem.h"
 
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/NineSliceSprite.h"
 
@@ -206,6 +208,29 @@ TEST_F(ConsumeActivitySceneTest, ARefusedRankingIsToastedOverTheScreenAndOpensNo
     EXPECT_EQ(std::vector<std::string>{"排行榜未开放"}, toasts(screen));
     EXPECT_EQ(nullptr, rankDialog());
     EXPECT_FALSE(loadingShown());
+}
+
+TEST_F(ConsumeActivitySceneTest, AScreenCoveredByAPushedSceneWorksAgainWhenItIsBack)
+{
+    ConsumeActivityScene* screen = showTiers();
+    ASSERT_NE(nullptr, screen);
+    TopMenuView* bar = screen->getLogic()->getTopMenu();
+    engine::Director::instance().pushScene(engine::Scene::create());
+    m_engine.stepFrame();
+    ASSERT_FALSE(screen->isRunning());
+    engine::Director::instance().popScene();
+    m_engine.stepFrame();
+    ASSERT_TRUE(screen->isRunning());
+    EXPECT_EQ(screen, ConsumeActivitySceneManager::shareManager()->getConsumeActivityScene());
+    ASSERT_NE(nullptr, screen->getLogic());
+    EXPECT_EQ(bar, screen->getLogic()->getTopMenu());
+    EXPECT_EQ(4u, screen->numberOfCellsInTableView(screen->getTierTable()));
+    m_engine.stepSeconds(1.0);
+    EXPECT_EQ("0天23小时59分59秒", labelText(screen, "m_ActivityTime"));
+    ConsumeActivityRank* dialog = openRanking(screen, 6);
+    ASSERT_NE(nullptr, dialog);
+    expectRankLooks(dialog, 0, 6);
+    EXPECT_EQ("350", labelText(dialog, "m_MyChargeCount"));
 }
 
 } // namespace

@@ -101,7 +101,7 @@ void ConsumeActivityScene::onEnter()
         m_Table = ConsumeActivitySceneBLL::createChargeTableView(this, this, m_ContentBG);
         if (m_Table) addChild(m_Table);
     }
-    if (m_Logic) m_Logic->addTopActivityMenu(this);
+    if (m_Logic && !m_Logic->getTopMenu()) m_Logic->addTopActivityMenu(this);
     ConsumeActivitySceneBLL::updateSceneMessage(m_ChargeCount);
     schedule(engine::scheduleSelector(&ConsumeActivityScene::changeTime), kTickSeconds);
 }
@@ -109,13 +109,18 @@ void ConsumeActivityScene::onEnter()
 void ConsumeActivityScene::onExit()
 {
     unschedule(engine::scheduleSelector(&ConsumeActivityScene::changeTime));
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
+    engine::Layer::onExit();
+}
+
+void ConsumeActivityScene::cleanup()
+{
     ConsumeActivitySceneManager* navigator = ConsumeActivitySceneManager::shareManager();
     if (navigator->getConsumeActivityScene() == this) navigator->sendConsumeActivitySceneNULL();
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    // The logic goes with the leaving, not again with the destruction.
+    // The logic goes with the removal, not again with the destruction.
     m_Logic = nullptr;
     consume().releaseConsumeIndexList();
-    engine::Layer::onExit();
+    engine::Layer::cleanup();
 }
 
 const engine::LayoutBindingTable& ConsumeActivityScene::layoutBindings() const

@@ -56,10 +56,12 @@ public:
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned int idx) override;
     void tableCellTouched(CUITableView* table, CUITableViewCell* cell) override;
 
-    // Stage: the table once, the bar, the own total and the one-second timer; leaving makes the
-    // navigator forget this, gives back the slot and lets the logic and the index go.
+    // Stage: the table and the bar once, the own total and the one-second timer; leaving gives
+    // back the slot and stops the timer. Only the removal makes the navigator forget this and
+    // lets the logic and the index go: a scene pushed over the screen just covers it.
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
 
     const engine::LayoutBindingTable& layoutBindings() const override;
 
