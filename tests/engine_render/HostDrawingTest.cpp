@@ -26,7 +26,9 @@ using engine::HostEntries;
 class PictureApplication : private engine::Application {
 public:
     static std::string s_picture;
-    static void create() { static PictureApplication application; }
+    // On the heap: the reset before each test deletes the host's application, so each host start
+    // makes its own.
+    static void create() { new PictureApplication(); }
 
 private:
     bool onLaunch() override
