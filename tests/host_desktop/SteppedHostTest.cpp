@@ -56,7 +56,11 @@ const auto kPrintFrames = [](const std::string&) { return std::string("--print-f
 // A screen a tap brings shows when its reply comes, which either run has in the frame after the
 // tap's release. The logos and the board come on timers and the version check, which the wall
 // clock's late frames move by a frame or more; they are not compared. A late frame only brings
-// a timer's screen sooner, so the road's taps still find their screens.
+// a timer's screen sooner, so the road's taps still find their screens. A wall-clock frame is a
+// little longer or shorter than the stepped one, so a screen that also waits out a short
+// transition may show a frame or two either side; the next screen is tens of frames away.
+constexpr int kFramesATransitionMayDrift = 2;
+
 TEST(SteppedHostTest, ReachesTheHubInTheFramesOfTheRealTimeRun)
 {
     constexpr int kFps = 20;
@@ -73,8 +77,10 @@ TEST(SteppedHostTest, ReachesTheHubInTheFramesOfTheRealTimeRun)
     ASSERT_LT(first, road.size());
     for (std::size_t at = first; at < road.size(); ++at) {
         SCOPED_TRACE(road[at].name);
-        EXPECT_EQ(steppedFrames[at], realTimeFrames[at]) << testing::PrintToString(steppedFrames) << " stepped, "
-                                                          << testing::PrintToString(realTimeFrames) << " in real time";
+        EXPECT_LT(0, realTimeFrames[at]);
+        EXPECT_NEAR(steppedFrames[at], realTimeFrames[at], kFramesATransitionMayDrift)
+            << testing::PrintToString(steppedFrames) << " stepped, " << testing::PrintToString(realTimeFrames)
+            << " in real time";
     }
     EXPECT_EQ(road.back().name, "login-hub");
     EXPECT_LT(0, steppedFrames.back());
