@@ -40,15 +40,7 @@ void setShown(engine::Node* node, bool shown)
 CUITableView* CliqueHallSceneBLL::createCliqueHallTableView(CUITableViewDataSource* dataSource,
                                                            CUITableViewDelegate* delegate, engine::Node* frame)
 {
-    if (!frame) return nullptr;
-    CUITableView* table = CUITableView::create(dataSource, frame->getContentSize());
-    if (!table) return nullptr;
-    table->setContentSize(frame->getContentSize());
-    table->setAnchorPoint(frame->getAnchorPoint());
-    table->setPosition(frame->getPosition());
-    table->setDelegate(delegate);
-    table->setDirection(kCUIScrollViewDirectionVertical);
-    return table;
+    return CUITableView::createOverFrame(dataSource, delegate, frame, kCUIScrollViewDirectionVertical);
 }
 
 void CliqueHallSceneBLL::updateItemMessage(int index, CliqueHallItemLabelObj* labels, CliqueHallItemButtonObj* buttons)

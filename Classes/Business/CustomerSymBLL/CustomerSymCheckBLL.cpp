@@ -32,17 +32,8 @@ CustomerSymCheckBLL* CustomerSymCheckBLL::create()
 CUITableView* CustomerSymCheckBLL::createSceneTableView(CUITableViewDataSource* dataSource,
                                                         CUITableViewDelegate* delegate, const engine::Node* frame) const
 {
-    if (!frame) return nullptr;
-    CUITableView* table = CUITableView::create(dataSource, frame->getContentSize());
-    if (!table) return nullptr;
-    table->setContentSize(frame->getContentSize());
-    table->setAnchorPoint(frame->getAnchorPoint());
-    table->setPosition(frame->getPosition());
-    table->setViewSize(frame->getContentSize());
-    table->setDelegate(delegate);
-    table->setDirection(kCUIScrollViewDirectionVertical);
-    table->setVerticalFillOrder(kCUITableViewFillBottomUp);
-    return table;
+    // A new table fills bottom-up already.
+    return CUITableView::createOverFrame(dataSource, delegate, frame, kCUIScrollViewDirectionVertical);
 }
 
 CUITableView* CustomerSymCheckBLL::createDescTableView(CUITableViewDataSource* dataSource,

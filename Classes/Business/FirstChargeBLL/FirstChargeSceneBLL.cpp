@@ -42,16 +42,12 @@ void showAwardsTaken()
 CUITableView* FirstChargeSceneBLL::createSceneTableView(CUITableViewDataSource* dataSource,
                                                        CUITableViewDelegate* delegate, engine::Node* contentFrame)
 {
-    if (!contentFrame) return nullptr;
-    CUITableView* table = CUITableView::create(dataSource, contentFrame->getContentSize());
+    CUITableView* table =
+        CUITableView::createOverFrame(dataSource, delegate, contentFrame, kCUIScrollViewDirectionHorizontal);
     if (!table) return nullptr;
-    table->setDelegate(delegate);
-    table->setDirection(kCUIScrollViewDirectionHorizontal);
-    table->setTouchEnabled(true);
-    table->reloadData();
     table->setAnchorPoint(engine::Point(0, 0));
-    table->setPosition(contentFrame->getPosition());
     table->setDeaccelerateScrolling(false);
+    table->reloadData();
     return table;
 }
 

@@ -9,14 +9,9 @@ CUITableView* createTableOverFrame(engine::Node* frame, CUITableViewDataSource* 
                                    CUITableViewDelegate* delegate, CUIScrollViewDirection direction,
                                    const engine::Point& shift)
 {
-    if (!frame) return nullptr;
-    CUITableView* table = CUITableView::create(dataSource, frame->getContentSize());
+    CUITableView* table = CUITableView::createOverFrame(dataSource, delegate, frame, direction);
     if (!table) return nullptr;
-    table->setContentSize(frame->getContentSize());
-    table->setAnchorPoint(frame->getAnchorPoint());
     table->setPosition(frame->getPosition() + shift);
-    table->setDelegate(delegate);
-    table->setDirection(direction);
     table->setVerticalFillOrder(kCUITableViewFillTopDown);
     table->reloadData();
     return table;

@@ -46,6 +46,20 @@ CUITableView* CUITableView::create(CUITableViewDataSource* dataSource, const eng
     return table;
 }
 
+CUITableView* CUITableView::createOverFrame(CUITableViewDataSource* dataSource, CUITableViewDelegate* delegate,
+                                           const engine::Node* frame, CUIScrollViewDirection direction)
+{
+    if (!frame) return nullptr;
+    CUITableView* table = create(dataSource, frame->getContentSize());
+    if (!table) return nullptr;
+    table->setContentSize(frame->getContentSize());
+    table->setAnchorPoint(frame->getAnchorPoint());
+    table->setPosition(frame->getPosition());
+    table->setDelegate(delegate);
+    table->setDirection(direction);
+    return table;
+}
+
 bool CUITableView::initWithViewSize(const engine::Size& size, engine::Node* container)
 {
     if (!CUIScrollView::initWithViewSize(size, container)) return false;

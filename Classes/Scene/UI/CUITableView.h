@@ -32,6 +32,10 @@ public:
     static CUITableView* create(CUITableViewDataSource* dataSource, const engine::Size& size);
     static CUITableView* create(CUITableViewDataSource* dataSource, const engine::Size& size,
                                 engine::Node* container);
+    // A table of the frame's size at the frame's place with the frame's anchor, scrolling in the
+    // direction; neither loaded nor added. Null without a frame.
+    static CUITableView* createOverFrame(CUITableViewDataSource* dataSource, CUITableViewDelegate* delegate,
+                                         const engine::Node* frame, CUIScrollViewDirection direction);
     bool initWithViewSize(const engine::Size& size, engine::Node* container = nullptr);
     ~CUITableView() override;
 
