@@ -92,8 +92,7 @@ void BossIndexScene::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void BossIndexScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 bool BossIndexScene::touchBegan(engine::Touch* touch)

@@ -52,8 +52,7 @@ void CopyMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 
 void CopyMainScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CopyMainScene::onEnter()

@@ -147,8 +147,7 @@ void SevenDayGiftLayer::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void SevenDayGiftLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void SevenDayGiftLayer::registerWithTouchDispatcher()

@@ -126,8 +126,7 @@ void WorshipScene::onFirstChargeReply(const ResponseHeader& header, std::string 
 
 void WorshipScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 bool WorshipScene::touchBegan(engine::Touch* touch)

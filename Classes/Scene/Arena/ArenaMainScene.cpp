@@ -66,8 +66,7 @@ void ArenaMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void ArenaMainScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void ArenaMainScene::checkPlayerGuideInTheFuture()

@@ -178,8 +178,7 @@ void ArenaResult::onExecuteHttpReceiveData(ResponseHeader header, std::string co
 
 void ArenaResult::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void ArenaResult::checkPlayerGuideInTheFuture()

@@ -90,8 +90,7 @@ void StrengthCompareLayer::onExecuteHttpReceiveData(ResponseHeader header, std::
 
 void StrengthCompareLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void StrengthCompareLayer::onEnter()

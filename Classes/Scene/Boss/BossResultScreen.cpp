@@ -89,8 +89,7 @@ void BossResultScreen::onIndexReply(std::string content)
 
 void BossResultScreen::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void BossResultScreen::onEnter()

@@ -51,8 +51,7 @@ void ActivityRankDialog::onExecuteHttpReceiveData(ResponseHeader header, std::st
 
 void ActivityRankDialog::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (text) PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 unsigned int ActivityRankDialog::numberOfCellsInTableView(CUITableView*)

@@ -106,8 +106,7 @@ void ChargeActivityScene::onExecuteHttpReceiveData(ResponseHeader header, std::s
 
 void ChargeActivityScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (text) PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 unsigned int ChargeActivityScene::numberOfCellsInTableView(CUITableView*)

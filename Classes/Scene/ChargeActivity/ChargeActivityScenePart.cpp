@@ -77,8 +77,7 @@ void ChargeActivityScenePart::onExecuteHttpReceiveData(ResponseHeader header, st
 
 void ChargeActivityScenePart::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (text) PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void ChargeActivityScenePart::onEnter()

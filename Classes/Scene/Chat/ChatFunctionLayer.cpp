@@ -163,8 +163,7 @@ CliqueMember* ChatFunctionLayer::guildMember() const
 
 void ChatFunctionLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void ChatFunctionLayer::onEnter()

@@ -274,8 +274,7 @@ void ChatScene::onChatReply(const ResponseHeader& header, const std::string& con
 
 void ChatScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 bool ChatScene::touchBegan(engine::Touch*)

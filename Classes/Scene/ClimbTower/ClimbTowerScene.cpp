@@ -205,8 +205,7 @@ void ClimbTowerScene::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 void ClimbTowerScene::onExecuteHttpError(int, const char* text)
 {
     m_RequestInFlight = false;
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void ClimbTowerScene::onEnter()

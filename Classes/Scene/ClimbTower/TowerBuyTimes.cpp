@@ -68,8 +68,7 @@ void TowerBuyTimes::onExecuteHttpReceiveData(ResponseHeader, std::string content
 
 void TowerBuyTimes::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void TowerBuyTimes::onEnter()

@@ -177,8 +177,7 @@ void TowerFightResultScene::onExecuteHttpReceiveData(ResponseHeader header, std:
 
 void TowerFightResultScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void TowerFightResultScene::onEnter()

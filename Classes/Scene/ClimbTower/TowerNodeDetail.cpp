@@ -169,8 +169,7 @@ void TowerNodeDetail::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void TowerNodeDetail::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void TowerNodeDetail::onEnter()

@@ -44,8 +44,7 @@ void TowerTimesTips::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void TowerTimesTips::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void TowerTimesTips::onEnter()

@@ -124,8 +124,7 @@ void CliqueAppointItem::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void CliqueAppointItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueAppointItem::onExit()

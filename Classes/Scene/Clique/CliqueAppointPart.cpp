@@ -244,8 +244,7 @@ void CliqueAppointPart::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void CliqueAppointPart::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueAppointPart::onEnter()

@@ -117,8 +117,7 @@ void CliqueBuilding::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void CliqueBuilding::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueBuilding::onEnter()

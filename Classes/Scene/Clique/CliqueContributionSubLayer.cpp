@@ -110,8 +110,7 @@ void CliqueContributionSubLayer::onExecuteHttpReceiveData(ResponseHeader header,
 
 void CliqueContributionSubLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueContributionSubLayer::onEnter()

@@ -72,8 +72,7 @@ void CliqueHallCreate::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void CliqueHallCreate::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueHallCreate::onEnter()

@@ -100,8 +100,7 @@ void CliqueHallFind::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void CliqueHallFind::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueHallFind::onEnter()

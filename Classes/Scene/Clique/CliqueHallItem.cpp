@@ -98,8 +98,7 @@ void CliqueHallItem::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void CliqueHallItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueHallItem::onEnter()

@@ -100,8 +100,7 @@ void CliqueHomeScene::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void CliqueHomeScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueHomeScene::onModifyAnnouPressed(engine::Ref*, unsigned int)

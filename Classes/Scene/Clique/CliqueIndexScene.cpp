@@ -171,8 +171,7 @@ void CliqueIndexScene::openBuilding(const std::string& content)
 
 void CliqueIndexScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueIndexScene::onEnter()

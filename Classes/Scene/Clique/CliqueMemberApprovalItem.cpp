@@ -91,8 +91,7 @@ void CliqueMemberApprovalItem::onExecuteHttpReceiveData(ResponseHeader header, s
 
 void CliqueMemberApprovalItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueMemberApprovalItem::onExit()

@@ -206,8 +206,7 @@ void CliqueMemberMsgSubLayer::handleFriend(const std::string& content)
 
 void CliqueMemberMsgSubLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueMemberMsgSubLayer::onEnter()

@@ -189,8 +189,7 @@ void CliqueMore::toastReason()
 
 void CliqueMore::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueMore::onEnter()

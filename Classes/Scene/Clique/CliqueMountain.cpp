@@ -97,8 +97,7 @@ void CliqueMountain::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void CliqueMountain::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueMountain::onEnter()

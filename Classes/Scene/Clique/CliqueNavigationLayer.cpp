@@ -135,8 +135,7 @@ void CliqueNavigationLayer::toastReason()
 
 void CliqueNavigationLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void CliqueNavigationLayer::onEnter()

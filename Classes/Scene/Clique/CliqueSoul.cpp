@@ -152,8 +152,7 @@ void CliqueSoul::onExecuteHttpReceiveData(ResponseHeader header, std::string con
 
 void CliqueSoul::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueSoul::onEnter()

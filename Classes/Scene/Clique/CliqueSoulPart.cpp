@@ -91,8 +91,7 @@ void CliqueSoulPart::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void CliqueSoulPart::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueSoulPart::onEnter()

@@ -162,8 +162,7 @@ void CliqueTemple::onExecuteHttpReceiveData(ResponseHeader header, std::string c
 void CliqueTemple::onExecuteHttpError(int, const char* text)
 {
     m_RequestOut = false;
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueTemple::onEnter()

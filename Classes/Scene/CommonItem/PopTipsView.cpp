@@ -1,6 +1,7 @@
 #include "Scene/CommonItem/PopTipsView.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "AppShell/ScenesManager.h"
 #include "Data/GameDataManager.h"
 
 #include "engine/actions/CallFunc.h"
@@ -93,6 +94,12 @@ void PopTipsView::showPopMessage(engine::Node* parent, const char* text)
         engine::EaseOut::create(engine::MoveTo::create(kRiseSeconds, engine::Point(kHalfWidth, kHalfHeight - 100)), kRiseRate),
         engine::CallFunc::create(view, engine::callFuncSelector(&PopTipsView::showPopEnd)),
     }));
+}
+
+void PopTipsView::showFailure(engine::Node* parent, const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    showPopMessage(parent, text);
 }
 
 void PopTipsView::showErrorMessage(engine::Node* parent, const char* text)

@@ -27,6 +27,8 @@ public:
 
     // The toast over the parent (the running scene when null); nothing for a null text.
     static void showPopMessage(engine::Node* parent, const char* text);
+    // A failed request: the loading overlay goes and its text, if any, is toasted over the parent.
+    static void showFailure(engine::Node* parent, const char* text);
     // A failed request's toast: its text, or the network time-out text when it brings none.
     static void showErrorMessage(engine::Node* parent, const char* text);
     // The simple float: the combat-power label, "+" for a change of 0 or more, the change.

@@ -39,6 +39,12 @@ WindowsTips* WindowsTips::showErrorBox(const char* text)
     return showMessageBox(timeOut.c_str());
 }
 
+void WindowsTips::showRequestError(const char* text)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    showErrorBox(text);
+}
+
 void WindowsTips::showFailure(const char* text)
 {
     ScenesManager::shareManage()->dimissLoading();

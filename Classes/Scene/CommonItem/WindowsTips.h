@@ -46,6 +46,8 @@ public:
     static WindowsTips* showMessageBox(const char* text);
     // A failed request's box: its text, or the network time-out text when it brings none.
     static WindowsTips* showErrorBox(const char* text);
+    // A failed request: the loading overlay goes and its error box shows.
+    static void showRequestError(const char* text);
     // What a screen does with a failed request: the loading overlay goes and the text is shown;
     // a null text (a resource pack is needed) shows nothing, the connection has asked already.
     static void showFailure(const char* text);

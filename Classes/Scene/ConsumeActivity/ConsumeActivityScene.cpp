@@ -67,8 +67,7 @@ void ConsumeActivityScene::onExecuteHttpReceiveData(ResponseHeader header, std::
 
 void ConsumeActivityScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (text) PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 unsigned int ConsumeActivityScene::numberOfCellsInTableView(CUITableView*)

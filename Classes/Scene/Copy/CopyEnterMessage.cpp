@@ -237,8 +237,7 @@ void CopyEnterMessage::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void CopyEnterMessage::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyEnterMessage::onEnter()

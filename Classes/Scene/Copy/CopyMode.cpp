@@ -178,8 +178,7 @@ void CopyMode::handleBeginAccepted()
 
 void CopyMode::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyMode::onEnter()

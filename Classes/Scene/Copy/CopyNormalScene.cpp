@@ -193,8 +193,7 @@ void CopyNormalScene::handleFightReply(const std::string& content)
 
 void CopyNormalScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyNormalScene::checkPlayerGuideInTheFuture()

@@ -254,8 +254,7 @@ void CopyResult::onSureReply(const std::string& content)
 
 void CopyResult::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyResult::checkPlayerGuideInTheFuture()

@@ -105,8 +105,7 @@ void CopyScene::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
 
 void CopyScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyScene::onEnter()

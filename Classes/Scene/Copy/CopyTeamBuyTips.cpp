@@ -119,8 +119,7 @@ void CopyTeamBuyTips::onTeamListReply(const std::string& content)
 
 void CopyTeamBuyTips::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyTeamBuyTips::onEnter()

@@ -140,8 +140,7 @@ void CopyTeamCell::refuse()
 
 void CopyTeamCell::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
     if (m_Room) m_Room->setRequestBusy(false);
 }
 

@@ -215,8 +215,7 @@ void CopyTeamList::onRequestReply(const std::string& content)
 
 void CopyTeamList::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
     m_PageReplyPending = false;
     m_PagingBlocked = false;
 }

@@ -93,8 +93,7 @@ void CopyTeamMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void CopyTeamMainScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyTeamMainScene::onEnter()

@@ -150,8 +150,7 @@ void CopyWorldMapPage::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void CopyWorldMapPage::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CopyWorldMapPage::onEnter()

@@ -51,8 +51,7 @@ void CustomerSymAddAsk::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void CustomerSymAddAsk::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CustomerSymAddAsk::onEnter()

@@ -76,8 +76,7 @@ void CustomerSymHow::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void CustomerSymHow::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CustomerSymHow::onEnter()

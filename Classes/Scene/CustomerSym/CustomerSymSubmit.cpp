@@ -99,8 +99,7 @@ void CustomerSymSubmit::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void CustomerSymSubmit::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 bool CustomerSymSubmit::touchBegan(engine::Touch* touch)

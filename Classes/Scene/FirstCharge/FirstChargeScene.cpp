@@ -92,8 +92,7 @@ void FirstChargeScene::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void FirstChargeScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    if (text) PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void FirstChargeScene::onEnter()

@@ -159,8 +159,7 @@ void FriendCardItem::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void FriendCardItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void FriendCardItem::onEnter()

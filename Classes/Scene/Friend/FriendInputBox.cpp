@@ -57,8 +57,7 @@ void FriendInputBox::onSubItemsPriorityUpdate(float)
 
 void FriendInputBox::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void FriendInputBox::onEnter()

@@ -170,8 +170,7 @@ void FriendRecommend::handleAdded(const std::string& content)
 
 void FriendRecommend::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void FriendRecommend::checkPlayerGuideInTheFuture()

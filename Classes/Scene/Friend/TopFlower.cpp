@@ -174,8 +174,7 @@ void TopFlower::onExecuteHttpReceiveData(ResponseHeader header, std::string cont
 
 void TopFlower::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
     if (m_Table) m_Table->updateData();
     loadingPage = false;
 }

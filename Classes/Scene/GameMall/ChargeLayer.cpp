@@ -151,8 +151,7 @@ void ChargeLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string co
 
 void ChargeLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void ChargeLayer::onEnter()

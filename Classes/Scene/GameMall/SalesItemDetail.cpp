@@ -103,8 +103,7 @@ void SalesItemDetail::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void SalesItemDetail::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void SalesItemDetail::onEnter()

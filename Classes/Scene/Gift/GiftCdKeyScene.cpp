@@ -55,8 +55,7 @@ void GiftCdKeyScene::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void GiftCdKeyScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(nullptr, text);
+    PopTipsView::showFailure(nullptr, text);
 }
 
 void GiftCdKeyScene::onEnter()

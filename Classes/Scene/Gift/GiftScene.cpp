@@ -187,8 +187,7 @@ void GiftScene::toastErrorMessage()
 
 void GiftScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(nullptr, text);
+    PopTipsView::showFailure(nullptr, text);
 }
 
 void GiftScene::checkPlayerGuideInTheFuture()

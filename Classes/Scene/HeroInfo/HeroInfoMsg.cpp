@@ -197,8 +197,7 @@ void HeroInfoMsg::onExecuteHttpReceiveData(ResponseHeader header, std::string co
 
 void HeroInfoMsg::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroInfoMsg::onEnter()

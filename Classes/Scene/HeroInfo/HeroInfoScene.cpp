@@ -129,8 +129,7 @@ void HeroInfoScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 
 void HeroInfoScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 engine::Size HeroInfoScene::tableCellSizeForIndex(CUITableView*, unsigned int)

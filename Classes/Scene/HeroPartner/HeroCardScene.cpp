@@ -155,8 +155,7 @@ void HeroCardScene::readCall(const ResponseHeader& header, const std::string& co
 
 void HeroCardScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroCardScene::onEnter()

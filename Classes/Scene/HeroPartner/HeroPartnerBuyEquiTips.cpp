@@ -110,8 +110,7 @@ void HeroPartnerBuyEquiTips::onExecuteHttpReceiveData(ResponseHeader header, std
 
 void HeroPartnerBuyEquiTips::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(nullptr, text);
+    PopTipsView::showFailure(nullptr, text);
 }
 
 void HeroPartnerBuyEquiTips::onEnter()

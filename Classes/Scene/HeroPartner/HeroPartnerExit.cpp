@@ -102,8 +102,7 @@ void HeroPartnerExit::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void HeroPartnerExit::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(nullptr, text);
+    PopTipsView::showFailure(nullptr, text);
 }
 
 void HeroPartnerExit::onEnter()

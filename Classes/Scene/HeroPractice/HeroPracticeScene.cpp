@@ -77,8 +77,7 @@ void HeroPracticeScene::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void HeroPracticeScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroPracticeScene::onEnter()

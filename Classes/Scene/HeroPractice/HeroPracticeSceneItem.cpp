@@ -72,8 +72,7 @@ void HeroPracticeSceneItem::onExecuteHttpReceiveData(ResponseHeader header, std:
 
 void HeroPracticeSceneItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroPracticeSceneItem::onEnter()

@@ -108,8 +108,7 @@ void HeroPracticeSelectMode::onExecuteHttpReceiveData(ResponseHeader header, std
 
 void HeroPracticeSelectMode::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroPracticeSelectMode::onEnter()

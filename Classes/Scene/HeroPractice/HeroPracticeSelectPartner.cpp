@@ -122,8 +122,7 @@ void HeroPracticeSelectPartner::onExecuteHttpReceiveData(ResponseHeader header, 
 
 void HeroPracticeSelectPartner::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroPracticeSelectPartner::onEnter()

@@ -43,8 +43,7 @@ void HeroPracticeTipsDialog::onExecuteHttpReceiveData(ResponseHeader header, std
 
 void HeroPracticeTipsDialog::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroPracticeTipsDialog::onEnter()

@@ -191,8 +191,7 @@ void HeroSoulGetSoul::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void HeroSoulGetSoul::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 HeroSoulIndex* HeroSoulGetSoul::drawnSoulOf(const HeroSoulData& data, int slot) const

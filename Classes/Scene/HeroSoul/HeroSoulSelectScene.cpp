@@ -61,8 +61,7 @@ void HeroSoulSelectScene::onExecuteHttpReceiveData(ResponseHeader header, std::s
 
 void HeroSoulSelectScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void HeroSoulSelectScene::checkPlayerGuideInTheFuture()

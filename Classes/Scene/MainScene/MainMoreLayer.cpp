@@ -316,8 +316,7 @@ void MainMoreLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 
 void MainMoreLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void MainMoreLayer::checkPlayerGuideInTheFuture()

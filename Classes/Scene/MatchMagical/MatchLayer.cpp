@@ -144,8 +144,7 @@ void MatchLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string con
 
 void MatchLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void MatchLayer::checkPlayerGuideInTheFuture()

@@ -77,8 +77,7 @@ void MatchMagicalScene::onExecuteHttpReceiveData(ResponseHeader header, std::str
 
 void MatchMagicalScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void MatchMagicalScene::checkPlayerGuideInTheFuture()

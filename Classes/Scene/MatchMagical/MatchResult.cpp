@@ -173,8 +173,7 @@ void MatchResult::onExecuteHttpReceiveData(ResponseHeader header, std::string co
 
 void MatchResult::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void MatchResult::checkPlayerGuideInTheFuture()

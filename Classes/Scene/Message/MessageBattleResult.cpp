@@ -118,8 +118,7 @@ void MessageBattleResult::onExecuteHttpReceiveData(ResponseHeader header, std::s
 
 void MessageBattleResult::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void MessageBattleResult::onEnter()

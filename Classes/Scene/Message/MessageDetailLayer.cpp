@@ -72,8 +72,7 @@ void MessageDetailLayer::onExecuteHttpReceiveData(ResponseHeader header, std::st
 
 void MessageDetailLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void MessageDetailLayer::onEnter()

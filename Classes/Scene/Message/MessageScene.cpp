@@ -259,8 +259,7 @@ void MessageScene::handlePageReply(std::string content)
 
 void MessageScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
     // The next pull asks again rather than leaving paging off until another tab is chosen.
     if (pendingRequest == kTabList || pendingRequest == kNextPage) pagingBusy = false;
 }

@@ -226,8 +226,7 @@ void TempStoreLayer::toastResult()
 void TempStoreLayer::onExecuteHttpError(int, const char* text)
 {
     m_PagingArmed = true;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 bool TempStoreLayer::touchBegan(engine::Touch*)

@@ -133,8 +133,7 @@ void RankFriendDetail::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void RankFriendDetail::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void RankFriendDetail::onExit()

@@ -74,8 +74,7 @@ void RankItemTips::markEntryAsFriend()
 
 void RankItemTips::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 const engine::LayoutBindingTable& RankItemTips::layoutBindings() const

@@ -72,8 +72,7 @@ void PartMsgDialog::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 
 void PartMsgDialog::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 unsigned int PartMsgDialog::numberOfCellsInTableView(CUITableView*)

@@ -165,8 +165,7 @@ void RushLevelGiftItem::onTakeReply(const ResponseHeader& header, std::string co
 
 void RushLevelGiftItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void RushLevelGiftItem::onEnter()

@@ -81,8 +81,7 @@ void RushLevelGiftLayer::onExecuteHttpReceiveData(ResponseHeader header, std::st
 
 void RushLevelGiftLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 unsigned int RushLevelGiftLayer::numberOfCellsInTableView(CUITableView*)

@@ -210,8 +210,7 @@ void TreasureBowlScene::onIndexReply(const ResponseHeader& header, std::string c
 
 void TreasureBowlScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 bool TreasureBowlScene::touchBegan(engine::Touch* touch)
