@@ -99,8 +99,7 @@ void BuyHornLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string c
 void BuyHornLayer::onExecuteHttpError(int, const char* text)
 {
     m_Awaited = kNothing;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void BuyHornLayer::onEnter()
