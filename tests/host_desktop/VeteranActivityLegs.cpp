@@ -3,6 +3,7 @@
 #include "RoadCommands.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace playthrough {
 namespace {
@@ -20,10 +21,10 @@ constexpr int kFirstDungeonRow = 570;
 constexpr int kSecondDungeonRow = 410;
 constexpr int kThirdDungeonRow = 230;
 
-// From the hub's activity button to the teams of the dungeon on `row`, left by `leave`: the
-// seven-day board, whose bar opens the meal, whose bar opens the team-dungeon card, whose enter
+// From the hub's activity button to the teams of the dungeon on `row`, left by `leave` or `pull`:
+// the seven-day board, whose bar opens the meal, whose bar opens the team-dungeon card, whose enter
 // lists the dungeons; the teams show two of the day's three entries used.
-std::vector<Stop> dungeonsTeams(int row, Tap leave)
+std::vector<Stop> dungeonsTeams(int row, std::optional<Tap> leave, std::optional<Drag> pull = std::nullopt)
 {
     return {
         {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
@@ -31,8 +32,14 @@ std::vector<Stop> dungeonsTeams(int row, Tap leave)
         {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", Tap{750, 175, 90}},
         {"card", 1050, {}, "Layer/FuBen_11.ccbi as CopyMainScene", Tap{1100, 240, 590}},
         {"dungeons", 1400, {MapService}, nullptr, Tap{1450, 240, row}},
-        {"teams", 1750, {MapService}, "Layer/FuBen_02 as CopyTeamList", leave},
+        {"teams", 1750, {MapService}, "Layer/FuBen_02 as CopyTeamList", leave, std::nullopt, pull},
     };
+}
+
+// The teams' list pulled up past its lowest row, which asks for the next page.
+Drag teamsPull(int frame)
+{
+    return Drag{frame, 240, 400, 240, 250};
 }
 
 // 凌霄's room, joined with its first poll on the way and shot in `frame`: the three wait until the
@@ -110,21 +117,26 @@ std::vector<Leg> activityLegs()
                  hubAgain(6250),
              },
          })},
-        // The same way to the first dungeon's teams, where the quick join puts him in 凌霄's team; its
-        // fight is won, and after the award pop-up the room's replay plays the fight back into the
-        // team result, whose confirm shows the teams again. Their return lists
-        // the dungeons, and the bottom bar's main item shows the hub.
+        // The same way to the first dungeon's teams, whose list pulled up past its lowest row shows
+        // the second page's team below the first page's two; pulled again, it has no more. The
+        // quick join puts him in 凌霄's team; its fight is won, and after the award pop-up the room's
+        // replay plays the fight back into the team result, whose confirm shows the teams again.
+        // Their return lists the dungeons, and the bottom bar's main item shows the hub.
         {"team_fight",
          Tap{50, 420, 160},
          inTurn({
-             dungeonsTeams(kFirstDungeonRow, Tap{1800, 240, 610}),
-             wonFightRoom(2000, Tap{2750, 240, 610}),
+             dungeonsTeams(kFirstDungeonRow, std::nullopt, teamsPull(1800)),
              {
-                 {"battle", 3050, {}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
-                 {"result", 3650, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{3700, 240, 590}},
-                 {"teams_again", 4050, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4100, 420, 180}},
-                 {"dungeons_again", 4400, {MapService}, nullptr, mainItem(4450)},
-                 hubAgain(4750),
+                 {"second_page", 2100, {MapService}, nullptr, std::nullopt, std::nullopt, teamsPull(2150)},
+                 {"no_more_teams", 2450, {MapService}, nullptr, Tap{2500, 240, 610}},
+             },
+             wonFightRoom(2700, Tap{3450, 240, 610}),
+             {
+                 {"battle", 3750, {}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+                 {"result", 4350, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{4400, 240, 590}},
+                 {"teams_again", 4750, {MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{4800, 420, 180}},
+                 {"dungeons_again", 5100, {MapService}, nullptr, mainItem(5150)},
+                 hubAgain(5450),
              },
          })},
         // From the hub to the second dungeon's teams, 铁衣's and 石破天's. A team built there makes

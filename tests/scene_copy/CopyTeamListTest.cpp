@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -211,6 +213,41 @@ TEST_F(CopyTeamListTest, PullingPastTheLowestRowAddsPagesBelowUntilNoMore)
     EXPECT_FALSE(loadingShown());
     EXPECT_TRUE(nothingSentFor(before));
     EXPECT_EQ(7, copyData().getCopyMapTeamListSize());
+}
+
+TEST_F(CopyTeamListTest, EachPageAddsItsOwnTeamsOnceToTheRows)
+{
+    MapResponse dungeons = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_LIST);
+    addTeamDungeon(dungeons, "d1");
+    answer(MapEnum_MapRequestType_ARMYCOPY_MAP_LIST, dungeons);
+    MapResponse first = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
+    addTeam(first, "t0", "d1", {"c0"});
+    addTeam(first, "t1", "d1", {"c1"});
+    answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, first);
+    openAsTheCardDoes();
+    CopyTeamMainScene* dungeonList = waitForContent<CopyTeamMainScene>();
+    ASSERT_NE(nullptr, dungeonList);
+    CUITableViewCell* dungeonRow = dungeonList->getListTable()->cellAtIndex(0);
+    ASSERT_NE(nullptr, dungeonRow);
+    EXPECT_EQ(0, sentAfter([&] { tap(dungeonRow->getFirstChild()); }).pageno());
+    CopyTeamList* list = waitForContent<CopyTeamList>();
+    ASSERT_NE(nullptr, list);
+    CUITableView* table = list->getTeamTable();
+    ASSERT_NE(nullptr, table);
+    EXPECT_EQ(2u, list->numberOfCellsInTableView(table));
+
+    MapResponse second = mapReply(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX);
+    addTeam(second, "t2", "d1", {"c2"});
+    addTeam(second, "t3", "d1", {"c3"});
+    answer(MapEnum_MapRequestType_ARMYCOPY_MAP_INDEX, second, Sent::kWhenReleased);
+    EXPECT_EQ(2, sentAfter(pull).pageno());
+    releaseThePageAfterTheBounce();
+    ASSERT_TRUE(stepUntil([&] { return list->getCurrentPage() == 2 && !loadingShown(); }));
+    EXPECT_EQ(4u, list->numberOfCellsInTableView(table));
+    EXPECT_FLOAT_EQ(4 * list->tableCellSizeForIndex(table, 0).height, table->getContentSize().height);
+    std::multiset<std::string> listed;
+    for (int i = 0; i < copyData().getCopyMapTeamListSize(); ++i) listed.insert(copyData().getCopyMapTeamListIndexAt(i)->id);
+    EXPECT_EQ((std::multiset<std::string>{"t0", "t1", "t2", "t3"}), listed);
 }
 
 struct FailedPage {
