@@ -76,6 +76,39 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"hub_last", 11450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
+// The new player's guide, from the role made with the guide on: each tip, mask and hand is shot
+// where it stands, and each tap lands on the control the guide leaves touchable.
+const std::vector<Stop> kNewPlayerGuideRoad = {
+    {"channel_logo", 60, {}, nullptr, std::nullopt},
+    {"splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
+    {"board", 400, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce", Tap{420, 240, 608}},
+    {"login", 650, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{700, 350, 475}},
+    {"zone_list", 950, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1000, 230, 340}},
+    {"zone_chosen", 1150, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1200, 240, 580}},
+    {"role_creation", 1350, {}, "Scene/CareerSelectScene.ccbi as CareerSelectScene", Tap{1400, 240, 660}},
+    // The role's reply starts the guide: the hub's welcome tip, closed by a tap anywhere, and the
+    // dungeon map button under the hand.
+    {"welcome_tip", 1900, {SelectCareer, Hero, GeneralActivityService}, "Layer/AssistTips.ccbi as AssistTips",
+     Tap{1950, 240, 500}},
+    {"dungeon_button", 2100, {}, "Animation/YinDao_Ani_02.ccbi as PlayerGuideAnimation", Tap{2150, 420, 590}},
+    // The first checkpoint, its fight, and the result's tip over its sure button.
+    {"first_checkpoint", 2400, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{2450, 85, 239}},
+    {"first_fight", 2800, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+    {"first_result", 3250, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{3300, 240, 590}},
+    // The map again, left by the bar's main item; the hub's line-up opens the partner screen.
+    {"map_return", 3600, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{3650, 48, 675}},
+    {"partner_card", 3950, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{4000, 140, 260}},
+    // His weapon place lists the sword, chosen and worn; the tip leads home.
+    {"weapon_place", 4250, {Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", Tap{4300, 290, 310}},
+    {"weapon_row", 4550, {Equipment}, "Layer/ChuanZhuangBei.ccbi as HeroPartnerInEquipment", Tap{4600, 240, 145}},
+    {"weapon_sure", 4700, {}, nullptr, Tap{4750, 150, 570}},
+    {"partner_home", 5050, {Equipment, Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", Tap{5100, 48, 675}},
+    // The task button; the story task is taken from its row, whose detail points at its way.
+    {"task_button", 5400, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{5450, 420, 380}},
+    {"take_task", 5750, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{5800, 390, 205}},
+    {"task_way", 6100, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", std::nullopt},
+};
+
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,
 // and both fighters in the middle of the fight, against the field beside them. (The battle's last
 // shot may already hold the result panel on a loaded machine, so its fighters are checked before.)
@@ -89,6 +122,11 @@ const std::vector<PicturePoint> kNewPlayerPictures = {
 TEST(PlayThroughTest, TheDesktopHostPlaysTheNewPlayersRoadAgainstTheStandInServer)
 {
     playRoad("new_player", kNewPlayerRoad, "new_player", 0, kNewPlayerPictures);
+}
+
+TEST(PlayThroughTest, TheDesktopHostPlaysTheNewPlayersGuideAgainstTheStandInServer)
+{
+    playRoad("new_player_guide", kNewPlayerGuideRoad, "new_player_guide");
 }
 
 } // namespace

@@ -146,6 +146,26 @@ TEST_F(GuideMaskTest, TheClearMaskShowsOnlyTheHoleAndThePointer)
     EXPECT_NE(moved, pointer->getChildren().back()->getPosition());
 }
 
+TEST_F(GuideMaskTest, APointerOverTheBottomBarKeepsItsHandInTheWindow)
+{
+    // The bar's first item: the ring rises until the hand hangs inside the window, its fingertip
+    // still on the item; a hole higher up keeps the pointer at its centre.
+    struct Case {
+        Point corner;
+        Point pointer;
+    };
+    const Case cases[] = {{Point(0, 0), Point(48, 80)}, {Point(0, 60), Point(48, 96.5f)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corner.y);
+        manager()->newShowActionGuide(96, 73, c.corner, false);
+        ASSERT_NE(nullptr, openMask());
+        std::vector<PlayerGuideAnimation*> pointers = childrenOf<PlayerGuideAnimation>(openMask());
+        ASSERT_EQ(1u, pointers.size());
+        EXPECT_EQ(c.pointer, pointers[0]->getPosition());
+        manager()->removeActionGuide();
+    }
+}
+
 TEST_F(GuideMaskTest, APointerOnlyMaskLetsEveryTouchThrough)
 {
     addButton(Point(300, 100), Size(80, 40));

@@ -13,6 +13,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
 
 #include <filesystem>
 #include <fstream>
@@ -234,6 +235,34 @@ TEST_F(TipsGuideTest, AClickCloseBubbleLetsItsHoleThroughAndStays)
     EXPECT_EQ(bubble, openBubble());
     EXPECT_EQ(12, player()->guideStep);
     EXPECT_EQ(0, m_guided->m_callbacks);
+}
+
+TEST_F(TipsGuideTest, ThePanelMakesWayForTheControlItPointsAt)
+{
+    // The panel lies across the lower screen (from 120 to 270 high, its figure up to 388): a hole
+    // it would cover sends it above, or below where the top has no room; its text goes along and
+    // the mask stays where its hole is.
+    struct Case {
+        const char* where;
+        engine::Rect hole;
+        float shift;
+    };
+    const Case cases[] = {
+        {"a button under the panel", engine::Rect(186, 110, 108, 40), 40},
+        {"the bar's first item, clear of it", engine::Rect(0, 0, 96, 73), 0},
+        {"a tall block with no room above", engine::Rect(20, 100, 440, 400), -180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        manager()->newShowTipsGuide(c.hole.size.width, c.hole.size.height, c.hole.origin, 0, 4, m_guided, true, false);
+        TipsGuide* bubble = openBubble();
+        ASSERT_NE(nullptr, bubble);
+        ASSERT_NE(nullptr, bubble->getPanel());
+        EXPECT_FLOAT_EQ(195 + c.shift, bubble->getPanel()->getPosition().y);
+        EXPECT_FLOAT_EQ(255 + c.shift, bubble->getTipsLabel()->getPosition().y);
+        EXPECT_EQ(Point(0, 0), bubble->getChildByTag(PlayerGuideManager::kActionGuideTag)->getPosition());
+        closeBubbles();
+    }
 }
 
 TEST_F(TipsGuideTest, APointerOnlyBubbleLetsEveryTouchThroughToTheScreen)

@@ -15,11 +15,17 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint8_t kShade = 153;
 // How far the arrow's tip sits inside the rectangle's corner.
 constexpr float kArrowInset = 30.0f;
+// How far the pointer's hand hangs below its ring's centre: a hole at the window's foot (the bottom
+// bar's items) lifts the pointer by what the hand would lose below the window, its fingertip still
+// on the control.
+constexpr float kHandReach = 80.0f;
 
 engine::Size windowSize()
 {
@@ -163,6 +169,6 @@ void GuideMask::showPointer(float w, float h, const engine::Point& corner)
     auto* pointer = dynamic_cast<PlayerGuideAnimation*>(PlayerGuideAnimationLoader::load());
     if (!pointer) return;
     pointer->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    pointer->setPosition(engine::Point(corner.x + w / 2, corner.y + h / 2));
+    pointer->setPosition(engine::Point(corner.x + w / 2, std::max(corner.y + h / 2, kHandReach)));
     m_host.addChild(pointer);
 }

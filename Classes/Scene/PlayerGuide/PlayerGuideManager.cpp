@@ -225,6 +225,7 @@ bool PlayerGuideManager::showTipsGuideWithMask(float w, float h, const engine::P
     mask->setAnchorPoint(engine::Point(0, 0));
     mask->setTouchPriority(kBubbleMaskPriority);
     bubble->addChild(mask, -1);
+    bubble->keepClearOf(engine::Rect(corner.x, corner.y, w, h));
     ScenesManager::shareManage()->addSubLayer(bubble);
     return true;
 }

@@ -11,7 +11,17 @@
 #include "engine/base/Log.h"
 #include "engine/touch/Touch.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+namespace {
+
+// The room left between the panel and the hole it keeps clear of.
+constexpr float kHoleGap = 10.0f;
+
+} // namespace
 
 TipsGuide* TipsGuide::create()
 {
@@ -32,6 +42,22 @@ void TipsGuide::setDelegate(PlayerGuideDelegate* delegate)
 {
     m_delegate = delegate;
     m_delegateScreen = dynamic_cast<engine::Node*>(delegate);
+}
+
+void TipsGuide::keepClearOf(const engine::Rect& hole)
+{
+    if (!m_Panel) return;
+    const engine::Rect panel = m_Panel->getBoundingBox();
+    if (!panel.intersectsRect(hole)) return;
+    // The figure stands on the panel's top edge: above the hole, both must fit under the window's.
+    const float top = m_Jumbo ? std::max(panel.getMaxY(), m_Jumbo->getBoundingBox().getMaxY()) : panel.getMaxY();
+    const float up = hole.getMaxY() + kHoleGap - panel.getMinY();
+    const float down = hole.getMinY() - kHoleGap - panel.getMaxY();
+    const float shift = top + up <= getContentSize().height ? up : down;
+    for (engine::Node* child : getChildren()) {
+        if (child->getTag() == PlayerGuideManager::kActionGuideTag) continue;
+        child->setPosition(child->getPosition() + engine::Point(0, shift));
+    }
 }
 
 bool TipsGuide::touchBegan(engine::Touch* touch)
@@ -61,7 +87,8 @@ void TipsGuide::onEnter()
 const engine::LayoutBindingTable& TipsGuide::layoutBindings() const
 {
     static const auto table =
-        engine::LayoutBindings<TipsGuide>().member("m_Tips", &TipsGuide::m_Tips).member("m_Jumbo", &TipsGuide::m_Jumbo);
+        engine::LayoutBindings<TipsGuide>().member("m_Tips", &TipsGuide::m_Tips).member("m_Jumbo", &TipsGuide::m_Jumbo)
+                                 .member("m_Panel", &TipsGuide::m_Panel);
     return table;
 }
 

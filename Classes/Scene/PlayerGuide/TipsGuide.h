@@ -14,6 +14,7 @@ class UserInfo;
 
 namespace engine {
 class Label;
+class NineSliceSprite;
 class Sprite;
 } // namespace engine
 
@@ -37,6 +38,9 @@ public:
     void setDelegate(PlayerGuideDelegate* delegate);
     void setIsClickClose(bool isClickClose) { m_isClickClose = isClickClose; }
     bool getIsClickClose() const { return m_isClickClose; }
+    // Moves the panel with its figure and text above the hole (below it where the top has no
+    // room) when the panel would cover the control the guide points at.
+    void keepClearOf(const engine::Rect& hole);
 
     // Touch: may close the bubble (this lives on until the end of the frame).
     bool touchBegan(engine::Touch* touch) override;
@@ -54,6 +58,7 @@ public:
     // Widgets, for tests.
     engine::Label* getTipsLabel() const { return m_Tips; }
     engine::Sprite* getJumbo() const { return m_Jumbo; }
+    engine::NineSliceSprite* getPanel() const { return m_Panel; }
 
 protected:
     TipsGuide();
@@ -67,6 +72,7 @@ private:
 
     engine::Retained<engine::Label> m_Tips;
     engine::Retained<engine::Sprite> m_Jumbo;
+    engine::Retained<engine::NineSliceSprite> m_Panel;
     PlayerGuideDelegate* m_delegate = nullptr;
     // The delegate as a node, kept while the bubble lives.
     engine::Retained<engine::Node> m_delegateScreen;
