@@ -103,7 +103,8 @@ std::vector<Leg> fightLegs()
         // The more menu's tower button opens the map on its first page of floors. A drag up the map
         // asks for the second page, and a short drag lays it out; floor 3 is tapped, its detail's
         // fight is won and played back, and the result's confirm loads the map afresh. Floor 7's gold
-        // box is opened, its goods shown and confirmed, and the bottom bar's main item shows the hub.
+        // box is opened, its goods shown and confirmed; its detail again opens the floor's ranking on
+        // the tower list, whose return shows the more menu, and the bottom bar's main item the hub.
         {"tower",
          Tap{50, 330, 590},
          {
@@ -119,8 +120,11 @@ std::vector<Leg> fightLegs()
              {"box_detail", 3000, {}, nullptr, Tap{3050, 170, 370}},
              {"box_opened", 3300, {ClimbTowerService}, "Layer/HuoDeWuPinTiShi.ccbi as CommonGetGoodsTips",
               Tap{3350, 240, 570}},
-             {"map_last", 3550, {}, nullptr, mainItem(3600)},
-             hubAgain(3900),
+             {"map_last", 3550, {}, nullptr, Tap{3600, 240, 512}},
+             {"box_detail_again", 3800, {}, nullptr, Tap{3850, 310, 370}},
+             {"floor_ranking", 4150, {RankService}, "Layer/PaiHangBang as RankScene", Tap{4200, 430, 30}},
+             {"more_again", 4500, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", mainItem(4550)},
+             hubAgain(4850),
          }},
     };
 }

@@ -95,16 +95,19 @@ std::vector<Leg> socialLegs()
              {"more_again", 2800, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2850, 440, 60}},
              {"hub", 3150, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
          }},
-        // The friend hub's guild tab lists the three members of 逍遥派; the hub's return goes to the
-        // more menu, whose close shows the hub.
+        // The friend hub's signature box takes a new signature; the hub's guild tab lists the three
+        // members of 逍遥派; the hub's return goes to the more menu, whose close shows the hub.
         {"friend_guild",
          Tap{50, 330, 590},
          {
              {"more", 300, {}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{350, 130, 539}},
-             {"friends", 600, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{650, 190, 215}},
-             {"guild", 900, {CliqueService}, "Part/BangPaiPart_03 as CliqueMemberItem", Tap{950, 430, 30}},
-             {"more_again", 1250, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{1300, 440, 60}},
-             {"hub", 1600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+             {"friends", 600, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{650, 400, 120}},
+             {"signature_box", 900, {}, "Layer/ShuRuKuang as SignatureChange", Tap{950, 240, 310}, "青山不改，绿水长流。"},
+             {"signature_typed", 1150, {}, nullptr, Tap{1200, 240, 377}},
+             {"signed", 1450, {FriendSerivice}, nullptr, Tap{1500, 190, 215}},
+             {"guild", 1750, {CliqueService}, "Part/BangPaiPart_03 as CliqueMemberItem", Tap{1800, 430, 30}},
+             {"more_again", 2100, {Hero}, "Part/ZhuYePart.ccbi as MainMoreLayer", Tap{2150, 440, 60}},
+             {"hub", 2450, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
          }},
         // The rankings from the more menu: the combat power tab, back to the level tab, 云中鹤 looked up,
         // back to the same list, back to the more menu, whose close shows the hub.
