@@ -289,10 +289,9 @@ void ArenaLayer::handleReply(const std::string& content)
 
 void ArenaLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     startCoolTimeCountdown();
     requestInFlight = false;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void ArenaLayer::checkPlayerGuideInTheFuture()

@@ -182,9 +182,8 @@ void ArenaSubLayer::onExecuteHttpError(int, const char* text)
 {
     m_RequestInFlight = false;
     m_PendingLookup = Lookup::kNone;
-    ScenesManager::shareManage()->dimissLoading();
     m_PagingArmed = true;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 bool ArenaSubLayer::touchBegan(engine::Touch*)

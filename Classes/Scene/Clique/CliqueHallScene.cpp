@@ -154,9 +154,8 @@ void CliqueHallScene::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void CliqueHallScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     if (m_Pending == Clique_Hall_Request_NextPage) m_Busy = false;
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CliqueHallScene::onEnter()

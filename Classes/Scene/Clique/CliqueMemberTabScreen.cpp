@@ -115,9 +115,8 @@ void CliqueMemberTabScreen::onRequestFailed() {}
 
 void CliqueMemberTabScreen::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     onRequestFailed();
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 engine::MenuItemImage* CliqueMemberTabScreen::tabItem(Tab tab) const

@@ -80,10 +80,9 @@ void ConsumeActivitySceneItem::onExecuteHttpReceiveData(ResponseHeader header, s
 
 void ConsumeActivitySceneItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     ConsumeActivitySceneManager* navigator = ConsumeActivitySceneManager::shareManager();
     if (navigator->getConsumeActivitySceneItem() == this) navigator->setConsumeActivitySceneItem(nullptr);
-    if (text) PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void ConsumeActivitySceneItem::onExit()

@@ -94,8 +94,7 @@ void CopyTeamBuyTips::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 void CopyTeamBuyTips::onPurchaseReply(const std::string& content)
 {
     if (!m_CopyData->decodeGetCopyMapBuyTeamTime(content)) {
-        ScenesManager::shareManage()->dimissLoading();
-        PopTipsView::showPopMessage(this, m_CopyData->getErrorMessage());
+        PopTipsView::showFailure(this, m_CopyData->getErrorMessage());
         return;
     }
     // The overlay stays up until the first page of teams is in.

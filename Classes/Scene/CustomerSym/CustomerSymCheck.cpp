@@ -129,9 +129,8 @@ void CustomerSymCheck::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void CustomerSymCheck::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     if (m_Pending == CHECK_REQ_INDEX_ADD) m_Paging = false;
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CustomerSymCheck::onEnter()

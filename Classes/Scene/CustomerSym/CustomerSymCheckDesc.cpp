@@ -143,9 +143,8 @@ void CustomerSymCheckDesc::onExecuteHttpReceiveData(ResponseHeader header, std::
 
 void CustomerSymCheckDesc::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     if (m_Pending == CHECK_REQ_DESC_ADD) m_Paging = false;
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void CustomerSymCheckDesc::onEnter()

@@ -216,9 +216,8 @@ void FlowerGive::onExecuteHttpReceiveData(ResponseHeader header, std::string con
 
 void FlowerGive::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     // The wait stays: the next give or rank press is swallowed once.
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 bool FlowerGive::touchBegan(engine::Touch* touch)

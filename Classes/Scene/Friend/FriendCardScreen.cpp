@@ -86,9 +86,8 @@ void FriendCardScreen::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void FriendCardScreen::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     isRequesting = false;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void FriendCardScreen::onEnter()

@@ -146,9 +146,8 @@ void ChargeListItem::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void ChargeListItem::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     // Without a word the press would seem to do nothing; a null text means the connection told.
-    PopTipsView::showPopMessage(this, text);
+    PopTipsView::showFailure(this, text);
 }
 
 void ChargeListItem::onExit()

@@ -201,10 +201,9 @@ void GameMallLayer::showDecodedPage()
 
 void GameMallLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_Busy = false;
     m_Append = false;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void GameMallLayer::onEnter()

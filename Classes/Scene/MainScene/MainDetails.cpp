@@ -245,9 +245,8 @@ void MainDetails::onDetailsReply(const std::string& content)
 
 void MainDetails::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_RefreshInFlight = false;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void MainDetails::checkPlayerGuideInTheFuture()

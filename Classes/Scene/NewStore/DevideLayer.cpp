@@ -129,9 +129,8 @@ void DevideLayer::tellBag()
 
 void DevideLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_Requesting = false;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void DevideLayer::onEnter()

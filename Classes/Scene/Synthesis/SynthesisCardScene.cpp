@@ -161,10 +161,9 @@ void SynthesisCardScene::onExecuteHttpReceiveData(ResponseHeader header, std::st
 
 void SynthesisCardScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_Busy = false;
     m_AddingPage = false;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void SynthesisCardScene::onEnter()

@@ -157,9 +157,8 @@ void SynthesisCell::showCardKinds()
 
 void SynthesisCell::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_Exchanging = false;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void SynthesisCell::onEnter()

@@ -108,9 +108,8 @@ void SynthesisScene::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void SynthesisScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_TabState = kFailed;
-    WindowsTips::showErrorBox(text);
+    WindowsTips::showRequestError(text);
 }
 
 void SynthesisScene::showTab(TabState state)
