@@ -106,7 +106,23 @@ const std::vector<Stop> kNewPlayerGuideRoad = {
     // The task button; the story task is taken from its row, whose detail points at its way.
     {"task_button", 5400, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{5450, 420, 380}},
     {"take_task", 5750, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{5800, 390, 205}},
-    {"task_way", 6100, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", std::nullopt},
+    {"task_way", 6100, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{6150, 240, 570}},
+    // The way opens the map on the second checkpoint, whose won fight completes the task: its tip,
+    // held over the result, comes back on the map and leads to the detail, where the award is taken.
+    {"second_checkpoint", 6450, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{6500, 245, 239}},
+    {"second_fight", 6850, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+    {"second_result", 7300, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{7350, 240, 590}},
+    {"task_completed", 7650, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{7700, 240, 450}},
+    {"task_award", 8000, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{8050, 240, 570}},
+    {"tasks_home", 8350, {TaskService, TaskService}, "Layer/AssistTips.ccbi as AssistTips", Tap{8400, 48, 675}},
+    // The duel: its entry, the first opponent fought and won, the result's tip, and home.
+    {"duel_button", 8700, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{8750, 420, 520}},
+    {"duel_entry", 9050, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{9100, 240, 580}},
+    {"duel_opponent", 9400, {MatchService}, "Layer/DouFa as MatchLayer", Tap{9450, 240, 240}},
+    {"duel_fight", 9800, {MatchService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+    {"duel_result", 10450, {}, "Layer/ZhanDouJieSu_DF as MatchResult", Tap{10500, 240, 640}},
+    {"duel_home", 10800, {MatchService}, "Layer/DouFa as MatchLayer", Tap{10850, 48, 675}},
+    {"more_button", 11150, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,

@@ -6,7 +6,9 @@
 
 #include "Scene/Battle/BattleScene.h"
 #include "Scene/MatchMagical/MatchItem.h"
+#include "Scene/PlayerGuide/ActionGuide.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
+#include "engine/ui/ColorLayer.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
@@ -232,6 +234,27 @@ TEST_F(MatchLayerTest, TheGuideShowsTheListsStepsWithTouchOffUntilItsCheck)
         ScenesManager::shareManage()->removeAllSubLayer();
         m_engine.stepFrame();
     }
+}
+
+TEST_F(MatchLayerTest, TheGuidesFightStepLeavesTheFirstOpponentsRowTouchable)
+{
+    player().guideType = 0;
+    player().guideStep = 20;
+    duel().matchRequestType = kRandom;
+    ASSERT_NE(nullptr, openEntry());
+    ScenesManager::shareManage()->showMatchMagicalScene();
+    MatchLayer* list = mainSceneContent<MatchLayer>();
+    ASSERT_NE(nullptr, list);
+    m_engine.stepFrame();
+    auto* mask = dynamic_cast<ActionGuide*>(ScenesManager::shareManage()->getSubLayerByTag(PlayerGuideManager::kActionGuideTag));
+    ASSERT_NE(nullptr, mask);
+    // The hole is the top row of the list's frame, 5 points in on each side.
+    const engine::Rect frame = PlayerGuideManager::holeOf(*member<engine::Layer>(list, "m_ContentBG"));
+    const engine::Rect hole = mask->getMask().getHoleArea()->getBoundingBox();
+    EXPECT_FLOAT_EQ(frame.getMinX() + 5, hole.getMinX());
+    EXPECT_FLOAT_EQ(frame.getMaxY() - 5, hole.getMaxY());
+    EXPECT_FLOAT_EQ(450, hole.size.width);
+    EXPECT_FLOAT_EQ(90, hole.size.height);
 }
 
 } // namespace

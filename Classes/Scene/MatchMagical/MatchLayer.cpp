@@ -37,10 +37,10 @@ struct GuideHole {
     float height;
     engine::Point corner;
 };
-const GuideHole kGuideHoles[] = {
-    {21, 150.0f, 80.0f, engine::Point(322.0f, 535.0f)},
-    {23, 72.0f, 65.0f, engine::Point(5.0f, 0.0f)},
-};
+// The bar's main item, which leads home.
+const GuideHole kHomeGuideHole = {23, 72.0f, 65.0f, engine::Point(5.0f, 0.0f)};
+// The first opponent's row is fought at this step: its hole is the row wherever the list lies.
+constexpr int kFirstRowGuideStep = 21;
 
 } // namespace
 
@@ -163,12 +163,22 @@ void MatchLayer::checkPlayerGuide(float)
 
 bool MatchLayer::checkPlayerGuideStep(int step)
 {
-    for (const GuideHole& hole : kGuideHoles) {
-        if (hole.step != step) continue;
-        PlayerGuideManager::shareManage()->newShowActionGuide(hole.width, hole.height, hole.corner, false);
+    PlayerGuideManager* guide = PlayerGuideManager::shareManage();
+    if (step == kFirstRowGuideStep && m_ContentBG) {
+        const engine::Rect row = firstRowHole();
+        guide->newShowActionGuide(row.size.width, row.size.height, row.origin, false);
         return true;
     }
-    return false;
+    if (step != kHomeGuideHole.step) return false;
+    guide->newShowActionGuide(kHomeGuideHole.width, kHomeGuideHole.height, kHomeGuideHole.corner, false);
+    return true;
+}
+
+engine::Rect MatchLayer::firstRowHole() const
+{
+    // The rows fill the list's frame from its top.
+    const engine::Rect frame = PlayerGuideManager::holeOf(*m_ContentBG);
+    return engine::Rect(frame.getMinX(), frame.getMaxY() - kRowSize.height, kRowSize.width, kRowSize.height);
 }
 
 void MatchLayer::onEnter()
