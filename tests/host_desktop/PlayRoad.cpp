@@ -17,9 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
-#include <set>
 #include <sstream>
 
 namespace playthrough {
@@ -68,13 +66,6 @@ void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoin
     }
 }
 
-// The screens (FOLDER/STOP) the legibility check still finds faults on: their faults are printed
-// and not failed, until they are mended and the screen leaves this list.
-const std::set<std::string> kNotYetLegible = {
-    // The arena's opponents stand under the bottom bar, where depends on the shot's frame.
-    "veteran/arena-arena", "veteran/arena_fight-arena", "veteran/arena_fight-arena_again",
-};
-
 // Each shot screen must read: the check runs over what its frame drew where, written beside it.
 void expectScreensLegible(const std::string& shots, const std::string& folder, const std::vector<Stop>& road,
                           std::size_t firstShot)
@@ -85,12 +76,7 @@ void expectScreensLegible(const std::string& shots, const std::string& folder, c
         SCOPED_TRACE(screen);
         const std::string boxes = shots + "/" + road[at].name + ".boxes.tsv";
         ASSERT_TRUE(std::filesystem::is_regular_file(boxes)) << boxes;
-        const std::vector<std::string> faults = check.faultsOf(engine::DrawnBoxes::read(boxes));
-        if (kNotYetLegible.count(screen)) {
-            for (const std::string& fault : faults) std::cout << "not yet legible: " << screen << ": " << fault << "\n";
-            continue;
-        }
-        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        for (const std::string& fault : check.faultsOf(engine::DrawnBoxes::read(boxes))) ADD_FAILURE() << fault;
     }
 }
 

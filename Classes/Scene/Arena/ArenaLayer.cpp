@@ -53,6 +53,9 @@ constexpr int kEmptyColumnPairs = 3;
 constexpr float kStoneOverlap = 70.0f;
 // Room above the column for the top opponent.
 constexpr float kColumnHeadroom = 200.0f;
+// Room below the column, so the lowest opponent stands clear of the bottom bar, which is drawn
+// over this screen.
+constexpr float kColumnFoot = 130.0f;
 // A touch beginning left of this does not scroll the column.
 constexpr float kScrollEdgeX = 200.0f;
 // A finger that travelled further than this up or down made no tap.
@@ -504,7 +507,7 @@ void ArenaLayer::buildStoneColumn()
     if (!stoneContainer) {
         stoneContainer = engine::Layer::create();
         stoneContainer->setTouchEnabled(true);
-        stoneContainer->setContentSize(engine::Size(getContentSize().width, columnHeight + kColumnHeadroom));
+        stoneContainer->setContentSize(engine::Size(getContentSize().width, kColumnFoot + columnHeight + kColumnHeadroom));
         stoneContainer->setAnchorPoint(engine::Point(0.0f, 0.0f));
         stoneContainer->setPosition(engine::Point(0.0f, 0.0f));
     }
@@ -525,7 +528,7 @@ void ArenaLayer::placeOpponents()
     if (!stoneScrollView) return;
     const int pairs = static_cast<int>(stoneList->count()) / 2;
     const float right = stoneScrollView->getContentSize().width;
-    float top = columnHeight;
+    float top = kColumnFoot + columnHeight;
     for (int i = 0; i < pairs; ++i) {
         auto* upper = static_cast<engine::Sprite*>(stoneList->objectAtIndex(static_cast<std::size_t>(2 * (pairs - i) - 1)));
         auto* lower = static_cast<engine::Sprite*>(stoneList->objectAtIndex(static_cast<std::size_t>(2 * (pairs - i - 1))));
