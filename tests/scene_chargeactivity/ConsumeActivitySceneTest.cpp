@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 using Type = ConsumeActivityEnum_ConsumeActivityRequestType;
@@ -98,6 +100,29 @@ TEST_F(ConsumeActivitySceneTest, EachTierRowShowsItsConditionProgressGoodsAndBut
     m_engine.stepSeconds(1.0);
     EXPECT_EQ(86399000, consume().getConsumeIndexAt(0)->countdown);
     EXPECT_EQ("0天23小时59分59秒", labelText(screen, "m_ActivityTime"));
+}
+
+TEST_F(ConsumeActivitySceneTest, EachGoodsFrameCountAndPictureLieInsideTheirCellOfTheStrip)
+{
+    ConsumeActivityResponse index = consumeIndex({{1000, false, 3}});
+    index.mutable_awards(0)->mutable_items(1)->set_count(500000);
+    ConsumeActivityScene* screen = showConsume(index);
+    ASSERT_NE(nullptr, screen);
+    ConsumeActivitySceneItem* row = tierRow(screen, 0);
+    ASSERT_NE(nullptr, row);
+    CUITableView* table = row->getGoodsStrip()->getGoodsTable();
+    const engine::Size cell = row->getGoodsStrip()->tableCellSizeForIndex(table, 0);
+    for (unsigned int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* goods = static_cast<ConsumePartItem*>(table->cellAtIndex(i)->getFirstChild());
+        for (engine::Node* part : std::initializer_list<engine::Node*>{goods->getFrame(), goods->getIcon(), goods->getCountLabel()}) {
+            const engine::Rect box = part->getBoundingBox();
+            EXPECT_GE(box.getMinX(), 0.0f);
+            EXPECT_GE(box.getMinY(), 0.0f);
+            EXPECT_LE(box.getMaxX(), cell.width);
+            EXPECT_LE(box.getMaxY(), cell.height);
+        }
+    }
 }
 
 TEST_F(ConsumeActivitySceneTest, TheAwardOfTheThirdRowAfterScrollingTheStripAndTheTableMarksThatTier)

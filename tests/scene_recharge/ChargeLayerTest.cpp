@@ -119,7 +119,9 @@ TEST_F(ChargeLayerTest, APromotionalOfferStrikesItsOldTitleUnderItsNewOneAndAnOr
     EXPECT_EQ(engine::Color3B(255, 0, 0), line->getColor());
     EXPECT_EQ(255, line->getOpacity());
     EXPECT_EQ(engine::Size(oldTitle->getContentSize().width + 3, 3), line->getContentSize());
-    EXPECT_EQ(engine::Point(39.0f, 75.6f), line->getPosition());
+    EXPECT_EQ(39.0f, line->getPosition().x);
+    EXPECT_FLOAT_EQ(oldTitle->getBoundingBox().getMidY(), line->getPosition().y + line->getContentSize().height / 2)
+        << "the line crosses the struck title's middle";
 
     ChargeListItem* ordinary = offerAt(list, 0);
     ASSERT_NE(nullptr, ordinary);

@@ -57,7 +57,9 @@ CUITableViewCell* ConsumeActivityScenePart::tableCellAtIndex(CUITableView* table
     const int position = static_cast<int>(idx);
     const auto make = [] {
         ConsumePartItem* goods = ConsumePartItem::create();
-        if (goods) goods->setAnchorPoint(engine::Point(0, 0));
+        if (!goods) return goods;
+        goods->setAnchorPoint(engine::Point(0, 0));
+        goods->fitInto(kGoodsSize);
         return goods;
     };
     return table->dequeueRowCell(make, [position](ConsumePartItem* goods) { goods->updateMessage(position); });

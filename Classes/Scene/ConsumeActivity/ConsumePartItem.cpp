@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kFrame = "Texture/NEW/icon_GeZi.png";
@@ -38,6 +40,20 @@ bool ConsumePartItem::init()
     m_Count->setPosition(engine::Point(frame.width - kCountInset, 0));
     addChild(m_Count);
     return true;
+}
+
+void ConsumePartItem::fitInto(const engine::Size& cell)
+{
+    const engine::Size& frame = m_Frame->getContentSize();
+    if (frame.width <= 0.0f || frame.height <= 0.0f) return;
+    const float scale = std::min({1.0f, cell.width / frame.width, cell.height / frame.height});
+    const float width = frame.width * scale;
+    const float left = (cell.width - width) / 2.0f;
+    m_Frame->setScale(scale);
+    m_Frame->setPosition(engine::Point(left, 0));
+    m_Icon->setScale(scale);
+    m_Icon->setPosition(engine::Point(left + width / 2, frame.height * scale / 2));
+    m_Count->setPosition(engine::Point(left + width - kCountInset, 0));
 }
 
 void ConsumePartItem::updateMessage(int goodsIndex)

@@ -14,9 +14,13 @@ class ConsumePartItem : public engine::Node {
 public:
     static ConsumePartItem* create();
     bool init() override;
+    // Shrinks the frame and the picture to fit a strip cell of `cell`, the frame centred across
+    // it, so neither the picture nor the count runs into the next cell.
+    void fitInto(const engine::Size& cell);
 
     // Shows goods `goodsIndex` of the tier the data's cursor names; nothing past its goods.
     void updateMessage(int goodsIndex);
+    engine::Sprite* getFrame() const { return m_Frame; }
     engine::Sprite* getIcon() const { return m_Icon; }
     engine::Label* getCountLabel() const { return m_Count; }
 

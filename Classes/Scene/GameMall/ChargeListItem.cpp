@@ -27,7 +27,6 @@ namespace {
 const engine::Point kPromotionTitlePlace(39.0f, 49.6f);
 const engine::Point kOldTitlePlace(39.0f, 65.6f);
 const engine::Point kOrdinaryTitlePlace(39.0f, 57.6f);
-constexpr float kStrikeLineY = 75.6f;
 constexpr float kStrikeLineHeight = 3.0f;
 // The line reaches a little past the struck title.
 constexpr float kStrikeLineOverhang = 3.0f;
@@ -86,7 +85,8 @@ void ChargeListItem::showPromotion(const std::string& activityValue, const std::
     mTitle2->setPosition(kOldTitlePlace);
     mTitle2->setVisible(true);
     const engine::Size lineSize(mTitle2->getContentSize().width + kStrikeLineOverhang, kStrikeLineHeight);
-    const engine::Point linePlace(mTitle2->getPosition().x, kStrikeLineY);
+    // The line crosses the struck title's middle, wherever its font puts it.
+    const engine::Point linePlace(mTitle2->getPosition().x, mTitle2->getBoundingBox().getMidY() - kStrikeLineHeight / 2);
     engine::Node* line = getChildByTag(kStrikeLineTag);
     if (!line) {
         engine::ColorLayer* made = engine::ColorLayer::create(engine::Color4B(255, 0, 0, 255), lineSize.width, lineSize.height);
