@@ -5,7 +5,7 @@
 #include <string>
 
 class ActivityRankCell;
-class ChargeActivityRankLabelObject;
+struct ChargeActivityRankLabelObject;
 class ResponseHeader;
 
 // The logic of the recharge ranking dialog, owned by it: fills the own row and the ranking rows

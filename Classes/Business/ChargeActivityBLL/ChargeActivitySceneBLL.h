@@ -10,7 +10,7 @@
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
-class ChargeActivitySceneLabelObject;
+struct ChargeActivitySceneLabelObject;
 class ChargeActivityScenePart;
 class ResponseHeader;
 class TopMenuView;

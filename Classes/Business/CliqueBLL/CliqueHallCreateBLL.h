@@ -7,7 +7,7 @@
 #include <string>
 
 class CUIEditBox;
-class CliqueHallCreateLabelObj;
+struct CliqueHallCreateLabelObj;
 class ResponseHeader;
 
 namespace engine {

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-namespace engine {
-class ControlButton;
-} // namespace engine
+#include "Scene/UI/WidgetHolder.h"
 
 // The apply and cancel buttons of a hall row, of which the hall logic shows one or none.
 // Main thread only.
-class CliqueHallItemButtonObj : public engine::Ref {
-public:
-    CliqueHallItemButtonObj() = default;
-
+struct CliqueHallItemButtonObj : WidgetHolder<CliqueHallItemButtonObj> {
     engine::Retained<engine::ControlButton> m_OnApplicationButton;
     engine::Retained<engine::ControlButton> m_OnAlreadyApplButton;
 };

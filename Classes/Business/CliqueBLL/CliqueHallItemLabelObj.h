@@ -1,18 +1,10 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-namespace engine {
-class Label;
-} // namespace engine
+#include "Scene/UI/WidgetHolder.h"
 
 // The five labels of a hall row, bound from the row's layout and filled by the hall logic.
 // Main thread only.
-class CliqueHallItemLabelObj : public engine::Ref {
-public:
-    CliqueHallItemLabelObj() = default;
-
+struct CliqueHallItemLabelObj : WidgetHolder<CliqueHallItemLabelObj> {
     engine::Retained<engine::Label> m_CliqueName;
     engine::Retained<engine::Label> m_CliqueLevel;
     engine::Retained<engine::Label> m_CliqueHost;

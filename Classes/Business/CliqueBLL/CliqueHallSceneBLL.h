@@ -9,8 +9,8 @@
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
-class CliqueHallItemButtonObj;
-class CliqueHallItemLabelObj;
+struct CliqueHallItemButtonObj;
+struct CliqueHallItemLabelObj;
 class ResponseHeader;
 
 namespace engine {

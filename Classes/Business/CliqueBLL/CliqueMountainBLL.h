@@ -4,7 +4,7 @@
 
 #include <string>
 
-class CliqueMountainLabelObj;
+struct CliqueMountainLabelObj;
 class ResponseHeader;
 
 // The request whose reply the guild mine awaits.

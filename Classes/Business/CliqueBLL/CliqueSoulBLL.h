@@ -7,9 +7,9 @@
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
-class CliqueSoulItemProObj;
-class CliqueSoulMenuObj;
-class CliqueSoulPartProObj;
+struct CliqueSoulItemProObj;
+struct CliqueSoulMenuObj;
+struct CliqueSoulPartProObj;
 class ResponseHeader;
 
 namespace engine {

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-namespace engine {
-class ControlButton;
-class Label;
-class Sprite;
-} // namespace engine
+#include "Scene/UI/WidgetHolder.h"
 
 // A soul row's widgets, bound from the row's layout and written by the soul logic: one of the
 // three buttons shows by the soul's state. Created empty by the row. Main thread only.
-class CliqueSoulItemProObj : public engine::Ref {
-public:
-    CliqueSoulItemProObj() = default;
-
+struct CliqueSoulItemProObj : WidgetHolder<CliqueSoulItemProObj> {
     engine::Retained<engine::ControlButton> m_OnSoulButton;
     engine::Retained<engine::ControlButton> m_OnNotOpenButton;
     engine::Retained<engine::ControlButton> m_OnFullButton;

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-namespace engine {
-class MenuItemImage;
-} // namespace engine
+#include "Scene/UI/WidgetHolder.h"
 
 // The soul screen's two tabs. Created empty by the screen. Main thread only.
-class CliqueSoulMenuObj : public engine::Ref {
-public:
-    CliqueSoulMenuObj() = default;
-
+struct CliqueSoulMenuObj : WidgetHolder<CliqueSoulMenuObj> {
     engine::Retained<engine::MenuItemImage> m_OnKnackMenu;
     engine::Retained<engine::MenuItemImage> m_OnMagicMenu;
 };

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
+#include "Scene/UI/WidgetHolder.h"
 
 // The soul detail dialog's widgets, as the row's with the contribution the player can use; the
 // description is bound and left as laid out. Created empty by the dialog. Main thread only.
-class CliqueSoulPartProObj : public engine::Ref {
-public:
-    CliqueSoulPartProObj() = default;
-
+struct CliqueSoulPartProObj : WidgetHolder<CliqueSoulPartProObj> {
     engine::Retained<engine::ControlButton> m_OnSoulButton;
     engine::Retained<engine::ControlButton> m_OnNotOpenButton;
     engine::Retained<engine::ControlButton> m_OnFullButton;

@@ -7,7 +7,7 @@
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
-class CliqueTempleProObj;
+struct CliqueTempleProObj;
 class ResponseHeader;
 
 namespace engine {

@@ -1,25 +1,12 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-#include <array>
-#include <cstddef>
-
-namespace engine {
-class ColorLayer;
-class Label;
-class Sprite;
-} // namespace engine
+#include "Scene/UI/WidgetHolder.h"
 
 // The guild temple's widgets, bound from its layout and written by the temple logic: the
 // prosperity, the price and currency picture of the three incense kinds and the log's frame.
 // Created empty by the temple screen. Main thread only.
-class CliqueTempleProObj : public engine::Ref {
-public:
+struct CliqueTempleProObj : WidgetHolder<CliqueTempleProObj> {
     static constexpr std::size_t kIncenseKinds = 3;
-
-    CliqueTempleProObj() = default;
 
     // m_Image1 to m_Image3 and m_Count1 to m_Count3, by place.
     std::array<engine::Retained<engine::Sprite>, kIncenseKinds> m_Images;

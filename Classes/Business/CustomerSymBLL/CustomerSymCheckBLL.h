@@ -7,7 +7,7 @@
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
-class CustomerSymHowProObj;
+struct CustomerSymHowProObj;
 class ResponseHeader;
 enum CustomerServiceSystemEnum_EvaluateType : int;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 class CUIEditBox;
-class CustomerSymSubmitProObj;
+struct CustomerSymSubmitProObj;
 class ResponseHeader;
 enum CustomerServiceSystemEnum_QuestionType : int;
 

@@ -1,26 +1,11 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-#include <array>
-
-namespace engine {
-class ControlButton;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
+#include "Scene/UI/WidgetHolder.h"
 
 // The bound widgets of the submit screen: the selection mark and the three type options, the
 // two tabs, the frame of the question box and the send button. Created empty by the screen,
 // which binds its layout into it and hands it to its logic. Main thread only.
-class CustomerSymSubmitProObj : public engine::Ref {
-public:
-    static CustomerSymSubmitProObj* create();
-    bool init() { return true; }
-
+struct CustomerSymSubmitProObj : WidgetHolder<CustomerSymSubmitProObj> {
     engine::Retained<engine::Sprite> m_Selected;
     // The options of RECHARGE, LOSE and OTHER, in that order.
     std::array<engine::Retained<engine::Sprite>, 3> m_SelectedBG;
@@ -30,9 +15,4 @@ public:
     engine::Retained<engine::Menu> m_OnCloseMenu;
     engine::Retained<engine::NineSliceSprite> m_InputSprite;
     engine::Retained<engine::ControlButton> m_OnSubmitButton;
-
-protected:
-    CustomerSymSubmitProObj() = default;
-    template <class T, class... Args>
-    friend T* engine::createAutoreleased(Args&&... args);
 };

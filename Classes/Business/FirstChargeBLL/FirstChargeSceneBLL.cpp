@@ -1,6 +1,7 @@
 #include "Business/FirstChargeBLL/FirstChargeSceneBLL.h"
 
 #include "AppShell/ScenesManager.h"
+#include "Business/FirstChargeBLL/FirstChargeButtonObj.h"
 #include "Data/FirstChargeDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"

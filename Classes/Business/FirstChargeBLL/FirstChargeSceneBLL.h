@@ -1,33 +1,22 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
 
 #include <string>
 
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
+struct FirstChargeButtonObj;
 class ResponseHeader;
 class TopMenuView;
 
 namespace engine {
-class ControlButton;
 class Node;
-} // namespace engine
+}
 
 // What the first-recharge screen sends, and so how it reads the reply.
 enum FirstCharge_Request_Type : int { kFirstChargeTakeAward = 0, kFirstChargeRechargeList = 1 };
-
-// The first-recharge screen's take and already-got buttons, bound from its layout; one of the two
-// is shown.
-class FirstChargeButtonObj : public engine::Ref {
-public:
-    FirstChargeButtonObj() = default;
-
-    engine::Retained<engine::ControlButton> m_OnTakeAwardButton;
-    engine::Retained<engine::ControlButton> m_OnAlreadyGetButton;
-};
 
 // The logic of the first-recharge screen: its award strip, its activity bar, the buttons by the
 // drawn flag and its replies. Owned by the screen; main thread only.

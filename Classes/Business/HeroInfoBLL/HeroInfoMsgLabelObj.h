@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/base/Retained.h"
+#include "Scene/UI/WidgetHolder.h"
 
-namespace engine {
-class Label;
-}
-
-// The hero detail page's nine value labels. A plain record the page owns and binds its layout
-// into; the viewer's logic half writes them. Main thread only.
-struct HeroInfoMsgLabelObj {
+// The hero detail page's nine value labels. Created empty by the page, which binds its
+// layout into it; the viewer's logic half writes them. Main thread only.
+struct HeroInfoMsgLabelObj : WidgetHolder<HeroInfoMsgLabelObj> {
     engine::Retained<engine::Label> m_RoleName;
     engine::Retained<engine::Label> m_RoleLevel;
     engine::Retained<engine::Label> m_RoleExperience;

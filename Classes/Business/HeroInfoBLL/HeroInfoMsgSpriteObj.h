@@ -1,23 +1,12 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-#include <array>
-
-namespace engine {
-class Sprite;
-}
+#include "Scene/UI/WidgetHolder.h"
 
 // The hero detail page's selection marks, its six equipment places and the empty look of each
 // place as the layout gave it. Created empty by the page, which binds its layout into it and
 // hands it to the viewer's logic half to draw. Main thread only.
-class HeroInfoMsgSpriteObj : public engine::Ref {
-public:
+struct HeroInfoMsgSpriteObj : WidgetHolder<HeroInfoMsgSpriteObj> {
     static constexpr int kPlaceCount = 6;
-
-    static HeroInfoMsgSpriteObj* create() { return engine::createAutoreleased<HeroInfoMsgSpriteObj>(); }
-    bool init() { return true; }
 
     // Place 1 to 6 (the layout's m_EquimentPlace1 to m_EquimentPlace6); null outside that range or unbound.
     engine::Sprite* equipPlace(int place) const;
@@ -27,9 +16,4 @@ public:
     std::array<engine::Retained<engine::Sprite>, kPlaceCount> m_EquimentPlace;
     // What places 1 to 6 showed as loaded: their empty look.
     std::array<engine::Retained<engine::Sprite>, kPlaceCount> emptyPlace;
-
-protected:
-    HeroInfoMsgSpriteObj() = default;
-    template <class T, class... Args>
-    friend T* engine::createAutoreleased(Args&&... args);
 };

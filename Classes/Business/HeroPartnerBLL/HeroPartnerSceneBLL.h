@@ -12,7 +12,7 @@ class HeroPartnerDataManager;
 class HeroPartnerEquitment;
 class HeroPartnerHead;
 class HeroPartnerInEquitment;
-class HeroPartnerSceneProObj;
+struct HeroPartnerSceneProObj;
 class ResponseHeader;
 enum EquipmentEnum_EquipmentTypeBuf : int;
 

@@ -8,11 +8,6 @@
 
 #include <cstddef>
 
-HeroPartnerSceneProObj* HeroPartnerSceneProObj::create()
-{
-    return engine::createAutoreleased<HeroPartnerSceneProObj>();
-}
-
 engine::Sprite* HeroPartnerSceneProObj::equipPlace(int place) const
 {
     return place >= 1 && place <= kPlaceCount ? m_EquimentPlace[static_cast<std::size_t>(place - 1)].get() : nullptr;

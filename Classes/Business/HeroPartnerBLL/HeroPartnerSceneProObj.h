@@ -1,28 +1,14 @@
 #pragma once
 
+#include "Scene/UI/WidgetHolder.h"
+
 #include "engine/base/Point.h"
-#include "engine/base/Ref.h"
-#include "engine/base/Retained.h"
-
-#include <array>
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The partner screen's bound widgets, the six places' empty pictures and where the current touch
 // began. Created empty by the partner screen, which binds its layout into it and hands it to its
 // logic half. Main thread only.
-class HeroPartnerSceneProObj : public engine::Ref {
-public:
+struct HeroPartnerSceneProObj : WidgetHolder<HeroPartnerSceneProObj> {
     static constexpr int kPlaceCount = 6;
-
-    static HeroPartnerSceneProObj* create();
-    bool init() { return true; }
 
     // Place 1 to 6 (the layout's m_EquimentPlace1 to m_EquimentPlace6); null outside that range or unbound.
     engine::Sprite* equipPlace(int place) const;
@@ -55,9 +41,4 @@ public:
     engine::Retained<engine::ControlButton> m_OnCulturePressed;
     engine::Retained<engine::ControlButton> m_OnHeroMessageButton;
     engine::Retained<engine::ControlButton> m_OnNotOpenButton;
-
-protected:
-    HeroPartnerSceneProObj() = default;
-    template <class T, class... Args>
-    friend T* engine::createAutoreleased(Args&&... args);
 };

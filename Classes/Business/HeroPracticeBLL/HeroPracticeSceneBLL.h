@@ -8,7 +8,7 @@
 class HeroPracticeIndexPartData;
 class ResponseHeader;
 class HeroPracticeSceneItem;
-class HeroPracticeSceneItemProObj;
+struct HeroPracticeSceneItemProObj;
 
 // Which practice reply a practice screen, a place item or a practice dialog waits for.
 enum HeroPractice_Index_Request_Type : int {

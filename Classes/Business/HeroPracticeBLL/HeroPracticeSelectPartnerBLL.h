@@ -5,7 +5,7 @@
 class CUITableView;
 class CUITableViewDataSource;
 class CUITableViewDelegate;
-class HeroPracticeSelectItemProObj;
+struct HeroPracticeSelectItemProObj;
 
 namespace engine {
 class NineSliceSprite;

@@ -26,9 +26,9 @@ const engine::Size kRowSize(378, 22);
 bool ActivityRankDialog::init()
 {
     if (!SubLayer::init()) return false;
-    m_Labels = createActivityHolder<ChargeActivityRankLabelObject>();
-    m_Colours = createActivityHolder<ChargeActivityRankLayerColorObject>();
-    m_Buttons = createActivityHolder<ChargeActivityRankButtonObject>();
+    m_Labels = ChargeActivityRankLabelObject::create();
+    m_Colours = ChargeActivityRankLayerColorObject::create();
+    m_Buttons = ChargeActivityRankButtonObject::create();
     return true;
 }
 

@@ -44,8 +44,8 @@ ChargeActivityScene* ChargeActivityScene::create()
 bool ChargeActivityScene::init()
 {
     if (!engine::Layer::init()) return false;
-    m_Labels = createActivityHolder<ChargeActivitySceneLabelObject>();
-    m_Frames = createActivityHolder<ChargeActivitySceneScale9SpriteObject>();
+    m_Labels = ChargeActivitySceneLabelObject::create();
+    m_Frames = ChargeActivitySceneScale9SpriteObject::create();
     m_Logic = ChargeActivitySceneBLL::create();
     return m_Logic.get() != nullptr;
 }

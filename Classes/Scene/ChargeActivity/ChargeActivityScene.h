@@ -15,8 +15,8 @@
 
 class CUITableView;
 class ChargeActivitySceneBLL;
-class ChargeActivitySceneLabelObject;
-class ChargeActivitySceneScale9SpriteObject;
+struct ChargeActivitySceneLabelObject;
+struct ChargeActivitySceneScale9SpriteObject;
 
 // The recharge activity under the activity bar: the time left counting down each second, the own
 // recharge total, the reward tiers in a horizontal table (a touched tier asks for its contents),

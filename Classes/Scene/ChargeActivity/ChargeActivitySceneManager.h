@@ -7,11 +7,11 @@
 class CUITableView;
 class ChargeActivityRank;
 class ChargeActivityRankBLL;
-class ChargeActivityRankButtonObject;
-class ChargeActivityRankLayerColorObject;
+struct ChargeActivityRankButtonObject;
+struct ChargeActivityRankLayerColorObject;
 class ChargeActivityScene;
-class ChargeActivitySceneLabelObject;
-class ChargeActivitySceneScale9SpriteObject;
+struct ChargeActivitySceneLabelObject;
+struct ChargeActivitySceneScale9SpriteObject;
 class ChargeActivityScenePart;
 class ChargeActivityScenePartMsg;
 

@@ -23,15 +23,6 @@ CUITableView* createTableOverFrame(engine::Node* frame, CUITableViewDataSource* 
                                    CUITableViewDelegate* delegate, CUIScrollViewDirection direction,
                                    const engine::Point& shift = engine::Point(0, 0));
 
-// A new holder of bound widgets, autoreleased: its owner keeps it in a Retained member.
-template <class Holder>
-Holder* createActivityHolder()
-{
-    auto* holder = new Holder();
-    holder->autorelease();
-    return holder;
-}
-
 // The goods-received box over the running scene with one line per gift item, in order; nothing
 // when its file does not load.
 void showActivityGoodsBox(int count, const std::function<const ChargeActivityGiftItemData*(int)>& itemAt);

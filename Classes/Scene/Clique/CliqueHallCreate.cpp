@@ -35,9 +35,7 @@ CliqueHallCreate* CliqueHallCreate::create()
 bool CliqueHallCreate::init()
 {
     if (!engine::Layer::init()) return false;
-    auto* labels = new CliqueHallCreateLabelObj();
-    m_Labels = labels;
-    labels->release();
+    m_Labels = CliqueHallCreateLabelObj::create();
     auto* logic = new CliqueHallCreateBLL();
     m_Logic = logic;
     logic->release();

@@ -13,7 +13,7 @@
 
 class CUIEditBox;
 class CliqueHallCreateBLL;
-class CliqueHallCreateLabelObj;
+struct CliqueHallCreateLabelObj;
 
 namespace engine {
 class ControlButton;

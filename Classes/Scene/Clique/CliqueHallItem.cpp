@@ -41,12 +41,8 @@ CliqueHallItem* CliqueHallItem::create()
 bool CliqueHallItem::init()
 {
     if (!engine::Layer::init()) return false;
-    auto* labels = new CliqueHallItemLabelObj();
-    m_Labels = labels;
-    labels->release();
-    auto* buttons = new CliqueHallItemButtonObj();
-    m_Buttons = buttons;
-    buttons->release();
+    m_Labels = CliqueHallItemLabelObj::create();
+    m_Buttons = CliqueHallItemButtonObj::create();
     return true;
 }
 

@@ -11,8 +11,8 @@
 
 #include <string>
 
-class CliqueHallItemButtonObj;
-class CliqueHallItemLabelObj;
+struct CliqueHallItemButtonObj;
+struct CliqueHallItemLabelObj;
 enum CliqueEnum_CliqueRequestType : int;
 
 // One guild of the hall list or of the search results: name, level, leader, members and

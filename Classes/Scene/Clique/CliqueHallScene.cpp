@@ -42,9 +42,7 @@ CliqueHallScene* CliqueHallScene::create()
 bool CliqueHallScene::init()
 {
     if (!engine::Layer::init()) return false;
-    auto* buttons = new CliqueHallSceneButtonObj();
-    m_Buttons = buttons;
-    buttons->release();
+    m_Buttons = CliqueHallSceneButtonObj::create();
     return true;
 }
 

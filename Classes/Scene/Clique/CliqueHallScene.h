@@ -15,7 +15,7 @@
 #include <string>
 
 class CUITableView;
-class CliqueHallSceneButtonObj;
+struct CliqueHallSceneButtonObj;
 
 namespace engine {
 class ColorLayer;

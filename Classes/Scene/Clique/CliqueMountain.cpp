@@ -33,9 +33,7 @@ CliqueMountain* CliqueMountain::create()
 bool CliqueMountain::init()
 {
     if (!engine::Node::init()) return false;
-    auto* labels = new CliqueMountainLabelObj();
-    m_Labels = labels;
-    labels->release();
+    m_Labels = CliqueMountainLabelObj::create();
     auto* logic = new CliqueMountainBLL();
     m_Logic = logic;
     logic->release();

@@ -11,7 +11,7 @@
 
 #include <string>
 
-class CliqueMountainLabelObj;
+struct CliqueMountainLabelObj;
 enum CliqueEnum_CliqueExploitType : int;
 
 // The guild mine: the player's ore and the mining turns left today, the normal and the super dig,

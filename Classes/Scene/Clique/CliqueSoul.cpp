@@ -44,9 +44,7 @@ CliqueSoul* CliqueSoul::create()
 bool CliqueSoul::init()
 {
     if (!engine::Layer::init()) return false;
-    auto* tabs = new CliqueSoulMenuObj();
-    m_Tabs = tabs;
-    tabs->release();
+    m_Tabs = CliqueSoulMenuObj::create();
     return true;
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 
 class CUITableView;
-class CliqueSoulMenuObj;
+struct CliqueSoulMenuObj;
 
 namespace engine {
 class ColorLayer;

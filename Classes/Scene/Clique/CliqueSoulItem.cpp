@@ -18,9 +18,7 @@ CliqueSoulItem* CliqueSoulItem::create()
 bool CliqueSoulItem::init()
 {
     if (!engine::Layer::init()) return false;
-    auto* holder = new CliqueSoulItemProObj();
-    m_Holder = holder;
-    holder->release();
+    m_Holder = CliqueSoulItemProObj::create();
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-class CliqueSoulItemProObj;
+struct CliqueSoulItemProObj;
 
 // One soul of the guild soul screen's list: picture, name, level, the bonus now and at the next
 // level, the contribution the next level needs and one button by its state. The soul and the

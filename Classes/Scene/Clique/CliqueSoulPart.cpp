@@ -40,9 +40,7 @@ CliqueSoulPart* CliqueSoulPart::create()
 bool CliqueSoulPart::init()
 {
     if (!SubLayer::init()) return false;
-    auto* holder = new CliqueSoulPartProObj();
-    m_Holder = holder;
-    holder->release();
+    m_Holder = CliqueSoulPartProObj::create();
     return true;
 }
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-class CliqueSoulPartProObj;
+struct CliqueSoulPartProObj;
 
 // The soul detail dialog over the guild soul screen: one soul in full with the contribution the
 // player can use, and the practise button. It stays open while the list is asked again after a

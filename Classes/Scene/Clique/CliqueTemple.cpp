@@ -44,9 +44,7 @@ CliqueTemple* CliqueTemple::create()
 bool CliqueTemple::init()
 {
     if (!engine::Node::init()) return false;
-    auto* members = new CliqueTempleProObj();
-    m_Members = members;
-    members->release();
+    m_Members = CliqueTempleProObj::create();
     return true;
 }
 

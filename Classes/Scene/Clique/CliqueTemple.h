@@ -14,7 +14,7 @@
 #include <string>
 
 class CUITableView;
-class CliqueTempleProObj;
+struct CliqueTempleProObj;
 
 // The guild temple: the guild's prosperity, the price and currency of the three incense kinds, a
 // log of the latest offerings, and the way back. Burning a kind the temple offers shows its

@@ -11,6 +11,7 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopyEliteScene.h"
 #include "Scene/Copy/CopyNormalScene.h"
+#include "Scene/Copy/CopySceneProObj.h"
 #include "Scene/MainScene/GameMainScene.h"
 
 #include "engine/ui/MenuItemImage.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr int kHubZOrder = 99;
 
 } // namespace
-
-CopySceneProObj* CopySceneProObj::create()
-{
-    return engine::createAutoreleased<CopySceneProObj>();
-}
 
 CopyScene* CopyScene::create()
 {

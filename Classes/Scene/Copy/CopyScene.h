@@ -13,29 +13,11 @@
 
 class CopyDataManager;
 class CopySceneBLL;
+struct CopySceneProObj;
 
 namespace engine {
 class MenuItemImage;
-class NineSliceSprite;
 } // namespace engine
-
-// The hub's bound widgets.
-class CopySceneProObj : public engine::Ref {
-public:
-    static CopySceneProObj* create();
-    bool init() { return true; }
-
-    engine::Retained<engine::NineSliceSprite> m_ContentBG;
-    engine::Retained<engine::MenuItemImage> m_TReturnItem;
-    engine::Retained<engine::MenuItemImage> m_OnElitePressed;
-    engine::Retained<engine::MenuItemImage> m_OnCommonPressed;
-    engine::Retained<engine::MenuItemImage> m_OnPracticePressed;
-
-protected:
-    CopySceneProObj() = default;
-    template <class T, class... Args>
-    friend T* engine::createAutoreleased(Args&&... args);
-};
 
 // The dungeon hub: the frame with the normal and elite tabs that holds the map of the list the
 // dungeon data holds as its child, with a return and a practice tab. Shown as the game main

@@ -14,7 +14,7 @@
 #include <string>
 
 class CUITableView;
-class CustomerSymCheckProObj;
+struct CustomerSymCheckProObj;
 
 // The player's customer-service questions, the game main scene's content: one row per question,
 // the first of the server's order on top and further pages below, paged in when the list is

@@ -15,7 +15,7 @@
 
 class CUITableView;
 class CustomerSymCheckDescItem;
-class CustomerSymCheckDescProObj;
+struct CustomerSymCheckDescProObj;
 
 // The thread of the question opened from the list, the game main scene's content: its title and
 // time over one bubble per message, the server's order from the top, further pages paged in

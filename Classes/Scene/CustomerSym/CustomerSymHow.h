@@ -10,7 +10,7 @@
 
 #include <string>
 
-class CustomerSymHowProObj;
+struct CustomerSymHowProObj;
 enum CustomerServiceSystemEnum_EvaluateType : int;
 
 // The evaluation of the opened question, shown in place of the thread: the player picks one of

@@ -10,7 +10,7 @@
 #include "engine/scene/Layer.h"
 
 class CUIEditBox;
-class CustomerSymSubmitProObj;
+struct CustomerSymSubmitProObj;
 enum CustomerServiceSystemEnum_QuestionType : int;
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/ScenesManager.h"
+#include "Business/FirstChargeBLL/FirstChargeButtonObj.h"
 #include "Data/FirstChargeDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
@@ -41,9 +42,7 @@ FirstChargeScene* FirstChargeScene::create()
 bool FirstChargeScene::init()
 {
     if (!engine::Layer::init()) return false;
-    auto* buttons = new FirstChargeButtonObj();
-    m_Buttons = buttons;
-    buttons->release();
+    m_Buttons = FirstChargeButtonObj::create();
     auto* logic = new FirstChargeSceneBLL();
     m_Logic = logic;
     logic->release();

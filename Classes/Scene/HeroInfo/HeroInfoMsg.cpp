@@ -40,13 +40,6 @@ const engine::Point kDetailPopupPosition(0.0f, 82.0f);
 
 } // namespace
 
-HeroInfoMsg::HeroInfoMsg()
-    : m_LabelObj(std::make_unique<HeroInfoMsgLabelObj>()), m_Scale9Obj(std::make_unique<HeroInfoMsgScale9SpriteObj>())
-{
-}
-
-HeroInfoMsg::~HeroInfoMsg() = default;
-
 HeroInfoMsg* HeroInfoMsg::create()
 {
     return engine::createAutoreleased<HeroInfoMsg>();
@@ -57,6 +50,8 @@ bool HeroInfoMsg::init()
     if (!engine::Layer::init()) return false;
     setTouchEnabled(true);
     m_SpriteObj = HeroInfoMsgSpriteObj::create();
+    m_LabelObj = HeroInfoMsgLabelObj::create();
+    m_Scale9Obj = HeroInfoMsgScale9SpriteObj::create();
     m_Logic = HeroInfoSceneBLL::create();
     m_PartnerData = GameDataManager::shareManager()->getHeroPartnerDataManager();
     return m_SpriteObj && m_Logic && m_PartnerData;
@@ -68,7 +63,7 @@ void HeroInfoMsg::updateHeroHead(int index)
     GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
     m_Logic->cleanEquiFrame(m_SpriteObj);
     m_Logic->updateHeroInfoSceneEquiMsg(m_SpriteObj, index);
-    m_Logic->updateHeroInfoSceneMsg(index, m_Scale9Obj.get(), m_LabelObj.get());
+    m_Logic->updateHeroInfoSceneMsg(index, m_Scale9Obj, m_LabelObj);
 }
 
 HeroPartnerEquitment* HeroInfoMsg::createHeroPartnerEquitmentByType(int wornIndex)
@@ -205,7 +200,7 @@ void HeroInfoMsg::onEnter()
     setZOrder(kPageZOrder);
     engine::Layer::onEnter();
     if (!m_ImageTable) {
-        m_ImageTable = m_Logic->createHeroInfoSceneImageTableView(this, this, m_Scale9Obj.get());
+        m_ImageTable = m_Logic->createHeroInfoSceneImageTableView(this, this, m_Scale9Obj);
         if (m_ImageTable) addChild(m_ImageTable);
     }
     updateHeroHead(m_PartnerData->getSelectHero());

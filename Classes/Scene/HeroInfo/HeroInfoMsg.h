@@ -13,10 +13,9 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
 
-#include <memory>
 #include <string>
 
-class HeroInfoMsgSpriteObj;
+struct HeroInfoMsgSpriteObj;
 class HeroInfoSceneBLL;
 class HeroPartnerDataManager;
 class HeroPartnerEquitment;
@@ -81,8 +80,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
-    HeroInfoMsg();
-    ~HeroInfoMsg() override;
+    HeroInfoMsg() = default;
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
@@ -95,8 +93,8 @@ private:
     float pictureWidth() const;
 
     engine::Retained<HeroInfoMsgSpriteObj> m_SpriteObj;
-    std::unique_ptr<HeroInfoMsgLabelObj> m_LabelObj;
-    std::unique_ptr<HeroInfoMsgScale9SpriteObj> m_Scale9Obj;
+    engine::Retained<HeroInfoMsgLabelObj> m_LabelObj;
+    engine::Retained<HeroInfoMsgScale9SpriteObj> m_Scale9Obj;
     engine::Point m_TouchStart;
     engine::Point m_DragStart;
     engine::Retained<HeroPartnerEquitment> m_EquipPopup;

@@ -15,8 +15,8 @@
 #include <string>
 
 class HeroInfoSceneBLL;
-class HeroInfoSceneButtonObj;
-class HeroInfoSceneScale9SpriteObj;
+struct HeroInfoSceneButtonObj;
+struct HeroInfoSceneScale9SpriteObj;
 
 namespace engine {
 class ControlButton;

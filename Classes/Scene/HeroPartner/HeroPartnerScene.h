@@ -23,7 +23,7 @@ class HeroPartner;
 class HeroPartnerDataManager;
 class HeroPartnerEquitment;
 class HeroPartnerInEquitment;
-class HeroPartnerSceneProObj;
+struct HeroPartnerSceneProObj;
 
 // The partner screen: the strip of partner heads, the picture strip that a swipe turns to the
 // next or previous partner, the selected partner's texts, experience bar and six equipment

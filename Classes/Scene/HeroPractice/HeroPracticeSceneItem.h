@@ -9,7 +9,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-class HeroPracticeSceneItemProObj;
+struct HeroPracticeSceneItemProObj;
 enum HeroPracticeEnum_HeroPracticeRequestType : int;
 
 // One practice place of the practice screen: the partner's image, the time label and the button

@@ -6,7 +6,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
-class HeroPracticeSelectItemProObj;
+struct HeroPracticeSelectItemProObj;
 
 // One row of the practice partner picker: a partner's head, name, level and value for the
 // practice type, with the mark of the selected row. Made by the picker's table. Main thread only.

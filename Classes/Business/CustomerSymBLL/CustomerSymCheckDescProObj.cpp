@@ -1,6 +1,0 @@
-#include "Business/CustomerSymBLL/CustomerSymCheckDescProObj.h"
-
-CustomerSymCheckDescProObj* CustomerSymCheckDescProObj::create()
-{
-    return engine::createAutoreleased<CustomerSymCheckDescProObj>();
-}

@@ -1,6 +1,0 @@
-#include "Business/CustomerSymBLL/CustomerSymCheckProObj.h"
-
-CustomerSymCheckProObj* CustomerSymCheckProObj::create()
-{
-    return engine::createAutoreleased<CustomerSymCheckProObj>();
-}

@@ -1,6 +1,0 @@
-#include "Business/CustomerSymBLL/CustomerSymHowProObj.h"
-
-CustomerSymHowProObj* CustomerSymHowProObj::create()
-{
-    return engine::createAutoreleased<CustomerSymHowProObj>();
-}
