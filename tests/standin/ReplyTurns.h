@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CopiedFields.h"
+
 #include <google/protobuf/message.h>
 
 #include <memory>
@@ -8,12 +10,14 @@
 
 namespace standin {
 
-// A reply of a scenario: its serialised Response envelope, where the file writes it and the
-// request its content echoes (null when it echoes none).
+// A reply of a scenario: its serialised Response envelope, where the file writes it, the
+// request its content echoes (null when it echoes none) and the fields its content takes from
+// the request answered (null when it takes none).
 struct ScenarioReplyText {
     std::string envelope;
     int line = 0;
     std::shared_ptr<const google::protobuf::Message> echoed;
+    std::shared_ptr<const CopiedFields> copied;
 };
 
 // The replies of one command that share one `when`, given in turn, the last one again and again.

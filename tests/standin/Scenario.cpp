@@ -123,6 +123,28 @@ std::string contentOf(const ScenarioReply& reply, const Places& places, int inde
     return content->SerializePartialAsString();
 }
 
+// The fields of reply `index` that its content takes from the request answered, checked against
+// the command's request message and the content; null when it takes none.
+std::shared_ptr<const CopiedFields> copiedOf(const ScenarioReply& reply, const std::string& content,
+                                             const Places& places, int index)
+{
+    if (reply.copied_size() == 0) return nullptr;
+    const Descriptor* request = requestMessageOf(reply.command());
+    if (!request) {
+        throw ScenarioError(places.of(index, "copied", 0) + ": the game sends no request message with command " +
+                            commandName(reply) + ", so a reply to it can copy none of its fields");
+    }
+    std::shared_ptr<Message> written = reply.has_content() ? messageOf(reply.content()) : nullptr;
+    if (!written) throw ScenarioError(places.of(index, "copied", 0) + ": `copied` needs a content to copy into");
+    written->ParsePartialFromString(content);
+    auto copied = std::make_shared<CopiedFields>(written, request);
+    for (int i = 0; i < reply.copied_size(); ++i) {
+        const std::string error = copied->add(reply.copied(i).from(), reply.copied(i).to());
+        if (!error.empty()) throw ScenarioError(places.of(index, "copied", i) + ": " + error);
+    }
+    return copied;
+}
+
 std::string envelopeOf(const ScenarioReply& reply, const std::string& content)
 {
     Response response;
@@ -132,6 +154,16 @@ std::string envelopeOf(const ScenarioReply& reply, const std::string& content)
     if (!header->has_token()) header->set_token(kToken);
     if (!header->has_status_code()) header->set_status_code("200");
     if (reply.has_content()) response.set_serialized_content(content);
+    return response.SerializePartialAsString();
+}
+
+// The reply's envelope, its content given the fields it takes from the request.
+std::string envelopeFor(const ScenarioReplyText& reply, const Message* request)
+{
+    if (!reply.copied || !request) return reply.envelope;
+    Response response;
+    response.ParsePartialFromString(reply.envelope);
+    response.set_serialized_content(reply.copied->contentFor(*request));
     return response.SerializePartialAsString();
 }
 
@@ -163,7 +195,8 @@ Scenario Scenario::parse(const std::string& text, const std::string& name)
         const std::unique_ptr<Message> written = reply.has_content() ? messageOf(reply.content()) : nullptr;
         scenario.add(reply.command(), whenOf(reply, places, index),
                      ScenarioReplyText{envelopeOf(reply, content), places.replyLine(index),
-                                       written ? echoedRequestOf(*written) : nullptr});
+                                       written ? echoedRequestOf(*written) : nullptr,
+                                       copiedOf(reply, content, places, index)});
     }
     return scenario;
 }
@@ -202,7 +235,8 @@ ScenarioAnswer Scenario::answer(int command, const Message* request)
     }
     if (!best) return {};
     const ScenarioReplyText& reply = best->next();
-    return {&reply, fallbackOf(requestMessageOf(command), request, reply, anyWhen && !best->hasWhen())};
+    return {&reply, envelopeFor(reply, request),
+            fallbackOf(requestMessageOf(command), request, reply, anyWhen && !best->hasWhen())};
 }
 
 std::map<int, std::string> Scenario::largestReplies() const

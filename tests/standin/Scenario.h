@@ -17,10 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The reply a request gets and, when that reply was written for another request, why (the
-// stand-in's log calls it a fallback).
+// The reply a request gets, its envelope with the fields it takes from the request and, when that
+// reply was written for another request, why (the stand-in's log calls it a fallback).
 struct ScenarioAnswer {
     const ScenarioReplyText* reply = nullptr;
+    std::string envelope;
     std::string fallback;
 };
 

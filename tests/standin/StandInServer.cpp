@@ -76,7 +76,7 @@ testsupport::ScriptedReply StandInServer::answer(const testsupport::GameRequest&
             m_log << "answered by the fallback reply at line " << answered.reply->line << " (" << answered.fallback << ")"
                   << std::endl;
         }
-        reply.body = answered.reply->envelope;
+        reply.body = answered.envelope;
         return reply;
     }
     m_log << (m_scenario.answers(command) ? "no reply answers it" : "not in the scenario") << ", answered 500"

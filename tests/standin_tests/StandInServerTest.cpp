@@ -9,6 +9,7 @@
 #include "MapService.pb.h"
 #include "PreLoginService.pb.h"
 #include "RankService.pb.h"
+#include "SelectCareerService.pb.h"
 #include "ShopService.pb.h"
 #include "storeService.pb.h"
 #include "request.pb.h"
@@ -414,6 +415,86 @@ TEST(StandInServerTest, AScenarioThatDoesNotParseNamesItsFileAndLine)
             ADD_FAILURE() << "parsed";
         } catch (const standin::ScenarioError& error) {
             EXPECT_EQ(0u, std::string(error.what()).rfind(item.where, 0)) << error.what();
+        }
+    }
+}
+
+// Role creation whose role bears the name and echoes the career sent with it.
+const char* const kCopyingScenario = R"(reply {
+  command: SelectCareer
+  content { [type.googleapis.com/SelectCareerResponse] { request { requestType: SELECT } result: SUCCESS
+            role { userId: "10001" name: "云中客" careerType: 0 } } }
+  copied { from: "nick" to: "role.name" }
+  copied { from: "careerTypeBuf" to: "request.careerTypeBuf" }
+}
+)";
+
+TEST(StandInServerTest, AReplyCarriesTheFieldsOfTheRequestItCopiesWhereTheRequestSetsThem)
+{
+    SelectCareerRequest typed;
+    typed.set_requesttype(SelectCareerEnum_SelectCareerRequestType_SELECT);
+    typed.set_nick("剑心");
+    typed.set_careertypebuf(SelectCareerEnum_SelectCareerTypeBuf_YU_SHENG);
+    SelectCareerRequest unnamed;
+    unnamed.set_requesttype(SelectCareerEnum_SelectCareerRequestType_SELECT);
+    const struct Case {
+        const char* what;
+        std::string content;
+        const char* name;
+        SelectCareerEnum_SelectCareerTypeBuf career;
+    } cases[] = {
+        {"the fields the request sets", typed.SerializeAsString(), "剑心", SelectCareerEnum_SelectCareerTypeBuf_YU_SHENG},
+        {"the written values where it sets none", unnamed.SerializeAsString(), "云中客",
+         SelectCareerEnum_SelectCareerTypeBuf_WU_ZUN},
+        {"the written values for a content that does not decode", "\xff\xff", "云中客",
+         SelectCareerEnum_SelectCareerTypeBuf_WU_ZUN},
+    };
+    std::ostringstream log;
+    standin::StandInServer server(standin::Scenario::parse(kCopyingScenario, "inline"), log);
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        const Exchange exchange = post(server, RequestEnum_Command_SelectCareer, "/ZirqApp/service.action", item.content);
+        ASSERT_TRUE(exchange.parsed);
+        EXPECT_EQ("200", exchange.response.header().status_code());
+        SelectCareerResponse reply;
+        ASSERT_TRUE(reply.ParseFromString(exchange.response.serialized_content()));
+        EXPECT_EQ(item.name, reply.role().name());
+        EXPECT_EQ("10001", reply.role().userid());
+        EXPECT_EQ(item.career, reply.request().careertypebuf());
+    }
+}
+
+TEST(StandInServerTest, ACopyOfAFieldTheRequestOrContentLacksStopsTheScenarioAtItsLine)
+{
+    const auto scenario = [](const std::string& command, const std::string& copied) {
+        return "reply {\n  command: " + command +
+               "\n  content { [type.googleapis.com/SelectCareerResponse] { } }\n  copied { " + copied + " }\n}\n";
+    };
+    struct Case {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {scenario("SelectCareer", "from: \"name\" to: \"role.name\""),
+         "bad.txtpb:4: SelectCareerRequest has no single field \"name\""},
+        {scenario("SelectCareer", "from: \"nick\" to: \"role.nick\""), "bad.txtpb:4: RoleBuf has no single field \"nick\""},
+        {scenario("SelectCareer", "from: \"nick\" to: \"role.name.first\""),
+         "bad.txtpb:4: RoleBuf.name has no single field \"first\""},
+        {scenario("SelectCareer", "from: \"nick\" to: \"role\""), "bad.txtpb:4: SelectCareerResponse.role is a message, not a value"},
+        {scenario("SelectCareer", "from: \"gender\" to: \"role.name\""),
+         "bad.txtpb:4: SelectCareerRequest.gender and RoleBuf.name hold values of different types"},
+        {scenario("MainSceneService", "from: \"nick\" to: \"role.name\""),
+         "bad.txtpb:4: the game sends no request message with command MainSceneService, so a reply to it can copy none "
+         "of its fields"},
+        {"reply {\n  command: SelectCareer\n  copied { from: \"nick\" to: \"role.name\" }\n}\n",
+         "bad.txtpb:3: `copied` needs a content to copy into"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.text);
+        try {
+            standin::Scenario::parse(item.text, "bad.txtpb");
+            ADD_FAILURE() << "parsed";
+        } catch (const standin::ScenarioError& error) {
+            EXPECT_EQ(item.error, std::string(error.what()));
         }
     }
 }
