@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/render/FontFace.h"
 #include "engine/ui/Utf8.h"
@@ -59,6 +60,7 @@ bool StandinPainter::kindColour(const std::string& kind, Rgba& colour)
         {"button", {58, 96, 150, 255}},   {"icon", {150, 92, 40, 255}},     {"frame", {40, 44, 60, 255}},
         {"backdrop", {44, 58, 78, 255}},  {"portrait", {90, 120, 170, 255}}, {"card", {110, 90, 150, 255}},
         {"effect", {255, 220, 120, 220}}, {"digit", {250, 214, 90, 255}},   {"font", {255, 255, 255, 255}},
+        {"cloud", {66, 78, 106, 255}},
     };
     const auto found = colours.find(kind);
     if (found == colours.end()) return false;
@@ -90,6 +92,9 @@ void StandinPainter::paint(const Standin& standin, Canvas& canvas)
         canvas.fillRoundedRect(rim, rim, w - rim, h - rim, radius - rim, colour);
         canvas.strokeRoundedRect(0, 0, w, h, radius, rim, withAlpha(shade(withAlpha(colour, 255), 3.2f), 235));
         writeWord(canvas, standin.word, w * 0.1f, h * 0.1f, w * 0.9f, h * 0.9f, withAlpha(kWhite, 160));
+    } else if (standin.kind == "cloud") {
+        paintCloud(canvas, colour);
+        writeWord(canvas, standin.word, w * 0.1f, h * 0.1f, w * 0.9f, h * 0.9f, withAlpha(kWhite, 160));
     } else if (standin.kind == "backdrop") {
         canvas.fillVerticalGradient(shade(colour, 1.35f), shade(colour, 0.7f));
         writeWord(canvas, standin.word, w * 0.2f, h * 0.4f, w * 0.8f, h * 0.6f, withAlpha(kWhite, 90));
@@ -111,6 +116,35 @@ void StandinPainter::paint(const Standin& standin, Canvas& canvas)
     } else if (standin.kind == "digit") {
         writeWord(canvas, standin.word, 0, 0, w, h, colour);
     }
+}
+
+// A cloud that is also a panel: an opaque body whose edge is a ring of puffs with a soft light
+// lining, so a panel on another still shows its edge. The puffs stay inside the margin a sliced
+// panel keeps unstretched, so labels never show through.
+void StandinPainter::paintCloud(Canvas& canvas, Rgba colour)
+{
+    const float w = float(canvas.width());
+    const float h = float(canvas.height());
+    constexpr float kPuffLimit = 9.0f;
+    const float puff = std::min(kPuffLimit, std::min(w, h) * 0.14f);
+    const float lining = std::max(1.0f, puff * 0.2f);
+    const auto puffs = [&](float inset, Rgba fill) {
+        canvas.fillRoundedRect(puff + inset, puff + inset, w - puff - inset, h - puff - inset, puff, fill);
+        const float step = puff * 1.5f;
+        const auto alongEdge = [&](float from, float to, const auto& centreAt) {
+            const int count = std::max(1, int(std::ceil((to - from) / step)));
+            for (int i = 0; i <= count; ++i) {
+                const auto [x, y] = centreAt(from + (to - from) * float(i) / float(count));
+                canvas.fillCircle(x, y, puff * 0.98f - inset, fill);
+            }
+        };
+        alongEdge(puff * 2, w - puff * 2, [&](float x) { return std::pair{x, puff}; });
+        alongEdge(puff * 2, w - puff * 2, [&](float x) { return std::pair{x, h - puff}; });
+        alongEdge(puff * 2, h - puff * 2, [&](float y) { return std::pair{puff, y}; });
+        alongEdge(puff * 2, h - puff * 2, [&](float y) { return std::pair{w - puff, y}; });
+    };
+    puffs(0.0f, shade(colour, 1.7f));
+    puffs(lining, colour);
 }
 
 void StandinPainter::writeWord(Canvas& canvas, const std::string& word, float left, float top, float right,

@@ -65,6 +65,7 @@ Rect wordsBoxOf(const std::string& kind, const Rect& picture)
     static const Share kShares[] = {
         {"portrait", 0.1f, 0.06f, 0.9f, 0.23f}, {"card", 0.1f, 0.06f, 0.9f, 0.23f}, {"icon", 0.19f, 0.19f, 0.81f, 0.81f},
         {"backdrop", 0.2f, 0.4f, 0.8f, 0.6f},   {"effect", 0.25f, 0.25f, 0.75f, 0.75f}, {"frame", 0.1f, 0.1f, 0.9f, 0.9f},
+        {"cloud", 0.1f, 0.1f, 0.9f, 0.9f},
     };
     for (const Share& share : kShares) {
         if (kind != share.kind) continue;
@@ -78,7 +79,7 @@ Rect wordsBoxOf(const std::string& kind, const Rect& picture)
 
 bool isPlate(const std::string& kind)
 {
-    return kind == "button" || kind == "frame" || kind == "backdrop";
+    return kind == "button" || kind == "frame" || kind == "cloud" || kind == "backdrop";
 }
 
 bool endsWith(const std::string& text, const std::string& tail)
