@@ -149,6 +149,9 @@ TEST_F(AnnounceLayerTest, AFailingDownloadLeavesItsRowAndTheChainGoesOnToTheEnd)
         AnnounceListItem* kept = rowAt<AnnounceListItem>(board->getTableView(), c.keptRow);
         ASSERT_NE(nullptr, kept);
         EXPECT_NE(engine::Size(40, 20), member<engine::NineSliceSprite>(kept, "m_ItemBG")->getSpriteFrame()->getOriginalSize());
+        engine::Label* title = member<engine::Label>(kept, "Title");
+        EXPECT_TRUE(title->isVisible()) << "a row without its picture writes its title";
+        EXPECT_EQ("title " + c.pictures[c.keptRow], title->getString());
         engine::Director::instance().popScene();
         m_engine.stepFrame();
     }

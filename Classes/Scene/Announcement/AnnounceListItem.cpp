@@ -34,8 +34,13 @@ void AnnounceListItem::updateTitleAtIndex(int index)
     const std::string path = engine::FileUtils::instance().getWritablePath() + localNameOf(announce->imgUrl);
     // A picture that has not arrived (or does not read) leaves the layout's background.
     engine::Sprite* picture = engine::Sprite::create(path);
-    if (m_ItemBG && picture && picture->displayFrame()) m_ItemBG->setSpriteFrame(picture->displayFrame());
-    if (Title) Title->setVisible(false);
+    const bool pictured = m_ItemBG && picture && picture->displayFrame();
+    if (pictured) m_ItemBG->setSpriteFrame(picture->displayFrame());
+    // The picture carries the title; a row without it writes the title itself.
+    if (Title) {
+        Title->setString(announce->title.c_str());
+        Title->setVisible(!pictured);
+    }
     setNewMarkVisible(!announce->isRead);
 }
 
