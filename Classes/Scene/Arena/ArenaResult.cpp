@@ -109,14 +109,14 @@ void ArenaResult::showFighters()
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
     const MainRole& own = *m_ArenaData->mainRole;
     const ArenaUser& rival = *m_ArenaData->rival;
-    setFrameOf(m_Player1, ToolsUtil::createSpriteFromPng(own.headSpriteId));
-    setFrameOf(m_Player2, ToolsUtil::createSpriteFromPng(rival.headSpriteId));
-    if (m_NamePlayer1) m_NamePlayer1->setString(player.name.c_str());
-    if (m_NamePlayer2) m_NamePlayer2->setString(rival.nick.c_str());
-    if (m_LevelPlayer1) m_LevelPlayer1->setString(levelText(player.level).c_str());
-    if (m_LevelPlayer2) m_LevelPlayer2->setString(levelText(rival.level).c_str());
-    setFrameOf(m_VipPlayer1, ToolsUtil::createSpriteFromPng(own.vipSpriteId));
-    setFrameOf(m_VipPlayer2, ToolsUtil::createSpriteFromPng(rival.vipSpriteId));
+    setFrameOf(m_Player[0], ToolsUtil::createSpriteFromPng(own.headSpriteId));
+    setFrameOf(m_Player[1], ToolsUtil::createSpriteFromPng(rival.headSpriteId));
+    if (m_NamePlayer[0]) m_NamePlayer[0]->setString(player.name.c_str());
+    if (m_NamePlayer[1]) m_NamePlayer[1]->setString(rival.nick.c_str());
+    if (m_LevelPlayer[0]) m_LevelPlayer[0]->setString(levelText(player.level).c_str());
+    if (m_LevelPlayer[1]) m_LevelPlayer[1]->setString(levelText(rival.level).c_str());
+    setFrameOf(m_VipPlayer[0], ToolsUtil::createSpriteFromPng(own.vipSpriteId));
+    setFrameOf(m_VipPlayer[1], ToolsUtil::createSpriteFromPng(rival.vipSpriteId));
 }
 
 void ArenaResult::showAwards()
@@ -241,19 +241,15 @@ const engine::LayoutBindingTable& ArenaResult::layoutBindings() const
     using T = ArenaResult;
     static const auto table = engine::LayoutBindings<T>()
                                   .member("m_ResultSprite", &T::m_ResultSprite)
-                                  .member("m_Player1", &T::m_Player1)
-                                  .member("m_Player2", &T::m_Player2)
-                                  .member("m_VipPlayer1", &T::m_VipPlayer1)
-                                  .member("m_VipPlayer2", &T::m_VipPlayer2)
+                                  .row("m_Player", &T::m_Player, 1)
+                                  .row("m_VipPlayer", &T::m_VipPlayer, 1)
                                   .member("m_FirstStar", &T::m_FirstStar)
                                   .member("m_SecondStar", &T::m_SecondStar)
                                   .member("m_ThirdStar", &T::m_ThirdStar)
                                   .member("m_Prestige", &T::m_Prestige)
                                   .member("m_Gold", &T::m_Gold)
-                                  .member("m_NamePlayer1", &T::m_NamePlayer1)
-                                  .member("m_NamePlayer2", &T::m_NamePlayer2)
-                                  .member("m_LevelPlayer1", &T::m_LevelPlayer1)
-                                  .member("m_LevelPlayer2", &T::m_LevelPlayer2)
+                                  .row("m_NamePlayer", &T::m_NamePlayer, 1)
+                                  .row("m_LevelPlayer", &T::m_LevelPlayer, 1)
                                   .member("m_ReplayButton", &T::m_ReplayButton)
                                   .member("m_SureButton", &T::m_SureButton)
                                   .member("m_CompareButton", &T::m_CompareButton)

@@ -9,6 +9,9 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 
+#include <array>
+#include <cstddef>
+
 class ArenaData;
 
 namespace engine {
@@ -28,6 +31,7 @@ public:
     static constexpr const char* kLayoutClass = "ArenaResult";
     static constexpr int kCompareTag = 15;
     static constexpr int kLevelUpZOrder = 1000;
+    static constexpr std::size_t kFighters = 2;
 
     static ArenaResult* create();
 
@@ -84,19 +88,16 @@ private:
 
     ArenaData* m_ArenaData = nullptr;
     engine::Retained<engine::Sprite> m_ResultSprite;
-    engine::Retained<engine::Sprite> m_Player1;
-    engine::Retained<engine::Sprite> m_Player2;
-    engine::Retained<engine::Sprite> m_VipPlayer1;
-    engine::Retained<engine::Sprite> m_VipPlayer2;
+    // Of the player and of his rival: the layout's m_Player1 and m_Player2, and so on.
+    std::array<engine::Retained<engine::Sprite>, kFighters> m_Player;
+    std::array<engine::Retained<engine::Sprite>, kFighters> m_VipPlayer;
     engine::Retained<engine::Sprite> m_FirstStar;
     engine::Retained<engine::Sprite> m_SecondStar;
     engine::Retained<engine::Sprite> m_ThirdStar;
     engine::Retained<engine::Label> m_Prestige;
     engine::Retained<engine::Label> m_Gold;
-    engine::Retained<engine::Label> m_NamePlayer1;
-    engine::Retained<engine::Label> m_NamePlayer2;
-    engine::Retained<engine::Label> m_LevelPlayer1;
-    engine::Retained<engine::Label> m_LevelPlayer2;
+    std::array<engine::Retained<engine::Label>, kFighters> m_NamePlayer;
+    std::array<engine::Retained<engine::Label>, kFighters> m_LevelPlayer;
     engine::Retained<engine::ControlButton> m_ReplayButton;
     engine::Retained<engine::ControlButton> m_SureButton;
     engine::Retained<engine::ControlButton> m_CompareButton;

@@ -122,12 +122,9 @@ const engine::LayoutBindingTable& StrengthCompareLayer::layoutBindings() const
     static const auto table = engine::LayoutBindings<T>()
                                   .member("m_SureButton", &T::m_SureButton)
                                   .member("m_BG", &T::m_BG)
-                                  .member("m_Name1", &T::m_Name1)
-                                  .member("m_Name2", &T::m_Name2)
-                                  .member("m_Level1", &T::m_Level1)
-                                  .member("m_Level2", &T::m_Level2)
-                                  .member("m_Power1", &T::m_Power1)
-                                  .member("m_Power2", &T::m_Power2)
+                                  .row("m_Name", &T::m_Name, 1)
+                                  .row("m_Level", &T::m_Level, 1)
+                                  .row("m_Power", &T::m_Power, 1)
                                   .control("onSureButtonPressed", &T::onSureButtonPressed);
     return table;
 }

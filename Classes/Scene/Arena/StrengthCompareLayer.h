@@ -11,6 +11,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <array>
+
 class CUITableView;
 
 namespace engine {
@@ -72,12 +74,10 @@ protected:
 
 private:
     int m_RemovalTag = 0;
-    engine::Retained<engine::Label> m_Name1;
-    engine::Retained<engine::Label> m_Name2;
-    engine::Retained<engine::Label> m_Level1;
-    engine::Retained<engine::Label> m_Level2;
-    engine::Retained<engine::Label> m_Power1;
-    engine::Retained<engine::Label> m_Power2;
+    // Of the two players compared: the layout's m_Name1 and m_Name2, and so on.
+    std::array<engine::Retained<engine::Label>, 2> m_Name;
+    std::array<engine::Retained<engine::Label>, 2> m_Level;
+    std::array<engine::Retained<engine::Label>, 2> m_Power;
     engine::Retained<engine::NineSliceSprite> m_BG;
     engine::Retained<engine::ControlButton> m_SureButton;
     engine::Retained<CUITableView> m_Table;

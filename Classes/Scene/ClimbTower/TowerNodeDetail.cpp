@@ -61,7 +61,7 @@ void TowerNodeDetail::updateView(int index)
     if (const TowerUnit* floor = m_TowerData->getTowerUnitAt(index)) {
         m_CurrentFloor = index;
         const std::pair<engine::Sprite*, int> awards[] = {
-            {m_Goods1, floor->awardSpriteId1}, {m_Goods2, floor->awardSpriteId2}, {m_Goods3, floor->awardSpriteId3}};
+            {m_Goods[0], floor->awardSpriteId1}, {m_Goods[1], floor->awardSpriteId2}, {m_Goods[2], floor->awardSpriteId3}};
         for (const auto& [sprite, spriteId] : awards) {
             if (!sprite) continue;
             if (spriteId >= 1) showPicture(sprite, spriteId);
@@ -198,9 +198,7 @@ const engine::LayoutBindingTable& TowerNodeDetail::layoutBindings() const
                                   .member("m_AwardDesc", &TowerNodeDetail::m_AwardDesc)
                                   .member("m_Sure", &TowerNodeDetail::m_Sure)
                                   .member("m_UseDesc", &TowerNodeDetail::m_UseDesc)
-                                  .member("m_Goods1", &TowerNodeDetail::m_Goods1)
-                                  .member("m_Goods2", &TowerNodeDetail::m_Goods2)
-                                  .member("m_Goods3", &TowerNodeDetail::m_Goods3)
+                                  .row("m_Goods", &TowerNodeDetail::m_Goods, 1)
                                   .member("m_UseSprite", &TowerNodeDetail::m_UseSprite)
                                   .member("m_Rank", &TowerNodeDetail::m_Rank)
                                   .member("m_StoreGoodsBG", &TowerNodeDetail::m_StoreGoodsBG)

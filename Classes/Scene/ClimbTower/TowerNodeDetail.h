@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <string>
 
 class ClimbTowerDataManager;
@@ -83,9 +84,8 @@ private:
     engine::Retained<engine::Label> m_AwardDesc;
     engine::Retained<engine::ControlButton> m_Sure;
     engine::Retained<engine::Label> m_UseDesc;
-    engine::Retained<engine::Sprite> m_Goods1;
-    engine::Retained<engine::Sprite> m_Goods2;
-    engine::Retained<engine::Sprite> m_Goods3;
+    // m_Goods1 to m_Goods3: the floor's three award pictures.
+    std::array<engine::Retained<engine::Sprite>, 3> m_Goods;
     engine::Retained<engine::Sprite> m_UseSprite;
     engine::Retained<engine::ControlButton> m_Rank;
     engine::Retained<engine::NineSliceSprite> m_StoreGoodsBG;

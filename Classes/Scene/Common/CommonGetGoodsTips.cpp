@@ -64,14 +64,14 @@ void CommonGetGoodsTips::addGoods(std::string description, std::string name, int
 
 void CommonGetGoodsTips::setTile(std::string title, std::string title2, std::string title3)
 {
-    if (!title.empty() && m_Title) m_Title->setString(title.c_str());
+    if (!title.empty() && m_Titles[0]) m_Titles[0]->setString(title.c_str());
     if (!title2.empty()) {
-        if (m_Title2) m_Title2->setString(title2.c_str());
+        if (m_Titles[1]) m_Titles[1]->setString(title2.c_str());
         shortenByTitleLine(m_ContentBG);
         shortenByTitleLine(m_Content);
     }
     if (!title3.empty()) {
-        if (m_Title3) m_Title3->setString(title3.c_str());
+        if (m_Titles[2]) m_Titles[2]->setString(title3.c_str());
         for (engine::Node* area : {static_cast<engine::Node*>(m_ContentBG), static_cast<engine::Node*>(m_Content)}) {
             shortenByTitleLine(area);
             moveUpByTitleLine(area);
@@ -181,9 +181,9 @@ void CommonGetGoodsTips::onSubItemsPriorityUpdate(float)
 const engine::LayoutBindingTable& CommonGetGoodsTips::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<CommonGetGoodsTips>()
-                                  .member("m_Title", &CommonGetGoodsTips::m_Title)
-                                  .member("m_Title2", &CommonGetGoodsTips::m_Title2)
-                                  .member("m_Title3", &CommonGetGoodsTips::m_Title3)
+                                  .member("m_Title", &CommonGetGoodsTips::m_Titles, 0)
+                                  .member("m_Title2", &CommonGetGoodsTips::m_Titles, 1)
+                                  .member("m_Title3", &CommonGetGoodsTips::m_Titles, 2)
                                   .member("m_ContentBG", &CommonGetGoodsTips::m_ContentBG)
                                   .member("m_CloseMenu", &CommonGetGoodsTips::m_CloseMenu)
                                   .member("m_Content", &CommonGetGoodsTips::m_Content)
@@ -195,8 +195,9 @@ const engine::LayoutBindingTable& CommonGetGoodsTips::layoutBindings() const
 
 void CommonGetGoodsTips::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    if (m_Title2) m_Title2->setString("");
-    if (m_Title3) m_Title3->setString("");
+    for (std::size_t line = 1; line < m_Titles.size(); ++line) {
+        if (m_Titles[line]) m_Titles[line]->setString("");
+    }
 }
 
 CommonGetGoodsTipsLoader* CommonGetGoodsTipsLoader::loader()

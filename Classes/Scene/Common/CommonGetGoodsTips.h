@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <array>
 #include <string>
 
 class CUITableView;
@@ -83,9 +84,8 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    engine::Retained<engine::Label> m_Title;
-    engine::Retained<engine::Label> m_Title2;
-    engine::Retained<engine::Label> m_Title3;
+    // m_Title, m_Title2 and m_Title3: the title and the two lines a caller may add under it.
+    std::array<engine::Retained<engine::Label>, 3> m_Titles;
     engine::Retained<engine::ColorLayer> m_ContentBG;
     engine::Retained<engine::Menu> m_CloseMenu;
     // The retained CommonGoods, in row order; made by the first addGoods.

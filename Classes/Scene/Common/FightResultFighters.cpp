@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kHighestVipLevel = 10;
-constexpr int kStars = 3;
 
 // An empty sprite empties the picture.
 void takeFrameOf(engine::Sprite* target, engine::Sprite* made)
@@ -40,8 +39,9 @@ void FightResultFighters::prepare()
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
     m_DefeatTitle = frames.spriteFrameByName(kDefeatTitleFrame);
     m_DefeatBackground = frames.spriteFrameByName(kDefeatBackgroundFrame);
-    for (engine::Node* star : std::initializer_list<engine::Node*>{m_Star0, m_Star1, m_Star2, m_StarBG0, m_StarBG1, m_StarBG2}) {
-        showNode(star, false);
+    for (std::size_t star = 0; star < kStars; ++star) {
+        showNode(m_Star[star], false);
+        showNode(m_StarBG[star], false);
     }
 }
 
@@ -58,9 +58,9 @@ void FightResultFighters::show(const Rival& rival, int starLevel, bool lost)
     }
     takeFrameOf(m_ActivePlayerImage, ToolsUtil::createSpriteFromPng(player.headSpriteId));
     takeFrameOf(m_PosivePlayerImage, ToolsUtil::createSpriteFromPng(rival.headSpriteId));
-    engine::Node* starRows[kStars][2] = {{m_Star0, m_StarBG0}, {m_Star1, m_StarBG1}, {m_Star2, m_StarBG2}};
-    for (int star = 0; star < kStars && star < starLevel; ++star) {
-        for (engine::Node* part : starRows[star]) showNode(part, true);
+    for (std::size_t star = 0; star < kStars && static_cast<int>(star) < starLevel; ++star) {
+        showNode(m_Star[star], true);
+        showNode(m_StarBG[star], true);
     }
     takeFrameOf(m_ActivePlayerVIPImage, ToolsUtil::createSpriteFromPng(player.vipSpriteId));
     takeFrameOf(m_PosivePlayerVIPImage, vipSpriteOfLevel(rival.vipLevel));

@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -20,6 +22,7 @@ class FightResultFighters {
 public:
     static constexpr const char* kDefeatTitleFrame = "ZT_ZhanBai.png";
     static constexpr const char* kDefeatBackgroundFrame = "TP_back_ZhanBai.png";
+    static constexpr std::size_t kStars = 3;
     // The other fighter, as the result's holder keeps him.
     struct Rival {
         std::string nick;
@@ -52,12 +55,8 @@ public:
             .member("m_PosivePlayerLevel", part, &F::m_PosivePlayerLevel)
             .member("m_ActivePlayerVIPImage", part, &F::m_ActivePlayerVIPImage)
             .member("m_PosivePlayerVIPImage", part, &F::m_PosivePlayerVIPImage)
-            .member("m_Star0", part, &F::m_Star0)
-            .member("m_Star1", part, &F::m_Star1)
-            .member("m_Star2", part, &F::m_Star2)
-            .member("m_StarBG0", part, &F::m_StarBG0)
-            .member("m_StarBG1", part, &F::m_StarBG1)
-            .member("m_StarBG2", part, &F::m_StarBG2);
+            .row("m_Star", part, &F::m_Star)
+            .row("m_StarBG", part, &F::m_StarBG);
     }
 
     engine::Retained<engine::Sprite> m_ResultImage;
@@ -70,8 +69,9 @@ public:
     engine::Retained<engine::Label> m_PosivePlayerLevel;
     engine::Retained<engine::Sprite> m_ActivePlayerVIPImage;
     engine::Retained<engine::Sprite> m_PosivePlayerVIPImage;
-    engine::Retained<engine::Sprite> m_Star0, m_Star1, m_Star2;
-    engine::Retained<engine::Sprite> m_StarBG0, m_StarBG1, m_StarBG2;
+    // m_Star0 to m_Star2 and their backgrounds.
+    std::array<engine::Retained<engine::Sprite>, kStars> m_Star;
+    std::array<engine::Retained<engine::Sprite>, kStars> m_StarBG;
 
 private:
     engine::Retained<engine::SpriteFrame> m_DefeatTitle;

@@ -210,14 +210,13 @@ void HeroPartnerEquitment::updateDetailLines()
         {"EQUIP_TYPE_TRICK_ATTR", item.equipTrickAttack},
         {"EQUIP_TYPE_TRICK_DEFE", item.equipTrickDefense},
     };
-    engine::Label* lines[] = {m_ProAdd1, m_ProAdd2};
-    for (engine::Label* line : lines) {
+    for (engine::Label* line : m_ProAdd) {
         if (line) line->setVisible(false);
     }
     std::size_t shown = 0;
     for (const auto& [property, value] : values) {
-        if (value <= 0 || shown == std::size(lines)) continue;
-        if (engine::Label* line = lines[shown]) {
+        if (value <= 0 || shown == m_ProAdd.size()) continue;
+        if (engine::Label* line = m_ProAdd[shown]) {
             line->setString((caption(property) + "  " + std::to_string(value)).c_str());
             line->setVisible(true);
         }
@@ -284,8 +283,7 @@ const engine::LayoutBindingTable& HeroPartnerEquitment::layoutBindings() const
                                   .member("m_EquipType", &T::m_EquipType)
                                   .member("m_EquipPrice", &T::m_EquipPrice)
                                   .member("m_EquipStreng", &T::m_EquipStreng)
-                                  .member("m_ProAdd1", &T::m_ProAdd1)
-                                  .member("m_ProAdd2", &T::m_ProAdd2)
+                                  .row("m_ProAdd", &T::m_ProAdd, 1)
                                   .member("m_IsBind", &T::m_IsBind)
                                   .member("m_EquipPic", &T::m_EquipPic)
                                   .member("m_Back", &T::m_Back)

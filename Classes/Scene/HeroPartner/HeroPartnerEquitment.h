@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -110,8 +111,8 @@ private:
     engine::Retained<engine::Label> m_EquipType;
     engine::Retained<engine::Label> m_EquipPrice;
     engine::Retained<engine::Label> m_EquipStreng;
-    engine::Retained<engine::Label> m_ProAdd1;
-    engine::Retained<engine::Label> m_ProAdd2;
+    // m_ProAdd1 and m_ProAdd2: the lines of the item's first two properties.
+    std::array<engine::Retained<engine::Label>, 2> m_ProAdd;
     engine::Retained<engine::Label> m_IsBind;
     engine::Retained<engine::NineSliceSprite> m_Back;
     engine::Retained<engine::NineSliceSprite> m_GetPlace;

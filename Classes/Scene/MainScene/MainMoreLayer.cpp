@@ -90,7 +90,7 @@ bool MainMoreLayer::init()
 
 void MainMoreLayer::playEnterAction()
 {
-    for (engine::Node* background : {static_cast<engine::Node*>(m_BG1), static_cast<engine::Node*>(m_BG2)}) {
+    for (engine::Node* background : m_Backgrounds) {
         if (background) ToolsUtil::setMoveOutAction(background, 0.0f, kBackgroundDistance, kBackgroundSeconds, kBelow);
     }
     for (const Slide& slide : buttonSlides()) {
@@ -411,8 +411,7 @@ const engine::LayoutBindingTable& MainMoreLayer::layoutBindings() const
                                   .member("m_MessageCountBG", &MainMoreLayer::m_MessageCountBG)
                                   .member("m_FriendCountBG", &MainMoreLayer::m_FriendCountBG)
                                   .member("m_AnnouncementCountBG", &MainMoreLayer::m_AnnouncementCountBG)
-                                  .member("m_BG1", &MainMoreLayer::m_BG1)
-                                  .member("m_BG2", &MainMoreLayer::m_BG2)
+                                  .row("m_BG", &MainMoreLayer::m_Backgrounds, 1)
                                   .member("m_BG", &MainMoreLayer::m_BG)
                                   .menu("onClosePressed", &MainMoreLayer::onClosePressed)
                                   .control("onEmBattleButtonPressed", &MainMoreLayer::onEmBattleButtonPressed)

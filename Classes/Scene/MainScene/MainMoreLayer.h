@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -134,8 +135,8 @@ private:
     engine::Retained<engine::Sprite> m_MessageCountBG;
     engine::Retained<engine::Sprite> m_FriendCountBG;
     engine::Retained<engine::Sprite> m_AnnouncementCountBG;
-    engine::Retained<engine::Sprite> m_BG1;
-    engine::Retained<engine::Sprite> m_BG2;
+    // m_BG1 and m_BG2.
+    std::array<engine::Retained<engine::Sprite>, 2> m_Backgrounds;
     engine::Retained<engine::NineSliceSprite> m_BG;
 };
 

@@ -242,21 +242,9 @@ const engine::LayoutBindingTable& MatchResult::layoutBindings() const
             .member("m_ContinueButton", &T::m_ContinueButton)
             .member("m_ReplayButton", &T::m_ReplayButton)
             .member("m_ConfirmButton", &T::m_ConfirmButton)
-            .member("m_GoodsImageBG0", &T::m_GoodsImageBG0)
-            .member("m_GoodsImageBG1", &T::m_GoodsImageBG1)
-            .member("m_GoodsImageBG2", &T::m_GoodsImageBG2)
-            .member("m_GoodsImageBG3", &T::m_GoodsImageBG3)
-            .member("m_GoodsImageBG4", &T::m_GoodsImageBG4)
-            .member("m_GoodsImage0", &T::m_GoodsImage0)
-            .member("m_GoodsImage1", &T::m_GoodsImage1)
-            .member("m_GoodsImage2", &T::m_GoodsImage2)
-            .member("m_GoodsImage3", &T::m_GoodsImage3)
-            .member("m_GoodsImage4", &T::m_GoodsImage4)
-            .member("m_GoodsCount0", &T::m_GoodsCount0)
-            .member("m_GoodsCount1", &T::m_GoodsCount1)
-            .member("m_GoodsCount2", &T::m_GoodsCount2)
-            .member("m_GoodsCount3", &T::m_GoodsCount3)
-            .member("m_GoodsCount4", &T::m_GoodsCount4)
+            .row("m_GoodsImageBG", &T::m_GoodsImageBG)
+            .row("m_GoodsImage", &T::m_GoodsImage)
+            .row("m_GoodsCount", &T::m_GoodsCount)
             .member("m_MatchCouponBG", &T::m_MatchCouponBG)
             .member("m_MatchCouponIcon", &T::m_MatchCouponIcon)
             .control("onContinueButtonPressed", &T::onContinueButtonPressed)
@@ -269,9 +257,9 @@ const engine::LayoutBindingTable& MatchResult::layoutBindings() const
 
 void MatchResult::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 {
-    m_GoodsBackgrounds = presentNodes({m_GoodsImageBG0, m_GoodsImageBG1, m_GoodsImageBG2, m_GoodsImageBG3, m_GoodsImageBG4});
-    m_GoodsPictures = presentNodes({m_GoodsImage0, m_GoodsImage1, m_GoodsImage2, m_GoodsImage3, m_GoodsImage4});
-    m_GoodsCounts = presentNodes({m_GoodsCount0, m_GoodsCount1, m_GoodsCount2, m_GoodsCount3, m_GoodsCount4});
+    m_GoodsBackgrounds = presentNodes(m_GoodsImageBG);
+    m_GoodsPictures = presentNodes(m_GoodsImage);
+    m_GoodsCounts = presentNodes(m_GoodsCount);
 }
 
 MatchResultLayerLoader* MatchResultLayerLoader::loader()

@@ -12,6 +12,8 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 class MatchData;
@@ -41,6 +43,7 @@ public:
     static constexpr const char* kDefeatBackgroundFrame = FightResultFighters::kDefeatBackgroundFrame;
     // What the request out asks for; a list is asked by its request type.
     static constexpr int kFightAgain = 2;
+    static constexpr std::size_t kGoodsSlots = 5;
 
     static MatchResult* create();
     bool init() override;
@@ -101,9 +104,10 @@ private:
     engine::Retained<engine::ControlButton> m_ContinueButton;
     engine::Retained<engine::ControlButton> m_ReplayButton;
     engine::Retained<engine::ControlButton> m_ConfirmButton;
-    engine::Retained<engine::Sprite> m_GoodsImageBG0, m_GoodsImageBG1, m_GoodsImageBG2, m_GoodsImageBG3, m_GoodsImageBG4;
-    engine::Retained<engine::Sprite> m_GoodsImage0, m_GoodsImage1, m_GoodsImage2, m_GoodsImage3, m_GoodsImage4;
-    engine::Retained<engine::Label> m_GoodsCount0, m_GoodsCount1, m_GoodsCount2, m_GoodsCount3, m_GoodsCount4;
+    // m_GoodsImageBG0 to m_GoodsImageBG4 and the pictures and counts over them, by slot.
+    std::array<engine::Retained<engine::Sprite>, kGoodsSlots> m_GoodsImageBG;
+    std::array<engine::Retained<engine::Sprite>, kGoodsSlots> m_GoodsImage;
+    std::array<engine::Retained<engine::Label>, kGoodsSlots> m_GoodsCount;
     engine::Retained<engine::NineSliceSprite> m_MatchCouponBG;
     engine::Retained<engine::Sprite> m_MatchCouponIcon;
 };
