@@ -122,7 +122,23 @@ const std::vector<Stop> kNewPlayerGuideRoad = {
     {"duel_fight", 9800, {MatchService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
     {"duel_result", 10450, {}, "Layer/ZhanDouJieSu_DF as MatchResult", Tap{10500, 240, 640}},
     {"duel_home", 10800, {MatchService}, "Layer/DouFa as MatchLayer", Tap{10850, 48, 675}},
-    {"more_button", 11150, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"more_button", 11150, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{11200, 330, 590}},
+    // The more menu's friends: the quick add's tip, the recommended list's top row added, and home.
+    {"more_friends", 11500, {}, nullptr, Tap{11550, 130, 540}},
+    {"friends_quick_add", 11850, {FriendSerivice}, "Layer/Haoyou_01 as FriendScene", Tap{11900, 370, 600}},
+    {"friend_recommended", 12200, {FriendSerivice}, "Layer/Haoyou_02 as FriendRecommend", Tap{12250, 240, 150}},
+    {"friends_home", 12550, {FriendSerivice}, "Layer/AssistTips.ccbi as AssistTips", Tap{12600, 48, 675}},
+    // The next story task, taken and followed to the third checkpoint, completed and its award taken.
+    {"task_button_again", 12900, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{12950, 420, 380}},
+    {"take_second_task", 13250, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{13300, 390, 205}},
+    {"second_task_way", 13600, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{13650, 240, 570}},
+    {"third_checkpoint", 13950, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{14000, 400, 239}},
+    {"third_fight", 14400, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+    {"third_result", 14800, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{14850, 240, 590}},
+    {"second_task_completed", 15150, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{15200, 240, 450}},
+    {"second_task_award", 15500, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{15550, 240, 570}},
+    {"tasks_home_again", 15850, {TaskService, TaskService}, "Layer/AssistTips.ccbi as AssistTips", Tap{15900, 48, 675}},
+    {"more_button_again", 16200, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,

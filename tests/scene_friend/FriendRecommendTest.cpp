@@ -6,6 +6,7 @@
 #include "Scene/PlayerGuide/GuideMask.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/PlayerGuide/TipsGuide.h"
+#include "engine/ui/ColorLayer.h"
 
 #include "engine/ui/ControlButton.h"
 
@@ -127,14 +128,15 @@ TEST_F(FriendRecommendTest, ReturnReloadsTheHubsPageOne)
     EXPECT_EQ(2, friends().getFriendInfoListSize());
 }
 
-TEST_F(FriendRecommendTest, GuideStepTwentySixAdvancesToTheAddAllHoleAndStepTwentyEightShowsAgain)
+TEST_F(FriendRecommendTest, GuideStepTwentySixAdvancesToTheTopRowsHoleAndStepTwentyEightShowsAgain)
 {
     const struct {
         int stepBefore;
         int stepAfter;
         float width;
         float height;
-    } cases[] = {{26, 27, 150.0f, 80.0f}, {28, 28, 96.0f, 73.0f}};
+        bool topRow;
+    } cases[] = {{26, 27, 460.0f, 100.0f, true}, {28, 28, 96.0f, 73.0f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stepBefore);
         ScenesManager::shareManage()->removeAllSubLayer();
@@ -149,9 +151,15 @@ TEST_F(FriendRecommendTest, GuideStepTwentySixAdvancesToTheAddAllHoleAndStepTwen
         TipsGuide* bubble = newestOnRunningScene<TipsGuide>();
         ASSERT_NE(nullptr, bubble);
         auto* mask = dynamic_cast<ActionLayerGuide*>(bubble->getChildByTag(PlayerGuideManager::kActionGuideTag));
-        if (mask) {
-            EXPECT_EQ(c.width, mask->getMask().getHoleWidth());
-            EXPECT_EQ(c.height, mask->getMask().getHoleHeight());
+        ASSERT_NE(nullptr, mask);
+        EXPECT_EQ(c.width, mask->getMask().getHoleWidth());
+        EXPECT_EQ(c.height, mask->getMask().getHoleHeight());
+        if (c.topRow) {
+            // The row a tap adds: the top of the list, which stands on the frame's place.
+            const engine::Node* frame = member<engine::Layer>(screen, "m_ContentBG");
+            const engine::Rect hole = mask->getMask().getHoleArea()->getBoundingBox();
+            EXPECT_FLOAT_EQ(frame->getPosition().x + 5, hole.getMinX());
+            EXPECT_FLOAT_EQ(frame->getPosition().y + frame->getContentSize().height - 5, hole.getMaxY());
         }
         EXPECT_TRUE(screen->isTouchEnabled());
     }

@@ -41,8 +41,9 @@ struct GuideHole {
     engine::Point corner;
 };
 
+// A tap on a row adds its player: at this step the hole is the list's top row wherever it lies.
+constexpr int kTopRowGuideStep = 27;
 const GuideHole kGuideHoles[] = {
-    {27, engine::Size(150.0f, 80.0f), engine::Point(322.0f, 580.0f)},
     {28, engine::Size(96.0f, 73.0f), engine::Point(0.0f, 0.0f)},
 };
 
@@ -190,6 +191,17 @@ void FriendRecommend::checkPlayerGuide(float)
 bool FriendRecommend::checkPlayerGuideStep(int step)
 {
     const UserInfo& player = *GameDataManager::shareManager()->getPlayerInfo();
+    if (step == kTopRowGuideStep && m_ContentBG) {
+        // The list is placed at the frame's place by its bottom left.
+        const engine::Rect row = PlayerGuideManager::topRowOf(
+            engine::Rect(m_ContentBG->getPosition().x, m_ContentBG->getPosition().y, m_ContentBG->getContentSize().width,
+                         m_ContentBG->getContentSize().height),
+            kRowSize);
+        ScenesManager::shareManage()->removeAllSubLayer();
+        PlayerGuideManager::shareManage()->newShowTipsGuide(row.size.width, row.size.height, row.origin, player.guideType,
+                                                            player.guideStep, this, true, false);
+        return true;
+    }
     for (const GuideHole& hole : kGuideHoles) {
         if (hole.step != step) continue;
         ScenesManager::shareManage()->removeAllSubLayer();

@@ -165,20 +165,13 @@ bool MatchLayer::checkPlayerGuideStep(int step)
 {
     PlayerGuideManager* guide = PlayerGuideManager::shareManage();
     if (step == kFirstRowGuideStep && m_ContentBG) {
-        const engine::Rect row = firstRowHole();
+        const engine::Rect row = PlayerGuideManager::topRowOf(PlayerGuideManager::holeOf(*m_ContentBG), kRowSize);
         guide->newShowActionGuide(row.size.width, row.size.height, row.origin, false);
         return true;
     }
     if (step != kHomeGuideHole.step) return false;
     guide->newShowActionGuide(kHomeGuideHole.width, kHomeGuideHole.height, kHomeGuideHole.corner, false);
     return true;
-}
-
-engine::Rect MatchLayer::firstRowHole() const
-{
-    // The rows fill the list's frame from its top.
-    const engine::Rect frame = PlayerGuideManager::holeOf(*m_ContentBG);
-    return engine::Rect(frame.getMinX(), frame.getMaxY() - kRowSize.height, kRowSize.width, kRowSize.height);
 }
 
 void MatchLayer::onEnter()

@@ -5,7 +5,6 @@
 #include "Scene/UI/CUITableViewDataSource.h"
 #include "Scene/UI/CUITableViewDelegate.h"
 
-#include "engine/base/Rect.h"
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
@@ -83,8 +82,6 @@ private:
     void writeHeader();
     void checkPlayerGuide(float dt);
     bool checkPlayerGuideStep(int step);
-    // The first opponent's row on the screen: the top row of the list's frame.
-    engine::Rect firstRowHole() const;
 
     MatchData* m_MatchData = nullptr;
     PendingRequest m_PendingRequest = kNoRequest;

@@ -123,6 +123,11 @@ engine::Rect PlayerGuideManager::holeOf(const engine::Node& node)
                         size.width, size.height);
 }
 
+engine::Rect PlayerGuideManager::topRowOf(const engine::Rect& list, const engine::Size& row)
+{
+    return engine::Rect(list.getMinX(), list.getMaxY() - row.height, row.width, row.height);
+}
+
 void PlayerGuideManager::showActionGuide(float w, float h, const engine::Point& corner)
 {
     logGuideState("[PlayerGuideManager]showActionGuide");

@@ -43,6 +43,8 @@ public:
     // The hole is the node's rectangle in its parent's space (anchor-placed, scale ignored).
     void newShowActionGuide(engine::Node* node, bool positionOnly);
     static engine::Rect holeOf(const engine::Node& node);
+    // A list's top row of the given size, its rows filling the list's box from its top left.
+    static engine::Rect topRowOf(const engine::Rect& list, const engine::Size& row);
     void showActionGuide(float w, float h, const engine::Point& corner);
     // Runs the arrow of the open mask tagged 100, when that is an ActionGuide.
     void showArrowAction(const engine::Point& from, const engine::Point& to, float duration);
