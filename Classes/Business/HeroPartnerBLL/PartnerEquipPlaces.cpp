@@ -1,10 +1,8 @@
-#include "Business/HeroInfoBLL/HeroInfoMsgSpriteObj.h"
+#include "Business/HeroPartnerBLL/PartnerEquipPlaces.h"
 
 #include "engine/ui/Sprite.h"
 
-#include <cstddef>
-
-engine::Sprite* HeroInfoMsgSpriteObj::equipPlace(int place) const
+engine::Sprite* PartnerEquipPlaces::equipPlace(int place) const
 {
     return place >= 1 && place <= kPlaceCount ? m_EquimentPlace[static_cast<std::size_t>(place - 1)].get() : nullptr;
 }
