@@ -3,9 +3,12 @@
 #include "Scene/ClimbTower/TowerNode.h"
 #include "Scene/ClimbTower/TowerNodeDetail.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -75,6 +78,7 @@ TEST_F(ClimbTowerSceneTest, TheFloorsClimbAZigZagFromTheBottomFloor)
         ASSERT_NE(nullptr, floor);
         EXPECT_EQ(c.place, floor->getPosition());
         EXPECT_TRUE(member<engine::Sprite>(floor, "m_Node")->isVisible());
+        EXPECT_EQ("第" + std::to_string(15 - c.index) + "层", member<engine::Label>(floor, "m_FloorNumber")->getString());
     }
     EXPECT_EQ(engine::Point(240, 35 * 15 + 120), ClimbTowerScene::floorPosition(0, 15));
 }

@@ -8,7 +8,11 @@
 #include "Scene/ClimbTower/TowerPictures.h"
 
 #include "engine/touch/Touch.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+
+#include <initializer_list>
+#include <string>
 
 TowerNode* TowerNode::create()
 {
@@ -26,16 +30,21 @@ void TowerNode::updateNode(int index)
 {
     const TowerUnit* floor = m_TowerData->getTowerUnitAt(index);
     if (!floor) {
-        for (engine::Sprite* sprite : {m_Node.get(), m_Stone.get()}) {
-            if (sprite) sprite->setVisible(false);
-        }
+        showParts(false);
         return;
     }
     m_FloorIndex = index;
     showFloorPicture(m_Node, *floor);
     if (floor->baseSpriteId > 0) showPicture(m_Stone, floor->baseSpriteId);
-    for (engine::Sprite* sprite : {m_Node.get(), m_Stone.get()}) {
-        if (sprite) sprite->setVisible(true);
+    // The list runs from the top floor down, so the bottom floor, the last, is the first.
+    if (m_FloorNumber) m_FloorNumber->setString(("第" + std::to_string(m_TowerData->totalRecord - index) + "层").c_str());
+    showParts(true);
+}
+
+void TowerNode::showParts(bool shown)
+{
+    for (engine::Node* part : std::initializer_list<engine::Node*>{m_Node.get(), m_Stone.get(), m_FloorNumber.get()}) {
+        if (part) part->setVisible(shown);
     }
 }
 
@@ -54,7 +63,8 @@ const engine::LayoutBindingTable& TowerNode::layoutBindings() const
 {
     static const auto table = engine::LayoutBindings<TowerNode>()
                                   .member("m_Node", &TowerNode::m_Node)
-                                  .member("m_Stone", &TowerNode::m_Stone);
+                                  .member("m_Stone", &TowerNode::m_Stone)
+                                  .member("m_FloorNumber", &TowerNode::m_FloorNumber);
     return table;
 }
 

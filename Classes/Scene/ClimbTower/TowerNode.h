@@ -9,12 +9,13 @@
 class ClimbTowerDataManager;
 
 namespace engine {
+class Label;
 class Sprite;
 class Touch;
 } // namespace engine
 
-// One floor on the tower map: the floor's picture on its base stone, and the position of the
-// floor in the tower data's floor list. Made anew by the map at every layout; it sends nothing.
+// One floor on the tower map: the floor's picture on its base stone with the floor's number, and
+// the position of the floor in the tower data's floor list. Made anew by the map at every layout; it sends nothing.
 // Main thread only.
 class TowerNode : public engine::Layer, public engine::LayoutBound {
 public:
@@ -40,8 +41,11 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    void showParts(bool shown);
+
     engine::Retained<engine::Sprite> m_Node;
     engine::Retained<engine::Sprite> m_Stone;
+    engine::Retained<engine::Label> m_FloorNumber;
     ClimbTowerDataManager* m_TowerData = nullptr;
     int m_FloorIndex = kNoFloor;
 };
