@@ -8,6 +8,7 @@
 #include "Business/CliqueBLL/CliqueSoulItemProObj.h"
 #include "Business/CliqueBLL/CliqueSoulMenuObj.h"
 #include "Business/CliqueBLL/CliqueSoulPartProObj.h"
+#include "Business/CliqueBLL/CliqueSoulWidgets.h"
 #include "Data/CliqueDataManager.h"
 #include "Data/CliqueSoulIndexData.h"
 #include "Data/GameDataManager.h"
@@ -58,6 +59,17 @@ void showButtonFor(int canPra, engine::ControlButton* notOpen, engine::ControlBu
     if (full) full->setVisible(canPra == CliqueEnum_CliqueSoulStatusBuf_FULL_LEVEL);
 }
 
+// What a row and the dialog write alike; the bonuses follow `bonusName` (empty in a row).
+void showSoul(const CliqueSoulItemData& soul, const std::string& bonusName, CliqueSoulWidgets& widgets)
+{
+    setText(widgets.m_CurrentAdd, bonusName + "+" + std::to_string(soul.currentAdd));
+    setText(widgets.m_NextAdd, bonusName + "+" + std::to_string(soul.nextAdd));
+    setText(widgets.m_Level, "Lv." + std::to_string(soul.level));
+    setText(widgets.m_TypeName, soul.name);
+    setImage(widgets.m_Image, soul.spriteId);
+    showButtonFor(soul.canPra, widgets.m_OnNotOpenButton, widgets.m_OnSoulButton, widgets.m_OnFullButton);
+}
+
 void selectTab(engine::MenuItemImage* item, bool chosen)
 {
     if (!item) return;
@@ -85,27 +97,17 @@ void CliqueSoulBLL::updateItemMessage(int index, CliqueSoulItemProObj* holder)
 {
     const CliqueSoulItemData* soul = soulAt(index);
     if (!holder || !soul) return;
-    setText(holder->m_CurrentAdd, "+" + std::to_string(soul->currentAdd));
-    setText(holder->m_NextAdd, "+" + std::to_string(soul->nextAdd));
-    setText(holder->m_Level, "Lv." + std::to_string(soul->level));
+    showSoul(*soul, "", *holder);
     setText(holder->m_Contribution, ToolsUtil::convertNumberToUnit(soul->needContribution));
-    setText(holder->m_TypeName, soul->name);
-    setImage(holder->m_Image, soul->spriteId);
-    showButtonFor(soul->canPra, holder->m_OnNotOpenButton, holder->m_OnSoulButton, holder->m_OnFullButton);
 }
 
 std::string CliqueSoulBLL::updatePartMessage(int index, CliqueSoulPartProObj* holder)
 {
     const CliqueSoulItemData* soul = soulAt(index);
     if (!holder || !soul) return "";
-    setText(holder->m_CurrentAdd, soul->name + "+" + std::to_string(soul->currentAdd));
-    setText(holder->m_NextAdd, soul->name + "+" + std::to_string(soul->nextAdd));
-    setText(holder->m_Level, "Lv." + std::to_string(soul->level));
+    showSoul(*soul, soul->name, *holder);
     setText(holder->m_NeedContribution, ToolsUtil::convertNumberToUnit(soul->needContribution));
     setText(holder->m_CanUseContribution, ToolsUtil::convertNumberToUnit(guild().getSoulIndexData()->contribution));
-    setText(holder->m_TypeName, soul->name);
-    setImage(holder->m_Image, soul->spriteId);
-    showButtonFor(soul->canPra, holder->m_OnNotOpenButton, holder->m_OnSoulButton, holder->m_OnFullButton);
     return soul->id;
 }
 

@@ -56,20 +56,21 @@ void CliqueSoul::setShowCliqueSoulType(int type)
 
 void CliqueSoul::onMagicMenu(engine::Ref*)
 {
-    MusicUtil::shareManager()->playTouchEffect();
-    // The touch took the tapped tab's mark: the shown kind's tab keeps it until a list comes.
-    showTab();
-    ScenesManager::shareManage()->showLoading("");
-    sendList(Clique_Soul_Magic_Index);
+    onTab(Clique_Soul_Magic_Index);
 }
 
 void CliqueSoul::onKnackMenu(engine::Ref*)
+{
+    onTab(Clique_Soul_Knack_Index);
+}
+
+void CliqueSoul::onTab(Clique_Soul_Request_Type kind)
 {
     MusicUtil::shareManager()->playTouchEffect();
     // The touch took the tapped tab's mark: the shown kind's tab keeps it until a list comes.
     showTab();
     ScenesManager::shareManage()->showLoading("");
-    sendList(Clique_Soul_Knack_Index);
+    sendList(kind);
 }
 
 void CliqueSoul::sendList(Clique_Soul_Request_Type kind)

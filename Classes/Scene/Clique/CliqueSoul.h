@@ -81,6 +81,8 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // A tab pressed: its kind's souls are asked for under the overlay.
+    void onTab(Clique_Soul_Request_Type kind);
     void sendList(Clique_Soul_Request_Type kind);
     void sendShownKind(float dt);
     void showTab();

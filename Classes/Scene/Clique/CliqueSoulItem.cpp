@@ -40,15 +40,7 @@ const engine::LayoutBindingTable& CliqueSoulItem::layoutBindings() const
 {
     using T = CliqueSoulItem;
     using H = CliqueSoulItemProObj;
-    static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_OnSoulButton", &T::m_Holder, &H::m_OnSoulButton)
-                                  .member("m_OnNotOpenButton", &T::m_Holder, &H::m_OnNotOpenButton)
-                                  .member("m_OnFullButton", &T::m_Holder, &H::m_OnFullButton)
-                                  .member("m_Image", &T::m_Holder, &H::m_Image)
-                                  .member("m_TypeName", &T::m_Holder, &H::m_TypeName)
-                                  .member("m_CurrentAdd", &T::m_Holder, &H::m_CurrentAdd)
-                                  .member("m_NextAdd", &T::m_Holder, &H::m_NextAdd)
-                                  .member("m_Level", &T::m_Holder, &H::m_Level)
+    static const auto table = bindCliqueSoulWidgets(engine::LayoutBindings<T>(), &T::m_Holder)
                                   .member("m_Contribution", &T::m_Holder, &H::m_Contribution)
                                   .control("onSoulButton", &T::onSoulButton)
                                   .control("onNotOpenButton", &T::onSoulButton);

@@ -118,16 +118,8 @@ const engine::LayoutBindingTable& CliqueSoulPart::layoutBindings() const
 {
     using T = CliqueSoulPart;
     using H = CliqueSoulPartProObj;
-    static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_OnSoulButton", &T::m_Holder, &H::m_OnSoulButton)
-                                  .member("m_OnNotOpenButton", &T::m_Holder, &H::m_OnNotOpenButton)
-                                  .member("m_OnFullButton", &T::m_Holder, &H::m_OnFullButton)
+    static const auto table = bindCliqueSoulWidgets(engine::LayoutBindings<T>(), &T::m_Holder)
                                   .member("m_OnCloseMenu", &T::m_Holder, &H::m_OnCloseMenu)
-                                  .member("m_Image", &T::m_Holder, &H::m_Image)
-                                  .member("m_TypeName", &T::m_Holder, &H::m_TypeName)
-                                  .member("m_Level", &T::m_Holder, &H::m_Level)
-                                  .member("m_CurrentAdd", &T::m_Holder, &H::m_CurrentAdd)
-                                  .member("m_NextAdd", &T::m_Holder, &H::m_NextAdd)
                                   .member("m_NeedContribution", &T::m_Holder, &H::m_NeedContribution)
                                   .member("m_CanUseContribution", &T::m_Holder, &H::m_CanUseContribution)
                                   .member("m_Desc", &T::m_Holder, &H::m_Desc)
