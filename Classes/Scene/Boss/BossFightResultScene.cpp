@@ -30,12 +30,6 @@ void BossFightResultScene::fillViews()
     m_Goods->show(fight.awardList);
 }
 
-void BossFightResultScene::onClosePressed(engine::Ref*)
-{
-    MusicUtil::shareManager()->playReturnEffect();
-    askForBossIndex();
-}
-
 void BossFightResultScene::onContinuePressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -59,19 +53,11 @@ void BossFightResultScene::onBossReply(std::string content)
 const engine::LayoutBindingTable& BossFightResultScene::layoutBindings() const
 {
     using T = BossFightResultScene;
-    static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_CloseMenu", &T::m_CloseMenu)
-                                  .member("m_CloseItem", &T::m_CloseItem)
+    static const auto table = bindShared(engine::LayoutBindings<T>())
                                   .member("m_ContinueButton", &T::m_ContinueButton)
                                   .member("m_ReplayButton", &T::m_ReplayButton)
-                                  .row("m_GoodsImageBG", &T::m_Goods, &BossGoodsSlots::backgrounds)
-                                  .row("m_GoodsImage", &T::m_Goods, &BossGoodsSlots::pictures)
-                                  .row("m_GoodsCount", &T::m_Goods, &BossGoodsSlots::counts)
-                                  .row("m_GoodsName", &T::m_Goods, &BossGoodsSlots::names)
                                   .member("m_CurrentRank", &T::m_CurrentRank)
                                   .member("m_CurrentHarm", &T::m_CurrentHarm)
-                                  .member("m_AttackCount", &T::m_AttackCount)
-                                  .menu("onClosePressed", &T::onClosePressed)
                                   .control("onContinuePressed", &T::onContinuePressed)
                                   .control("onReplayPressed", &T::onReplayPressed);
     return table;

@@ -9,8 +9,6 @@
 namespace engine {
 class ControlButton;
 class Label;
-class Menu;
-class MenuItemImage;
 } // namespace engine
 
 // The end of a world boss fight: the player's damage place, total damage and attacks and up to
@@ -26,7 +24,6 @@ public:
 
     // Handlers. Close and continue ask for the index; replay replaces the running scene (this is
     // freed at the end of the frame).
-    void onClosePressed(engine::Ref* sender);
     void onContinuePressed(engine::Ref* sender, unsigned int controlEvent);
     void onReplayPressed(engine::Ref* sender, unsigned int controlEvent);
 
@@ -41,14 +38,10 @@ protected:
     void onBossReply(std::string content) override;
 
 private:
-    std::unique_ptr<BossGoodsSlots> m_Goods = std::make_unique<BossGoodsSlots>();
-    engine::Retained<engine::Menu> m_CloseMenu;
-    engine::Retained<engine::MenuItemImage> m_CloseItem;
     engine::Retained<engine::ControlButton> m_ContinueButton;
     engine::Retained<engine::ControlButton> m_ReplayButton;
     engine::Retained<engine::Label> m_CurrentRank;
     engine::Retained<engine::Label> m_CurrentHarm;
-    engine::Retained<engine::Label> m_AttackCount;
 };
 
 // Reads the fight result with a fresh loader registered under its class name.

@@ -50,12 +50,6 @@ void BossHarmAwardScene::fillViews()
     setText(m_DrawDeadLineTips, award.awardDeadLineDesc);
 }
 
-void BossHarmAwardScene::onClosePressed(engine::Ref*)
-{
-    MusicUtil::shareManager()->playReturnEffect();
-    askForBossIndex();
-}
-
 void BossHarmAwardScene::onDrawAwardPressed(engine::Ref*, unsigned int)
 {
     MusicUtil::shareManager()->playTouchEffect();
@@ -81,20 +75,12 @@ void BossHarmAwardScene::onBossReply(std::string content)
 const engine::LayoutBindingTable& BossHarmAwardScene::layoutBindings() const
 {
     using T = BossHarmAwardScene;
-    static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_CloseMenu", &T::m_CloseMenu)
-                                  .member("m_CloseItem", &T::m_CloseItem)
+    static const auto table = bindShared(engine::LayoutBindings<T>())
                                   .member("m_DrawAwardButton", &T::m_DrawAwardButton)
-                                  .row("m_GoodsImageBG", &T::m_Goods, &BossGoodsSlots::backgrounds)
-                                  .row("m_GoodsImage", &T::m_Goods, &BossGoodsSlots::pictures)
-                                  .row("m_GoodsCount", &T::m_Goods, &BossGoodsSlots::counts)
-                                  .row("m_GoodsName", &T::m_Goods, &BossGoodsSlots::names)
                                   .member("m_TotalHarm", &T::m_TotalHarm)
                                   .member("m_HarmPerent", &T::m_HarmPerent)
                                   .member("m_HarmPlace", &T::m_HarmPlace)
-                                  .member("m_AttackCount", &T::m_AttackCount)
                                   .member("m_DrawDeadLineTips", &T::m_DrawDeadLineTips)
-                                  .menu("onClosePressed", &T::onClosePressed)
                                   .control("onDrawAwardPressed", &T::onDrawAwardPressed);
     return table;
 }

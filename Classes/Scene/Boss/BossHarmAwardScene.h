@@ -9,8 +9,6 @@
 namespace engine {
 class ControlButton;
 class Label;
-class Menu;
-class MenuItemImage;
 } // namespace engine
 
 // The world boss's damage award: the player's damage, share, place and attacks, up to five award
@@ -25,7 +23,6 @@ public:
     static BossHarmAwardScene* create();
 
     // Handlers: close asks for the index; the button asks to take the award.
-    void onClosePressed(engine::Ref* sender);
     void onDrawAwardPressed(engine::Ref* sender, unsigned int controlEvent);
 
     const engine::LayoutBindingTable& layoutBindings() const override;
@@ -41,14 +38,10 @@ protected:
     void onBossReply(std::string content) override;
 
 private:
-    std::unique_ptr<BossGoodsSlots> m_Goods = std::make_unique<BossGoodsSlots>();
-    engine::Retained<engine::Menu> m_CloseMenu;
-    engine::Retained<engine::MenuItemImage> m_CloseItem;
     engine::Retained<engine::ControlButton> m_DrawAwardButton;
     engine::Retained<engine::Label> m_TotalHarm;
     engine::Retained<engine::Label> m_HarmPerent;
     engine::Retained<engine::Label> m_HarmPlace;
-    engine::Retained<engine::Label> m_AttackCount;
     engine::Retained<engine::Label> m_DrawDeadLineTips;
 };
 

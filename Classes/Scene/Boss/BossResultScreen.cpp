@@ -1,6 +1,7 @@
 #include "Scene/Boss/BossResultScreen.h"
 
 #include "AppShell/DataInfoFile.h"
+#include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "AppShell/ToolsUtil.h"
 #include "Data/BossDataManager.h"
@@ -12,6 +13,8 @@
 #include "Scene/CommonItem/WindowsTips.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
 #include "requestheader.pb.h"
@@ -63,6 +66,12 @@ std::string BossResultScreen::placeText(std::int32_t place)
 {
     if (place < 1) return textOf("wu");
     return textOf("di") + std::to_string(place) + textOf("ming");
+}
+
+void BossResultScreen::onClosePressed(engine::Ref*)
+{
+    MusicUtil::shareManager()->playReturnEffect();
+    askForBossIndex();
 }
 
 void BossResultScreen::askForBossIndex()

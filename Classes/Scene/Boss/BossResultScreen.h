@@ -16,6 +16,8 @@ class BossDataManager;
 namespace engine {
 class Array;
 class Label;
+class Menu;
+class MenuItemImage;
 class Sprite;
 } // namespace engine
 
@@ -34,9 +36,10 @@ struct BossGoodsSlots {
     std::array<engine::Retained<engine::Label>, kSlots> names;
 };
 
-// What the boss's fight result and damage award screens share: the goods slots, the damage place
-// text, and the way back to the boss screen, which asks for the boss's index and opens the boss
-// screen once it decodes. Each is the content of the game main scene. Main thread only.
+// What the boss's fight result and damage award screens share: the goods slots, the attack count,
+// the damage place text, and the close menu, the way back to the boss screen, which asks for the
+// boss's index and opens the boss screen once it decodes. Each is the content of the game main
+// scene. Main thread only.
 class BossResultScreen : public engine::Layer, public engine::LayoutBound, public HttpDelegate {
 public:
     // What the reply in flight answers: the index on the way back, or the screen's own request.
@@ -59,8 +62,27 @@ public:
 
     PendingRequest getPendingRequest() const { return m_PendingRequest; }
 
+    // Close asks for the index.
+    void onClosePressed(engine::Ref* sender);
+
 protected:
     BossResultScreen() = default;
+
+    // The shared widgets and the close handler, added to a screen's table.
+    template <class Screen>
+    static engine::LayoutBindings<Screen> bindShared(engine::LayoutBindings<Screen> table)
+    {
+        using Goods = std::unique_ptr<BossGoodsSlots>;
+        table.template member<engine::Menu>("m_CloseMenu", &Screen::m_CloseMenu)
+            .template member<engine::MenuItemImage>("m_CloseItem", &Screen::m_CloseItem)
+            .template row<Goods>("m_GoodsImageBG", &Screen::m_Goods, &BossGoodsSlots::backgrounds)
+            .template row<Goods>("m_GoodsImage", &Screen::m_Goods, &BossGoodsSlots::pictures)
+            .template row<Goods>("m_GoodsCount", &Screen::m_Goods, &BossGoodsSlots::counts)
+            .template row<Goods>("m_GoodsName", &Screen::m_Goods, &BossGoodsSlots::names)
+            .template member<engine::Label>("m_AttackCount", &Screen::m_AttackCount)
+            .menu("onClosePressed", &Screen::onClosePressed);
+        return table;
+    }
 
     // The boss index, on the way back to the boss screen.
     void askForBossIndex();
@@ -72,6 +94,10 @@ protected:
 
     BossDataManager* m_BossData = nullptr;
     PendingRequest m_PendingRequest = kIndex;
+    std::unique_ptr<BossGoodsSlots> m_Goods = std::make_unique<BossGoodsSlots>();
+    engine::Retained<engine::Menu> m_CloseMenu;
+    engine::Retained<engine::MenuItemImage> m_CloseItem;
+    engine::Retained<engine::Label> m_AttackCount;
 
 private:
     bool m_LoadedTexts = false;
