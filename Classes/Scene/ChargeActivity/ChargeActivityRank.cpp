@@ -27,8 +27,7 @@ ChargeActivityRank* ChargeActivityRank::create()
 
 ChargeActivityRankBLL* ChargeActivityRank::getChargeActivityRankBLL()
 {
-    if (!m_Logic) m_Logic = ChargeActivityRankBLL::create();
-    return m_Logic;
+    return logic();
 }
 
 int ChargeActivityRank::rankCount() const
@@ -36,34 +35,10 @@ int ChargeActivityRank::rankCount() const
     return recharge().getRankIndexListSize();
 }
 
-engine::Node* ChargeActivityRank::createRow(int position)
-{
-    ChargeActivityRankCell* row = ChargeActivityRankCell::create();
-    if (row) row->updateMessage(position);
-    return row;
-}
-
-void ChargeActivityRank::refillRow(engine::Node* row, int position)
-{
-    if (auto* cell = dynamic_cast<ChargeActivityRankCell*>(row)) cell->updateMessage(position);
-}
-
-void ChargeActivityRank::updateOwnRow()
-{
-    getChargeActivityRankBLL()->updateRankSceneMessage(getLabelObject());
-}
-
 void ChargeActivityRank::sendRankAward()
 {
     HttpConnectManager::shareConnectManager()->sendReChargeActivityRequest(
         this, RechargeActivityEnum_RechargeActivityRequestType_DRAW_RANK_AWARD, 0);
-}
-
-void ChargeActivityRank::handleReply(int pending, const ResponseHeader& header, std::string content)
-{
-    engine::Retained<ChargeActivityRankBLL> logic;
-    logic = getChargeActivityRankBLL();
-    logic->onExecuteSceneHttpReceiveData(pending, header, std::move(content));
 }
 
 void ChargeActivityRank::leaveActivity()

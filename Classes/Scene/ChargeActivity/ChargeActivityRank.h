@@ -1,17 +1,18 @@
 #pragma once
 
-#include "Scene/ChargeActivity/ActivityRankDialog.h"
+#include "Scene/ChargeActivity/ActivityRankWith.h"
 
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 
 class ChargeActivityRankBLL;
+class ChargeActivityRankCell;
 
 // The recharge ranking: the players with the highest recharge totals of the activity, the
 // player's own rank and total, and the rank award's draw. Its logic is its ChargeActivityRankBLL.
 // Main thread only.
-class ChargeActivityRank : public ActivityRankDialog {
+class ChargeActivityRank : public ActivityRankWith<ChargeActivityRankBLL, ChargeActivityRankCell> {
 public:
     static ChargeActivityRank* create();
 
@@ -25,16 +26,9 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
     int rankCount() const override;
-    engine::Node* createRow(int position) override;
-    void refillRow(engine::Node* row, int position) override;
-    void updateOwnRow() override;
     void sendRankAward() override;
-    void handleReply(int pending, const ResponseHeader& header, std::string content) override;
     void leaveActivity() override;
     int rankAwardCode() const override;
-
-private:
-    engine::Retained<ChargeActivityRankBLL> m_Logic;
 };
 
 // Reads the dialog with a fresh loader registered under the class name the file records.

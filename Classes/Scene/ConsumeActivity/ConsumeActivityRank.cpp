@@ -28,8 +28,7 @@ ConsumeActivityRank* ConsumeActivityRank::create()
 
 ConsumeActivityRankBLL* ConsumeActivityRank::getConsumeActivityRankBLL()
 {
-    if (!m_Logic) m_Logic = ConsumeActivityRankBLL::create();
-    return m_Logic;
+    return logic();
 }
 
 int ConsumeActivityRank::rankCount() const
@@ -37,34 +36,10 @@ int ConsumeActivityRank::rankCount() const
     return consume().getRankIndexListSize();
 }
 
-engine::Node* ConsumeActivityRank::createRow(int position)
-{
-    ConsumeActivityRankCell* row = ConsumeActivityRankCell::create();
-    if (row) row->updateMessage(position);
-    return row;
-}
-
-void ConsumeActivityRank::refillRow(engine::Node* row, int position)
-{
-    if (auto* cell = dynamic_cast<ConsumeActivityRankCell*>(row)) cell->updateMessage(position);
-}
-
-void ConsumeActivityRank::updateOwnRow()
-{
-    getConsumeActivityRankBLL()->updateRankSceneMessage(getLabelObject());
-}
-
 void ConsumeActivityRank::sendRankAward()
 {
     HttpConnectManager::shareConnectManager()->sendConsumeActivityRequest(
         this, ConsumeActivityEnum_ConsumeActivityRequestType_DRAW_RANK_AWARD, 0);
-}
-
-void ConsumeActivityRank::handleReply(int pending, const ResponseHeader& header, std::string content)
-{
-    engine::Retained<ConsumeActivityRankBLL> logic;
-    logic = getConsumeActivityRankBLL();
-    logic->onExecuteSceneHttpReceiveData(pending, header, std::move(content));
 }
 
 void ConsumeActivityRank::leaveActivity()

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "Scene/ChargeActivity/ActivityRankDialog.h"
+#include "Scene/ChargeActivity/ActivityRankWith.h"
 
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 
 class ConsumeActivityRankBLL;
+class ConsumeActivityRankCell;
 
 // The consume ranking, on the recharge ranking's file: the players who spent most during the
 // activity, the player's own place and total, and the rank award's draw. Its logic is its
 // ConsumeActivityRankBLL. Main thread only.
-class ConsumeActivityRank : public ActivityRankDialog {
+class ConsumeActivityRank : public ActivityRankWith<ConsumeActivityRankBLL, ConsumeActivityRankCell> {
 public:
     static ConsumeActivityRank* create();
 
@@ -25,16 +26,9 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
     int rankCount() const override;
-    engine::Node* createRow(int position) override;
-    void refillRow(engine::Node* row, int position) override;
-    void updateOwnRow() override;
     void sendRankAward() override;
-    void handleReply(int pending, const ResponseHeader& header, std::string content) override;
     void leaveActivity() override;
     int rankAwardCode() const override;
-
-private:
-    engine::Retained<ConsumeActivityRankBLL> m_Logic;
 };
 
 // Reads the recharge ranking's file with a fresh loader registered under the class name it records.
