@@ -64,8 +64,6 @@
 #include "TaskService.pb.h"
 #include "VipService.pb.h"
 
-#include <google/protobuf/message_lite.h>
-
 namespace {
 
 // A request message with only its request type set; the encoders fill in the rest.
@@ -77,7 +75,64 @@ Request typedRequest(Type type)
     return request;
 }
 
+// The command each service's request message is sent under.
+constexpr auto commandOf(const ActivityRequest&) { return RequestEnum_Command_ActivityService; }
+constexpr auto commandOf(const AnnouncementRequest&) { return RequestEnum_Command_GetAnnouncement; }
+constexpr auto commandOf(const ArenaRequest&) { return RequestEnum_Command_ArenaService; }
+constexpr auto commandOf(const BossRequest&) { return RequestEnum_Command_BossService; }
+constexpr auto commandOf(const ChargeRequest&) { return RequestEnum_Command_ChargeService; }
+constexpr auto commandOf(const ChatRequest&) { return RequestEnum_Command_Chat; }
+constexpr auto commandOf(const ClimbTowerRequest&) { return RequestEnum_Command_ClimbTowerService; }
+constexpr auto commandOf(const CliqueRequest&) { return RequestEnum_Command_CliqueService; }
+constexpr auto commandOf(const ConsumeActivityRequest&) { return RequestEnum_Command_ConsumeActivityService; }
+constexpr auto commandOf(const CustomerServiceSystemRequest&) { return RequestEnum_Command_CustomerService; }
+constexpr auto commandOf(const DebugRequest&) { return RequestEnum_Command_DebugService; }
+constexpr auto commandOf(const EmbattleRequest&) { return RequestEnum_Command_Embattle; }
+constexpr auto commandOf(const EquipmentEnhanceRequest&) { return RequestEnum_Command_EquipmentEnhance; }
+constexpr auto commandOf(const EquipmentInheriteRequest&) { return RequestEnum_Command_EquipmentInherite; }
+constexpr auto commandOf(const EquipmentRequest&) { return RequestEnum_Command_Equipment; }
+constexpr auto commandOf(const EquipmentSynthetizeRequest&) { return RequestEnum_Command_EquipmentSynthetize; }
+constexpr auto commandOf(const FirstRechargeGiftRequest&) { return RequestEnum_Command_FirstRechargeGiftService; }
+constexpr auto commandOf(const FriendRequest&) { return RequestEnum_Command_FriendSerivice; }
+constexpr auto commandOf(const GeneralActivityRequest&) { return RequestEnum_Command_GeneralActivityService; }
+constexpr auto commandOf(const GiftRequest&) { return RequestEnum_Command_Gift; }
+constexpr auto commandOf(const GodHeadRequest&) { return RequestEnum_Command_GodHead; }
+constexpr auto commandOf(const GodSoulRequest&) { return RequestEnum_Command_GodSoulService; }
+constexpr auto commandOf(const HeroDrugRequest&) { return RequestEnum_Command_HeroDrug; }
+constexpr auto commandOf(const HeroInheritRequest&) { return RequestEnum_Command_HeroInheritService; }
+constexpr auto commandOf(const HeroPracticeRequest&) { return RequestEnum_Command_HeroPracticeService; }
+constexpr auto commandOf(const HeroRequest&) { return RequestEnum_Command_Hero; }
+constexpr auto commandOf(const HeroTrainRequest&) { return RequestEnum_Command_HeroTrain; }
+constexpr auto commandOf(const LoginRequest&) { return RequestEnum_Command_Login; }
+constexpr auto commandOf(const MapRequest&) { return RequestEnum_Command_MapService; }
+constexpr auto commandOf(const MatchRequest&) { return RequestEnum_Command_MatchService; }
+constexpr auto commandOf(const MaterialRequest&) { return RequestEnum_Command_MaterialService; }
+constexpr auto commandOf(const MessageRequest&) { return RequestEnum_Command_Message; }
+constexpr auto commandOf(const MoneyCharmRequest&) { return RequestEnum_Command_MoneyCharmService; }
+constexpr auto commandOf(const MysteriousShopRequest&) { return RequestEnum_Command_MysteriousShopService; }
+constexpr auto commandOf(const PlatformRequest&) { return RequestEnum_Command_PlatformService; }
+constexpr auto commandOf(const PreLoginRequest&) { return RequestEnum_Command_PreLoginService; }
+constexpr auto commandOf(const RankRequest&) { return RequestEnum_Command_RankService; }
+constexpr auto commandOf(const RealmRequest&) { return RequestEnum_Command_RealmService; }
+constexpr auto commandOf(const RebateRequest&) { return RequestEnum_Command_RebateService; }
+constexpr auto commandOf(const RechargeActivityRequest&) { return RequestEnum_Command_RechargeActivity; }
+constexpr auto commandOf(const SelectCareerRequest&) { return RequestEnum_Command_SelectCareer; }
+constexpr auto commandOf(const SessionRequest&) { return RequestEnum_Command_SessionService; }
+constexpr auto commandOf(const ShopRequest&) { return RequestEnum_Command_ShopService; }
+constexpr auto commandOf(const SkillRequest&) { return RequestEnum_Command_SkillService; }
+constexpr auto commandOf(const StoreRequest&) { return RequestEnum_Command_Store; }
+constexpr auto commandOf(const SythesisRequest&) { return RequestEnum_Command_SynthesisService; }
+constexpr auto commandOf(const TaskRequest&) { return RequestEnum_Command_TaskService; }
+constexpr auto commandOf(const UnitList&) { return RequestEnum_Command_BattleRound; }
+constexpr auto commandOf(const VipRequest&) { return RequestEnum_Command_VipService; }
+
 } // namespace
+
+template <class Request>
+HttpMessage* HttpMessageManager::send(const Request& request, bool needUserInfo, bool asynchronous)
+{
+    return encodeHttpRequestBySContent(commandOf(request), request.SerializeAsString(), needUserInfo, asynchronous);
+}
 
 HttpMessage* HttpMessageManager::encodeHttpRequestBySContent(RequestEnum_Command command, const std::string& content,
                                                              bool needUserInfo, bool asynchronous)
@@ -112,40 +167,35 @@ HttpMessage* HttpMessageManager::encodeHttpRequestBySContent(RequestEnum_Command
 
 HttpMessage* HttpMessageManager::encodeQuickLoginRequest()
 {
-    PlatformRequest request;
-    request.set_requesttype(PlatformServiceEnum_PlatformRequestType_QUICKLOGIN);
-    return wrap(RequestEnum_Command_PlatformService, request, false);
+    return send(typedRequest<PlatformRequest>(PlatformServiceEnum_PlatformRequestType_QUICKLOGIN), false);
 }
 
 HttpMessage* HttpMessageManager::encodeAccountLoginRequest(const std::string& account, const std::string& password)
 {
-    PlatformRequest request;
-    request.set_requesttype(PlatformServiceEnum_PlatformRequestType_ACCOUT_LOGIN);
+    auto request = typedRequest<PlatformRequest>(PlatformServiceEnum_PlatformRequestType_ACCOUT_LOGIN);
     request.set_account(account);
     request.set_password(password);
-    return wrap(RequestEnum_Command_PlatformService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeRegisterRequest(const std::string& account, const std::string& password,
                                                        const std::string& phoneNo)
 {
-    PlatformRequest request;
-    request.set_requesttype(PlatformServiceEnum_PlatformRequestType_REGISTER);
+    auto request = typedRequest<PlatformRequest>(PlatformServiceEnum_PlatformRequestType_REGISTER);
     request.set_account(account);
     request.set_password(password);
     request.set_phoneno(phoneNo);
-    return wrap(RequestEnum_Command_PlatformService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodePassChangeRequest(const std::string& account, const std::string& password,
                                                          const std::string& newPassword)
 {
-    PlatformRequest request;
-    request.set_requesttype(PlatformServiceEnum_PlatformRequestType_CHANGE_PASSWORD);
+    auto request = typedRequest<PlatformRequest>(PlatformServiceEnum_PlatformRequestType_CHANGE_PASSWORD);
     request.set_account(account);
     request.set_password(password);
     request.set_newpassword(newPassword);
-    return wrap(RequestEnum_Command_PlatformService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeBindingRequest(const std::string& channelId, const std::string& account,
@@ -153,8 +203,7 @@ HttpMessage* HttpMessageManager::encodeBindingRequest(const std::string& channel
                                                       PlatformPhoneBuf* phoneBuf)
 {
     const UserInfo* player = GameDataManager::shareManager()->getPlayerInfo();
-    PlatformRequest request;
-    request.set_requesttype(PlatformServiceEnum_PlatformRequestType_bindAccount);
+    auto request = typedRequest<PlatformRequest>(PlatformServiceEnum_PlatformRequestType_bindAccount);
     request.set_account(account);
     request.set_newaccount(newAccount);
     request.set_channelid(channelId);
@@ -162,15 +211,14 @@ HttpMessage* HttpMessageManager::encodeBindingRequest(const std::string& channel
     request.set_sid(player->sid);
     request.set_newpassword(newPassword);
     request.set_allocated_phonebuf(phoneBuf);
-    return wrap(RequestEnum_Command_PlatformService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodePlatformIsBindRequest(const std::string& account)
 {
-    PlatformRequest request;
-    request.set_requesttype(PlatformServiceEnum_PlatformRequestType_IS_BINDED);
+    auto request = typedRequest<PlatformRequest>(PlatformServiceEnum_PlatformRequestType_IS_BINDED);
     request.set_account(account);
-    return wrap(RequestEnum_Command_PlatformService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeOpenLoginRequest(const std::string& loginAccount, const std::string& userId,
@@ -178,8 +226,7 @@ HttpMessage* HttpMessageManager::encodeOpenLoginRequest(const std::string& login
                                                         const std::string& sid, const std::string& channelId,
                                                         bool isIphone, LoginPhoneBuf* phoneBuf)
 {
-    LoginRequest request;
-    request.set_requesttype(LoginEnum_LoginRequestType_OpenLogin);
+    auto request = typedRequest<LoginRequest>(LoginEnum_LoginRequestType_OpenLogin);
     request.set_loginaccount(loginAccount);
     request.set_userid(userId);
     request.set_token(token);
@@ -188,101 +235,92 @@ HttpMessage* HttpMessageManager::encodeOpenLoginRequest(const std::string& login
     request.set_channelid(channelId);
     request.set_isiphone(isIphone);
     request.set_allocated_phonebuf(phoneBuf);
-    return wrap(RequestEnum_Command_Login, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeZoneListRequest(const std::string& userId, const std::string& token)
 {
-    LoginRequest request;
-    request.set_requesttype(LoginEnum_LoginRequestType_GET_ZONE_LIST);
+    auto request = typedRequest<LoginRequest>(LoginEnum_LoginRequestType_GET_ZONE_LIST);
     request.set_userid(userId);
     request.set_token(token);
-    return wrap(RequestEnum_Command_Login, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeZoneSelectRequest(const std::string& userId, const std::string& token,
                                                          int zoneId, bool isIphone)
 {
-    LoginRequest request;
-    request.set_requesttype(LoginEnum_LoginRequestType_SELECT_ZONE);
+    auto request = typedRequest<LoginRequest>(LoginEnum_LoginRequestType_SELECT_ZONE);
     request.set_userid(userId);
     request.set_token(token);
     request.set_zoneid(zoneId);
     request.set_isiphone(isIphone);
-    return wrap(RequestEnum_Command_Login, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeInviteCodeVerificationRequest(const std::string& userId,
                                                                      const std::string& inviteCode)
 {
-    LoginRequest request;
-    request.set_requesttype(LoginEnum_LoginRequestType_CHECK_INVITE_CODE);
+    auto request = typedRequest<LoginRequest>(LoginEnum_LoginRequestType_CHECK_INVITE_CODE);
     request.set_userid(userId);
     request.set_invitecode(inviteCode);
-    return wrap(RequestEnum_Command_Login, request, false);
+    return send(request, false);
 }
 
 #if GAME_DEVELOPER_TOOLS
 HttpMessage* HttpMessageManager::encodeCSLoginProtoData(const std::string& userId, const std::string& csAccount,
                                                         const std::string& csPassword)
 {
-    LoginRequest request;
-    request.set_requesttype(LoginEnum_LoginRequestType_CSLogin);
+    auto request = typedRequest<LoginRequest>(LoginEnum_LoginRequestType_CSLogin);
     request.set_userid(userId);
     request.set_csaccount(csAccount);
     request.set_cspassword(csPassword);
-    return wrap(RequestEnum_Command_Login, request, false);
+    return send(request, false);
 }
 #endif
 
 HttpMessage* HttpMessageManager::encodeCheckUpdateRequest(int versionId, const std::string& channelId, bool,
                                                           PreLoginPhoneBuf* phoneBuf)
 {
-    PreLoginRequest request;
-    request.set_requesttype(PreLoginEnum_PreLoginRequestType_CHECK_UPDATE);
+    auto request = typedRequest<PreLoginRequest>(PreLoginEnum_PreLoginRequestType_CHECK_UPDATE);
     request.set_versionid(versionId);
     request.set_channelid(channelId);
     request.set_allocated_phonebuf(phoneBuf);
-    return wrap(RequestEnum_Command_PreLoginService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeSessionRequest(SessionEnum_SessionRequestType type, const std::string& pub,
                                                       const std::string& oid, const std::string& sid)
 {
-    SessionRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<SessionRequest>(type);
     request.set_session_oid(oid);
     request.set_session_sid(sid);
     request.set_pub(pub);
-    return wrap(RequestEnum_Command_SessionService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeCareerSelectRequest(int gender, const std::string& nick,
                                                            SelectCareerEnum_SelectCareerTypeBuf career)
 {
-    SelectCareerRequest request;
-    request.set_requesttype(SelectCareerEnum_SelectCareerRequestType_SELECT);
+    auto request = typedRequest<SelectCareerRequest>(SelectCareerEnum_SelectCareerRequestType_SELECT);
     request.set_careertypebuf(career);
     request.set_gender(gender);
     request.set_nick(nick);
-    return wrap(RequestEnum_Command_SelectCareer, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeLoginLuckDrawPartnerRequest()
 {
-    GiftRequest request;
-    request.set_requesttype(GiftEnum_GiftRequestType_Take);
+    auto request = typedRequest<GiftRequest>(GiftEnum_GiftRequestType_Take);
     request.set_gifttype(GiftEnum_GiftType_LoginLuckDraw);
-    return wrap(RequestEnum_Command_Gift, request, true);
+    return send(request, true);
 }
 
 #if GAME_DEVELOPER_TOOLS
 HttpMessage* HttpMessageManager::encodeBattleDebugRequest(const std::string& userId)
 {
-    DebugRequest request;
-    request.set_requesttype(DebugEnum_DebugRequestType_LAST_BATTLE);
+    auto request = typedRequest<DebugRequest>(DebugEnum_DebugRequestType_LAST_BATTLE);
     request.set_userid(userId);
-    return wrap(RequestEnum_Command_DebugService, request, false);
+    return send(request, false);
 }
 #endif
 
@@ -296,38 +334,38 @@ constexpr auto heroRequest = typedRequest<HeroRequest, HeroEnum_HeroRequestType>
 
 HttpMessage* HttpMessageManager::encodeMainScenePartnerRequest()
 {
-    return wrap(RequestEnum_Command_Hero, heroRequest(HeroEnum_HeroRequestType_IndexListHero), true);
+    return send(heroRequest(HeroEnum_HeroRequestType_IndexListHero), true);
 }
 
 HttpMessage* HttpMessageManager::encodeMainDetailsRequest()
 {
-    return wrap(RequestEnum_Command_Hero, heroRequest(HeroEnum_HeroRequestType_Detail), true);
+    return send(heroRequest(HeroEnum_HeroRequestType_Detail), true);
 }
 
 HttpMessage* HttpMessageManager::encodeGetHeroPartnerListRequest()
 {
-    return wrap(RequestEnum_Command_Hero, heroRequest(HeroEnum_HeroRequestType_ListHero), false);
+    return send(heroRequest(HeroEnum_HeroRequestType_ListHero), false);
 }
 
 HttpMessage* HttpMessageManager::encodeGetHeroPartnerByOtherListRequest(const std::string& otherUserId)
 {
     HeroRequest request = heroRequest(HeroEnum_HeroRequestType_ListHero);
     request.set_otheruserid(otherUserId);
-    return wrap(RequestEnum_Command_Hero, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroDropOutRequest(const std::string& heroId)
 {
     HeroRequest request = heroRequest(HeroEnum_HeroRequestType_DropOut);
     request.set_heroid(heroId);
-    return wrap(RequestEnum_Command_Hero, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroPartnerIndexRequest(HeroEnum_HeroRequestType, const std::string& heroId)
 {
     HeroRequest request = heroRequest(HeroEnum_HeroRequestType_GetRoleInfo);
     request.set_heroid(heroId);
-    return wrap(RequestEnum_Command_Hero, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroSoulRequest(HeroEnum_HeroRequestType type, const std::string& id, int pageNo)
@@ -336,46 +374,42 @@ HttpMessage* HttpMessageManager::encodeHeroSoulRequest(HeroEnum_HeroRequestType 
     if (type == HeroEnum_HeroRequestType_ListCandidates) request.set_pageno(pageNo);
     if (type == HeroEnum_HeroRequestType_Invite) request.set_heromodelid(id);
     if (type == HeroEnum_HeroRequestType_Recall) request.set_heroid(id);
-    return wrap(RequestEnum_Command_Hero, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroSoulGetSoulRequest(GodSoulEnum_RequestType type,
                                                               GodSoulEnum_InvinationType invinationType, bool tenTimes)
 {
-    GodSoulRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<GodSoulRequest>(type);
     request.set_invinationtype(invinationType);
     request.set_tentimes(tenTimes);
-    return wrap(RequestEnum_Command_GodSoulService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroTrainListRequest(HeroTrainEnum_HeroTrainRequestType type,
                                                             const std::string& heroId)
 {
-    HeroTrainRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<HeroTrainRequest>(type);
     request.set_heroid(heroId);
-    return wrap(RequestEnum_Command_HeroTrain, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroTrainRequest(HeroTrainEnum_HeroTrainRequestType type,
                                                         HeroTrainEnum_TrainType trainType, const std::string& heroId)
 {
-    HeroTrainRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<HeroTrainRequest>(type);
     request.set_traintype(trainType);
     request.set_heroid(heroId);
-    return wrap(RequestEnum_Command_HeroTrain, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroPartnerDrugListRequest(HeroDrugEnum_HeroDrugType drugType,
                                                                   const std::string& heroId)
 {
-    HeroDrugRequest request;
-    request.set_requesttype(HeroDrugEnum_HeroDrugRequestType_Index);
+    auto request = typedRequest<HeroDrugRequest>(HeroDrugEnum_HeroDrugRequestType_Index);
     request.set_drugtype(drugType);
     request.set_heroid(heroId);
-    return wrap(RequestEnum_Command_HeroDrug, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroDrugUseRequest(HeroDrugEnum_HeroDrugRequestType type,
@@ -383,25 +417,23 @@ HttpMessage* HttpMessageManager::encodeHeroDrugUseRequest(HeroDrugEnum_HeroDrugR
                                                           HeroDrugEnum_QualityLevel qualityLevel,
                                                           const std::string& heroId)
 {
-    HeroDrugRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<HeroDrugRequest>(type);
     request.set_drugtype(drugType);
     request.set_heroid(heroId);
     request.set_qualitylevel(qualityLevel);
-    return wrap(RequestEnum_Command_HeroDrug, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroInheritanceProtoData(HeroInheritEnum_HeroInheritRequestType type,
                                                                 HeroInheritEnum_HeroInheritTyep inheritType,
                                                                 const char* heroIdA, const char* heroIdB, int pageNo)
 {
-    HeroInheritRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<HeroInheritRequest>(type);
     if (inheritType >= 0) request.set_inherittyep(inheritType);
     if (heroIdA) request.set_heroida(heroIdA);
     if (heroIdB) request.set_heroidb(heroIdB);
     if (pageNo > 0) request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_HeroInheritService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroPracticeRequest(HeroPracticeRequestData* record)
@@ -410,8 +442,7 @@ HttpMessage* HttpMessageManager::encodeHeroPracticeRequest(HeroPracticeRequestDa
         engine::log("HttpMessageManager: practice request without its record, nothing sent");
         return nullptr;
     }
-    HeroPracticeRequest request;
-    request.set_requesttype(record->getRequestType());
+    auto request = typedRequest<HeroPracticeRequest>(record->getRequestType());
     switch (record->getRequestType()) {
     case HeroPracticeEnum_HeroPracticeRequestType_PRACTICE_TYPE:
     case HeroPracticeEnum_HeroPracticeRequestType_PRACTICE:
@@ -431,42 +462,38 @@ HttpMessage* HttpMessageManager::encodeHeroPracticeRequest(HeroPracticeRequestDa
     default:
         break;
     }
-    return wrap(RequestEnum_Command_HeroPracticeService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeStuntRequest(SkillEnum_SkillRequestType type, const std::string& skillId)
 {
-    SkillRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<SkillRequest>(type);
     request.set_skillid(skillId);
-    return wrap(RequestEnum_Command_SkillService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeGodHeadRequest(GodHeadEnum_GodHeadRequestType type, const std::string& id)
 {
-    GodHeadRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<GodHeadRequest>(type);
     if (type == GodHeadEnum_GodHeadRequestType_Hunt) request.set_huntid(id);
     if (type == GodHeadEnum_GodHeadRequestType_AddToPackage) request.set_godheadwraperuuid(id);
     if (type == GodHeadEnum_GodHeadRequestType_ExchangeGodhead) request.set_godheadcfgid(id);
-    return wrap(RequestEnum_Command_GodHead, request, true);
+    return send(request, true);
 }
 
 HttpMessage* HttpMessageManager::encodeGodHeadOneKeyRequest(GodHeadEnum_GodHeadRequestType type, int isOneKey,
                                                             bool needUserInfo)
 {
-    GodHeadRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<GodHeadRequest>(type);
     request.set_isonekey(isOneKey);
-    return wrap(RequestEnum_Command_GodHead, request, needUserInfo);
+    return send(request, needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroInfoGodHeadRequest(const std::string& targetUserId)
 {
-    GodHeadRequest request;
-    request.set_requesttype(GodHeadEnum_GodHeadRequestType_RoleGodheadList);
+    auto request = typedRequest<GodHeadRequest>(GodHeadEnum_GodHeadRequestType_RoleGodheadList);
     request.set_targetuserid(targetUserId);
-    return wrap(RequestEnum_Command_GodHead, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeGodHeadMoveOrInOrOutlayRequest(GodHeadEnum_GodHeadRequestType type,
@@ -474,8 +501,7 @@ HttpMessage* HttpMessageManager::encodeGodHeadMoveOrInOrOutlayRequest(GodHeadEnu
                                                                       const std::string& sourceId, int placeIndex,
                                                                       int toPackage)
 {
-    GodHeadRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<GodHeadRequest>(type);
     request.set_wearerid(wearerId);
     request.set_godheadsourceuuid(sourceId);
     // A package place or a hero's slot.
@@ -484,38 +510,34 @@ HttpMessage* HttpMessageManager::encodeGodHeadMoveOrInOrOutlayRequest(GodHeadEnu
     } else {
         request.set_rolegodheadindex(placeIndex);
     }
-    return wrap(RequestEnum_Command_GodHead, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeGodHeadUpgradeRequest(GodHeadEnum_GodHeadRequestType type,
                                                              const std::string& wearerId, const std::string& sourceId,
                                                              const std::string& targetId)
 {
-    GodHeadRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<GodHeadRequest>(type);
     request.set_wearerid(wearerId);
     request.set_godheadsourceuuid(sourceId);
     request.set_godheadtargeteuuid(targetId);
-    return wrap(RequestEnum_Command_GodHead, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeRealmRequest()
 {
-    RealmRequest request;
-    request.set_requesttype(RealmEnum_RealmRequestType_REALMINDEX);
-    return wrap(RequestEnum_Command_RealmService, request, false);
+    return send(typedRequest<RealmRequest>(RealmEnum_RealmRequestType_REALMINDEX), false);
 }
 
 HttpMessage* HttpMessageManager::encodeRealmTypeRequest(RealmEnum_RealmRequestType type, const std::string& roleId,
                                                         const std::string& helpRoleId)
 {
-    RealmRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<RealmRequest>(type);
     request.set_roleid(roleId);
     if (type == RealmEnum_RealmRequestType_SELECTHELPER || type == RealmEnum_RealmRequestType_CROSSINGDISASTER) {
         request.set_helproleid(helpRoleId);
     }
-    return wrap(RequestEnum_Command_RealmService, request, false);
+    return send(request, false);
 }
 
 // Bag, equipment, shops and recharge
@@ -532,26 +554,26 @@ HttpMessage* HttpMessageManager::encodeStoreProtoListRequest(StoreEnum_StoreRequ
     StoreRequest request = storeRequest(type);
     if (type == StoreEnum_StoreRequestType_List) request.set_storegoodstype(goodsType);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeTempStoreRequest(int pageNo)
 {
     StoreRequest request = storeRequest(StoreEnum_StoreRequestType_TempStoreIndex);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeStoreCleanRequest()
 {
-    return wrap(RequestEnum_Command_Store, storeRequest(StoreEnum_StoreRequestType_Sort), false);
+    return send(storeRequest(StoreEnum_StoreRequestType_Sort), false);
 }
 
 HttpMessage* HttpMessageManager::encodeStoreExtendRequest(StoreEnum_StoreRequestType type, int times)
 {
     StoreRequest request = storeRequest(type);
     if (type == StoreEnum_StoreRequestType_Extend) request.set_extendtimes(times);
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeStoreMsgRequest(StoreEnum_StoreRequestType type,
@@ -568,7 +590,7 @@ HttpMessage* HttpMessageManager::encodeStoreMsgRequest(StoreEnum_StoreRequestTyp
     } else {
         request.set_id(goodsId);
     }
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeStoreWithIDRequest(StoreEnum_StoreRequestType type, const std::string& id,
@@ -581,7 +603,7 @@ HttpMessage* HttpMessageManager::encodeStoreWithIDRequest(StoreEnum_StoreRequest
         request.set_id(id);
     }
     request.set_count(count);
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroPartnerEquipIndexRequest(StoreEnum_StoreRequestType type,
@@ -591,7 +613,7 @@ HttpMessage* HttpMessageManager::encodeHeroPartnerEquipIndexRequest(StoreEnum_St
     StoreRequest request = storeRequest(type);
     request.set_goodstypebuf(goodsType);
     request.set_id(goodsId);
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeHeroCardStoreRequest(const std::string& id, StoreEnum_StoreGoodsType goodsType,
@@ -600,7 +622,7 @@ HttpMessage* HttpMessageManager::encodeHeroCardStoreRequest(const std::string& i
     StoreRequest request = storeRequest(type);
     request.set_storegoodstype(goodsType);
     request.set_id(id);
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentSaleRequest(engine::Array* equipments)
@@ -617,7 +639,7 @@ HttpMessage* HttpMessageManager::encodeEquipmentSaleRequest(engine::Array* equip
         }
         equipments->removeAllObjects();
     }
-    return wrap(RequestEnum_Command_Store, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeGetHeroPartnerEquitListRequest(EquipmentEnum_RequestType type,
@@ -625,8 +647,7 @@ HttpMessage* HttpMessageManager::encodeGetHeroPartnerEquitListRequest(EquipmentE
                                                                       const std::string& equipmentId,
                                                                       const std::string& heroId, int pageNo)
 {
-    EquipmentRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<EquipmentRequest>(type);
     switch (type) {
     case EquipmentEnum_RequestType_EquipmentPage:
         if (pageNo >= 0) request.set_pageno(pageNo);
@@ -643,168 +664,147 @@ HttpMessage* HttpMessageManager::encodeGetHeroPartnerEquitListRequest(EquipmentE
     default:
         break;
     }
-    return wrap(RequestEnum_Command_Equipment, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentListRequest(bool needUserInfo, EquipmentEnum_EquipmentListType listType,
                                                             int pageNo)
 {
-    EquipmentRequest request;
-    request.set_requesttype(EquipmentEnum_RequestType_List);
+    auto request = typedRequest<EquipmentRequest>(EquipmentEnum_RequestType_List);
     request.set_listtype(listType);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_Equipment, request, needUserInfo);
+    return send(request, needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentInheriteTargetListRequest(bool needUserInfo,
                                                                           EquipmentEnum_EquipmentListType listType,
                                                                           const std::string& equipmentId, int pageNo)
 {
-    EquipmentRequest request;
-    request.set_requesttype(EquipmentEnum_RequestType_List);
+    auto request = typedRequest<EquipmentRequest>(EquipmentEnum_RequestType_List);
     request.set_equipmentid(equipmentId);
     request.set_listtype(listType);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_Equipment, request, needUserInfo);
+    return send(request, needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentEnhanceListRequest(const std::string& equipmentId)
 {
-    EquipmentEnhanceRequest request;
-    request.set_requesttype(EquipmentEnhanceEnum_RequestType_EnhanceIndex);
+    auto request = typedRequest<EquipmentEnhanceRequest>(EquipmentEnhanceEnum_RequestType_EnhanceIndex);
     request.set_equipmentid(equipmentId);
-    return wrap(RequestEnum_Command_EquipmentEnhance, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentEnhanceRequest(const std::string& equipmentId, int count,
                                                                bool needUserInfo)
 {
-    EquipmentEnhanceRequest request;
-    request.set_requesttype(EquipmentEnhanceEnum_RequestType_Enhance);
+    auto request = typedRequest<EquipmentEnhanceRequest>(EquipmentEnhanceEnum_RequestType_Enhance);
     request.set_equipmentid(equipmentId);
     request.set_enhancecount(count);
-    return wrap(RequestEnum_Command_EquipmentEnhance, request, needUserInfo);
+    return send(request, needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentSynthetizeRequest(const std::string& equipmentId,
                                                                   EquipmentSynthetizeEnum_RequestType type)
 {
-    EquipmentSynthetizeRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<EquipmentSynthetizeRequest>(type);
     request.set_equipmentid(equipmentId);
-    return wrap(RequestEnum_Command_EquipmentSynthetize, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentInheriteIndexRequest()
 {
-    EquipmentInheriteRequest request;
-    request.set_requesttype(EquipmentInheriteEnum_RequestType_Index);
+    auto request = typedRequest<EquipmentInheriteRequest>(EquipmentInheriteEnum_RequestType_Index);
     request.set_sourceequipid("");
-    return wrap(RequestEnum_Command_EquipmentInherite, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeEquipmentInheriteRequest(EquipmentInheriteEnum_RequestType type,
                                                                 const std::string& sourceId,
                                                                 const std::string& targetId)
 {
-    EquipmentInheriteRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<EquipmentInheriteRequest>(type);
     request.set_sourceequipid(sourceId);
     request.set_targetequipid(targetId);
-    return wrap(RequestEnum_Command_EquipmentInherite, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeMaterialIndexRequest(const std::string& goodsModelId)
 {
-    MaterialRequest request;
-    request.set_requesttype(MaterialEnum_MaterialRequestType_ObtainPlace);
+    auto request = typedRequest<MaterialRequest>(MaterialEnum_MaterialRequestType_ObtainPlace);
     request.set_goodmodelid(goodsModelId);
-    return wrap(RequestEnum_Command_MaterialService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeSynthesisRequest(SythesisEnum_SythesisRequestType type,
                                                         SythesisEnum_SynthetizeTypeBuf synthetizeType,
                                                         const std::string& synthesisId, int pageNo)
 {
-    SythesisRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<SythesisRequest>(type);
     request.set_synthetizetype(synthetizeType);
     request.set_synthesisid(synthesisId);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_SynthesisService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeShopListRequest(int shopItemType, int pageNo)
 {
-    ShopRequest request;
-    request.set_requesttype(ShopEnum_ShopRequestType_INDEX);
+    auto request = typedRequest<ShopRequest>(ShopEnum_ShopRequestType_INDEX);
     request.set_shopitemtype(shopItemType);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_ShopService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeShopBuyRequest(const std::string& salesItemId, int count, bool needUserInfo)
 {
-    ShopRequest request;
-    request.set_requesttype(ShopEnum_ShopRequestType_BUY);
+    auto request = typedRequest<ShopRequest>(ShopEnum_ShopRequestType_BUY);
     request.set_salesitemid(salesItemId);
     request.set_count(count);
-    return wrap(RequestEnum_Command_ShopService, request, needUserInfo);
+    return send(request, needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeShopBuyPowerRequest(ShopEnum_ShopRequestType type, int count, bool needUserInfo)
 {
-    ShopRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<ShopRequest>(type);
     request.set_count(count);
-    return wrap(RequestEnum_Command_ShopService, request, needUserInfo);
+    return send(request, needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeShopGetPowerRequestAsyn()
 {
-    ShopRequest request;
-    request.set_requesttype(ShopEnum_ShopRequestType_GET_CURRENT_POWER);
-    return wrap(RequestEnum_Command_ShopService, request, false, true);
+    return send(typedRequest<ShopRequest>(ShopEnum_ShopRequestType_GET_CURRENT_POWER), false, true);
 }
 
 HttpMessage* HttpMessageManager::encodeMysteryMallRequest(MysteriousShopEnum_MysteriousShopRequestType type,
                                                           const std::string& salesItemId)
 {
-    MysteriousShopRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<MysteriousShopRequest>(type);
     request.set_salesitemid(salesItemId);
-    return wrap(RequestEnum_Command_MysteriousShopService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeChargeLitRequest()
 {
-    ChargeRequest request;
-    request.set_requesttype(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST);
-    return wrap(RequestEnum_Command_ChargeService, request, false);
+    return send(typedRequest<ChargeRequest>(ChargeEnum_ChargeRequestType_GET_CHARGE_LIST), false);
 }
 
 HttpMessage* HttpMessageManager::encodeVipListRequest(VipEnum_VipRequestType type, const std::string& vipItemId)
 {
-    VipRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<VipRequest>(type);
     request.set_vipitemid(vipItemId);
-    return wrap(RequestEnum_Command_VipService, request, false);
+    return send(request, false);
 }
 
 // Dungeons, formation, arena, boss, tower, duel and ranks
 
 HttpMessage* HttpMessageManager::encodeCopyMapNormalRequest(MapEnum_MapRequestType type)
 {
-    MapRequest request;
-    request.set_requesttype(type);
-    return wrap(RequestEnum_Command_MapService, request, false);
+    return send(typedRequest<MapRequest>(type), false);
 }
 
 HttpMessage* HttpMessageManager::encodeCopyMapNormalIndexRequest(MapEnum_MapRequestType type, const std::string& first,
                                                                  const std::string& second, int number)
 {
-    MapRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<MapRequest>(type);
     switch (type) {
     case MapEnum_MapRequestType_NORMALCOPY_FIGHT:
     case MapEnum_MapRequestType_ELITECOPY_TO_RESET:
@@ -847,39 +847,34 @@ HttpMessage* HttpMessageManager::encodeCopyMapNormalIndexRequest(MapEnum_MapRequ
         request.set_mapnodeid(first);
         break;
     }
-    return wrap(RequestEnum_Command_MapService, request, true);
+    return send(request, true);
 }
 
 HttpMessage* HttpMessageManager::encodeCopyAutoBeginRequest(MapEnum_MapRequestType type, int armyId, bool autoBegin)
 {
-    MapRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<MapRequest>(type);
     request.set_armyid(std::to_string(armyId));
     request.set_autobegin(autoBegin);
-    return wrap(RequestEnum_Command_MapService, request, true);
+    return send(request, true);
 }
 
 HttpMessage* HttpMessageManager::encodeCopyMapKickRequest(MapEnum_MapRequestType type, const std::string& armyId,
                                                           const std::string& playerId)
 {
-    MapRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<MapRequest>(type);
     request.set_armyid(armyId);
     request.set_playerid(playerId);
-    return wrap(RequestEnum_Command_MapService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeEmBattleIndexRequest()
 {
-    EmbattleRequest request;
-    request.set_requesttype(EmbattleEnum_EmbattleRequestType_Index);
-    return wrap(RequestEnum_Command_Embattle, request, false);
+    return send(typedRequest<EmbattleRequest>(EmbattleEnum_EmbattleRequestType_Index), false);
 }
 
 HttpMessage* HttpMessageManager::encodeEmBattleRequest(const engine::Array* heroes)
 {
-    EmbattleRequest request;
-    request.set_requesttype(EmbattleEnum_EmbattleRequestType_Embattle);
+    auto request = typedRequest<EmbattleRequest>(EmbattleEnum_EmbattleRequestType_Embattle);
     if (heroes) {
         for (const engine::Ref* entry : *heroes) {
             const auto* hero = dynamic_cast<const EmBattleIndex*>(entry);
@@ -891,38 +886,33 @@ HttpMessage* HttpMessageManager::encodeEmBattleRequest(const engine::Array* hero
                                                                                  : EmbattleBuf_UpOrDown_UP);
         }
     }
-    return wrap(RequestEnum_Command_Embattle, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeArenaRequest(ArenaEnum_ArenaRequestType type, int pageNo)
 {
-    ArenaRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<ArenaRequest>(type);
     if (type == ArenaEnum_ArenaRequestType_RANK) request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_ArenaService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeArenaFightRequest(const std::string& rivalId, bool needUserInfo)
 {
-    ArenaRequest request;
-    request.set_requesttype(ArenaEnum_ArenaRequestType_FIGHT);
+    auto request = typedRequest<ArenaRequest>(ArenaEnum_ArenaRequestType_FIGHT);
     request.set_rivalid(rivalId);
-    return wrap(RequestEnum_Command_ArenaService, request, needUserInfo);
+    return send(request, needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeMatchRequest(MatchEnum_MatchRequestType type)
 {
-    MatchRequest request;
-    request.set_requesttype(type);
-    return wrap(RequestEnum_Command_MatchService, request, true);
+    return send(typedRequest<MatchRequest>(type), true);
 }
 
 HttpMessage* HttpMessageManager::encodeMatchFightRequest(const std::string& rivalId)
 {
-    MatchRequest request;
-    request.set_requesttype(MatchEnum_MatchRequestType_MATCH_FIGHT);
+    auto request = typedRequest<MatchRequest>(MatchEnum_MatchRequestType_MATCH_FIGHT);
     request.set_rivalid(rivalId);
-    return wrap(RequestEnum_Command_MatchService, request, false);
+    return send(request, false);
 }
 
 namespace {
@@ -933,50 +923,48 @@ constexpr auto bossRequest = typedRequest<BossRequest, BossEnum_BossRequestType>
 
 HttpMessage* HttpMessageManager::encodeBossIndexDataRequest()
 {
-    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_INDEX), false);
+    return send(bossRequest(BossEnum_BossRequestType_INDEX), false);
 }
 
 HttpMessage* HttpMessageManager::encodeBossFightRequest()
 {
-    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_FIGHT), false);
+    return send(bossRequest(BossEnum_BossRequestType_FIGHT), false);
 }
 
 HttpMessage* HttpMessageManager::encodeBossRevivalRequest()
 {
-    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_ATTACK_ENHANCE_NORMAL), false);
+    return send(bossRequest(BossEnum_BossRequestType_ATTACK_ENHANCE_NORMAL), false);
 }
 
 HttpMessage* HttpMessageManager::encodeBossRebirthRequest()
 {
-    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_ATTACK_ENHANCE_ADVANCE), false);
+    return send(bossRequest(BossEnum_BossRequestType_ATTACK_ENHANCE_ADVANCE), false);
 }
 
 HttpMessage* HttpMessageManager::encodeBossHarmAwardDetailRequest()
 {
-    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_REWARDS_INDEX), false);
+    return send(bossRequest(BossEnum_BossRequestType_REWARDS_INDEX), false);
 }
 
 HttpMessage* HttpMessageManager::encodeTakeBossHarmAwardRequest()
 {
-    return wrap(RequestEnum_Command_BossService, bossRequest(BossEnum_BossRequestType_REWARD_TAKE), false);
+    return send(bossRequest(BossEnum_BossRequestType_REWARD_TAKE), false);
 }
 
 HttpMessage* HttpMessageManager::encodeClimbTowerRequest(ClimbTowerEnum_ClimbTowerRequestType type,
                                                          const std::string& id, int pageNo)
 {
-    ClimbTowerRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<ClimbTowerRequest>(type);
     request.set_id(id);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_ClimbTowerService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeRankRequest(RankEnum_RankRequestType type, int pageNo)
 {
-    RankRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<RankRequest>(type);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_RankService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeBattleMsgRequest()
@@ -988,7 +976,7 @@ HttpMessage* HttpMessageManager::encodeBattleMsgRequest()
     unit->set_hp(100);
     unit->set_level(5);
     unit->set_status(State_Normal);
-    return wrap(RequestEnum_Command_BattleRound, units, false);
+    return send(units, false);
 }
 
 // Friends, mail, chat, announcements, guild and customer service
@@ -1016,8 +1004,7 @@ FriendRequest friendPageRequest(FriendEnum_FriendRequestType type, int pageNo)
 
 MessageRequest messageRequest(MessageEnum_RequestType type, MessageEnum_MessageType messageType)
 {
-    MessageRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<MessageRequest>(type);
     request.set_messagetype(messageType);
     return request;
 }
@@ -1036,26 +1023,25 @@ constexpr auto cliqueRequest = typedRequest<CliqueRequest, CliqueEnum_CliqueRequ
 
 HttpMessage* HttpMessageManager::encodeFriendListRequest(int pageNo)
 {
-    return wrap(RequestEnum_Command_FriendSerivice, friendPageRequest(FriendEnum_FriendRequestType_LIST, pageNo),
+    return send(friendPageRequest(FriendEnum_FriendRequestType_LIST, pageNo),
                 false);
 }
 
 HttpMessage* HttpMessageManager::encodeFriendBlackListRequest(int pageNo)
 {
-    return wrap(RequestEnum_Command_FriendSerivice,
-                friendPageRequest(FriendEnum_FriendRequestType_BLACKLIST_INDEX, pageNo), false);
+    return send(friendPageRequest(FriendEnum_FriendRequestType_BLACKLIST_INDEX, pageNo), false);
 }
 
 HttpMessage* HttpMessageManager::encodeFriendAddByIDRequest(int serialId)
 {
     FriendRequest request = friendRequest(FriendEnum_FriendRequestType_ADD_FRIEND);
     request.set_serialid(serialId);
-    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeFriendAddByUserIdRequest(const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(FriendEnum_FriendRequestType_ADD_FRIEND, userId),
+    return send(friendRequest(FriendEnum_FriendRequestType_ADD_FRIEND, userId),
                 false);
 }
 
@@ -1063,42 +1049,38 @@ HttpMessage* HttpMessageManager::encodeFriendAddByListRequest(const std::vector<
 {
     FriendRequest request = friendRequest(FriendEnum_FriendRequestType_BATCH_ADD_FRIENDS);
     for (const std::string& userId : userIds) request.add_fuserid(userId);
-    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeFriendRecommendListRequest()
 {
-    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(FriendEnum_FriendRequestType_RECOMMAND_FRIENDS),
+    return send(friendRequest(FriendEnum_FriendRequestType_RECOMMAND_FRIENDS),
                 false);
 }
 
 HttpMessage* HttpMessageManager::encodeFriendInfoByUserID(const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice,
-                friendRequest(FriendEnum_FriendRequestType_GET_FRIEND_INDEX, userId), false);
+    return send(friendRequest(FriendEnum_FriendRequestType_GET_FRIEND_INDEX, userId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeRankUserInfoRequest(const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice,
-                friendRequest(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, userId), false);
+    return send(friendRequest(FriendEnum_FriendRequestType_RANK_DETAIL_DATA, userId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeBlackListByUserIdRequest(const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice,
-                friendRequest(FriendEnum_FriendRequestType_ADDTO_BLACKLIST, userId), false);
+    return send(friendRequest(FriendEnum_FriendRequestType_ADDTO_BLACKLIST, userId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeCancelBlackListByUserIdRequest(const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice,
-                friendRequest(FriendEnum_FriendRequestType_REMOVEOUT_BLACKLIST, userId), false);
+    return send(friendRequest(FriendEnum_FriendRequestType_REMOVEOUT_BLACKLIST, userId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeDeleteFriendByUserIdRequest(const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(FriendEnum_FriendRequestType_DELETE_FRIEND, userId),
+    return send(friendRequest(FriendEnum_FriendRequestType_DELETE_FRIEND, userId),
                 false);
 }
 
@@ -1106,18 +1088,17 @@ HttpMessage* HttpMessageManager::encodeSignatureChangeRequest(const std::string&
 {
     FriendRequest request = friendRequest(FriendEnum_FriendRequestType_UPDATE_SIGNATURE);
     request.set_content(signature);
-    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeFlowerRankRequest(FriendEnum_FriendRequestType type, int pageNo)
 {
-    return wrap(RequestEnum_Command_FriendSerivice, friendPageRequest(type, pageNo), false);
+    return send(friendPageRequest(type, pageNo), false);
 }
 
 HttpMessage* HttpMessageManager::encodeFlowerSelectRoleRequest(const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice,
-                friendRequest(FriendEnum_FriendRequestType_SELECT_GIVE_FLOWER_TARGET, userId), false);
+    return send(friendRequest(FriendEnum_FriendRequestType_SELECT_GIVE_FLOWER_TARGET, userId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeFlowerGiveRequest(FriendEnum_FriendRequestType type, const std::string& userId,
@@ -1125,19 +1106,19 @@ HttpMessage* HttpMessageManager::encodeFlowerGiveRequest(FriendEnum_FriendReques
 {
     FriendRequest request = friendRequest(type, userId);
     request.set_flowerid(flowerId);
-    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageHandleRequest(FriendEnum_FriendRequestType type, int mailId)
 {
     FriendRequest request = friendRequest(type);
     request.set_mailid(mailId);
-    return wrap(RequestEnum_Command_FriendSerivice, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageAddRequest(FriendEnum_FriendRequestType type, const std::string& userId)
 {
-    return wrap(RequestEnum_Command_FriendSerivice, friendRequest(type, userId), false);
+    return send(friendRequest(type, userId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageListRequest(MessageEnum_RequestType type,
@@ -1145,26 +1126,26 @@ HttpMessage* HttpMessageManager::encodeMessageListRequest(MessageEnum_RequestTyp
 {
     MessageRequest request = messageRequest(type, messageType);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_Message, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageListWithOneRequest(MessageEnum_RequestType type,
                                                                  MessageEnum_MessageType messageType,
                                                                  const std::string& id)
 {
-    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+    return send(messageRequest(type, messageType, id), false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageGetRequest(MessageEnum_RequestType type,
                                                          MessageEnum_MessageType messageType, const std::string& id)
 {
-    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+    return send(messageRequest(type, messageType, id), false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageBattleRequest(MessageEnum_RequestType type,
                                                             MessageEnum_MessageType messageType, const std::string& id)
 {
-    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+    return send(messageRequest(type, messageType, id), false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageSaveRequest(MessageEnum_RequestType type,
@@ -1178,55 +1159,48 @@ HttpMessage* HttpMessageManager::encodeMessageSaveRequest(MessageEnum_RequestTyp
     message->set_senderid(senderId);
     message->set_content(content);
     message->set_type(messageType);
-    return wrap(RequestEnum_Command_Message, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeMessageDeleteRequest(MessageEnum_RequestType type,
                                                             MessageEnum_MessageType messageType, const std::string& id)
 {
-    return wrap(RequestEnum_Command_Message, messageRequest(type, messageType, id), false);
+    return send(messageRequest(type, messageType, id), false);
 }
 
 HttpMessage* HttpMessageManager::encodeChatListRequest(ChatEnum_ChatType chatType, long long fromTime)
 {
-    ChatRequest request;
-    request.set_requesttype(ChatEnum_ChatRequestType_Get);
+    auto request = typedRequest<ChatRequest>(ChatEnum_ChatRequestType_Get);
     request.set_chattype(chatType);
     request.set_fromtime(fromTime);
-    return wrap(RequestEnum_Command_Chat, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeChatSaveRequest(ChatEnum_ChatType chatType, const std::string& nickName,
                                                        const std::string& content, long long time)
 {
-    ChatRequest request;
-    request.set_requesttype(ChatEnum_ChatRequestType_Save);
+    auto request = typedRequest<ChatRequest>(ChatEnum_ChatRequestType_Save);
     request.set_fromtime(time);
     request.set_chattype(chatType);
     ChatBuf* chat = request.mutable_chatbuf();
     chat->set_content(content);
     chat->set_nickname(nickName);
-    return wrap(RequestEnum_Command_Chat, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeAnnoucementRequest(const std::string&, bool atLogin)
 {
     if (atLogin) {
-        PreLoginRequest request;
-        request.set_requesttype(PreLoginEnum_PreLoginRequestType_GetAnnouncement);
-        return wrap(RequestEnum_Command_PreLoginService, request, false);
+        return send(typedRequest<PreLoginRequest>(PreLoginEnum_PreLoginRequestType_GetAnnouncement), false);
     }
-    AnnouncementRequest request;
-    request.set_requesttype(AnnouncementEnum_AnnouncementRequestType_INDEX);
-    return wrap(RequestEnum_Command_GetAnnouncement, request, false);
+    return send(typedRequest<AnnouncementRequest>(AnnouncementEnum_AnnouncementRequestType_INDEX), false);
 }
 
 HttpMessage* HttpMessageManager::encodeAnnoucementDetailRequest(const std::string& announcementId)
 {
-    AnnouncementRequest request;
-    request.set_requesttype(AnnouncementEnum_AnnouncementRequestType_BROWSE);
+    auto request = typedRequest<AnnouncementRequest>(AnnouncementEnum_AnnouncementRequestType_BROWSE);
     request.set_announcementid(announcementId);
-    return wrap(RequestEnum_Command_GetAnnouncement, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeCliqueRequest(CliqueEnum_CliqueRequestType type,
@@ -1246,12 +1220,12 @@ HttpMessage* HttpMessageManager::encodeCliqueRequest(CliqueEnum_CliqueRequestTyp
     request.set_content(content);
     request.set_count(count);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_CliqueService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeCliqueUpgradeRequest(CliqueEnum_CliqueRequestType type)
 {
-    return wrap(RequestEnum_Command_CliqueService, cliqueRequest(type), false);
+    return send(cliqueRequest(type), false);
 }
 
 HttpMessage* HttpMessageManager::encodeCliquePositionRequest(CliqueEnum_CliqueRequestType type,
@@ -1261,7 +1235,7 @@ HttpMessage* HttpMessageManager::encodeCliquePositionRequest(CliqueEnum_CliqueRe
     CliqueRequest request = cliqueRequest(type);
     request.set_cliquepositiontype(positionType);
     request.set_id(memberId);
-    return wrap(RequestEnum_Command_CliqueService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeCustomerSymRequest(CustomerSymReqData* record)
@@ -1270,8 +1244,7 @@ HttpMessage* HttpMessageManager::encodeCustomerSymRequest(CustomerSymReqData* re
         engine::log("HttpMessageManager: customer-service request without its record, nothing sent");
         return nullptr;
     }
-    CustomerServiceSystemRequest request;
-    request.set_requesttype(record->getRequestType());
+    auto request = typedRequest<CustomerServiceSystemRequest>(record->getRequestType());
     switch (record->getRequestType()) {
     case CustomerServiceSystemEnum_CustomerServiceSystemRequestType_SUBMIT:
         if (record->getQuestion()) request.set_allocated_question(record->getQuestion());
@@ -1292,7 +1265,7 @@ HttpMessage* HttpMessageManager::encodeCustomerSymRequest(CustomerSymReqData* re
     default:
         break;
     }
-    return wrap(RequestEnum_Command_CustomerService, request, false);
+    return send(request, false);
 }
 
 // Activities, gifts and tasks
@@ -1302,8 +1275,7 @@ namespace {
 GeneralActivityRequest generalActivityRequest(GeneralActivityEnum_GeneralActivityRequestType type,
                                               const std::string& activityCfgId)
 {
-    GeneralActivityRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<GeneralActivityRequest>(type);
     request.set_generalactivitycfgid(activityCfgId);
     return request;
 }
@@ -1312,60 +1284,52 @@ GeneralActivityRequest generalActivityRequest(GeneralActivityEnum_GeneralActivit
 
 HttpMessage* HttpMessageManager::encodeActivityRequest(ActivityEnum_ActivityRequestType type)
 {
-    ActivityRequest request;
-    request.set_requesttype(type);
-    return wrap(RequestEnum_Command_ActivityService, request, true);
+    return send(typedRequest<ActivityRequest>(type), true);
 }
 
 HttpMessage* HttpMessageManager::encodeMoneyCharmRequest(MoneyCharmEnum_MoneyCharmRequestType type, bool needUserInfo)
 {
-    MoneyCharmRequest request;
-    request.set_requesttype(type);
-    return wrap(RequestEnum_Command_MoneyCharmService, request, needUserInfo);
+    return send(typedRequest<MoneyCharmRequest>(type), needUserInfo);
 }
 
 HttpMessage* HttpMessageManager::encodeGiftListRequest()
 {
-    GiftRequest request;
-    request.set_requesttype(GiftEnum_GiftRequestType_Get);
-    return wrap(RequestEnum_Command_Gift, request, false);
+    return send(typedRequest<GiftRequest>(GiftEnum_GiftRequestType_Get), false);
 }
 
 HttpMessage* HttpMessageManager::encodeGiftTakeRequest(const std::string& keyId, GiftEnum_GiftType giftType,
                                                        GiftEnum_GiftRequestType type)
 {
-    GiftRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<GiftRequest>(type);
     request.set_gifttype(giftType);
     request.set_keyid(keyId);
-    return wrap(RequestEnum_Command_Gift, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeRushLevelGiftDetailRequest(const std::string& giftCfgId)
 {
-    GiftRequest request;
-    request.set_requesttype(GiftEnum_GiftRequestType_DETAIL);
+    auto request = typedRequest<GiftRequest>(GiftEnum_GiftRequestType_DETAIL);
     request.set_gifttype(GiftEnum_GiftType_RUSH);
     request.set_giftcfgid(giftCfgId);
-    return wrap(RequestEnum_Command_Gift, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeRushLevelGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
                                                             const std::string& activityCfgId)
 {
-    return wrap(RequestEnum_Command_GeneralActivityService, generalActivityRequest(type, activityCfgId), false);
+    return send(generalActivityRequest(type, activityCfgId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeActivityGiftRequest(GeneralActivityEnum_GeneralActivityRequestType type,
                                                            const std::string& activityCfgId)
 {
-    return wrap(RequestEnum_Command_GeneralActivityService, generalActivityRequest(type, activityCfgId), false);
+    return send(generalActivityRequest(type, activityCfgId), false);
 }
 
 HttpMessage* HttpMessageManager::encodeActivityGiftRequestAsyn(GeneralActivityEnum_GeneralActivityRequestType type,
                                                                const std::string& activityCfgId, bool)
 {
-    return wrap(RequestEnum_Command_GeneralActivityService, generalActivityRequest(type, activityCfgId), false, true);
+    return send(generalActivityRequest(type, activityCfgId), false, true);
 }
 
 HttpMessage* HttpMessageManager::encodeReChargeActivityRequest(RechargeActivityEnum_RechargeActivityRequestType type,
@@ -1374,7 +1338,7 @@ HttpMessage* HttpMessageManager::encodeReChargeActivityRequest(RechargeActivityE
     RechargeActivityRequest request;
     request.set_request(type);
     request.set_giftid(giftId);
-    return wrap(RequestEnum_Command_RechargeActivity, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeConsumeActivityRequest(ConsumeActivityEnum_ConsumeActivityRequestType type,
@@ -1383,38 +1347,28 @@ HttpMessage* HttpMessageManager::encodeConsumeActivityRequest(ConsumeActivityEnu
     ConsumeActivityRequest request;
     request.set_request(type);
     request.set_consumeindex(consumeIndex);
-    return wrap(RequestEnum_Command_ConsumeActivityService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeFirstChargeRequest(FirstRechargeGiftEnum_FirstRechargeGiftRequestType type)
 {
-    FirstRechargeGiftRequest request;
-    request.set_requesttype(type);
-    return wrap(RequestEnum_Command_FirstRechargeGiftService, request, false);
+    return send(typedRequest<FirstRechargeGiftRequest>(type), false);
 }
 
 HttpMessage* HttpMessageManager::encodeTreasureBowlRequest(RebateEnum_RebateRequestType type,
                                                            const std::string& rebateId)
 {
-    RebateRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<RebateRequest>(type);
     request.set_rebateid(rebateId);
-    return wrap(RequestEnum_Command_RebateService, request, false);
+    return send(request, false);
 }
 
 HttpMessage* HttpMessageManager::encodeTaskRequest(TaskEnum_TaskRequestType type, TaskEnum_TaskTypeBuf taskType,
                                                    const std::string& taskId, int pageNo)
 {
-    TaskRequest request;
-    request.set_requesttype(type);
+    auto request = typedRequest<TaskRequest>(type);
     request.set_tasktype(taskType);
     request.set_taskid(taskId);
     request.set_pageno(pageNo);
-    return wrap(RequestEnum_Command_TaskService, request, type == TaskEnum_TaskRequestType_TASK);
-}
-
-HttpMessage* HttpMessageManager::wrap(RequestEnum_Command command, const google::protobuf::MessageLite& request,
-                                      bool needUserInfo, bool asynchronous)
-{
-    return encodeHttpRequestBySContent(command, request.SerializeAsString(), needUserInfo, asynchronous);
+    return send(request, type == TaskEnum_TaskRequestType_TASK);
 }

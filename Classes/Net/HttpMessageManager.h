@@ -13,10 +13,6 @@ namespace engine {
 class Array;
 }
 
-namespace google::protobuf {
-class MessageLite;
-}
-
 // Fills one service request message per send operation of the request facade and wraps it into
 // the request envelope with the player's user id and session token. Holds no state: every call
 // builds fresh messages. The facade owns one. Main thread only.
@@ -231,7 +227,8 @@ public:
                                    const std::string& taskId, int pageNo);
 
 private:
-    // Serialises a filled request and wraps it; every encode operation ends here.
-    HttpMessage* wrap(RequestEnum_Command command, const google::protobuf::MessageLite& request,
-                      bool needUserInfo, bool asynchronous = false);
+    // Serialises a filled request and wraps it under its service's command; every encode
+    // operation ends here.
+    template <class Request>
+    HttpMessage* send(const Request& request, bool needUserInfo, bool asynchronous = false);
 };
