@@ -138,7 +138,14 @@ const std::vector<Stop> kNewPlayerGuideRoad = {
     {"second_task_completed", 15150, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{15200, 240, 450}},
     {"second_task_award", 15500, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{15550, 240, 570}},
     {"tasks_home_again", 15850, {TaskService, TaskService}, "Layer/AssistTips.ccbi as AssistTips", Tap{15900, 48, 675}},
-    {"more_button_again", 16200, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"more_button_again", 16200, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{16250, 330, 590}},
+    // The more menu's gifts: the newcomer's gift taken into the goods box, whose sure leads home,
+    // where the hand rests on the task button.
+    {"more_gifts", 16550, {}, nullptr, Tap{16600, 352, 238}},
+    {"gift_take", 16900, {Gift}, "Layer/LiBao.ccbi as GiftScene", Tap{16950, 240, 210}},
+    {"gift_goods", 17250, {Gift, Gift}, nullptr, Tap{17300, 240, 570}},
+    {"gifts_home", 17600, {}, "Layer/AssistTips.ccbi as AssistTips", Tap{17650, 48, 675}},
+    {"task_pointer", 17950, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,
