@@ -87,8 +87,6 @@ set(GAME_ORDER_DEPENDENT_TESTS
   host_desktop_tests
   # scene_demo_tests: the agent login's boxes are read before the host's threaded text input fills them.
   scene_demo_tests
-  # scene_task_tests: its screens' navigator lives with the game's navigator, which stays for the process.
-  scene_task_tests
 )
 
 # A test executable of every .cpp in the calling folder and the programs' common main, which puts

@@ -108,6 +108,15 @@ TEST_F(TaskCompleteTipsTest, ARefusalIsToastedAndThePopUpStays)
     EXPECT_EQ(tips, newestOnRunningScene<TaskCompleteTips>());
 }
 
+TEST_F(TaskCompleteTipsTest, ARenewedNavigatorIsTheOneTheTipsReach)
+{
+    ScenesManager::shareManage();
+    TaskSceneManager::resetForTests();
+    TaskCompleteTips* tips = tipArrives(1, 1);
+    ASSERT_NE(nullptr, tips);
+    EXPECT_EQ("Slay wolves", text(tips, "m_TaskName"));
+}
+
 TEST_F(TaskCompleteTipsTest, GuideStepsOfThePopUp)
 {
     for (const auto& [step, after, masked] :

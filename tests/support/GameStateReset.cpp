@@ -9,6 +9,7 @@
 #include "Scene/Common/TopMenuView.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/Realm/RealmSceneManager.h"
+#include "Scene/Task/TaskSceneManager.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
@@ -20,14 +21,15 @@ namespace testsupport {
 void GameStateReset::OnTestStart(const ::testing::TestInfo&)
 {
     // The screens go first (leaving, they may still read the hub), then the host's application, so
-    // the next start launches anew, the navigators that can be forgotten, and what the last frame
-    // left to release, which may hold a holder; then the hub.
+    // the next start launches anew, the navigators that can be forgotten or renewed, and what the
+    // last frame left to release, which may hold a holder; then the hub.
     engine::Director::destroyInstance();
     delete engine::Application::sharedApplication();
     engine::AudioEngine::end();
     CliqueSceneManager::deleteHeroInfoSceneManager();
     RealmSceneManager::deleteHeroInfoSceneManager();
     HeroPartnerSceneManager::deleteHeroPartnerSceneManager();
+    TaskSceneManager::resetForTests();
     engine::AutoreleasePool::current().drain();
     GameDataManager::resetForTests();
     MusicUtil::resetForTests();

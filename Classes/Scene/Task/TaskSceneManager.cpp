@@ -3,6 +3,7 @@
 #include "AppShell/ScenesManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/TaskDataManager.h"
+#include "Net/HttpHandleEvent.h"
 #include "Scene/Task/TaskCompleteTips.h"
 #include "Scene/Task/TaskDailyScene.h"
 #include "Scene/Task/TaskDesc.h"
@@ -24,6 +25,15 @@ void TaskSceneManager::deleteTaskSceneManager()
 {
     if (s_manager) s_manager->release();
     s_manager = nullptr;
+}
+
+void TaskSceneManager::resetForTests()
+{
+    // Only the game's navigator hands the tips a task navigator, and it makes one to do so.
+    if (!s_manager) return;
+    HttpHandleEvent::setTaskTipViews(nullptr);
+    deleteTaskSceneManager();
+    HttpHandleEvent::setTaskTipViews(shareManager());
 }
 
 TaskScene* TaskSceneManager::placeTaskScene(const std::string& descTaskId)

@@ -20,6 +20,9 @@ public:
     static TaskSceneManager* shareManager();
     // Drops the navigator; the next shareManager() makes a fresh one.
     static void deleteTaskSceneManager();
+    // Tests only, between tests: a fresh navigator, which the task tips reach in the old one's
+    // place; the tips let go of the old one before it is freed. The game never calls it.
+    static void resetForTests();
 
     // A new task screen as the game main scene's content, after the image caches are emptied;
     // the variant asks, once the screen runs, for the description of the task.
