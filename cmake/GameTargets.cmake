@@ -80,21 +80,13 @@ endfunction()
 # a second time, their singletons and schema registrations would exist twice in one process.
 set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos protos_objects)
 
-# Programs left out of the whole run, each for its reason; their tests run in a process of their
-# own only. Every other program's tests start from the game's state put back by the common main.
-set(GAME_ORDER_DEPENDENT_TESTS
-  # host_desktop_tests: the play-through's roads, run together, take longer than one run's bound.
-  host_desktop_tests
-  # scene_demo_tests: the agent login's boxes are read before the host's threaded text input fills them.
-  scene_demo_tests
-)
-
 # A test executable of every .cpp in the calling folder and the programs' common main, which puts
 # the game's process-wide state back before each test; each test runs in a process of its own.
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
-# TIMEOUT is each test's bound in seconds, 120 unless given.
+# TIMEOUT is each test's bound in seconds, 120 unless given. WHOLE_FILTER, a test filter, picks the
+# tests of the whole run below, where running them all again in one process costs more than it shows.
 function(game_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;WHOLE_FILTER" "LIBS;ENVIRONMENT" ${ARGN})
   list(REMOVE_ITEM ARG_LIBS ${GAME_WHOLE_LIBRARIES})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -109,10 +101,12 @@ function(game_test name)
   # Every program runs once more whole, every test in one process and in a shuffled order
   # (label "whole"): a test that leans on what an earlier one left behind, or leaves state for a
   # later one, shows. The seed is printed; GAME_SHUFFLE_SEED picks another order.
-  if(NOT name IN_LIST GAME_ORDER_DEPENDENT_TESTS)
-    add_test(NAME ${name}_whole COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-shuffled.sh $<TARGET_FILE:${name}>)
-    set_tests_properties(${name}_whole PROPERTIES LABELS whole ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
+  set(whole_filter "")
+  if(ARG_WHOLE_FILTER)
+    set(whole_filter "--gtest_filter=${ARG_WHOLE_FILTER}")
   endif()
+  add_test(NAME ${name}_whole COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-shuffled.sh $<TARGET_FILE:${name}> ${whole_filter})
+  set_tests_properties(${name}_whole PROPERTIES LABELS whole ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
 
 # A test executable, as game_test, whose process starts a Java VM on the jar of target JAR (its

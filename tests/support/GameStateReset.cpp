@@ -7,6 +7,7 @@
 #include "Data/MessageData.h"
 #include "Scene/Clique/CliqueSceneManager.h"
 #include "Scene/Common/TopMenuView.h"
+#include "Scene/Demo/DeveloperSettings.h"
 #include "Scene/HeroPartner/HeroPartnerSceneManager.h"
 #include "Scene/Realm/RealmSceneManager.h"
 #include "Scene/Task/TaskSceneManager.h"
@@ -41,6 +42,9 @@ void GameStateReset::OnTestStart(const ::testing::TestInfo&)
     eMessageName.clear();
     topMenuType = 0;
     topMenuContentOffsetX = 0.0f;
+#if GAME_DEVELOPER_TOOLS
+    DeveloperSettings::current() = DeveloperSettings();
+#endif
 }
 
 } // namespace testsupport
