@@ -145,7 +145,11 @@ const std::vector<Stop> kNewPlayerGuideRoad = {
     {"gift_take", 16900, {Gift}, "Layer/LiBao.ccbi as GiftScene", Tap{16950, 240, 210}},
     {"gift_goods", 17250, {Gift, Gift}, nullptr, Tap{17300, 240, 570}},
     {"gifts_home", 17600, {}, "Layer/AssistTips.ccbi as AssistTips", Tap{17650, 48, 675}},
-    {"task_pointer", 17950, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+    {"task_pointer", 17950, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{18000, 420, 380}},
+    // The third story task, taken and followed to the fourth checkpoint under the hand.
+    {"take_third_task", 18300, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{18350, 390, 205}},
+    {"third_task_way", 18650, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{18700, 240, 570}},
+    {"fourth_checkpoint", 19000, {MapService}, "Layer/FuBen_01 as CopyScene", std::nullopt},
 };
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,
