@@ -216,20 +216,7 @@ void TowerFightResultScene::onSubItemsPriorityUpdate(float)
 
 const engine::LayoutBindingTable& TowerFightResultScene::layoutBindings() const
 {
-    static const auto table = engine::LayoutBindings<TowerFightResultScene>()
-                                  .row("m_GetGoods", &TowerFightResultScene::m_GetGoods, 1)
-                                  .row("m_GetGoodsBG", &TowerFightResultScene::m_GetGoodsBG, 1)
-                                  .row("m_GetGoodsCount", &TowerFightResultScene::m_GetGoodsCount, 1)
-                                  .member("m_BattleResult", &TowerFightResultScene::m_BattleResult)
-                                  .member("m_FirstStar", &TowerFightResultScene::m_FirstStar)
-                                  .member("m_SecondStar", &TowerFightResultScene::m_SecondStar)
-                                  .member("m_ThirdStar", &TowerFightResultScene::m_ThirdStar)
-                                  .member("m_BattleStatueBG", &TowerFightResultScene::m_BattleStatueBG)
-                                  .member("m_BattleStatue", &TowerFightResultScene::m_BattleStatue)
-                                  .member("m_GetGoodsTar", &TowerFightResultScene::m_GetGoodsTar)
-                                  .member("m_OnSureButton", &TowerFightResultScene::m_OnSureButton)
-                                  .member("m_OnBattleAgainButton", &TowerFightResultScene::m_OnBattleAgainButton)
-                                  .member("m_OnSeeAgainButton", &TowerFightResultScene::m_OnSeeAgainButton)
+    static const auto table = bind(engine::LayoutBindings<TowerFightResultScene>())
                                   .control("onSureButton", &TowerFightResultScene::onSureButton)
                                   .control("onBattleAgainButton", &TowerFightResultScene::onBattleAgainButton)
                                   .control("onSeeAgainButton", &TowerFightResultScene::onSeeAgainButton);

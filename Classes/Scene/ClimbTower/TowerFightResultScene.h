@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Net/HttpDelegate.h"
+#include "Scene/Common/FightResultPanel.h"
 #include "Scene/CommonItem/SubLayer.h"
 
 #include "engine/base/Array.h"
@@ -34,7 +35,8 @@ class TowerFightResultScene : public SubLayer,
                               public engine::LayoutBound,
                               public engine::LayoutMemberAssigner,
                               public engine::LayoutNodeLoadedListener,
-                              public HttpDelegate {
+                              public HttpDelegate,
+                              public FightResultPanel {
 public:
     static constexpr const char* kLayoutPath = "Layer/ZhanDouJieSu_SLC";
     static constexpr const char* kLayoutClass = "TowerFightResultScene";
@@ -86,19 +88,6 @@ protected:
 private:
     void showStrengthenTips(float dt);
 
-    std::array<engine::Retained<engine::Sprite>, kGoodsSlots> m_GetGoods;
-    std::array<engine::Retained<engine::Sprite>, kGoodsSlots> m_GetGoodsBG;
-    std::array<engine::Retained<engine::Label>, kGoodsSlots> m_GetGoodsCount;
-    engine::Retained<engine::Sprite> m_BattleResult;
-    engine::Retained<engine::Sprite> m_FirstStar;
-    engine::Retained<engine::Sprite> m_SecondStar;
-    engine::Retained<engine::Sprite> m_ThirdStar;
-    engine::Retained<engine::Sprite> m_BattleStatueBG;
-    engine::Retained<engine::Sprite> m_BattleStatue;
-    engine::Retained<engine::NineSliceSprite> m_GetGoodsTar;
-    engine::Retained<engine::ControlButton> m_OnSureButton;
-    engine::Retained<engine::ControlButton> m_OnBattleAgainButton;
-    engine::Retained<engine::ControlButton> m_OnSeeAgainButton;
 
     std::array<engine::Point, kHeroRows> m_RowPositions;
     engine::Retained<engine::Array> m_GoodsPictures;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scene/Common/FightResultPanel.h"
 #include "Scene/CommonItem/SubLayer.h"
 #include "Scene/PlayerGuide/PlayerGuideDelegate.h"
 
@@ -37,7 +38,8 @@ class CopyResult : public SubLayer,
                    public engine::LayoutMemberAssigner,
                    public engine::LayoutNodeLoadedListener,
                    public HttpDelegate,
-                   public PlayerGuideDelegate {
+                   public PlayerGuideDelegate,
+                   public FightResultPanel {
 public:
     static constexpr const char* kLayoutPath = "Layer/ZhanDouJieSu_PVE";
     static constexpr const char* kLayoutClass = "CopyResult";
@@ -93,21 +95,10 @@ private:
     void showMainHubInstead(float dt);
     void showStrengthenTips(float dt);
 
-    std::array<engine::Retained<engine::Sprite>, 5> m_GetGoods;
-    std::array<engine::Retained<engine::Sprite>, 5> m_GetGoodsBG;
-    std::array<engine::Retained<engine::Label>, 5> m_GetGoodsCount;
     engine::Retained<engine::Sprite> m_CouponPic;
     engine::Retained<engine::Label> m_CouponAdd;
     engine::Retained<engine::Sprite> m_GodGasPic;
     engine::Retained<engine::Label> m_GodGasAdd;
-    engine::Retained<engine::Sprite> m_FirstStar, m_SecondStar, m_ThirdStar;
-    engine::Retained<engine::Sprite> m_BattleStatue;
-    engine::Retained<engine::Sprite> m_BattleStatueBG;
-    engine::Retained<engine::Sprite> m_BattleResult;
-    engine::Retained<engine::NineSliceSprite> m_GetGoodsTar;
-    engine::Retained<engine::ControlButton> m_OnSureButton;
-    engine::Retained<engine::ControlButton> m_OnBattleAgainButton;
-    engine::Retained<engine::ControlButton> m_OnSeeAgainButton;
 
     std::array<engine::Point, kHeroRows> m_RowPositions;
     engine::Retained<engine::Array> m_GoodsPictures;
