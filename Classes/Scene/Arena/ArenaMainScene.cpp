@@ -13,7 +13,6 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
-#include "engine/touch/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Sprite.h"
@@ -34,13 +33,6 @@ constexpr int kEnterGuideStep = 3;
 ArenaMainScene* ArenaMainScene::create()
 {
     return engine::createAutoreleased<ArenaMainScene>();
-}
-
-bool ArenaMainScene::init()
-{
-    if (!engine::Layer::init()) return false;
-    topView = ArenaTopView::create();
-    return topView != nullptr;
 }
 
 void ArenaMainScene::onEnterPressed(engine::Ref*, unsigned int)
@@ -85,32 +77,18 @@ void ArenaMainScene::checkPlayerGuide(float)
     setTouchEnabled(true);
 }
 
-bool ArenaMainScene::touchBegan(engine::Touch* touch)
+void ArenaMainScene::onChannelSwipe(float dx)
 {
-    touchBeginPoint = touch->getLocation();
-    touchCurrentPoint = touchBeginPoint;
-    return true;
-}
-
-void ArenaMainScene::touchMoved(engine::Touch* touch)
-{
-    touchCurrentPoint = touch->getLocation();
-}
-
-void ArenaMainScene::touchEnded(engine::Touch* touch)
-{
-    touchCurrentPoint = touch->getLocation();
-    if (!ArenaTopView::isChannelSwipe(touchBeginPoint, touchCurrentPoint)) return;
     MusicUtil::shareManager()->playTouchEffect();
     // To the right, the duel's entry screen replaces this card; to the left only the sound.
-    if (touchCurrentPoint.x > touchBeginPoint.x) ScenesManager::shareManage()->showMatchMagicalMainScene();
+    if (dx > 0) ScenesManager::shareManage()->showMatchMagicalMainScene();
 }
 
 void ArenaMainScene::onEnter()
 {
     engine::Layer::onEnter();
     setTouchEnabled(true);
-    topView->showOn(this, ArenaTopView::kArenaChannel);
+    m_TopView->showOn(this, ArenaTopView::kArenaChannel);
     GameDataManager::shareManager()->getArenaData()->cleanRankUserData();
     checkPlayerGuideInTheFuture();
     setZOrder(kScreenZOrder);
@@ -126,10 +104,7 @@ void ArenaMainScene::onExit()
 const engine::LayoutBindingTable& ArenaMainScene::layoutBindings() const
 {
     using T = ArenaMainScene;
-    static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_BG", &T::m_BG)
-                                  .member("m_Enter", &T::m_Enter)
-                                  .control("onEnterPressed", &T::onEnterPressed);
+    static const auto table = bindShared(engine::LayoutBindings<T>());
     return table;
 }
 

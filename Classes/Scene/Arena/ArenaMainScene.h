@@ -1,37 +1,22 @@
 #pragma once
 
-#include "Net/HttpDelegate.h"
-#include "Scene/PlayerGuide/PlayerGuideDelegate.h"
+#include "Scene/Arena/ArenaChannelEntry.h"
 
-#include "engine/base/Point.h"
-#include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-#include "engine/layout/LayoutBindings.h"
-#include "engine/scene/Layer.h"
-
-class ArenaTopView;
-
-namespace engine {
-class ControlButton;
-class Sprite;
-} // namespace engine
 
 // The arena's entry card under the arena and duel bar: Enter asks for the arena index and opens
 // the arena on a good reply; a long enough horizontal swipe below the bar sounds, and the one to
 // the right opens the duel's entry screen. The game main scene's content layer; main thread only.
-class ArenaMainScene : public engine::Layer, public engine::LayoutBound, public HttpDelegate, public PlayerGuideDelegate {
+class ArenaMainScene : public ArenaChannelEntry {
 public:
     static constexpr const char* kLayoutPath = "Layer/JingJiChang_03";
     static constexpr const char* kLayoutClass = "ArenaMainScene";
 
     static ArenaMainScene* create();
-    bool init() override;
-
-    ArenaTopView* getTopView() const { return topView; }
 
     // Enter: the index, with the loading overlay; nothing guards a second press.
-    void onEnterPressed(engine::Ref* sender, unsigned int controlEvent);
+    void onEnterPressed(engine::Ref* sender, unsigned int controlEvent) override;
 
     // The index reply opens the arena (this card goes), or toasts a VIP or shenbi limit; a refused
     // index is the arena data's message box.
@@ -40,11 +25,6 @@ public:
 
     // Guide type 7, step 3: the hole over Enter.
     void checkPlayerGuideInTheFuture() override;
-
-    // The swipe: every touch is claimed.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
 
     // Entering places the bar on the arena channel and empties the arena ranking; leaving gives
     // back the reply slot.
@@ -58,14 +38,12 @@ protected:
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
+    // Any swipe sounds; to the right, the duel's entry screen replaces this card.
+    void onChannelSwipe(float dx) override;
+
 private:
     void checkPlayerGuide(float dt);
 
-    engine::Retained<ArenaTopView> topView;
-    engine::Retained<engine::ControlButton> m_Enter;
-    engine::Retained<engine::Sprite> m_BG;
-    engine::Point touchBeginPoint;
-    engine::Point touchCurrentPoint;
 };
 
 class ArenaMainSceneLoader : public engine::CustomNodeLoader<ArenaMainScene, engine::LayerLoader> {

@@ -13,7 +13,6 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
-#include "engine/touch/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Sprite.h"
@@ -42,10 +41,9 @@ MatchMagicalScene* MatchMagicalScene::create()
 
 bool MatchMagicalScene::init()
 {
-    if (!engine::Layer::init()) return false;
+    if (!ArenaChannelEntry::init()) return false;
     m_MatchData = GameDataManager::shareManager()->getMatchData();
-    m_TopView = ArenaTopView::create();
-    return m_TopView != nullptr;
+    return true;
 }
 
 void MatchMagicalScene::onEnterPressed(engine::Ref*, unsigned int)
@@ -104,23 +102,9 @@ bool MatchMagicalScene::checkPlayerGuideStep(int step)
     return true;
 }
 
-bool MatchMagicalScene::touchBegan(engine::Touch* touch)
+void MatchMagicalScene::onChannelSwipe(float dx)
 {
-    m_TouchBeginPoint = touch->getLocation();
-    m_TouchCurrentPoint = m_TouchBeginPoint;
-    return true;
-}
-
-void MatchMagicalScene::touchMoved(engine::Touch* touch)
-{
-    m_TouchCurrentPoint = touch->getLocation();
-}
-
-void MatchMagicalScene::touchEnded(engine::Touch* touch)
-{
-    m_TouchCurrentPoint = touch->getLocation();
-    if (!ArenaTopView::isChannelSwipe(m_TouchBeginPoint, m_TouchCurrentPoint)) return;
-    if (m_TouchCurrentPoint.x >= m_TouchBeginPoint.x) return;
+    if (dx >= 0) return;
     MusicUtil::shareManager()->playTouchEffect();
     ScenesManager::shareManage()->showArenaMainScene(); // replaces this screen
 }
@@ -145,10 +129,7 @@ void MatchMagicalScene::onExit()
 const engine::LayoutBindingTable& MatchMagicalScene::layoutBindings() const
 {
     using T = MatchMagicalScene;
-    static const auto table = engine::LayoutBindings<T>()
-                                  .member("m_BG", &T::m_BG)
-                                  .member("m_Enter", &T::m_Enter)
-                                  .control("onEnterPressed", &T::onEnterPressed);
+    static const auto table = bindShared(engine::LayoutBindings<T>());
     return table;
 }
 
