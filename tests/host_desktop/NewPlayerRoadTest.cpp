@@ -9,9 +9,15 @@ namespace {
 
 using namespace playthrough;
 
-// The road of a new player, as far as the game goes. Each screen is shot well after its reply
-// came and left a good while later, so a loaded machine's slower frames still see the screen.
-const std::vector<Stop> kNewPlayerRoad = {
+// The road with the stops of `more` after those of `road`.
+std::vector<Stop> joined(std::vector<Stop> road, const std::vector<Stop>& more)
+{
+    road.insert(road.end(), more.begin(), more.end());
+    return road;
+}
+
+// A new player's way from the logos to role creation, whose tap makes his role.
+const std::vector<Stop> kToRoleCreation = {
     // The channel's logo is built in code, without a layout file; nothing is sent yet.
     {"channel_logo", 60, {}, nullptr, std::nullopt},
     {"splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
@@ -22,6 +28,11 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"zone_list", 950, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1000, 230, 340}},
     {"zone_chosen", 1150, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1200, 240, 580}},
     {"role_creation", 1350, {}, "Scene/CareerSelectScene.ccbi as CareerSelectScene", Tap{1400, 240, 660}},
+};
+
+// The road of a new player, as far as the game goes. Each screen is shot well after its reply
+// came and left a good while later, so a loaded machine's slower frames still see the screen.
+const std::vector<Stop> kNewPlayerRoad = joined(kToRoleCreation, {
     // The role is made, the line-up fetched, and the hub asks for its online gift.
     {"hub", 1700, {SelectCareer, Hero, GeneralActivityService}, "Scene/GameMainScene.ccbi as GameMainScene",
      Tap{1750, 420, 380}},
@@ -74,18 +85,29 @@ const std::vector<Stop> kNewPlayerRoad = {
     {"weapon_chosen", 10850, {}, nullptr, Tap{10900, 150, 570}},
     {"partner_armed", 11150, {Equipment, Hero}, "Layer/HuoBan_01.ccbi as PartnerScene", Tap{11200, 48, 675}},
     {"hub_last", 11450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
-};
+});
+
+// A story task followed from its detail's way (shot at frame `at`) to the checkpoint tapped at
+// `checkpointX`, whose won fight completes it: its tip, held over the result, comes back on the map
+// and leads to the detail, where the award is taken; the task screen's tip leads home.
+std::vector<Stop> storyTaskDone(const std::string& task, int at, int checkpointX)
+{
+    return {
+        {task + "_way", at, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{at + 50, 240, 570}},
+        {task + "_checkpoint", at + 350, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{at + 400, checkpointX, 239}},
+        {task + "_fight", at + 750, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+        {task + "_result", at + 1200, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{at + 1250, 240, 590}},
+        {task + "_completed", at + 1550, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{at + 1600, 240, 450}},
+        {task + "_award", at + 1900, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{at + 1950, 240, 570}},
+        {task + "_home", at + 2250, {TaskService, TaskService}, "Layer/AssistTips.ccbi as AssistTips", Tap{at + 2300, 48, 675}},
+    };
+}
 
 // The new player's guide, from the role made with the guide on: each tip, mask and hand is shot
 // where it stands, and each tap lands on the control the guide leaves touchable.
-const std::vector<Stop> kNewPlayerGuideRoad = {
-    {"channel_logo", 60, {}, nullptr, std::nullopt},
-    {"splash", 210, {}, "Animation/MorquellLOGO.ccbi as LoginSplash", std::nullopt},
-    {"board", 400, {PreLoginService, PreLoginService}, "Layer/LoginScene_08.ccbi as LoginAnnounce", Tap{420, 240, 608}},
-    {"login", 650, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{700, 350, 475}},
-    {"zone_list", 950, {Login}, "Layer/LoginScene_05.ccbi as ZoneListLayer", Tap{1000, 230, 340}},
-    {"zone_chosen", 1150, {Login}, "Layer/LoginScene_04.ccbi as AutoLoginLayer", Tap{1200, 240, 580}},
-    {"role_creation", 1350, {}, "Scene/CareerSelectScene.ccbi as CareerSelectScene", Tap{1400, 240, 660}},
+// Its legs in turn: the welcome to the first task taken, the first task done, the duel and the
+// friends to the second task taken, the second task done, and the gifts to the fourth checkpoint.
+const std::vector<Stop> kNewPlayerGuideRoad = joined(joined(joined(joined(joined(kToRoleCreation, {
     // The role's reply starts the guide: the hub's welcome tip, closed by a tap anywhere, and the
     // dungeon map button under the hand.
     {"welcome_tip", 1900, {SelectCareer, Hero, GeneralActivityService}, "Layer/AssistTips.ccbi as AssistTips",
@@ -106,15 +128,9 @@ const std::vector<Stop> kNewPlayerGuideRoad = {
     // The task button; the story task is taken from its row, whose detail points at its way.
     {"task_button", 5400, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{5450, 420, 380}},
     {"take_task", 5750, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{5800, 390, 205}},
-    {"task_way", 6100, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{6150, 240, 570}},
-    // The way opens the map on the second checkpoint, whose won fight completes the task: its tip,
-    // held over the result, comes back on the map and leads to the detail, where the award is taken.
-    {"second_checkpoint", 6450, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{6500, 245, 239}},
-    {"second_fight", 6850, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
-    {"second_result", 7300, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{7350, 240, 590}},
-    {"task_completed", 7650, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{7700, 240, 450}},
-    {"task_award", 8000, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{8050, 240, 570}},
-    {"tasks_home", 8350, {TaskService, TaskService}, "Layer/AssistTips.ccbi as AssistTips", Tap{8400, 48, 675}},
+    }),
+    storyTaskDone("first_task", 6100, 245)),
+    {
     // The duel: its entry, the first opponent fought and won, the result's tip, and home.
     {"duel_button", 8700, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{8750, 420, 520}},
     {"duel_entry", 9050, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{9100, 240, 580}},
@@ -131,13 +147,9 @@ const std::vector<Stop> kNewPlayerGuideRoad = {
     // The next story task, taken and followed to the third checkpoint, completed and its award taken.
     {"task_button_again", 12900, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{12950, 420, 380}},
     {"take_second_task", 13250, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{13300, 390, 205}},
-    {"second_task_way", 13600, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{13650, 240, 570}},
-    {"third_checkpoint", 13950, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{14000, 400, 239}},
-    {"third_fight", 14400, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
-    {"third_result", 14800, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{14850, 240, 590}},
-    {"second_task_completed", 15150, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{15200, 240, 450}},
-    {"second_task_award", 15500, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{15550, 240, 570}},
-    {"tasks_home_again", 15850, {TaskService, TaskService}, "Layer/AssistTips.ccbi as AssistTips", Tap{15900, 48, 675}},
+    }),
+    storyTaskDone("second_task", 13600, 400)),
+    {
     {"more_button_again", 16200, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{16250, 330, 590}},
     // The more menu's gifts: the newcomer's gift taken into the goods box, whose sure leads home,
     // where the hand rests on the task button.
@@ -150,7 +162,7 @@ const std::vector<Stop> kNewPlayerGuideRoad = {
     {"take_third_task", 18300, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{18350, 390, 205}},
     {"third_task_way", 18650, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{18700, 240, 570}},
     {"fourth_checkpoint", 19000, {MapService}, "Layer/FuBen_01 as CopyScene", std::nullopt},
-};
+    });
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,
 // and both fighters in the middle of the fight, against the field beside them. (The battle's last
