@@ -48,10 +48,18 @@ void QuadBatch::submit(const DeviceTextures& textures)
 void QuadBatch::redraw(const DeviceTextures& textures, const Rect& designArea, const Rect& pixels)
 {
     if (!m_shader) return;
-    // A draw call costs the rasteriser its setup wherever its quads fall: runs away from the
-    // area are left out.
+    // A draw call costs the rasteriser its setup and every vertex it is given, wherever its quads
+    // fall: runs away from the area are left out, and so are the quads of a run before the first
+    // and after the last that meet it.
+    const auto meets = [&](const QuadVertex* quad) { return boxOf(quad).intersectsRect(designArea); };
     for (const Run& run : m_runs) {
-        if (run.box.intersectsRect(designArea)) draw(run, textures, &pixels);
+        if (!run.box.intersectsRect(designArea)) continue;
+        const QuadVertex* quads = &m_vertices[run.firstVertex];
+        std::size_t end = run.vertexCount / 4;
+        std::size_t first = 0;
+        while (first < end && !meets(quads + first * 4)) ++first;
+        while (end > first && !meets(quads + (end - 1) * 4)) --end;
+        if (first < end) draw(run, first, end - first, textures, &pixels);
     }
     m_submitted = m_runs.size();
 }
@@ -158,7 +166,8 @@ void QuadBatch::add(GLuint texture, BlendMode blend, const Quad& quad)
     }
 }
 
-void QuadBatch::draw(const Run& run, const DeviceTextures& textures, const Rect* area)
+void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, const DeviceTextures& textures,
+                     const Rect* area)
 {
     if (!applyClip(run, area)) return;
     glBindTexture(GL_TEXTURE_2D, run.texture);
@@ -175,7 +184,7 @@ void QuadBatch::draw(const Run& run, const DeviceTextures& textures, const Rect*
         // Textures and vertex colours carry premultiplied alpha.
         glBlendFunc(GL_ONE, run.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
-    const QuadVertex* first = &m_vertices[run.firstVertex];
+    const QuadVertex* first = &m_vertices[run.firstVertex + firstQuad * 4];
     const GLsizei stride = sizeof(QuadVertex);
     glVertexAttribPointer(GLuint(m_shader->positionAttribute()), 2, GL_FLOAT, GL_FALSE, stride, &first->x);
     glVertexAttribPointer(GLuint(m_shader->texCoordAttribute()), 2, GL_FLOAT, GL_FALSE, stride, &first->u);
@@ -183,7 +192,7 @@ void QuadBatch::draw(const Run& run, const DeviceTextures& textures, const Rect*
     glEnableVertexAttribArray(GLuint(m_shader->positionAttribute()));
     glEnableVertexAttribArray(GLuint(m_shader->texCoordAttribute()));
     glEnableVertexAttribArray(GLuint(m_shader->colorAttribute()));
-    glDrawElements(GL_TRIANGLES, GLsizei(run.vertexCount / 4 * 6), GL_UNSIGNED_SHORT, indices().data());
+    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_SHORT, indices().data());
 }
 
 bool QuadBatch::applyClip(const Run& run, const Rect* area)

@@ -41,7 +41,8 @@ public:
     // Sends the runs gathered since the last submit; `textures` tells which pictures are opaque.
     void submit(const DeviceTextures& textures);
     // Draws again every run of the frame that meets `designArea` (design points), nothing outside
-    // `pixels`, the same area on the surface.
+    // `pixels`, the same area on the surface: of each run the span of its quads from the first to
+    // the last that meet the area.
     void redraw(const DeviceTextures& textures, const Rect& designArea, const Rect& pixels);
     // Ends the frame: its runs become the ones the next frame is compared with.
     void endFrame();
@@ -83,7 +84,13 @@ private:
     static Rect boxOf(const QuadVertex* quad);
     // Adds a changed box to the areas, joined with those near it; past a few areas, all are one.
     static void addArea(std::vector<Rect>& areas, const Rect& box);
-    void draw(const Run& run, const DeviceTextures& textures, const Rect* area);
+    void draw(const Run& run, const DeviceTextures& textures, const Rect* area)
+    {
+        draw(run, 0, run.vertexCount / 4, textures, area);
+    }
+    // Draws `quads` quads of the run from its quad `firstQuad` on.
+    void draw(const Run& run, std::size_t firstQuad, std::size_t quads, const DeviceTextures& textures,
+              const Rect* area);
     // The scissor of a run, cut to the area; false when nothing of it is left.
     static bool applyClip(const Run& run, const Rect* area);
     const std::vector<GLushort>& indices();

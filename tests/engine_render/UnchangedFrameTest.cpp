@@ -77,7 +77,10 @@ TEST_F(UnchangedFrameTest, EveryChangeOnScreenDrawsTheFrame)
 TEST_F(UnchangedFrameTest, AFrameDrawnWhereItChangedMatchesTheFrameDrawnWhole)
 {
     addSprite(writeFilled("green.png", 40, 40, kGreen), 240, 360);
-    engine::Sprite* moving = addSprite(writeFilled("red.png", 4, 4, kRed), 60, 360);
+    const std::string red = writeFilled("red.png", 4, 4, kRed);
+    engine::Sprite* moving = addSprite(red, 60, 360);
+    // Of the same picture, so in one run with the moving one, but away from where it moves.
+    addSprite(red, 60, 100);
     addSprite(writeFilled("half.png", 4, 4, Color4B(0, 0, 255, 128)), 200, 360);
     engine::Sprite* turning = addSprite(writeFilled("white.png", 4, 4, kWhite), 400, 100);
     engine::Label* label = engine::Label::create("HW", "helvetica", 20.0f);
