@@ -169,6 +169,7 @@ void GLRenderer::endFrame()
     // by now: the next frame is drawn whole.
     m_lastFrameShown = !m_submittedEarly;
     m_textures.dropUnused();
+    m_labelQuads.endFrame();
     m_inFrame = false;
 }
 
@@ -205,23 +206,36 @@ void GLRenderer::drawLabel(Label& label)
     const float scale = pixelScaleOf(label, std::max(m_viewScaleX, m_viewScaleY));
     const float pixelSize = size * scale;
     const Color4B color = colorOf(label);
-    // The glyphs' extent is centred in each line's height.
-    const float ascender = m_face->ascender(size);
-    const float descender = m_face->descender(size);
-    const float baseline = (layout.getLineHeight() - (ascender - descender)) / 2.0f - descender;
     const FontProvider& metrics = FontProvider::current();
     // The part of the laid-out text the label shows: all of it, unless its texture rectangle
     // was cut (rows of the text's texture count from the top).
     const Rect shown = label.getTextureRect();
     const float textureHeight = label.getTexture() ? float(label.getTexture()->getPixelsHigh()) : 0.0f;
     const Rect window(shown.getMinX(), textureHeight - shown.getMaxY(), shown.size.width, shown.size.height);
+    const std::uint64_t atlasGeneration = m_atlas->generation();
+    std::vector<LabelGlyphQuads::Line>& lines =
+        m_labelQuads.linesOf(label, LabelGlyphQuads::Source{atlasGeneration, &metrics, size, pixelSize, window});
     // The visit culled a label wholly outside by its picture box; here each line outside is.
-    for (const TextLine& line : layout.getLines()) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const TextLine& line = layout.getLines()[index];
         const Rect lineBox(line.origin.x - window.getMinX(), line.origin.y - window.getMinY(), line.width,
                            layout.getLineHeight());
         if (isOutsideWindow(toWorld.apply(lineBox))) continue;
-        float pen = line.origin.x;
+        LabelGlyphQuads::Line& glyphs = lines[index];
+        // Should the atlas be emptied while a line is made, what was kept of the others is gone.
+        if (glyphs.made && m_atlas->generation() == atlasGeneration) {
+            for (const LabelGlyphQuads::Glyph& glyph : glyphs.glyphs) {
+                addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, glyph.target, glyph.uv, color);
+            }
+            continue;
+        }
+        // The glyphs' extent is centred in each line's height.
+        const float ascender = m_face->ascender(size);
+        const float descender = m_face->descender(size);
+        const float baseline = (layout.getLineHeight() - (ascender - descender)) / 2.0f - descender;
         const float base = line.origin.y + baseline;
+        float pen = line.origin.x;
+        glyphs.glyphs.clear();
         for (char32_t codepoint : layout.textOf(line)) {
             const GlyphAtlas::Glyph* glyph = m_atlas->find(codepoint, pixelSize);
             if (!glyph) {
@@ -236,13 +250,17 @@ void GLRenderer::drawLabel(Label& label)
                 Rect uv(glyph->u0, glyph->v1, glyph->u1 - glyph->u0, glyph->v0 - glyph->v1);
                 if (cutToWindow(target, uv, window)) {
                     target.origin = target.origin - window.origin;
+                    glyphs.glyphs.push_back(LabelGlyphQuads::Glyph{target, uv});
                     addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, target, uv, color);
                 }
             }
             pen += metrics.advance(label.getFontName(), size, codepoint);
         }
+        glyphs.made = true;
     }
     if (m_drawnBoxes) {
+        const float ascender = m_face->ascender(size);
+        const float descender = m_face->descender(size);
         const Rect text = textBoxOf(layout, (layout.getLineHeight() - (ascender - descender)) / 2.0f, ascender - descender, window.origin);
         recordDrawn(DrawnBoxes::Kind::Label, label, label.getString(), toWorld, text, label.getOpacity());
     }

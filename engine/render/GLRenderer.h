@@ -11,6 +11,7 @@
 #include "engine/render/DeviceTextures.h"
 #include "engine/render/DrawnBoxes.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/LabelGlyphQuads.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadShader.h"
 #include "engine/render/RenderTarget.h"
@@ -127,6 +128,7 @@ private:
     QuadBatch m_batch;
     DeviceTextures m_textures;
     std::unique_ptr<GlyphAtlas> m_atlas;
+    LabelGlyphQuads m_labelQuads;
     RenderTarget m_gridTarget;
     int m_gridDepth = 0;
     bool m_drawingIntoGrid = false;

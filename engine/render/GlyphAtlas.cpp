@@ -80,6 +80,7 @@ void GlyphAtlas::destroy()
 
 void GlyphAtlas::forget()
 {
+    ++m_generation;
     m_glyphs.clear();
     m_penX = 0;
     m_penY = 0;

@@ -37,6 +37,8 @@ public:
     GLuint texture();
     // Grows with every change to the texture's pixels: a frame can tell the atlas is as it was.
     std::uint64_t changeCount() const { return m_changes; }
+    // Grows each time the atlas is emptied: glyphs found in another generation are not valid.
+    std::uint64_t generation() const { return m_generation; }
 
     // Deletes the texture: only while the context is current.
     void destroy();
@@ -54,6 +56,7 @@ private:
     int m_penY = 0;
     int m_rowHeight = 0;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace engine
