@@ -44,6 +44,7 @@
 #include "engine/scene/Scene.h"
 
 #include "response.pb.h"
+#include "responseheader.pb.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "Data/ServiceReply.h"
 
 #include "GeneralActivityService.pb.h"
+#include "giftService.pb.h"
 
 namespace {
 

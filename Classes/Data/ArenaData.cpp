@@ -9,6 +9,8 @@
 #include "engine/base/Array.h"
 
 #include "ArenaService.pb.h"
+#include "battleService.pb.h"
+#include "storeService.pb.h"
 
 namespace {
 

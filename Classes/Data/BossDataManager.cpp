@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 
+#include "battleService.pb.h"
 #include "BossService.pb.h"
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include "engine/base/Log.h"
 
+#include "battleService.pb.h"
 #include "ClimbTowerService.pb.h"
+#include "giftService.pb.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 
+#include "chatService.pb.h"
 #include "CliqueService.pb.h"
 
 namespace {

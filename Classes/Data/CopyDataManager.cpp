@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 
+#include "battleService.pb.h"
 #include "MapService.pb.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "Data/CopyMapNormal.h"
 
 #include "battleService.pb.h"
+#include "storeService.pb.h"
 
 #include <initializer_list>
 

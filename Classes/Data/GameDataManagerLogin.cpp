@@ -15,6 +15,7 @@
 #include "engine/io/KeyValueStorage.h"
 
 #include "AnnouncementService.pb.h"
+#include "HeroService.pb.h"
 #include "LoginService.pb.h"
 #include "PreLoginService.pb.h"
 #include "SelectCareerService.pb.h"

@@ -12,6 +12,7 @@
 #include "ActivityService.pb.h"
 #include "battleService.pb.h"
 #include "response.pb.h"
+#include "responseheader.pb.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 
 #include "responseheader.pb.h"
+#include "TaskService.pb.h"
 
 #include <algorithm>
 

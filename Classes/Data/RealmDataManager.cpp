@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 
+#include "battleService.pb.h"
 #include "RealmService.pb.h"
 
 namespace {

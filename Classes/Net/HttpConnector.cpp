@@ -18,6 +18,7 @@
 #include "engine/net/HttpResponse.h"
 
 #include "response.pb.h"
+#include "responseheader.pb.h"
 
 #include <algorithm>
 #include <utility>

@@ -20,7 +20,9 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Scene.h"
 
+#include "kv.pb.h"
 #include "request.pb.h"
+#include "requestbody.pb.h"
 
 #include <benchmark/benchmark.h>
 

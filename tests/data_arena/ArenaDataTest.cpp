@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 
 #include "ArenaService.pb.h"
+#include "storeService.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 
+#include "chatService.pb.h"
 #include "CliqueService.pb.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 
+#include "battleService.pb.h"
+#include "storeService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>

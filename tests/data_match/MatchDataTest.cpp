@@ -8,6 +8,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 
+#include "battleService.pb.h"
 #include "MatchService.pb.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 
 #include "GeneralActivityService.pb.h"
+#include "giftService.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 
+#include "battleService.pb.h"
 #include "BossService.pb.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 
+#include "HeroService.pb.h"
 #include "LoginService.pb.h"
 #include "SelectCareerService.pb.h"
 

@@ -9,6 +9,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 
+#include "TaskService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>

@@ -8,6 +8,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 
+#include "storeService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include "support/GameServer.h"
 #include "support/TempDir.h"
 
+#include "AnnouncementService.pb.h"
 #include "LoginService.pb.h"
 #include "PreLoginService.pb.h"
 #include "requestheader.pb.h"

@@ -7,7 +7,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
 
+#include "kv.pb.h"
 #include "request.pb.h"
+#include "requestbody.pb.h"
 
 #include <google/protobuf/message.h>
 

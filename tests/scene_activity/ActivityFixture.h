@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 
 #include "GeneralActivityService.pb.h"
+#include "giftService.pb.h"
 #include "HeroService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"

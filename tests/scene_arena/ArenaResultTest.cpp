@@ -17,6 +17,8 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

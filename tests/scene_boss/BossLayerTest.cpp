@@ -16,6 +16,8 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

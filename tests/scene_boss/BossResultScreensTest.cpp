@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 
+#include "battleService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

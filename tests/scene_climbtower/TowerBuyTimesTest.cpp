@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
+#include "battleService.pb.h"
 #include "ChargeService.pb.h"
 
 #include <gtest/gtest.h>

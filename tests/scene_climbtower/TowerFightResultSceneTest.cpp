@@ -13,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
 #include "RankService.pb.h"
 
 #include <gtest/gtest.h>

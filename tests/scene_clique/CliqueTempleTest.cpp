@@ -8,6 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
 
+#include "chatService.pb.h"
+
 #include <cstdlib>
 #include <memory>
 #include <optional>

@@ -13,6 +13,8 @@
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "battleService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

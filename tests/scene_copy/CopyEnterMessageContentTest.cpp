@@ -6,6 +6,9 @@
 #include "engine/base/Retained.h"
 #include "engine/ui/ControlButton.h"
 
+#include "battleService.pb.h"
+#include "storeService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

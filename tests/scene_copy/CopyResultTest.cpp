@@ -19,6 +19,9 @@
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/ControlButton.h"
 
+#include "battleService.pb.h"
+#include "storeService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -17,6 +17,7 @@
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/Texture2D.h"
 
+#include "battleService.pb.h"
 #include "MapService.pb.h"
 
 #include <string>

@@ -17,6 +17,9 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
+#include "storeService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>

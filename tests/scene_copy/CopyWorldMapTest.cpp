@@ -28,6 +28,7 @@
 
 #include "MapService.pb.h"
 #include "request.pb.h"
+#include "TaskService.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "engine/ui/TextureCache.h"
 
 #include "EquipmentService.pb.h"
+#include "storeService.pb.h"
 
 #include "support/TempDir.h"
 

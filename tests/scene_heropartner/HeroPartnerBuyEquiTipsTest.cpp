@@ -13,6 +13,8 @@
 #include "engine/ui/Menu.h"
 
 #include "EquipmentService.pb.h"
+#include "ShopService.pb.h"
+#include "storeService.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -24,6 +24,7 @@
 #include "EquipmentService.pb.h"
 #include "HeroTrainService.pb.h"
 #include "responseheader.pb.h"
+#include "storeService.pb.h"
 
 #include <gtest/gtest.h>
 

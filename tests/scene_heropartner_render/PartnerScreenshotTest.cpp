@@ -15,6 +15,7 @@
 #include "EquipmentService.pb.h"
 #include "HeroInheritService.pb.h"
 #include "HeroTrainService.pb.h"
+#include "storeService.pb.h"
 
 #include <gtest/gtest.h>
 

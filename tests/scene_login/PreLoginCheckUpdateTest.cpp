@@ -8,6 +8,7 @@
 #include "Scene/Login/ManulLoginLayer.h"
 #include "Scene/Login/PreLoginCheckUpdate.h"
 
+#include "AnnouncementService.pb.h"
 #include "LoginService.pb.h"
 #include "PreLoginService.pb.h"
 

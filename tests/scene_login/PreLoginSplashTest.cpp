@@ -13,6 +13,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
+#include "AnnouncementService.pb.h"
 #include "PreLoginService.pb.h"
 
 #include <atomic>

@@ -13,6 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrameCache.h"
 
+#include "battleService.pb.h"
+
 #include <gtest/gtest.h>
 
 namespace {

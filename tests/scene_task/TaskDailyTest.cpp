@@ -10,6 +10,8 @@
 
 #include "engine/ui/ControlButton.h"
 
+#include "storeService.pb.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "MapService.pb.h"
 #include "responseheader.pb.h"
+#include "storeService.pb.h"
 
 #include <gtest/gtest.h>
 

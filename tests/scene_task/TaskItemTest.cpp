@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "MapService.pb.h"
+#include "storeService.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "HeroService.pb.h"
+#include "storeService.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 
 #include "Data/GameAOPTips.h"
 
+#include "storeService.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>

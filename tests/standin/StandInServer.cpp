@@ -4,6 +4,9 @@
 
 #include "support/GameReplies.h"
 
+#include "requestheader.pb.h"
+#include "responseheader.pb.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/text_format.h>
 

@@ -13,6 +13,7 @@
 #include "ShopService.pb.h"
 #include "storeService.pb.h"
 #include "request.pb.h"
+#include "requestbody.pb.h"
 #include "response.pb.h"
 
 #include <gtest/gtest.h>

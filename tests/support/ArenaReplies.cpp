@@ -2,6 +2,8 @@
 
 #include "support/BattleReports.h"
 
+#include "storeService.pb.h"
+
 namespace arenatest {
 
 ArenaResponse reply(ArenaEnum_ArenaRequestType type, ArenaEnum_ArenaResultType result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArenaService.pb.h"
+#include "battleService.pb.h"
 
 #include <string>
 #include <vector>

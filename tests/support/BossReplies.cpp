@@ -2,6 +2,8 @@
 
 #include "support/BattleReports.h"
 
+#include "storeService.pb.h"
+
 #include <string>
 
 namespace bosstest {

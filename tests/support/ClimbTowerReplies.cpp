@@ -2,6 +2,9 @@
 
 #include "support/BattleReports.h"
 
+#include "giftService.pb.h"
+#include "storeService.pb.h"
+
 #include <string>
 
 namespace climbtowertest {

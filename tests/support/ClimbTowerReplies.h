@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battleService.pb.h"
 #include "ClimbTowerService.pb.h"
 
 #include <initializer_list>

@@ -5,6 +5,8 @@
 #include "Data/CopyDataManager.h"
 #include "Data/GameDataManager.h"
 
+#include "storeService.pb.h"
+
 namespace copytest {
 
 CopyDataManager& copyData()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "response.pb.h"
+#include "responseheader.pb.h"
 
 #include <string>
 

@@ -3,6 +3,8 @@
 #include "support/LoopbackServer.h"
 
 #include "request.pb.h"
+#include "requestbody.pb.h"
+#include "requestheader.pb.h"
 
 #include <functional>
 #include <string>

@@ -2,6 +2,8 @@
 
 #include "support/BattleReports.h"
 
+#include "storeService.pb.h"
+
 namespace matchtest {
 
 MatchResponse reply(MatchEnum_MatchRequestType type, MatchEnum_MatchResultType result)

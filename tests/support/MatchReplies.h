@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battleService.pb.h"
 #include "MatchService.pb.h"
 
 #include <string>

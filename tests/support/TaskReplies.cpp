@@ -1,5 +1,7 @@
 #include "support/TaskReplies.h"
 
+#include "storeService.pb.h"
+
 namespace tasktest {
 
 TaskResponse taskReply(TaskEnum_TaskRequestType type, TaskEnum_TaskResultTypeBuf result)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storeService.pb.h"
 #include "TaskService.pb.h"
 
 #include <string>

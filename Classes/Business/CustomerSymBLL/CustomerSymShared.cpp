@@ -18,6 +18,7 @@
 #include "engine/ui/Utf8.h"
 
 #include "CustomerServiceSystemService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

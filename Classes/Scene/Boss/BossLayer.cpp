@@ -24,6 +24,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
 #include "BossService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"

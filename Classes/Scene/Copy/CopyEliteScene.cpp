@@ -14,6 +14,7 @@
 #include "engine/ui/NineSliceSprite.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 CopyEliteScene* CopyEliteScene::create()

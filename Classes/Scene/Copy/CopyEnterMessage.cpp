@@ -24,6 +24,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <string>

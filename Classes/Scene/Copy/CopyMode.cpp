@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <climits>

@@ -16,6 +16,7 @@
 #include "engine/ui/NineSliceSprite.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/ui/NineSliceSprite.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <cmath>

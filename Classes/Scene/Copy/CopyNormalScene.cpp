@@ -28,6 +28,7 @@
 #include "engine/ui/SpriteFrame.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <algorithm>

@@ -27,7 +27,9 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <string>

@@ -19,6 +19,7 @@
 #include "engine/ui/Menu.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <string>

@@ -20,7 +20,9 @@
 #include "engine/ui/Sprite.h"
 
 #include "MapService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
+#include "TaskService.pb.h"
 
 #include <string>
 

@@ -31,6 +31,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrameCache.h"
 
+#include "battleService.pb.h"
 #include "DebugService.pb.h"
 #include "MapService.pb.h"
 #include "RealmService.pb.h"

@@ -29,6 +29,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "EquipmentEnhanceService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <cstdint>

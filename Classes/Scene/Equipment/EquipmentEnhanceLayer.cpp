@@ -22,6 +22,7 @@
 
 #include "EquipmentService.pb.h"
 #include "EquipmentSynthetizeService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 #include "storeService.pb.h"
 

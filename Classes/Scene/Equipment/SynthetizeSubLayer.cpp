@@ -32,6 +32,7 @@
 #include "engine/ui/SpriteFrame.h"
 
 #include "EquipmentSynthetizeService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <string>

@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 
 #include "GodHeadService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

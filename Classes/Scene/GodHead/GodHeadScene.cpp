@@ -33,6 +33,7 @@
 
 #include "GodHeadService.pb.h"
 #include "HeroService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

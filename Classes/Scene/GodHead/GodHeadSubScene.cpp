@@ -32,6 +32,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "GodHeadService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 #include <cmath>

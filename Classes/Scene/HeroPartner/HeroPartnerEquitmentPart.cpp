@@ -28,6 +28,7 @@
 #include "engine/ui/Label.h"
 
 #include "EquipmentEnhanceService.pb.h"
+#include "EquipmentService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 #include "storeService.pb.h"

@@ -27,6 +27,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrame.h"
 
+#include "battleService.pb.h"
 #include "MatchService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"

@@ -28,6 +28,7 @@
 
 #include "MapService.pb.h"
 #include "MaterialService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Sprite.h"
 
+#include "battleService.pb.h"
 #include "messageService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"

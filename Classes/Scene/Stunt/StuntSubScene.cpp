@@ -26,8 +26,9 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 
-#include "SkillService.pb.h"
+#include "requestheader.pb.h"
 #include "responseheader.pb.h"
+#include "SkillService.pb.h"
 
 #include <string>
 

@@ -23,6 +23,7 @@
 
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
+#include "TaskService.pb.h"
 
 namespace {
 

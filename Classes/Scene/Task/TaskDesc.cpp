@@ -32,6 +32,8 @@
 #include "MapService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
+#include "storeService.pb.h"
+#include "TaskService.pb.h"
 
 namespace {
 
