@@ -93,6 +93,9 @@ TEST_F(TaskSceneTest, TheTypeStripShowsHighlightAndBadgesAndSwitchesOrRevertsOnR
     EXPECT_EQ("1", text(all, "m_Count"));
     EXPECT_FALSE(member<engine::Sprite>(branch, "m_CountBG")->isVisible()) << "a type without tasks has no badge";
     EXPECT_FALSE(member<engine::Label>(branch, "m_Count")->isVisible());
+    EXPECT_TRUE(member<engine::Label>(all, "m_AllCaption")->isVisible()) << "the all-types icon carries no word";
+    EXPECT_EQ("全部", text(all, "m_AllCaption"));
+    EXPECT_FALSE(member<engine::Label>(branch, "m_AllCaption")->isVisible()) << "the branch icon writes its own word";
 
     const std::size_t before = server().requestCount();
     touchType(0);

@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+#include "TaskService.pb.h"
+
 TaskTypeItem* TaskTypeItem::create()
 {
     return engine::createAutoreleased<TaskTypeItem>();
@@ -28,6 +30,7 @@ void TaskTypeItem::updateTaskTypeItemMessage(int index, bool selected)
         const std::string& icon = selected ? entry->highlightImagePath : entry->imagePath;
         m_Image->setDisplayFrame(ToolsUtil::createSpriteFromPath(icon)->displayFrame());
     }
+    if (m_AllCaption) m_AllCaption->setVisible(entry->taskType == TaskEnum_TaskTypeBuf_INDEX_ALL);
     const bool badge = entry->count >= 1;
     if (m_Count) {
         if (badge) m_Count->setString(ToolsUtil::intToString(entry->count).c_str());
@@ -41,7 +44,8 @@ const engine::LayoutBindingTable& TaskTypeItem::layoutBindings() const
     static const auto table = engine::LayoutBindings<TaskTypeItem>()
                                   .member("m_Image", &TaskTypeItem::m_Image)
                                   .member("m_CountBG", &TaskTypeItem::m_CountBG)
-                                  .member("m_Count", &TaskTypeItem::m_Count);
+                                  .member("m_Count", &TaskTypeItem::m_Count)
+                                  .member("m_AllCaption", &TaskTypeItem::m_AllCaption);
     return table;
 }
 

@@ -13,7 +13,7 @@ class Sprite;
 } // namespace engine
 
 // One cell of the task screen's type strip: the type's icon, plain or highlighted, with its
-// count badge. Read from its layout file by the task screen; main thread only.
+// count badge; the all-types cell writes its word over its wordless icon. Read from its layout file by the task screen; main thread only.
 class TaskTypeItem : public engine::Node, public engine::LayoutBound {
 public:
     static constexpr const char* kLayoutPath = "Part/YouXiRenWuPart_03.ccbi";
@@ -36,6 +36,7 @@ private:
     engine::Retained<engine::Sprite> m_Image;
     engine::Retained<engine::Sprite> m_CountBG;
     engine::Retained<engine::Label> m_Count;
+    engine::Retained<engine::Label> m_AllCaption;
     TaskDataManager* taskDataManager = nullptr;
 };
 
