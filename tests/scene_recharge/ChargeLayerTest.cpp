@@ -20,6 +20,7 @@
 #include "SessionService.pb.h"
 #include "ShopService.pb.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,29 @@ TEST_F(ChargeLayerTest, TheFirstRechargeBannerShowsWhileTheChargeListSaysSo)
         ASSERT_NE(nullptr, list);
         EXPECT_EQ(first ? 1u : 0u, testsupport::childrenOf<ChargeLayerPart>(list).size());
     }
+}
+
+TEST_F(ChargeLayerTest, TheTitleFrameIsDrawnBehindTheWholeTitle)
+{
+    ChargeLayer* list = openList(chargeList(1));
+    ASSERT_NE(nullptr, list);
+    const auto& children = list->getChildren();
+    const auto isTitle = [](engine::Node* child) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        return label && label->getString() == "充值";
+    };
+    const auto isFrame = [](engine::Node* child) {
+        return dynamic_cast<engine::Sprite*>(child) && child->getContentSize() == engine::Size(300, 50);
+    };
+    const auto title = std::find_if(children.begin(), children.end(), isTitle);
+    const auto frame = std::find_if(children.begin(), children.end(), isFrame);
+    ASSERT_NE(children.end(), title);
+    ASSERT_NE(children.end(), frame);
+    EXPECT_LT(frame - children.begin(), title - children.begin()) << "the frame is drawn first";
+    const engine::Rect box = (*title)->getBoundingBox();
+    const engine::Rect around = (*frame)->getBoundingBox();
+    EXPECT_TRUE(around.containsPoint(box.origin) && around.containsPoint(engine::Point(box.getMaxX(), box.getMaxY())))
+        << "the frame lies around the title";
 }
 
 TEST_F(ChargeLayerTest, TheSessionCheckHandsTheOfferToThePaymentScreenOrTheLoginOrToastsWhy)
