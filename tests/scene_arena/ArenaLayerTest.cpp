@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ namespace {
 using namespace arenatest;
 
 constexpr auto kFight = ArenaEnum_ArenaRequestType_FIGHT;
+// How far a panel's frame draws its lining inside its box.
+constexpr float kPanelLining = 6.0f;
 
 class ArenaLayerTest : public ArenaFixture {
 protected:
@@ -161,6 +164,27 @@ TEST_F(ArenaLayerTest, TheOwnRecordShowsTheRoleTheArenaRecordAndTheHeadTwoHundre
     EXPECT_EQ(19, member<engine::Node>(screen, "m_ReturnSprite")->getZOrder());
     EXPECT_EQ(1, screen->getStoneScrollView()->getZOrder());
     EXPECT_EQ(engine::Point(0, 0), screen->getPosition());
+}
+
+TEST_F(ArenaLayerTest, TheLeftStonesLieInsideTheRecordsPanelBelowTheRankingButton)
+{
+    ArenaLayer* screen = openArena(index(1));
+    ASSERT_NE(nullptr, screen);
+    const auto& children = screen->getChildren();
+    const auto panel = std::find_if(children.begin(), children.end(), [](engine::Node* child) {
+        return dynamic_cast<engine::NineSliceSprite*>(child) && child->getContentSize() == engine::Size(196, 560);
+    });
+    ASSERT_NE(children.end(), panel);
+    const engine::Rect inside = (*panel)->getBoundingBox();
+    const engine::Rect button = member<engine::ControlButton>(screen, "m_ArmoryButton")->getBoundingBox();
+    for (const char* name : {"m_StoneLeft1", "m_StoneLeft2"}) {
+        SCOPED_TRACE(name);
+        const engine::Rect stone = member<engine::Sprite>(screen, name)->getBoundingBox();
+        EXPECT_GE(stone.getMinY(), inside.getMinY() + kPanelLining) << "clear of the panel's bottom edge";
+        EXPECT_GE(stone.getMinX(), inside.getMinX());
+        EXPECT_LE(stone.getMaxX(), inside.getMaxX());
+        EXPECT_LE(stone.getMaxY(), button.getMinY()) << "under the ranking button";
+    }
 }
 
 TEST_F(ArenaLayerTest, TheCoolTimeCountsDownInWholeHoursMinutesAndSeconds)
