@@ -122,6 +122,10 @@ TEST_F(ConsumeActivitySceneTest, EachGoodsFrameCountAndPictureLieInsideTheirCell
             EXPECT_LE(box.getMaxX(), cell.width);
             EXPECT_LE(box.getMaxY(), cell.height);
         }
+        // The package's goods pictures fill the frame and write their name across its lowest quarter.
+        const engine::Rect frame = goods->getFrame()->getBoundingBox();
+        EXPECT_GE(goods->getCountLabel()->getBoundingBox().getMinY(), frame.getMinY() + frame.size.height / 4)
+            << "the count stands above the band the picture writes its name on";
     }
 }
 

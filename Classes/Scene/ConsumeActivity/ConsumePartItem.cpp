@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kFrame = "Texture/NEW/icon_GeZi.png";
 constexpr float kCountInset = 4.0f;
+// The goods pictures write their name across their lowest quarter; the count stands above it.
+constexpr float kCountRaise = 0.25f;
 
 } // namespace
 
@@ -37,7 +39,7 @@ bool ConsumePartItem::init()
     m_Icon->setPosition(engine::Point(frame.width / 2, frame.height / 2));
     addChild(m_Icon);
     m_Count->setAnchorPoint(engine::Point(1, 0));
-    m_Count->setPosition(engine::Point(frame.width - kCountInset, 0));
+    m_Count->setPosition(engine::Point(frame.width - kCountInset, frame.height * kCountRaise));
     addChild(m_Count);
     return true;
 }
@@ -53,7 +55,7 @@ void ConsumePartItem::fitInto(const engine::Size& cell)
     m_Frame->setPosition(engine::Point(left, 0));
     m_Icon->setScale(scale);
     m_Icon->setPosition(engine::Point(left + width / 2, frame.height * scale / 2));
-    m_Count->setPosition(engine::Point(left + width - kCountInset, 0));
+    m_Count->setPosition(engine::Point(left + width - kCountInset, frame.height * scale * kCountRaise));
 }
 
 void ConsumePartItem::updateMessage(int goodsIndex)
