@@ -87,27 +87,47 @@ const std::vector<Stop> kNewPlayerRoad = joined(kToRoleCreation, {
     {"hub_last", 11450, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
 });
 
-// A story task followed from its detail's way (shot at frame `at`) to the checkpoint tapped at
-// `checkpointX`, whose won fight completes it: its tip, held over the result, comes back on the map
-// and leads to the detail, where the award is taken; the task screen's tip leads home.
-std::vector<Stop> storyTaskDone(const std::string& task, int at, int checkpointX)
+// A story task's checkpoint fought from frame `at`: the won fight completes the task, whose tip,
+// held over the result, comes back on the map and leads to the detail, where the award is taken.
+std::vector<Stop> storyTaskFought(const std::string& task, int at)
 {
     return {
+        {task + "_fight", at, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+        {task + "_result", at + 450, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{at + 500, 240, 590}},
+        {task + "_completed", at + 800, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{at + 850, 240, 450}},
+        {task + "_award", at + 1150, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{at + 1200, 240, 570}},
+    };
+}
+
+// A story task followed from its detail's way (shot at frame `at`) to the checkpoint tapped at
+// `checkpointX` and fought; the task screen's tip after its award leads home.
+std::vector<Stop> storyTaskDone(const std::string& task, int at, int checkpointX)
+{
+    return joined(joined({
         {task + "_way", at, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{at + 50, 240, 570}},
         {task + "_checkpoint", at + 350, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{at + 400, checkpointX, 239}},
-        {task + "_fight", at + 750, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
-        {task + "_result", at + 1200, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", Tap{at + 1250, 240, 590}},
-        {task + "_completed", at + 1550, {MapService}, "Part/RenWuPart.ccbi as TaskCompleteTips", Tap{at + 1600, 240, 450}},
-        {task + "_award", at + 1900, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{at + 1950, 240, 570}},
+    }, storyTaskFought(task, at + 750)), {
         {task + "_home", at + 2250, {TaskService, TaskService}, "Layer/AssistTips.ccbi as AssistTips", Tap{at + 2300, 48, 675}},
+    });
+}
+
+// After a story task's award late in the guide (from frame `at`), the hand points at the next task's
+// row, taken to its detail, whose way opens the map with the hand on the checkpoint at (x, y).
+std::vector<Stop> nextStoryTaskTaken(const std::string& task, int at, int checkpointX, int checkpointY)
+{
+    return {
+        {task + "_row", at, {TaskService, TaskService}, nullptr, Tap{at + 50, 390, 205}},
+        {task + "_way", at + 350, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{at + 400, 240, 570}},
+        {task + "_checkpoint", at + 700, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{at + 750, checkpointX, checkpointY}},
     };
 }
 
 // The new player's guide, from the role made with the guide on: each tip, mask and hand is shot
 // where it stands, and each tap lands on the control the guide leaves touchable.
 // Its legs in turn: the welcome to the first task taken, the first task done, the duel and the
-// friends to the second task taken, the second task done, and the gifts to the fourth checkpoint.
-const std::vector<Stop> kNewPlayerGuideRoad = joined(joined(joined(joined(joined(kToRoleCreation, {
+// friends to the second task taken, the second task done, the gifts to the fourth checkpoint, and
+// the third, fourth and fifth tasks down the map's second row to the last result.
+const std::vector<Stop> kNewPlayerGuideRoad = joined(joined(joined(joined(joined(joined(joined(joined(joined(joined(kToRoleCreation, {
     // The role's reply starts the guide: the hub's welcome tip, closed by a tap anywhere, and the
     // dungeon map button under the hand.
     {"welcome_tip", 1900, {SelectCareer, Hero, GeneralActivityService}, "Layer/AssistTips.ccbi as AssistTips",
@@ -161,7 +181,16 @@ const std::vector<Stop> kNewPlayerGuideRoad = joined(joined(joined(joined(joined
     // The third story task, taken and followed to the fourth checkpoint under the hand.
     {"take_third_task", 18300, {TaskService}, "Layer/YouXiRenWu.ccbi as TaskScene", Tap{18350, 390, 205}},
     {"third_task_way", 18650, {TaskService, TaskService}, "Part/YouXiRenWuPart_01.ccbi as TaskDesc", Tap{18700, 240, 570}},
-    {"fourth_checkpoint", 19000, {MapService}, "Layer/FuBen_01 as CopyScene", std::nullopt},
+    {"fourth_checkpoint", 19000, {MapService}, "Layer/FuBen_01 as CopyScene", Tap{19050, 85, 395}},
+    }),
+    storyTaskFought("third_task", 19400)),
+    nextStoryTaskTaken("fourth_task", 20900, 245, 395)),
+    storyTaskFought("fourth_task", 22000)),
+    nextStoryTaskTaken("fifth_task", 23500, 400, 395)),
+    {
+    // The last fight's result ends the guide and saves it.
+    {"last_fight", 24600, {MapService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+    {"last_result", 25050, {}, "Layer/ZhanDouJieSu_PVE as CopyResult", std::nullopt},
     });
 
 // The new player's pictures: his role in the hub's line-up, against the hub's empty black beside it,
