@@ -9,16 +9,10 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 class ActivityGiftData;
 class CUITableView;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-} // namespace engine
 
 // The pop-up that lists the goods of a gift just taken, titled with the reason of the last
 // general-activity reply: after an online-gift take (from the hub or the online gift dialog) and

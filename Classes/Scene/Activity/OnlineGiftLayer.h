@@ -10,19 +10,13 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class ActivityGiftData;
 class ActivityGiftItem;
 class CUITableView;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-} // namespace engine
 
 // The online gift the server would not give yet: the reason as title, the gift's goods and the
 // time left, counted down once a second on online record 0 of the activity-gift data itself (the

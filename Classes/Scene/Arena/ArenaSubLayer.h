@@ -10,16 +10,10 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 class ArenaData;
 class CUITableView;
-
-namespace engine {
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The arena ranking: rows of 80 points read from the top of the arena data's ranking list, a
 // further page asked when the list is pulled past its last row, the player's own rank and level.

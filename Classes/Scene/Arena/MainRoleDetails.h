@@ -7,15 +7,9 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-} // namespace engine
 
 // The player's own arena details as one block of text, with a close item and a confirm button
 // that both take it away. The arena adds it as its own child under a tag it also gives as the

@@ -7,19 +7,13 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <cstdint>
 #include <string>
 
 class BattleScene;
 class BattleUnit;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The band over the battle: the round counter, each side's name and vigour bar with its glow at
 // full vigour, and the skip button. Animates a card's vigour change over 8 frames and then reports

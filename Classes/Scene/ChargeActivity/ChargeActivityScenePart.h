@@ -9,17 +9,11 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class ChargeActivitySceneBLL;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // One reward tier of the recharge screen's table: its picture, the recharge total it asks for
 // and its draw button, or the already-taken mark once drawn. Recycled by the table, so it always

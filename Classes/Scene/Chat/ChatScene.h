@@ -11,6 +11,7 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -20,15 +21,6 @@ class CUIEditBox;
 class CUITableView;
 class GameChat;
 enum ChatEnum_ChatType : int;
-
-namespace engine {
-class ColorLayer;
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The chat screen, the game main scene's content: one channel at a time (guild, public or top)
 // as the chat holder's messages, the bottom row the first, with the newest top message over the

@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -19,13 +20,6 @@
 class ClimbTowerDataManager;
 class TowerFightResult;
 class TowerFightResultHeroMessagePart;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The pop-up that ends every tower battle: the outcome picture and stars, up to five goods won and
 // a row per hero (six at most), with confirm (back to a freshly loaded map), fight the same floor
@@ -87,7 +81,6 @@ protected:
 
 private:
     void showStrengthenTips(float dt);
-
 
     std::array<engine::Point, kHeroRows> m_RowPositions;
     engine::Retained<engine::Array> m_GoodsPictures;

@@ -7,19 +7,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 enum CliqueEnum_CliqueRequestType : int;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The guild map, a member's guild screen: the buildings on a map, the guild's name and short
 // announcement, the levels of the guild and of its soul pavilion in digit pictures and the

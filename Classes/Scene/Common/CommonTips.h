@@ -7,17 +7,11 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class GameAOPTips;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-} // namespace engine
 
 // The shortage box the tip player opens when a reply says stamina, coupons or shenbi are short:
 // one of its three sets of icon, button and text, chosen by the tip's type. Stamina leads to the

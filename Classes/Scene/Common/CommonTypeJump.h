@@ -7,13 +7,7 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
-
-namespace engine {
-class ColorLayer;
-class ControlButton;
-class Label;
-class Menu;
-} // namespace engine
+#include "engine/ui/WidgetKinds.h"
 
 // Where the jump box's one button leads.
 enum Common_Type_Jump_Scene : int {

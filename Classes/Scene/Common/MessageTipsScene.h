@@ -9,15 +9,9 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 class CUITableView;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-} // namespace engine
 
 // The description box: a title over one block of text of any length, wrapped by a single label
 // that is the only row of a table, so a long text scrolls. The asking screen fills it

@@ -10,18 +10,11 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class MoneyCharmData;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The money tree as a pop-up, opened from the shortage box when coupons are short: the same
 // labels and shake as the money-tree screen, over the index the shortage box decoded. Main thread

@@ -9,19 +9,12 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <functional>
 #include <string>
 
 class MallData;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The buy-stamina box: two offers (one or two purchases), the day's purchases allowed and left,
 // the shenbi price of the chosen offer and the VIP picture, all as the server reports them; the

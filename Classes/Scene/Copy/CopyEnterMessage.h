@@ -10,19 +10,13 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
 
 class CopyDataManager;
 class CopyMapNormal;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // The checkpoint enter dialog: what a checkpoint asks and gives, with enter, raids (a normal map)
 // or reset (an elite map) and close. It sends its own fights and resets and hands a fight to the

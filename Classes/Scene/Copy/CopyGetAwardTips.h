@@ -8,18 +8,12 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 
 class CopyDataManager;
 class CopyFightResult;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // What a won team fight brought: experience, spirit and up to four goods of the holder's fight
 // result, zero gains hidden. Shown by CopySceneManager over the team room; sends nothing. Main

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <cstddef>
@@ -17,13 +18,6 @@
 
 class CopyDataManager;
 class CUITableView;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-} // namespace engine
 
 // What the two auto-raid progress screens share: the countdown of the raid the server runs, the
 // finish-now question and confirm, the raid-state poll at zero, and the list of the results of a

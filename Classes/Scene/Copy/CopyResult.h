@@ -14,6 +14,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -21,13 +22,6 @@
 class CopyDataManager;
 class CopyFightResult;
 class CopyResultHeroMessagePart;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The pop-up that ends every dungeon battle: the verdict and stars, the coupons and spirit
 // counting up, a row per hero (six at most) and up to five goods, with sure, fight again and

@@ -8,18 +8,12 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CopyDataManager;
 class CopyTeamScene;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // One member of the team room, with the own row's exit (leave, or dismiss for the captain) and
 // the captain's kick on the other rows, each sent by the row itself. Built by the room, whose

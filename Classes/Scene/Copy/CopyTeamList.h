@@ -10,20 +10,13 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CopyDataManager;
 class CUITableView;
 class TopMenuView;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The open teams of the chosen team dungeon (the holder's teamMapId), a page at a time, with
 // today's entries: create a team, quick join, join a listed team, buy award times, or go back to

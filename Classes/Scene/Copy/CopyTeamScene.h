@@ -10,6 +10,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -19,14 +20,6 @@ class CopyTeam;
 class CopyTeamCell;
 class CUITableView;
 class TopMenuView;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The room of the player's own team (the holder's teamMemberList): its members, kept up to date
 // by a poll every 5.0 s, the captain's begin and automatic-start switch, and the team battle

@@ -11,20 +11,13 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <cstdint>
 #include <string>
 
 class CUITableView;
 class EquipmentData;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-} // namespace engine
 
 // The sale pop-up: the holder's list of sellable items (the ONSOLD list, page 1 loaded by its
 // opener), of which the player picks several, their total price and one request that sells them.

@@ -7,17 +7,11 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/SpriteFrame.h"
+#include "engine/ui/WidgetKinds.h"
 
 class CUITableView;
 class CUITableViewCell;
 class Equipment;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // One row of the inheritance pick list and of the sale screen: the item as the equipment list
 // shows it, with a mark of its own, and a dark background for an item the server will not let

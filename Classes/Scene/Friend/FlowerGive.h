@@ -10,18 +10,11 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The flower-giving screen, the game main scene's content: the receiver (FriendData's record at
 // friendIndex, else its only one) with his flower count and top three givers, and three flower

@@ -12,17 +12,11 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CUITableView;
-
-namespace engine {
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The flower ranking, the game main scene's content: the total, male and female rankings of
 // FlowerStore in three tabs, each a list drawn from the bottom that grows by a page when pulled

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -17,13 +18,6 @@ class CUITableView;
 class VipExitInfo;
 class VipInfo;
 class VipListItem;
-
-namespace engine {
-class ColorLayer;
-class ControlButton;
-class Label;
-class Sprite;
-} // namespace engine
 
 // The extension of the expanded VIP row: up to three of the level's gifts with their counts, the
 // level's benefit text in a small scrolling list, and the level-gift button, whose presses go to

@@ -7,16 +7,10 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/ui/WidgetKinds.h"
 
 class GodHead;
 class GodHeadScene;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-} // namespace engine
 
 // The hunted god-head dialog: one stone of the temporary package with its description, and take,
 // cancel and close. Taking is the hunting screen's request; the dialog sends nothing itself. A

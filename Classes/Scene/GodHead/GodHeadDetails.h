@@ -7,15 +7,9 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/ui/WidgetKinds.h"
 
 class GodHead;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-} // namespace engine
 
 // The description pop-up of one god-head stone: its text with a close and a cancel button that
 // both take it away. The opener fills m_Des and shows it through the navigator; it computes and

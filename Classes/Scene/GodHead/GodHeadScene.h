@@ -11,6 +11,7 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -19,14 +20,6 @@ class GodHeadData;
 class GodHeadFairyLand;
 class GodHeadTempPackage;
 class UserInfo;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-} // namespace engine
 
 // The god-head hunting screen: the five hunting places, the temporary package of twelve slots,
 // the player's silver, ingots and fragments, and the hunting, selling, taking, backpack, exchange

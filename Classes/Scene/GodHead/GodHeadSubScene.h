@@ -13,6 +13,7 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <functional>
 #include <memory>
@@ -24,14 +25,6 @@ class GodHeadData;
 class GodHeadPackage;
 class GodHeadRole;
 class SubSceneRoleGodHead;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The god-head backpack screen: the backpack grid by pages, the hero strip that selects a hero,
 // the hero's eight slots, one-key devour and the way back to hunting. Stones are moved, inlaid,

@@ -9,17 +9,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class GodHeadSubScene;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-} // namespace engine
 
 // The upgrade confirmation of one stone devouring another, with sure, cancel and close. Shown as
 // a child of the backpack screen that opens it and fills it; sure sends the Upgrade on that

@@ -6,19 +6,10 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 class InheritanceDetails;
 class InheritanceInfo;
-
-namespace engine {
-class ColorLayer;
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The inheritance confirm pop-up: the receiver's head, name, level and base force over a detail
 // panel of its own. Its challenge button has the inheritance screen send the inheritance; its

@@ -8,18 +8,12 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
 
 class HeroSoulPartnerIndex;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // The hero card pop-up: a recruitable hero's picture, name, level, career, quality as stars and
 // an icon, life, force, trick, spell and skill, with the call button that recruits it, the exit

@@ -9,13 +9,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
+#include "engine/ui/WidgetKinds.h"
 
 // The prompt over the partner screen that offers an item for an empty equipment place: the
 // partner holder's sales item with its price in coupons. Buying purchases it for the partner

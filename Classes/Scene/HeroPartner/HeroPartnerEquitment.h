@@ -9,6 +9,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <map>
@@ -17,13 +18,6 @@
 class HeroPartnerDataManager;
 class HeroPartnerEquipIndex;
 class HeroPartnerEquitmentPart;
-
-namespace engine {
-class Label;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The detail pop-up of one equipment item: icon, name in its quality's colour, type, enhance
 // name, two main values, bind state, sell price and a block of accessory values, with the action

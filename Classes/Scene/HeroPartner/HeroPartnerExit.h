@@ -9,15 +9,9 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/ui/WidgetKinds.h"
 
 class HeroPartner;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // The dismissal dialog over the partner screen: the selected partner's head, quality frame,
 // career, level, combat power and how it joined; confirming sends the dismissal and, once the

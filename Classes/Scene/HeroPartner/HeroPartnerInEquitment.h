@@ -12,18 +12,12 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 class CUITableView;
 class Equipment;
 class HeroPartnerDataManager;
 class HeroPartnerWearEquitment;
-
-namespace engine {
-class ControlButton;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The wear-equipment chooser for an empty place of a partner: the items the server offers for
 // that place, one marked row at a time, paged in when the list is pulled past its end. Sure

@@ -8,15 +8,9 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 class HeroPartnerDataManager;
-
-namespace engine {
-class Label;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The partner attribute page: every value of one partner under the strip of partner heads, whose
 // touch shows another partner. It asks nothing: it reads the partner list the partner screen

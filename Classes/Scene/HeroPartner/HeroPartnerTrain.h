@@ -11,20 +11,13 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
 
 class HeroPartnerDataManager;
 class HeroTrain;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The training screen: one partner's force, trick and spell with their maximums, three train
 // buttons whose train type follows the VIP level the server reports, and the rolled changes that

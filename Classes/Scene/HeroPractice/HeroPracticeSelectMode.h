@@ -7,13 +7,7 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
+#include "engine/ui/WidgetKinds.h"
 
 // The practice mode dialog over the partner picker: the normal mode or the strengthened one with
 // its cost. Sure practises the selected partner in the chosen mode; after the result, the

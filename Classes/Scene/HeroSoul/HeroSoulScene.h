@@ -11,6 +11,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <vector>
@@ -20,13 +21,6 @@ class HeroSoulDataList;
 class HeroSoulDataManager;
 class HeroSoulPartnerIndex;
 class UserInfo;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The soul shop: the player's star and god souls and reputation, a horizontal list of the heroes
 // souls recruit (paged by the server), the selected hero's details and the buttons to recruit it,

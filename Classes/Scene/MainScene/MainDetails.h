@@ -8,19 +8,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class RoleDetails;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The player's detail panel, shown in the hub centre layer's place: identity, level, power,
 // experience, reputation, line-up, currencies and stamina with its two recovery countdowns,

@@ -8,19 +8,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The hub's slide-in "more" menu, shown in the hub centre layer's place: the player's name,
 // level, head and VIP badge, the count badges, and the buttons of the features the hub has no

@@ -8,18 +8,12 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 
 class MaterialData;
 class MaterialPlace;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // The material-source pop-up: the material the opener wrote into MaterialData, the first place
 // that yields it and a Get button that leads into that place's dungeon map. Shown by

@@ -10,19 +10,12 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CUIEditBox;
 class CUITableView;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The private conversation over the screen that opened it: the partner's head, VIP picture, name
 // and signature, the thread of messages that MessageData holds (its opener fetched it), an edit

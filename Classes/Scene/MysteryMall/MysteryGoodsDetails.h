@@ -7,17 +7,10 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 class MysteryMallLayer;
 class MysterySalesItem;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The details pop-up of one mystery-shop offer, opened by a touch on its row beside the buy
 // button: the offer's picture, name, description and price, shenbi before coupons, with a buy

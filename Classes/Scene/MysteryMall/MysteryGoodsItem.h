@@ -5,17 +5,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class MysteryMallLayer;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // One row of the mystery shop's list: an offer's picture, name, description, count and price with
 // its currency, its new marker and the buy button, which buys at once. Lives in its table cell;

@@ -8,15 +8,9 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 class GameGoods;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The bag's row of an equipment item: its picture, name in the quality colour, count, enhance
 // level, sell price and the worn mark, with the strengthen button whose touches the bag screen

@@ -9,17 +9,11 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class GameGoods;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The bag row of an ordinary goods item (tools, drugs, materials and the rest): icon, name,
 // description, count and sale price, with the action button whose title says use or open for

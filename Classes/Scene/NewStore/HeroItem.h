@@ -8,17 +8,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 
 class GameGoods;
-
-namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The bag row of a hero card: icon, hero name, count, career picture and name, skill and the
 // quality as one to five stars. It only shows; a touch anywhere on it opens the card through the

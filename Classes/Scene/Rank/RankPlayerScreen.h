@@ -6,19 +6,12 @@
 #include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class FriendInfo;
 class HttpConnectManager;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // What the screens of a player tapped in a ranking share: the player looked up (FriendData's
 // first record when the screen is made, kept for the screen's life, so every action addresses

@@ -11,18 +11,12 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CUITableView;
 class RankData;
-
-namespace engine {
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The ranking screen, the game main scene's content: one of the level, combat power, guild and
 // tower rankings of the ranking data (its opener decoded page 1), with headings for the list, the

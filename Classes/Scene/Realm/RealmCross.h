@@ -7,16 +7,10 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 class RealmDataManager;
 class RealmSelectHero;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // The crossing pop-up of one hero: its head and a helper slot; touching the slot asks for the
 // helper candidates, the cross button starts the crossing battle and marks the realm data's cross

@@ -9,6 +9,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -19,16 +20,6 @@ class RealmAddAttribute;
 class RealmDataManager;
 class RealmHeroList;
 class RealmMessage;
-
-namespace engine {
-class ColorLayer;
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
 
 // The realm screen: the player's heroes in a strip and, for the selected one, its realms so far
 // and the next, with one realm's needs, stars and gains and the upgrade or cross button. It shows

@@ -7,18 +7,12 @@
 
 #include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CUITableView;
 class PartMsgLine;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
-} // namespace engine
 
 // The goods dialog the level-rush gifts and the worship gift share, read from one file: a title,
 // a tips line, the goods in a table laid in the frame and two buttons (confirm and close) that do

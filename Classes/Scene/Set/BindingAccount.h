@@ -7,17 +7,10 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <map>
 #include <string>
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-} // namespace engine
 
 // The pop-up in which a player whose account is not bound yet names an account and a password
 // to bind it to: the platform service's binding request, then on its answer a fresh settings

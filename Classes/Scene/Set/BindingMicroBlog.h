@@ -5,15 +5,7 @@
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
-} // namespace engine
+#include "engine/ui/WidgetKinds.h"
 
 // The microblog binding page: a name and a password box and a binding button that only plays the
 // touch sound, for no binding of a microblog account is defined. A pop-up over the settings

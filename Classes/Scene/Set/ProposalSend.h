@@ -5,13 +5,7 @@
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-
-namespace engine {
-class ControlButton;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-} // namespace engine
+#include "engine/ui/WidgetKinds.h"
 
 // The suggestion page: a box for the player's suggestion and a send button that only plays the
 // touch sound, for no request carries suggestions. A page added to the settings screen by

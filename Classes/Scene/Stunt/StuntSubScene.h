@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -15,14 +16,6 @@
 class StuntData;
 class StuntInfo;
 class StuntUnit;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The skill detail screen: one school's skill as ten secondary-skill nodes around its picture,
 // the player's spirit and the cost of the next step; the action button activates the next

@@ -9,17 +9,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 
 class TaskDescData;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // The pop-up that tells of a completed task over whatever screen runs: its name, stars and
 // first two awards, a close button and the way to the task screen to draw the award, with its

@@ -10,6 +10,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -18,13 +19,6 @@ class TaskDataManager;
 class TaskDescData;
 enum TaskEnum_TaskRequestType : int;
 enum TaskEnum_TaskStateTypeBuf : int;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class Sprite;
-} // namespace engine
 
 // The description pop-up of one task: its type, name, text, condition, progress, monster and
 // rewards, and the one action its state allows (take it, go to its dungeon, draw its award, or

@@ -10,20 +10,13 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <cstdint>
 #include <string>
 
 class TopMenuView;
 class TreasureBowlData;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
-} // namespace engine
 
 // The treasure bowl under the activity bar: one bowl at a time (the previous day's recharge, its
 // total recharge, its rebates and today's takeable count) with the activity's countdown; a swipe
