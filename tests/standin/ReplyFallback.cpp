@@ -18,12 +18,17 @@ std::string fieldText(const Message& message, const FieldDescriptor* field)
     return field->name() + ": " + value;
 }
 
-// Enums and texts name what a request asks for (its kind, a channel, a player, an item); numbers
-// such as a page or a time may well differ between a request and a reply written for it.
+// Every request message that asks for one page of a list names its number so.
+constexpr const char* kPageNumber = "pageNo";
+
+// Enums and texts name what a request asks for (its kind, a channel, a player, an item), and a page
+// number which page of a list; other numbers, such as a time, may well differ between a request and
+// a reply written for it.
 bool namesWhatIsAsked(const FieldDescriptor* field)
 {
-    return !field->is_repeated() &&
-           (field->cpp_type() == FieldDescriptor::CPPTYPE_ENUM || field->cpp_type() == FieldDescriptor::CPPTYPE_STRING);
+    if (field->is_repeated()) return false;
+    return field->cpp_type() == FieldDescriptor::CPPTYPE_ENUM || field->cpp_type() == FieldDescriptor::CPPTYPE_STRING ||
+           field->name() == kPageNumber;
 }
 
 // The first field naming what is asked that both set to different values, as "it echoes A to a

@@ -245,7 +245,7 @@ TEST(StandInServerTest, ARequestIsAnsweredByTheMostSpecificReplyWhoseWhenItMatch
 }
 
 // Hero lists for one player and for anyone, a ranking page whose content is a friend reply, and
-// a shop index of one item; each reply's line is where its `reply` begins.
+// a shop index of one item and its first page; each reply's line is where its `reply` begins.
 const char* const kFallbackScenario = R"(reply {
   command: Hero
   when { [type.googleapis.com/HeroRequest] { requestType: ListHero otherUserId: "30101" } }
@@ -261,7 +261,7 @@ reply {
 }
 reply {
   command: ShopService
-  content { [type.googleapis.com/ShopResponse] { request { requestType: INDEX salesItemId: "3" pageNo: 1 } } }
+  content { [type.googleapis.com/ShopResponse] { request { requestType: INDEX salesItemId: "3" count: 1 pageNo: 1 } } }
 }
 )";
 
@@ -294,8 +294,10 @@ TEST(StandInServerTest, ARequestAnsweredByAReplyWrittenForAnotherIsLoggedAsAFall
         {"another kind of request", RequestEnum_Command_ShopService,
          shopRequest(ShopEnum_ShopRequestType_BUY, "7").SerializeAsString(),
          "answered by the fallback reply at line 14 (it echoes requestType: INDEX to a request of requestType: BUY)"},
-        {"another number, as a page", RequestEnum_Command_ShopService, secondPage.SerializeAsString(),
-         "answered by the reply at line 14"},
+        {"another number than a page", RequestEnum_Command_ShopService,
+         shopRequest(ShopEnum_ShopRequestType_INDEX, "3", 2).SerializeAsString(), "answered by the reply at line 14"},
+        {"another page", RequestEnum_Command_ShopService, secondPage.SerializeAsString(),
+         "answered by the fallback reply at line 14 (it echoes pageNo: 1 to a request of pageNo: 2)"},
         {"another text the request sets", RequestEnum_Command_ShopService,
          shopRequest(ShopEnum_ShopRequestType_INDEX, "7").SerializeAsString(),
          "answered by the fallback reply at line 14 (it echoes salesItemId: \"3\" to a request of salesItemId: \"7\")"},
