@@ -328,6 +328,17 @@ TEST(StandInServerTest, ALongRequestIsCutOnItsLogLine)
     EXPECT_LT(line.size(), 260u) << line;
 }
 
+// What parsing the scenario text as "bad.txtpb" stops with, "parsed" when it parses.
+std::string scenarioError(const std::string& text)
+{
+    try {
+        standin::Scenario::parse(text, "bad.txtpb");
+        return "parsed";
+    } catch (const standin::ScenarioError& error) {
+        return error.what();
+    }
+}
+
 TEST(StandInServerTest, AWhenOfAnotherMessageThanTheCommandsRequestStopsTheScenarioAtItsLine)
 {
     struct Case {
@@ -341,15 +352,7 @@ TEST(StandInServerTest, AWhenOfAnotherMessageThanTheCommandsRequestStopsTheScena
          "bad.txtpb:3: the game sends no request message with command MainSceneService, so a reply to it cannot have "
          "`when`"},
     };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.text);
-        try {
-            standin::Scenario::parse(item.text, "bad.txtpb");
-            ADD_FAILURE() << "parsed";
-        } catch (const standin::ScenarioError& error) {
-            EXPECT_EQ(item.error, std::string(error.what()));
-        }
-    }
+    for (const Case& item : cases) EXPECT_EQ(item.error, scenarioError(item.text)) << item.text;
 }
 
 TEST(StandInServerTest, AMessageWrittenForABytesFieldIsServedSerialisedInIt)
@@ -389,15 +392,7 @@ TEST(StandInServerTest, ASerializedMessageNeedsASingleBytesFieldOfTheContent)
         {"reply {\n  command: DebugService\n\n  serialized { field: \"size\" message { [type.googleapis.com/MapResponse] { } } }\n}\n",
          "bad.txtpb:4: `serialized` needs a content to put its message in"},
     };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.text);
-        try {
-            standin::Scenario::parse(item.text, "bad.txtpb");
-            ADD_FAILURE() << "parsed";
-        } catch (const standin::ScenarioError& error) {
-            EXPECT_EQ(item.error, std::string(error.what()));
-        }
-    }
+    for (const Case& item : cases) EXPECT_EQ(item.error, scenarioError(item.text)) << item.text;
 }
 
 TEST(StandInServerTest, AScenarioThatDoesNotParseNamesItsFileAndLine)
@@ -412,13 +407,8 @@ TEST(StandInServerTest, AScenarioThatDoesNotParseNamesItsFileAndLine)
         {"reply {\n  command: Login\n", "bad.txtpb:3:"},
     };
     for (const Case& item : cases) {
-        SCOPED_TRACE(item.text);
-        try {
-            standin::Scenario::parse(item.text, "bad.txtpb");
-            ADD_FAILURE() << "parsed";
-        } catch (const standin::ScenarioError& error) {
-            EXPECT_EQ(0u, std::string(error.what()).rfind(item.where, 0)) << error.what();
-        }
+        const std::string error = scenarioError(item.text);
+        EXPECT_EQ(0u, error.rfind(item.where, 0)) << item.text << error;
     }
 }
 
@@ -491,15 +481,7 @@ TEST(StandInServerTest, ACopyOfAFieldTheRequestOrContentLacksStopsTheScenarioAtI
         {"reply {\n  command: SelectCareer\n  copied { from: \"nick\" to: \"role.name\" }\n}\n",
          "bad.txtpb:3: `copied` needs a content to copy into"},
     };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.text);
-        try {
-            standin::Scenario::parse(item.text, "bad.txtpb");
-            ADD_FAILURE() << "parsed";
-        } catch (const standin::ScenarioError& error) {
-            EXPECT_EQ(item.error, std::string(error.what()));
-        }
-    }
+    for (const Case& item : cases) EXPECT_EQ(item.error, scenarioError(item.text)) << item.text;
 }
 
 struct ProgramRun {
