@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -16,10 +17,6 @@ class TopMenuView;
 
 namespace engine {
 class ActionInterval;
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
 } // namespace engine
 
 // The meal: the noon and the evening window of the stamina meal in the states the server last

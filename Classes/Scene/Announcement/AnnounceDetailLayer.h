@@ -8,19 +8,14 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CUIScrollView;
 
 namespace engine {
-class ControlButton;
-class Label;
 class Layer;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
 } // namespace engine
 
 // The box of one announcement over the announcement board, a child of the board: its title and

@@ -13,6 +13,7 @@
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <cstdint>
@@ -24,12 +25,6 @@ class MainRoleDetails;
 
 namespace engine {
 class Array;
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
 } // namespace engine
 
 // The arena: the player's own arena record, the opponents on a scrolling column of stones, the

@@ -9,6 +9,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <cstdint>
 #include <string>
@@ -17,12 +18,6 @@ class BossDataManager;
 class BossHarmRankView;
 
 namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
 class Touch;
 } // namespace engine
 

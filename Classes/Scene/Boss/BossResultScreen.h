@@ -5,6 +5,7 @@
 #include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <cstdint>
@@ -15,10 +16,6 @@ class BossDataManager;
 
 namespace engine {
 class Array;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
 } // namespace engine
 
 // The five goods slots of the boss's result and award screens, bound from the layout by their

@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -15,10 +16,6 @@
 class ClimbTowerDataManager;
 
 namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
 class Touch;
 } // namespace engine
 

@@ -7,17 +7,14 @@
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CliqueDataManager;
 
 namespace engine {
-class ControlButton;
 class ControlSlider;
-class Label;
-class Menu;
-class MenuItemImage;
 } // namespace engine
 
 // The contribution dialog over the guild home: a slider picks how many of the player's gods coins

@@ -9,6 +9,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -17,11 +18,6 @@ class CUITableView;
 
 namespace engine {
 class Array;
-class ColorLayer;
-class ControlButton;
-class Label;
-class Menu;
-class NineSliceSprite;
 } // namespace engine
 
 // The goods-received box: up to three title lines over a scrolling list of goods, one row each

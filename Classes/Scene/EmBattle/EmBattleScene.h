@@ -9,6 +9,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -18,10 +19,6 @@ class EmBattleIndex;
 
 namespace engine {
 class Array;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
 } // namespace engine
 
 // The formation screen, shown in the hub centre layer's place: the six places of the line-up

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -17,11 +18,7 @@ class CUITableView;
 class EquipmentData;
 
 namespace engine {
-class ControlButton;
 class Layer;
-class Menu;
-class MenuItemImage;
-class Sprite;
 } // namespace engine
 
 // The inheritance pick list, the game main scene's content: the sources or the targets the

@@ -10,6 +10,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -17,13 +18,7 @@ class CUITableView;
 enum FriendEnum_FriendRequestType : int;
 
 namespace engine {
-class ControlButton;
-class Label;
 class Layer;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
 } // namespace engine
 
 // The recommended players, the game main scene's content: FriendData's recommendations listed

@@ -10,17 +10,14 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 class CUITableView;
 
 namespace engine {
-class ControlButton;
-class Label;
 class Layer;
-class MenuItemImage;
-class Sprite;
 } // namespace engine
 
 // The friend hub, the game main scene's content: the player's head, name, numeric id, signature

@@ -11,6 +11,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -18,11 +19,7 @@ class CUITableView;
 class MallData;
 
 namespace engine {
-class Label;
 class Layer;
-class Menu;
-class MenuItemImage;
-class Sprite;
 } // namespace engine
 
 // The mall, a whole scene of its own: the shop categories as a horizontal strip of tabs, the

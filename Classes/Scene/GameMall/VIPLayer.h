@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <cstdint>
 #include <string>
@@ -20,11 +21,6 @@ class VipListItem;
 
 namespace engine {
 class Array;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
 } // namespace engine
 
 // The VIP screen, a whole scene of its own: the player's VIP level and the next one, the

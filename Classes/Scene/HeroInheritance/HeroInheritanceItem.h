@@ -7,14 +7,11 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 class HeroInfo;
 
 namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
 class SpriteFrame;
 } // namespace engine
 

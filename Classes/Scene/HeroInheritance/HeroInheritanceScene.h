@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
@@ -18,12 +19,6 @@ class InheritanceInfo;
 class InheritancerInfo;
 
 namespace engine {
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
 class Touch;
 } // namespace engine
 

@@ -7,14 +7,11 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <string>
 
 namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
 class Touch;
 } // namespace engine
 

@@ -10,16 +10,13 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
 class Touch;
 } // namespace engine
 

@@ -10,17 +10,13 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
 
 namespace engine {
 class Array;
-class Label;
-class Menu;
-class MenuItemImage;
-class NineSliceSprite;
-class Sprite;
 class SpriteFrame;
 class Touch;
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <cstddef>
@@ -19,10 +20,6 @@
 class MatchData;
 
 namespace engine {
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
 class SpriteFrame;
 } // namespace engine
 

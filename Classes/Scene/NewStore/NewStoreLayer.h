@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -25,12 +26,7 @@ class StoreManager;
 
 namespace engine {
 class Array;
-class ControlButton;
-class Label;
-class Menu;
-class MenuItemImage;
 class Node;
-class Sprite;
 class Touch;
 } // namespace engine
 

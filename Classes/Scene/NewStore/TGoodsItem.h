@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 #include <cstdint>
 #include <string>
@@ -16,10 +17,6 @@ class TempStoreLayer;
 
 namespace engine {
 class Array;
-class ControlButton;
-class Label;
-class NineSliceSprite;
-class Sprite;
 } // namespace engine
 
 // One row of the temporary store: a waiting goods record's picture, name, count, kind, level or

@@ -8,14 +8,10 @@
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/WidgetKinds.h"
 
 namespace engine {
-class ControlButton;
 class ControlSlider;
-class Label;
-class Menu;
-class MenuItemImage;
-class Sprite;
 class Touch;
 } // namespace engine
 
