@@ -60,20 +60,36 @@ std::string pictureNameOf(const SpriteFrame& frame)
     return frame.getTexture()->getPath();
 }
 
-// The box of a label's glyphs: each line's width, the font's extent high, centred in the line's
-// height (`bottom` above the line's origin), less the shift of the label's shown part.
-Rect textBoxOf(const TextLayout& layout, float bottom, float extent, const Point& shift)
+// The font's glyphs from descender to ascender, centred in a line's height; `bottom` and
+// `baseline` are measured up from the line's origin.
+struct GlyphExtent {
+    float bottom;
+    float height;
+    float baseline;
+};
+
+GlyphExtent centredGlyphExtent(FontFace& face, float size, float lineHeight)
+{
+    const float ascender = face.ascender(size);
+    const float descender = face.descender(size);
+    const float bottom = (lineHeight - (ascender - descender)) / 2.0f;
+    return GlyphExtent{bottom, ascender - descender, bottom - descender};
+}
+
+// The box of a label's glyphs: each line's width, the font's extent high, less the shift of the
+// label's shown part.
+Rect textBoxOf(const TextLayout& layout, const GlyphExtent& extent, const Point& shift)
 {
     float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
     bool any = false;
     for (const TextLine& line : layout.getLines()) {
         if (!(line.width > 0.0f)) continue;
         const float x = line.origin.x - shift.x;
-        const float y = line.origin.y + bottom - shift.y;
+        const float y = line.origin.y + extent.bottom - shift.y;
         minX = any ? std::min(minX, x) : x;
         minY = any ? std::min(minY, y) : y;
         maxX = any ? std::max(maxX, x + line.width) : x + line.width;
-        maxY = any ? std::max(maxY, y + extent) : y + extent;
+        maxY = any ? std::max(maxY, y + extent.height) : y + extent.height;
         any = true;
     }
     return Rect(minX, minY, maxX - minX, maxY - minY);
@@ -229,11 +245,7 @@ void GLRenderer::drawLabel(Label& label)
             }
             continue;
         }
-        // The glyphs' extent is centred in each line's height.
-        const float ascender = m_face->ascender(size);
-        const float descender = m_face->descender(size);
-        const float baseline = (layout.getLineHeight() - (ascender - descender)) / 2.0f - descender;
-        const float base = line.origin.y + baseline;
+        const float base = line.origin.y + centredGlyphExtent(*m_face, size, layout.getLineHeight()).baseline;
         float pen = line.origin.x;
         glyphs.glyphs.clear();
         for (char32_t codepoint : layout.textOf(line)) {
@@ -259,9 +271,7 @@ void GLRenderer::drawLabel(Label& label)
         glyphs.made = true;
     }
     if (m_drawnBoxes) {
-        const float ascender = m_face->ascender(size);
-        const float descender = m_face->descender(size);
-        const Rect text = textBoxOf(layout, (layout.getLineHeight() - (ascender - descender)) / 2.0f, ascender - descender, window.origin);
+        const Rect text = textBoxOf(layout, centredGlyphExtent(*m_face, size, layout.getLineHeight()), window.origin);
         recordDrawn(DrawnBoxes::Kind::Label, label, label.getString(), toWorld, text, label.getOpacity());
     }
 }
