@@ -16,7 +16,6 @@
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/FirstCharge/FirstChargeSceneManager.h"
 
-#include "engine/touch/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -129,23 +128,10 @@ void WorshipScene::onExecuteHttpError(int, const char* text)
     WindowsTips::showRequestError(text);
 }
 
-bool WorshipScene::touchBegan(engine::Touch* touch)
+void WorshipScene::onTouchFollowed(const engine::Point& began, const engine::Point& ended)
 {
-    m_TouchBegan = touch->getLocation();
-    m_TouchCurrent = m_TouchBegan;
-    return true;
-}
-
-void WorshipScene::touchMoved(engine::Touch* touch)
-{
-    m_TouchCurrent = touch->getLocation();
-}
-
-void WorshipScene::touchEnded(engine::Touch* touch)
-{
-    m_TouchCurrent = touch->getLocation();
-    m_LastSwipe = BossIndexScene::swipeOf(m_TouchBegan, m_TouchCurrent);
-    if (m_TouchCurrent.y > BossIndexScene::kBarBottom || m_LastSwipe != Swipe::None) return;
+    m_LastSwipe = BossIndexScene::swipeOf(began, ended);
+    if (ended.y > BossIndexScene::kBarBottom || m_LastSwipe != Swipe::None) return;
     MusicUtil::shareManager()->playTouchEffect();
     m_GiftData->worshipVisited = 0;
     ScenesManager::shareManage()->showWorshipSubLayer();

@@ -2,13 +2,13 @@
 
 #include "Net/HttpDelegate.h"
 #include "Scene/Activity/BossIndexScene.h"
+#include "Scene/UI/SwipeTrackingLayer.h"
 
 #include "engine/base/Point.h"
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
-#include "engine/scene/Layer.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ class Sprite;
 // number needed and the visit button, whose look changes once today's visit is done. A visit that
 // the server accepts opens the worship gift dialog; a tap elsewhere opens it to look at the gift.
 // The content of the game main scene, opened after a worship index reply. Main thread only.
-class WorshipScene : public engine::Layer, public engine::LayoutBound, public HttpDelegate {
+class WorshipScene : public SwipeTrackingLayer, public engine::LayoutBound, public HttpDelegate {
 public:
     static constexpr const char* kLayoutPath = "Layer/SanTianBaiShen.ccbi";
     static constexpr const char* kLayoutClass = "WorshipScene";
@@ -58,12 +58,6 @@ public:
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
-    // Touches: each is claimed without being swallowed; one ending low on the screen (at most
-    // y 565) that moved less than 50 points sideways opens the dialog to look at the gift.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-
     // Stage: the bar, the counts, the picture and the button's look; leaving gives back the reply
     // slot.
     void onEnter() override;
@@ -77,6 +71,9 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // A touch ending low on the screen (at most y 565) that moved less than 50 points sideways
+    // opens the dialog to look at the gift.
+    void onTouchFollowed(const engine::Point& began, const engine::Point& ended) override;
     void showWorship();
     void onVisitReply(const ResponseHeader& header, std::string content);
     void onRushLevelReply(const ResponseHeader& header, std::string content);
@@ -86,8 +83,6 @@ private:
     ActivityGiftData* m_GiftData = nullptr;
     // A child of the screen once entered.
     TopMenuView* m_TopMenu = nullptr;
-    engine::Point m_TouchBegan;
-    engine::Point m_TouchCurrent;
     Swipe m_LastSwipe = Swipe::None;
     PendingRequest m_PendingRequest = kNoRequest;
 

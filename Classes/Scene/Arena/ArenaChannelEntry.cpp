@@ -2,7 +2,6 @@
 
 #include "Scene/Common/ArenaTopView.h"
 
-#include "engine/touch/Touch.h"
 
 bool ArenaChannelEntry::init()
 {
@@ -11,21 +10,8 @@ bool ArenaChannelEntry::init()
     return m_TopView != nullptr;
 }
 
-bool ArenaChannelEntry::touchBegan(engine::Touch* touch)
+void ArenaChannelEntry::onTouchFollowed(const engine::Point& began, const engine::Point& ended)
 {
-    m_TouchBeginPoint = touch->getLocation();
-    m_TouchCurrentPoint = m_TouchBeginPoint;
-    return true;
-}
-
-void ArenaChannelEntry::touchMoved(engine::Touch* touch)
-{
-    m_TouchCurrentPoint = touch->getLocation();
-}
-
-void ArenaChannelEntry::touchEnded(engine::Touch* touch)
-{
-    m_TouchCurrentPoint = touch->getLocation();
-    if (!ArenaTopView::isChannelSwipe(m_TouchBeginPoint, m_TouchCurrentPoint)) return;
-    onChannelSwipe(m_TouchCurrentPoint.x - m_TouchBeginPoint.x);
+    if (!ArenaTopView::isChannelSwipe(began, ended)) return;
+    onChannelSwipe(ended.x - began.x);
 }

@@ -2,11 +2,10 @@
 
 #include "Net/HttpDelegate.h"
 #include "Scene/PlayerGuide/PlayerGuideDelegate.h"
+#include "Scene/UI/SwipeTrackingLayer.h"
 
-#include "engine/base/Point.h"
 #include "engine/base/Retained.h"
 #include "engine/layout/LayoutBindings.h"
-#include "engine/scene/Layer.h"
 
 class ArenaTopView;
 
@@ -18,7 +17,7 @@ class Sprite;
 // What the arena's and the duel's entry screens under the arena and duel bar share: the bar, the
 // background and the Enter button from the layout, and the horizontal swipe below the bar that
 // each one answers in its own way. The game main scene's content layer; main thread only.
-class ArenaChannelEntry : public engine::Layer,
+class ArenaChannelEntry : public SwipeTrackingLayer,
                           public engine::LayoutBound,
                           public HttpDelegate,
                           public PlayerGuideDelegate {
@@ -29,14 +28,11 @@ public:
 
     virtual void onEnterPressed(engine::Ref* sender, unsigned int controlEvent) = 0;
 
-    // The swipe: every touch is claimed.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-
 protected:
     ArenaChannelEntry() = default;
 
+    // A touch that moved far enough sideways for the bar is a swipe.
+    void onTouchFollowed(const engine::Point& began, const engine::Point& ended) override;
     // A swipe long enough for the bar ended `dx` to the right of where it began (negative: left).
     virtual void onChannelSwipe(float dx) = 0;
 
@@ -53,8 +49,4 @@ protected:
     engine::Retained<ArenaTopView> m_TopView;
     engine::Retained<engine::Sprite> m_BG;
     engine::Retained<engine::ControlButton> m_Enter;
-
-private:
-    engine::Point m_TouchBeginPoint;
-    engine::Point m_TouchCurrentPoint;
 };

@@ -15,7 +15,6 @@
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
 
-#include "engine/touch/Touch.h"
 
 #include "GeneralActivityService.pb.h"
 #include "requestheader.pb.h"
@@ -113,26 +112,13 @@ CUITableViewCell* RushLevelGiftLayer::tableCellAtIndex(CUITableView* table, unsi
 void RushLevelGiftLayer::tableCellTouched(CUITableView*, CUITableViewCell* cell)
 {
     const float middle = convertToWorldSpace(engine::Point(kRowMiddle, 0)).x;
-    const int tag = m_LastTouch.x < middle ? kLeftGiftTag : kRightGiftTag;
-    if (auto* gift = dynamic_cast<RushLevelGiftItem*>(cell->getChildByTag(tag))) gift->clickItem(m_LastTouch);
+    const int tag = latestTouch().x < middle ? kLeftGiftTag : kRightGiftTag;
+    if (auto* gift = dynamic_cast<RushLevelGiftItem*>(cell->getChildByTag(tag))) gift->clickItem(latestTouch());
 }
 
-bool RushLevelGiftLayer::touchBegan(engine::Touch* touch)
+void RushLevelGiftLayer::onTouchFollowed(const engine::Point& began, const engine::Point& ended)
 {
-    m_TouchBegan = touch->getLocation();
-    m_LastTouch = m_TouchBegan;
-    return true;
-}
-
-void RushLevelGiftLayer::touchMoved(engine::Touch* touch)
-{
-    m_LastTouch = touch->getLocation();
-}
-
-void RushLevelGiftLayer::touchEnded(engine::Touch* touch)
-{
-    m_LastTouch = touch->getLocation();
-    m_LastSwipe = BossIndexScene::swipeOf(m_TouchBegan, m_LastTouch);
+    m_LastSwipe = BossIndexScene::swipeOf(began, ended);
 }
 
 void RushLevelGiftLayer::onEnter()

@@ -4,6 +4,7 @@
 #include "Scene/Activity/BossIndexScene.h"
 #include "Scene/UI/CUITableViewDataSource.h"
 #include "Scene/UI/CUITableViewDelegate.h"
+#include "Scene/UI/SwipeTrackingLayer.h"
 
 #include "engine/base/Point.h"
 #include "engine/base/Retained.h"
@@ -11,7 +12,6 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
-#include "engine/scene/Layer.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ class TopMenuView;
 // frame, each drawn by a RushLevelGiftItem from the holder's gift list. A touch on a row goes to
 // the gift under it. The content of the game main scene, opened after a level-rush index reply;
 // the contents dialog reopens it to show a take's effect. Main thread only.
-class RushLevelGiftLayer : public engine::Layer,
+class RushLevelGiftLayer : public SwipeTrackingLayer,
                            public engine::LayoutBound,
                            public engine::LayoutMemberAssigner,
                            public HttpDelegate,
@@ -62,11 +62,6 @@ public:
     CUITableViewCell* tableCellAtIndex(CUITableView* table, unsigned int idx) override;
     void tableCellTouched(CUITableView* table, CUITableViewCell* cell) override;
 
-    // Touches: each is claimed without being swallowed and followed to its end.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-
     // Stage: the bar and, once, the table; leaving gives back the reply slot.
     void onEnter() override;
     void onExit() override;
@@ -82,11 +77,12 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // The gesture of a touch ended is kept; where it ended picks a touched row's gift.
+    void onTouchFollowed(const engine::Point& began, const engine::Point& ended) override;
+
     // A child of the screen once entered.
     TopMenuView* m_TopMenu = nullptr;
     CUITableView* m_Table = nullptr;
-    engine::Point m_TouchBegan;
-    engine::Point m_LastTouch;
     Swipe m_LastSwipe = Swipe::None;
 
     engine::Retained<engine::Layer> mListBg;

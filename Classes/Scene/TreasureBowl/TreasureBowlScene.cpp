@@ -15,7 +15,6 @@
 #include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/CommonItem/WindowsTips.h"
 
-#include "engine/touch/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
@@ -213,23 +212,10 @@ void TreasureBowlScene::onExecuteHttpError(int, const char* text)
     WindowsTips::showRequestError(text);
 }
 
-bool TreasureBowlScene::touchBegan(engine::Touch* touch)
+void TreasureBowlScene::onTouchFollowed(const engine::Point& began, const engine::Point& ended)
 {
-    m_TouchBegan = touch->getLocation();
-    m_TouchLast = m_TouchBegan;
-    return true;
-}
-
-void TreasureBowlScene::touchMoved(engine::Touch* touch)
-{
-    m_TouchLast = touch->getLocation();
-}
-
-void TreasureBowlScene::touchEnded(engine::Touch* touch)
-{
-    m_TouchLast = touch->getLocation();
-    if (m_TouchLast.y > BossIndexScene::kBarBottom) return;
-    switch (BossIndexScene::swipeOf(m_TouchBegan, m_TouchLast)) {
+    if (ended.y > BossIndexScene::kBarBottom) return;
+    switch (BossIndexScene::swipeOf(began, ended)) {
     case BossIndexScene::Swipe::Right: RightSlide(); break;
     case BossIndexScene::Swipe::Left: leftSlide(); break;
     case BossIndexScene::Swipe::None: break;

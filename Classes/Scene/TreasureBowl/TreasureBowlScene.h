@@ -2,6 +2,7 @@
 
 #include "Net/HttpDelegate.h"
 #include "Scene/PlayerGuide/PlayerGuideDelegate.h"
+#include "Scene/UI/SwipeTrackingLayer.h"
 
 #include "engine/base/Point.h"
 #include "engine/base/Retained.h"
@@ -9,7 +10,6 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutMemberAssigner.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/WidgetKinds.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class TreasureBowlData;
 // moves between bowls, the buttons take today's rebate, show the description and open the
 // recharge list. The content of the game main scene, opened after the bar's index reply. Main
 // thread only.
-class TreasureBowlScene : public engine::Layer,
+class TreasureBowlScene : public SwipeTrackingLayer,
                           public engine::LayoutBound,
                           public engine::LayoutMemberAssigner,
                           public HttpDelegate,
@@ -69,12 +69,6 @@ public:
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
-    // Touches: each is claimed without being swallowed; one ending below the bar that moved at
-    // least 50 points sideways moves to the bowl on that side.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-
     // Stage: the bar, the buttons' priorities, the bowl; leaving stops the countdown and a
     // pending refresh and gives back the reply slot.
     void onEnter() override;
@@ -91,6 +85,10 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // A touch ending below the bar that moved at least 50 points sideways moves to the bowl on
+    // that side.
+    void onTouchFollowed(const engine::Point& began, const engine::Point& ended) override;
+
     // A rebate reply read and accepted; a refusal toasts its reason, another command or an
     // unreadable reply is dropped.
     bool acceptedReply(const ResponseHeader& header, std::string content);
@@ -104,8 +102,6 @@ private:
     TreasureBowlData* m_BowlData = nullptr;
     // A child of the screen once entered.
     TopMenuView* m_TopMenu = nullptr;
-    engine::Point m_TouchBegan;
-    engine::Point m_TouchLast;
     PendingRequest m_PendingRequest = kRechargeList;
 
     engine::Retained<engine::ControlButton> m_GoRecharge;
