@@ -120,8 +120,7 @@ void OnlineGiftLayer::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void OnlineGiftLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text ? text : "");
+    WindowsTips::showTextAfterLoading(text);
 }
 
 unsigned int OnlineGiftLayer::numberOfCellsInTableView(CUITableView*)

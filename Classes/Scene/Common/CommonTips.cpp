@@ -114,8 +114,7 @@ void CommonTips::onExecuteHttpReceiveData(ResponseHeader header, std::string con
 
 void CommonTips::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void CommonTips::onEnter()

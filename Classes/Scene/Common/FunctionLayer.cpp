@@ -179,8 +179,7 @@ void FunctionLayer::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 
 void FunctionLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void FunctionLayer::onEnter()

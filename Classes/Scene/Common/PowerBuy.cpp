@@ -157,8 +157,7 @@ void PowerBuy::onPurchaseReply(std::string content)
 void PowerBuy::onExecuteHttpError(int, const char* text)
 {
     m_busy = false;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void PowerBuy::checkPlayerGuideInTheFuture()

@@ -45,6 +45,12 @@ void WindowsTips::showRequestError(const char* text)
     showErrorBox(text);
 }
 
+void WindowsTips::showTextAfterLoading(const char* text, const char* fallback)
+{
+    ScenesManager::shareManage()->dimissLoading();
+    showMessageBox(text ? text : fallback);
+}
+
 void WindowsTips::showFailure(const char* text)
 {
     ScenesManager::shareManage()->dimissLoading();

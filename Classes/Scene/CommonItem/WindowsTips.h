@@ -48,6 +48,9 @@ public:
     static WindowsTips* showErrorBox(const char* text);
     // A failed request: the loading overlay goes and its error box shows.
     static void showRequestError(const char* text);
+    // A failed request's text as it came: the loading overlay goes and a box shows the text, or
+    // `fallback` (an empty box unless given) when there is none.
+    static void showTextAfterLoading(const char* text, const char* fallback = "");
     // What a screen does with a failed request: the loading overlay goes and the text is shown;
     // a null text (a resource pack is needed) shows nothing, the connection has asked already.
     static void showFailure(const char* text);

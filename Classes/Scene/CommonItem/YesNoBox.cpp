@@ -122,8 +122,7 @@ void YesNoBox::onExecuteHttpReceiveData(ResponseHeader, std::string)
 
 void YesNoBox::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void YesNoBox::onEnter()

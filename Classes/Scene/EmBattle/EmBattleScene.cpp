@@ -382,8 +382,7 @@ void EmBattleScene::onExecuteHttpError(int, const char* text)
 {
     m_RequestPending = false;
     m_Returning = false;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void EmBattleScene::checkPlayerGuideInTheFuture()

@@ -165,8 +165,7 @@ void EnhanceSubLayer::onExecuteHttpReceiveData(ResponseHeader header, std::strin
 
 void EnhanceSubLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void EnhanceSubLayer::checkPlayerGuideInTheFuture()

@@ -148,8 +148,7 @@ void EquipmentEnhanceLayer::onExecuteHttpReceiveData(ResponseHeader header, std:
 
 void EquipmentEnhanceLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void EquipmentEnhanceLayer::onEnter()

@@ -287,9 +287,8 @@ void EquipmentInheriteLayer::handleReturnReply(const std::string& content)
 
 void EquipmentInheriteLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_RequestOut = false;
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void EquipmentInheriteLayer::onEnter()

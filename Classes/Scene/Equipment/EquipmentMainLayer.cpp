@@ -176,9 +176,8 @@ void EquipmentMainLayer::handleInheriteIndexReply(const std::string& content)
 
 void EquipmentMainLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_PageLoading = false;
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void EquipmentMainLayer::checkPlayerGuideInTheFuture()

@@ -195,10 +195,9 @@ void EquipmentSaleLayer::handleOnSoldListReply(const std::string& content)
 
 void EquipmentSaleLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_PageLoading = false;
     m_NextPage = false;
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void EquipmentSaleLayer::showTotal()

@@ -218,9 +218,8 @@ void EquipmentSelectLayer::handleSelectTargetReply(const std::string& content)
 
 void EquipmentSelectLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_Busy = false;
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void EquipmentSelectLayer::onEnter()

@@ -177,8 +177,7 @@ void SynthetizeSubLayer::onExecuteHttpReceiveData(ResponseHeader header, std::st
 
 void SynthetizeSubLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void SynthetizeSubLayer::checkPlayerGuideInTheFuture()

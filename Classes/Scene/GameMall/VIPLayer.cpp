@@ -247,8 +247,7 @@ void VIPLayer::showHeader()
 void VIPLayer::onExecuteHttpError(int code, const char* text)
 {
     engine::log("Get Vip list Error code:%d, Msg:%s", code, text ? text : "");
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text ? text : "");
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void VIPLayer::onEnter()

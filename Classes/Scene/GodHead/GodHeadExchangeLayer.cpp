@@ -112,8 +112,7 @@ void GodHeadExchangeLayer::onExecuteHttpReceiveData(ResponseHeader header, std::
 
 void GodHeadExchangeLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void GodHeadExchangeLayer::onEnter()

@@ -266,8 +266,7 @@ void GodHeadScene::refreshFor(int pendingType)
 void GodHeadScene::onExecuteHttpError(int, const char* text)
 {
     m_Returning = false;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void GodHeadScene::checkPlayerGuideInTheFuture()

@@ -172,8 +172,7 @@ void HeroInfoGodHeadLayer::onExecuteHttpReceiveData(ResponseHeader, std::string)
 
 void HeroInfoGodHeadLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void HeroInfoGodHeadLayer::onEnter()

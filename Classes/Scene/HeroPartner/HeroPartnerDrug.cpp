@@ -161,9 +161,8 @@ void HeroPartnerDrug::showArrowsFor(int kind)
 
 void HeroPartnerDrug::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_IsRequesting = false;
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 bool HeroPartnerDrug::touchBegan(engine::Touch* touch)

@@ -179,9 +179,8 @@ void HeroPartnerDrugPage::readUseReply(const std::string& content)
 
 void HeroPartnerDrugPage::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     if (HeroPartnerDrug* screen = drugScreen()) screen->setIsRequesting(false);
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void HeroPartnerDrugPage::setMessage()

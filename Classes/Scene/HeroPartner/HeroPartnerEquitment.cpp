@@ -132,8 +132,7 @@ void HeroPartnerEquitment::onExecuteHttpReceiveData(ResponseHeader header, std::
 
 void HeroPartnerEquitment::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 engine::Layer* HeroPartnerEquitment::createWidgetLayer()

@@ -177,8 +177,7 @@ void HeroPartnerInEquitment::onExecuteHttpError(int, const char* text)
 {
     m_Busy = false;
     m_ActionPending = false;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 bool HeroPartnerInEquitment::touchBegan(engine::Touch* touch)

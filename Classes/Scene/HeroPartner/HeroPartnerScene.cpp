@@ -211,8 +211,7 @@ void HeroPartnerScene::onExecuteHttpReceiveData(ResponseHeader header, std::stri
 
 void HeroPartnerScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 bool HeroPartnerScene::touchBegan(engine::Touch* touch)

@@ -234,13 +234,12 @@ void HeroPartnerTrain::readTrainReply(const std::string& content)
 
 void HeroPartnerTrain::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_PressedAction = kNone;
     // A roll that never came back leaves nothing to save or cancel; a return that failed lets
     // the screen read training replies again.
     if (m_RequestType == HeroTrainEnum_HeroTrainRequestType_Train) m_RollPending = false;
     m_Returning = false;
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void HeroPartnerTrain::showMessageIndex(HeroTrain* record)

@@ -144,8 +144,7 @@ void LoginController::commitLogin()
 
 void LoginController::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void LoginController::onExit()

@@ -65,8 +65,7 @@ void PreLoginCheckUpdate::onExecuteHttpReceiveData(ResponseHeader header, std::s
 
 void PreLoginCheckUpdate::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void PreLoginCheckUpdate::onEnter()

@@ -290,8 +290,7 @@ void GameMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string 
 void GameMainScene::onExecuteHttpError(int, const char* text)
 {
     m_SelectPage = kNoPage;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void GameMainScene::onEnter()

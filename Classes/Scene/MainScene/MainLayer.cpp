@@ -652,8 +652,7 @@ void MainLayer::onFirstActivityReply(const ResponseHeader& header, const std::st
 
 void MainLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void MainLayer::onEnter()

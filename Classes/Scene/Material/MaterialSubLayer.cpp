@@ -152,8 +152,7 @@ void MaterialSubLayer::enterEliteMap()
 
 void MaterialSubLayer::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void MaterialSubLayer::checkPlayerGuideInTheFuture()

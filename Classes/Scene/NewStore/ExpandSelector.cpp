@@ -76,9 +76,8 @@ void ExpandSelector::onExecuteHttpReceiveData(ResponseHeader header, std::string
 
 void ExpandSelector::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
     m_Sent = false;
-    WindowsTips::showMessageBox(text ? text : kStoreNetworkErrorText);
+    WindowsTips::showTextAfterLoading(text, kStoreNetworkErrorText);
 }
 
 void ExpandSelector::onEnter()

@@ -116,8 +116,7 @@ void RealmCross::onExecuteHttpReceiveData(ResponseHeader header, std::string con
 void RealmCross::onExecuteHttpError(int, const char* text)
 {
     m_Busy = false;
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text ? text : "");
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void RealmCross::onEnter()

@@ -424,8 +424,7 @@ void RealmScene::onExecuteHttpReceiveData(ResponseHeader header, std::string con
 
 void RealmScene::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void RealmScene::goBackToHub()

@@ -185,8 +185,7 @@ void RealmSelectPartner::onExecuteHttpReceiveData(ResponseHeader header, std::st
 
 void RealmSelectPartner::onExecuteHttpError(int, const char* text)
 {
-    ScenesManager::shareManage()->dimissLoading();
-    WindowsTips::showMessageBox(text);
+    WindowsTips::showTextAfterLoading(text);
 }
 
 void RealmSelectPartner::createTable()
