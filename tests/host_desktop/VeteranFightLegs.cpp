@@ -35,7 +35,7 @@ std::vector<Leg> fightLegs()
              {"elite_map", 550, {MapService, MapService}, "Layer/FuBen_14 as CopyEliteScene", Tap{600, 240, 300}},
              {"enter", 800, {}, "Layer/FuBen_03 as CopyEnterMessage", Tap{850, 315, 520}},
              {"reset_refused", 895, {MapService}, nullptr, Tap{1050, 430, 150}},
-             {"elite_map_again", 1250, {}, nullptr, Tap{1300, 400, 625}},
+             {"elite_map_again", 1250, {}, nullptr, Tap{1300, 400, 596}},
              {"elite_raid_setup", 1550, {MapService}, "Layer/FuBen_10 as CopyModeForElite", Tap{1600, 240, 610}},
              {"elite_raid_progress", 1850, {MapService, MapService}, nullptr, Tap{1900, 430, 80}},
              {"elite_hub", 2150, {MapService, MapService}, "Layer/FuBen_14 as CopyEliteScene", topReturn(2200)},
