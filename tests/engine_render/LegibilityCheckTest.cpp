@@ -2,6 +2,7 @@
 
 #include "engine/actions/MoveBy.h"
 #include "engine/render/DrawnBoxes.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -25,9 +26,10 @@ protected:
         return made;
     }
 
-    static engine::ColorLayer* panelAt(float x, float y, float width, float height)
+    static engine::ColorLayer* panelAt(float x, float y, float width, float height,
+                                       const engine::Color4B& colour = rendertest::kWhite)
     {
-        engine::ColorLayer* panel = engine::ColorLayer::create(rendertest::kWhite, width, height);
+        engine::ColorLayer* panel = engine::ColorLayer::create(colour, width, height);
         panel->setPosition(x, y);
         return panel;
     }
@@ -59,14 +61,29 @@ int countWith(const std::vector<std::string>& faults, const std::vector<std::str
 
 TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirClipAreFaults)
 {
+    // One screen's own nodes, drawn first; the pop-ups the scene shows over it are its other layers.
+    engine::Node* screen = engine::Node::create();
+    scene()->addChild(screen);
+    // A wordless stone of the screen over half a name.
+    label(screen, "丁丁", 300, 400);
+    addSprite(writeFilled("plain.png", 4, 4, rendertest::kBlue), 335, 412, 5.0f, screen);
+    // A panel of the screen that meets only the room below a label's glyphs.
+    label(screen, "酉酉", 20, 260);
+    screen->addChild(panelAt(10, 200, 80, 64));
+    // A pop-up of the screen: its panel hides one label wholly and the edge of another.
+    label(screen, "亥亥", 20, 460);
+    label(screen, "未未", 20, 420);
+    screen->addChild(panelAt(10, 430, 80, 60));
+    // A pop-up of the screen behind its dimming: its panel's edge across a label beneath.
+    label(screen, "申申", 20, 340);
+    screen->addChild(panelAt(0, 0, 480, 720, engine::Color4B(0, 0, 0, 60)));
+    screen->addChild(panelAt(10, 350, 80, 50));
     // Two labels on top of each other.
     label(scene(), "甲甲", 100, 600);
     label(scene(), "乙乙", 110, 605);
-    // A worded picture drawn over a label, and a plain one over another.
+    // A worded picture drawn over a label.
     label(scene(), "丙丙", 300, 500);
     addSprite(writeFilled("worded.png", 4, 4, rendertest::kRed), 320, 510);
-    label(scene(), "丁丁", 300, 400);
-    addSprite(writeFilled("plain.png", 4, 4, rendertest::kBlue), 320, 410, 3.0f);
     // A label laid on a worded plate, and one on a worded badge (a goods icon's count on it).
     addSprite(writeFilled("plate.png", 4, 4, rendertest::kGreen), 320, 310);
     label(scene(), "癸癸", 300, 300);
@@ -106,7 +123,8 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirCli
     EXPECT_EQ(1, countWith(faults, {"label \"丙丙\"", "covered by picture", "worded.png", "\"字\""}));
     EXPECT_EQ(1, countWith(faults, {"label \"戊戊\"", "ScrollView", "runs outside the part shown, 100,100 200x200"}));
     EXPECT_EQ(1, countWith(faults, {"label \"癸癸\"", "lies over picture", "plate.png", "\"开\""}));
-    EXPECT_EQ(4u, faults.size()) << testing::PrintToString(faults);
+    EXPECT_EQ(1, countWith(faults, {"label \"丁丁\"", "is cut by picture", "plain.png"}));
+    EXPECT_EQ(5u, faults.size()) << testing::PrintToString(faults);
 }
 
 TEST_F(LegibilityCheckTest, TheRendererRecordsOnlyWhileBoxesArePluggedIn)

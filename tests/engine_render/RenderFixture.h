@@ -77,15 +77,16 @@ protected:
         EXPECT_TRUE(testsupport::ImageFiles::writePng(path, width, height, rgba));
         return path;
     }
-    // A sprite of the file placed by its centre, magnified so each source pixel covers many.
-    engine::Sprite* addSprite(const std::string& path, float x, float y, float scale = 10.0f)
+    // A sprite of the file placed by its centre, magnified so each source pixel covers many, added
+    // to the parent (the scene when none is given).
+    engine::Sprite* addSprite(const std::string& path, float x, float y, float scale = 10.0f, engine::Node* parent = nullptr)
     {
         engine::Sprite* sprite = engine::Sprite::create(path);
         EXPECT_NE(sprite, nullptr) << path;
         if (!sprite) return nullptr;
         sprite->setPosition(x, y);
         sprite->setScale(scale);
-        m_scene->addChild(sprite);
+        (parent ? parent : m_scene)->addChild(sprite);
         return sprite;
     }
 

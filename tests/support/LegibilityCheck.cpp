@@ -48,7 +48,8 @@ bool isBlank(const std::string& text)
 std::string describe(const DrawnBoxes::Box& box)
 {
     std::ostringstream out;
-    out << (box.kind == DrawnBoxes::Kind::Label ? "label \"" : "picture \"") << box.text << "\" (" << box.node
+    const char* const kinds[] = {"label \"", "picture \"", "colour \""};
+    out << kinds[int(box.kind)] << box.text << "\" (" << box.node
         << ") at " << box.box.origin.x << "," << box.box.origin.y << " " << box.box.size.width << "x"
         << box.box.size.height;
     return out.str();
@@ -75,6 +76,42 @@ Rect wordsBoxOf(const std::string& kind, const Rect& picture)
                     h * (share.top - share.bottom));
     }
     return picture;
+}
+
+// The part of a stand-in the painter fills solid, as the same fractions: a button's, frame's, card's or
+// backdrop's whole box, a cloud's body inside its puffs, a portrait's shoulders, the square inside an
+// icon's disc; an effect's glow and a digit's or font's strokes hide nothing.
+Rect solidShareOf(const std::string& kind, const Rect& picture)
+{
+    const float w = picture.size.width;
+    const float h = picture.size.height;
+    if (kind == "button" || kind == "frame" || kind == "card" || kind == "backdrop") return picture;
+    if (kind == "cloud") {
+        constexpr float kPuff = 9.0f;
+        const float puff = std::min(kPuff, std::min(w, h) * 0.14f);
+        return Rect(picture.getMinX() + puff, picture.getMinY() + puff, std::max(0.0f, w - 2 * puff), std::max(0.0f, h - 2 * puff));
+    }
+    if (kind == "portrait") return Rect(picture.getMinX() + w * 0.26f, picture.getMinY() + h * 0.14f, w * 0.48f, h * 0.44f);
+    if (kind == "icon") {
+        const float half = std::min(w, h) * 0.3f;
+        return Rect(picture.getMidX() - half, picture.getMidY() - half, 2 * half, 2 * half);
+    }
+    return Rect();
+}
+
+// Whether a cover's part over a label cuts its words: more than the slack across, and deeper than
+// the room above and below the glyphs that a line's box keeps.
+bool cutsWords(const Rect& cut, const Rect& label)
+{
+    constexpr float kGlyphRoom = 0.2f;
+    return cut.size.width > kSlack && cut.size.height > std::max(kSlack, label.size.height * kGlyphRoom);
+}
+
+// The first node under the scene: the screen, or an overlay the scene shows over it (a tip, a box).
+std::string layerOf(const std::string& node)
+{
+    const std::size_t first = node.find('/');
+    return first == std::string::npos ? node : node.substr(0, node.find('/', first + 1));
 }
 
 bool isPlate(const std::string& kind)
@@ -150,6 +187,12 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
             faults.push_back(describe(label) + (under ? " lies over " : " is covered by ") + describe(*box)
                              + ", which reads \"" + picture->words + "\"");
         }
+        // A solid picture or colour of the label's own screen drawn over part of it cuts its words.
+        for (auto cover = later; cover != boxes.end(); ++cover) {
+            const Rect cut = intersection(shown, intersection(solidPartOf(*cover), cover->shown));
+            if (!cutsWords(cut, shown) || hiddenBetween(later - 1, cover, cut) || isPopUpOver(boxes, later - 1, cover)) continue;
+            faults.push_back(describe(label) + " is cut by " + describe(*cover));
+        }
     }
     for (std::size_t first = 0; first < read.size(); ++first) {
         for (std::size_t second = first + 1; second < read.size(); ++second) {
@@ -179,6 +222,35 @@ const LegibilityCheck::Picture* LegibilityCheck::pictureDrawnAs(const std::strin
         }
     }
     return nullptr;
+}
+
+Rect LegibilityCheck::solidPartOf(const DrawnBoxes::Box& box) const
+{
+    if (box.moving) return Rect();
+    if (box.kind == DrawnBoxes::Kind::Colour) return box.opacity < kHidingColour ? Rect() : box.box;
+    if (box.kind != DrawnBoxes::Kind::Picture || box.opacity < kHidingPicture) return Rect();
+    const Picture* picture = pictureDrawnAs(box.text);
+    if (!picture) return box.box;
+    return picture->seeThrough ? Rect() : solidShareOf(picture->kind, box.box);
+}
+
+bool LegibilityCheck::isPopUpOver(const Boxes& boxes, Boxes::const_iterator label, Boxes::const_iterator cover) const
+{
+    if (layerOf(label->node) != layerOf(cover->node)) return true;
+    // The window is the largest part shown: a box outside every clip is shown all of it.
+    Rect window;
+    for (const DrawnBoxes::Box& box : boxes) {
+        if (box.shown.size.width * box.shown.size.height > window.size.width * window.size.height) window = box.shown;
+    }
+    const bool dimmed = std::any_of(label + 1, cover, [&](const DrawnBoxes::Box& between) {
+        return between.kind == DrawnBoxes::Kind::Colour && between.opacity >= kFaint
+               && contains(intersection(between.box, between.shown), window);
+    });
+    return dimmed || std::any_of(boxes.begin(), cover, [&](const DrawnBoxes::Box& beneath) {
+               const Rect part = intersection(beneath.box, beneath.shown);
+               return beneath.kind == DrawnBoxes::Kind::Label && !isBlank(beneath.text) && beneath.opacity >= kFaint
+                      && part.size.width > 0.0f && part.size.height > 0.0f && hides(*cover, part);
+           });
 }
 
 bool LegibilityCheck::hiddenBetween(Boxes::const_iterator earlier, Boxes::const_iterator later, const Rect& part) const

@@ -9,8 +9,9 @@ namespace testsupport {
 
 // Finds what makes a drawn screen hard to read, from what one frame drew where: two labels on top
 // of each other, a label running outside the part of the window it is shown in (the window, or
-// its scroll view's clip), and a picture's painted words over a label (or under it, for a plate
-// that layouts lay labels on). A label wholly under a later opaque picture or colour (a pop-up's
+// its scroll view's clip), a picture's painted words over a label (or under it, for a plate
+// that layouts lay labels on), and a solid picture or colour of the label's own screen drawn over
+// part of it, cutting its words. A label wholly under a later opaque picture or colour (a pop-up's
 // panel over the screen beneath) is not read, nor is a moving one (a rolling tip, a pop-up that
 // opens), so neither is checked; nor are two labels, or a label and a picture's words, where what
 // was drawn between them hides where they meet. The pictures' words, kinds and see-through frames come from the
@@ -39,6 +40,14 @@ private:
     using Boxes = std::vector<engine::DrawnBoxes::Box>;
     // Whether a box drawn after a label hides all of it.
     bool hides(const engine::DrawnBoxes::Box& later, const engine::Rect& label) const;
+    // The part of a box drawn solid enough to hide what lies beneath; empty for a label, a faint,
+    // moving or see-through one.
+    engine::Rect solidPartOf(const engine::DrawnBoxes::Box& box) const;
+    // Whether a box drawn over part of a label belongs to a pop-up over the label's screen rather than
+    // to that screen: it lies under another layer of the scene (a tip, a message box), a dimming over
+    // the whole window was drawn between them, or it hides a label beneath wholly, as a pop-up's
+    // panel hides the screen.
+    bool isPopUpOver(const Boxes& boxes, Boxes::const_iterator label, Boxes::const_iterator cover) const;
     // Whether a box drawn after `earlier` and before `later` hides all of `part` (a pop-up's panel
     // between the screen and the pop-up).
     bool hiddenBetween(Boxes::const_iterator earlier, Boxes::const_iterator later, const engine::Rect& part) const;
