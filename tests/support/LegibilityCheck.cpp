@@ -99,6 +99,17 @@ Rect solidShareOf(const std::string& kind, const Rect& picture)
     return Rect();
 }
 
+// The part of a box drawn solid enough to hide what lies beneath, given the table's picture it is
+// drawn as: empty for a label and for a faint, moving or see-through box.
+Rect solidPartOf(const DrawnBoxes::Box& box, const LegibilityCheck::Picture* picture)
+{
+    if (box.moving) return Rect();
+    if (box.kind == DrawnBoxes::Kind::Colour) return box.opacity < kHidingColour ? Rect() : box.box;
+    if (box.kind != DrawnBoxes::Kind::Picture || box.opacity < kHidingPicture) return Rect();
+    if (!picture) return box.box;
+    return picture->seeThrough ? Rect() : solidShareOf(picture->kind, box.box);
+}
+
 // Whether a cover's part over a label cuts its words: more than the slack across, and deeper than
 // the room above and below the glyphs that a line's box keeps.
 bool cutsWords(const Rect& cut, const Rect& label)
@@ -153,6 +164,13 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
 {
     std::vector<std::string> faults;
     std::vector<std::size_t> read;
+    // What each box is drawn as, and its solid part, looked up once for every label it may meet.
+    std::vector<const Picture*> drawnAs;
+    std::vector<Rect> solid;
+    for (const DrawnBoxes::Box& box : boxes) {
+        drawnAs.push_back(box.kind == DrawnBoxes::Kind::Picture ? pictureDrawnAs(box.text) : nullptr);
+        solid.push_back(solidPartOf(box, drawnAs.back()));
+    }
     for (std::size_t at = 0; at < boxes.size(); ++at) {
         const DrawnBoxes::Box& label = boxes[at];
         // A moving label (a rolling tip, a pop-up's opening) cannot be judged where one frame caught it.
@@ -172,7 +190,7 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
         // (a guide's hand bobbing over the control it points at) is judged no more than a moving label.
         for (auto box = boxes.begin(); box != boxes.end(); ++box) {
             if (box->kind != DrawnBoxes::Kind::Picture || box->opacity < kFaint || box->moving) continue;
-            const Picture* picture = pictureDrawnAs(box->text);
+            const Picture* picture = drawnAs[std::size_t(box - boxes.begin())];
             if (!picture || picture->words.empty()) continue;
             const Rect words = intersection(wordsBoxOf(picture->kind, box->box), box->shown);
             if (!overlapsClearly(shown, words)) continue;
@@ -189,7 +207,7 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
         }
         // A solid picture or colour of the label's own screen drawn over part of it cuts its words.
         for (auto cover = later; cover != boxes.end(); ++cover) {
-            const Rect cut = intersection(shown, intersection(solidPartOf(*cover), cover->shown));
+            const Rect cut = intersection(shown, intersection(solid[std::size_t(cover - boxes.begin())], cover->shown));
             if (!cutsWords(cut, shown) || hiddenBetween(later - 1, cover, cut) || isPopUpOver(boxes, later - 1, cover)) continue;
             faults.push_back(describe(label) + " is cut by " + describe(*cover));
         }
@@ -224,16 +242,6 @@ const LegibilityCheck::Picture* LegibilityCheck::pictureDrawnAs(const std::strin
     return nullptr;
 }
 
-Rect LegibilityCheck::solidPartOf(const DrawnBoxes::Box& box) const
-{
-    if (box.moving) return Rect();
-    if (box.kind == DrawnBoxes::Kind::Colour) return box.opacity < kHidingColour ? Rect() : box.box;
-    if (box.kind != DrawnBoxes::Kind::Picture || box.opacity < kHidingPicture) return Rect();
-    const Picture* picture = pictureDrawnAs(box.text);
-    if (!picture) return box.box;
-    return picture->seeThrough ? Rect() : solidShareOf(picture->kind, box.box);
-}
-
 bool LegibilityCheck::isPopUpOver(const Boxes& boxes, Boxes::const_iterator label, Boxes::const_iterator cover) const
 {
     if (layerOf(label->node) != layerOf(cover->node)) return true;
@@ -260,15 +268,15 @@ bool LegibilityCheck::hiddenBetween(Boxes::const_iterator earlier, Boxes::const_
 
 bool LegibilityCheck::hides(const DrawnBoxes::Box& later, const Rect& label) const
 {
-    if (later.kind == DrawnBoxes::Kind::Label) return false;
-    if (later.kind == DrawnBoxes::Kind::Colour && later.opacity < kHidingColour) return false;
-    if (later.kind == DrawnBoxes::Kind::Picture) {
-        const Picture* picture = pictureDrawnAs(later.text);
-        if (later.opacity < kHidingPicture || (picture && (picture->seeThrough || !picture->words.empty()))) return false;
-    }
+    // Where it lies is asked first: looking the picture up in the table costs more.
     const Rect within = intersection(later.box, later.shown);
-    return label.getMinX() >= within.getMinX() && label.getMaxX() <= within.getMaxX() && label.getMinY() >= within.getMinY()
-           && label.getMaxY() <= within.getMaxY();
+    if (label.getMinX() < within.getMinX() || label.getMaxX() > within.getMaxX() || label.getMinY() < within.getMinY()
+        || label.getMaxY() > within.getMaxY() || later.kind == DrawnBoxes::Kind::Label) {
+        return false;
+    }
+    if (later.kind == DrawnBoxes::Kind::Colour) return later.opacity >= kHidingColour;
+    const Picture* picture = pictureDrawnAs(later.text);
+    return later.opacity >= kHidingPicture && !(picture && (picture->seeThrough || !picture->words.empty()));
 }
 
 } // namespace testsupport

@@ -40,9 +40,6 @@ private:
     using Boxes = std::vector<engine::DrawnBoxes::Box>;
     // Whether a box drawn after a label hides all of it.
     bool hides(const engine::DrawnBoxes::Box& later, const engine::Rect& label) const;
-    // The part of a box drawn solid enough to hide what lies beneath; empty for a label, a faint,
-    // moving or see-through one.
-    engine::Rect solidPartOf(const engine::DrawnBoxes::Box& box) const;
     // Whether a box drawn over part of a label belongs to a pop-up over the label's screen rather than
     // to that screen: it lies under another layer of the scene (a tip, a message box), a dimming over
     // the whole window was drawn between them, or it hides a label beneath wholly, as a pop-up's
