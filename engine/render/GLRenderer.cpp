@@ -107,6 +107,7 @@ GLRenderer::~GLRenderer()
     m_textures.deleteAll();
     m_gridTarget.destroy();
     if (m_atlas) m_atlas->destroy();
+    m_batch.destroy();
     m_shader.destroy();
 }
 
@@ -126,6 +127,7 @@ bool GLRenderer::surfaceRecreated()
     m_textures.forgetAll();
     m_gridTarget.forget();
     if (m_atlas) m_atlas->forget();
+    m_batch.forget();
     return init();
 }
 

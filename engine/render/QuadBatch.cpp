@@ -36,6 +36,8 @@ void QuadBatch::beginFrame(const QuadShader& shader)
     m_runs.clear();
     m_submitted = 0;
     m_clipped = false;
+    m_buffers.beginFrame();
+    m_attributesAt = kNoQuad;
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -184,15 +186,31 @@ void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, c
         // Textures and vertex colours carry premultiplied alpha.
         glBlendFunc(GL_ONE, run.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
-    const QuadVertex* first = &m_vertices[run.firstVertex + firstQuad * 4];
+    const std::size_t from = run.firstVertex / 4 + firstQuad;
+    const std::size_t base = reachQuads(from, quads);
+    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>((from - base) * 6 * sizeof(GLushort)));
+}
+
+std::size_t QuadBatch::reachQuads(std::size_t firstQuad, std::size_t quads)
+{
+    m_buffers.bind(m_vertices, (firstQuad + quads) * 4);
+    // The attributes stay put from call to call while the indices reach the quads drawn.
+    if (m_attributesAt != kNoQuad && firstQuad >= m_attributesAt && firstQuad + quads <= m_attributesAt + kMaxQuads) {
+        return m_attributesAt;
+    }
+    m_attributesAt = firstQuad;
     const GLsizei stride = sizeof(QuadVertex);
-    glVertexAttribPointer(GLuint(m_shader->positionAttribute()), 2, GL_FLOAT, GL_FALSE, stride, &first->x);
-    glVertexAttribPointer(GLuint(m_shader->texCoordAttribute()), 2, GL_FLOAT, GL_FALSE, stride, &first->u);
-    glVertexAttribPointer(GLuint(m_shader->colorAttribute()), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first->r);
+    const auto at = [&](std::size_t member) {
+        return reinterpret_cast<const void*>(firstQuad * 4 * sizeof(QuadVertex) + member);
+    };
+    glVertexAttribPointer(GLuint(m_shader->positionAttribute()), 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(GLuint(m_shader->texCoordAttribute()), 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(GLuint(m_shader->colorAttribute()), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(QuadVertex, r)));
     glEnableVertexAttribArray(GLuint(m_shader->positionAttribute()));
     glEnableVertexAttribArray(GLuint(m_shader->texCoordAttribute()));
     glEnableVertexAttribArray(GLuint(m_shader->colorAttribute()));
-    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_SHORT, indices().data());
+    return firstQuad;
 }
 
 bool QuadBatch::applyClip(const Run& run, const Rect* area)
@@ -226,19 +244,6 @@ bool QuadBatch::applyClip(const Run& run, const Rect* area)
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(left), GLint(bottom), GLsizei(right - left), GLsizei(top - bottom));
     return true;
-}
-
-const std::vector<GLushort>& QuadBatch::indices()
-{
-    // Two triangles per quad, built once for the largest run.
-    if (m_indices.empty()) {
-        m_indices.reserve(kMaxQuads * 6);
-        for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
-            const GLushort first = GLushort(quad * 4);
-            for (GLushort corner : {0, 1, 2, 2, 1, 3}) m_indices.push_back(GLushort(first + corner));
-        }
-    }
-    return m_indices;
 }
 
 } // namespace engine

@@ -2,33 +2,19 @@
 
 #include <GLES2/gl2.h>
 
-#include <array>
+#include <cstddef>
 #include <optional>
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Rect.h"
+#include "engine/render/QuadBuffers.h"
+#include "engine/render/QuadVertex.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 
 class DeviceTextures;
 class QuadShader;
-
-// One corner of a quad: design-point position, texture coordinate and RGBA colour.
-struct QuadVertex {
-    float x = 0.0f;
-    float y = 0.0f;
-    float u = 0.0f;
-    float v = 0.0f;
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
-    std::uint8_t a = 255;
-};
-
-// Corners in the order bottom-left, bottom-right, top-left, top-right.
-using Quad = std::array<QuadVertex, 4>;
 
 // Gathers a frame's quads into runs that share a texture, a blend and a clip, and sends each run
 // in one draw call when submitted; a run of opaque pictures in opaque colours is drawn without
@@ -46,6 +32,10 @@ public:
     void redraw(const DeviceTextures& textures, const Rect& designArea, const Rect& pixels);
     // Ends the frame: its runs become the ones the next frame is compared with.
     void endFrame();
+    // Deletes the buffers quads are drawn from: only while their context is current.
+    void destroy() { m_buffers.destroy(); }
+    // Forgets the buffers of a context that is gone, without deleting them.
+    void forget() { m_buffers.forget(); }
     // Against the last frame: none when the runs differ in more than their quads (the frame must
     // be drawn whole); else a few boxes, in design points, covering the quads that differ, old
     // and new places alike (no box when every vertex is the same).
@@ -60,8 +50,7 @@ public:
     int getQuadCount() const { return int(m_vertices.size() / 4); }
 
 private:
-    // Quads of one call: indices are 16-bit.
-    static constexpr std::size_t kMaxQuads = 16384;
+    static constexpr std::size_t kMaxQuads = QuadBuffers::kMaxQuads;
 
     struct Run {
         GLuint texture = 0;
@@ -93,7 +82,9 @@ private:
               const Rect* area);
     // The scissor of a run, cut to the area; false when nothing of it is left.
     static bool applyClip(const Run& run, const Rect* area);
-    const std::vector<GLushort>& indices();
+    // Points the attributes at the vertex buffer so that the quads from `firstQuad` on, `quads`
+    // of them, are within reach of the indices; the quad the indices count from.
+    std::size_t reachQuads(std::size_t firstQuad, std::size_t quads);
 
     const QuadShader* m_shader = nullptr;
     bool m_tintedInUse = true;
@@ -103,7 +94,10 @@ private:
     std::vector<Run> m_lastRuns;
     // The runs before this one have been sent.
     std::size_t m_submitted = 0;
-    std::vector<GLushort> m_indices;
+    QuadBuffers m_buffers;
+    // The frame's quad the attributes point at, none yet.
+    std::size_t m_attributesAt = kNoQuad;
+    static constexpr std::size_t kNoQuad = ~std::size_t(0);
     bool m_clipped = false;
     Rect m_clip;
 };

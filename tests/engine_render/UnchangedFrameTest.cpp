@@ -104,6 +104,32 @@ TEST_F(UnchangedFrameTest, AFrameDrawnWhereItChangedMatchesTheFrameDrawnWhole)
     }
 }
 
+// More quads of one picture than one draw call takes: the second call's quads come out where
+// they lie, drawn whole and drawn again in parts alike.
+TEST_F(UnchangedFrameTest, QuadsPastOneCallsWorthAreDrawnWholeAndInParts)
+{
+    constexpr int kQuads = 16384 + 20;
+    constexpr int kColumns = 120;
+    const std::string white = writeFilled("white.png", 4, 4, kWhite);
+    std::vector<engine::Sprite*> sprites;
+    for (int index = 0; index < kQuads; ++index) {
+        sprites.push_back(addSprite(white, float(index % kColumns * 4 + 2), float(index / kColumns * 4 + 2), 1.0f));
+        if (index >= 16384) sprites.back()->setColor(engine::Color3B(0, 0, 255));
+    }
+    const auto cell = [&](int index) { return sprites[std::size_t(index)]->getPosition(); };
+    const engine::FramePixels frame = drawFrame();
+    EXPECT_TRUE(near(kWhite, frame.pixel(int(cell(100).x), int(cell(100).y))));
+    EXPECT_TRUE(near(kBlue, frame.pixel(int(cell(16390).x), int(cell(16390).y))));
+    sprites[16395]->setPosition(400, 650);
+    const std::uint64_t drawn = framesDrawn();
+    const std::vector<std::int32_t> inParts = drawFrame().toArgbTopDown();
+    EXPECT_EQ(framesDrawn(), drawn + 1);
+    m_drawing.renderer().setSurfaceKeepsFrames(false);
+    const engine::FramePixels whole = drawFrame();
+    EXPECT_TRUE(near(kBlue, whole.pixel(400, 650)));
+    EXPECT_EQ(inParts, whole.toArgbTopDown());
+}
+
 TEST_F(UnchangedFrameTest, ASurfaceThatLosesItsPixelsIsDrawnEveryFrame)
 {
     addSprite(writeFilled("red.png", 4, 4, kRed), 100, 100);
