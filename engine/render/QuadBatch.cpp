@@ -112,12 +112,17 @@ Rect QuadBatch::boxOf(const QuadVertex* quad)
 
 void QuadBatch::addArea(std::vector<Rect>& areas, const Rect& box)
 {
-    // Boxes this close are drawn as one: a moving text is one strip, not a box per glyph.
+    // Boxes this close are drawn as one: a moving text is one strip, not a box per glyph. So are
+    // boxes whose common box is barely larger than both: each area costs a clear and its draw
+    // calls, more than the rasteriser spends on a few hundred pixels.
     constexpr float kNear = 8.0f;
+    constexpr float kSpareArea = 32.0f * 32.0f;
     constexpr std::size_t kMostAreas = 8;
     auto near = [](const Rect& first, const Rect& second) {
-        return first.getMinX() <= second.getMaxX() + kNear && second.getMinX() <= first.getMaxX() + kNear
-               && first.getMinY() <= second.getMaxY() + kNear && second.getMinY() <= first.getMaxY() + kNear;
+        const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
+        return (first.getMinX() <= second.getMaxX() + kNear && second.getMinX() <= first.getMaxX() + kNear
+                && first.getMinY() <= second.getMaxY() + kNear && second.getMinY() <= first.getMaxY() + kNear)
+               || area(together(first, second)) <= area(first) + area(second) + kSpareArea;
     };
     Rect grown = box;
     // A grown box may reach areas it did not reach before: it takes them in until none is near.
