@@ -171,7 +171,7 @@ void GLRenderer::endFrame()
         submitFrame();
     } else if (drawn) {
         applyViewPort();
-        for (const Rect& area : *changed) submitArea(area);
+        submitAreas(*changed);
     }
     if (drawn) ++m_framesDrawn;
     // Such a surface is never swapped, and a swap is what hands a frame to the driver: unflushed,
@@ -554,26 +554,25 @@ void GLRenderer::submitFrame()
     m_batch.submit(m_textures);
 }
 
-void GLRenderer::submitArea(const Rect& designArea)
+void GLRenderer::submitAreas(const std::vector<Rect>& designAreas)
 {
-    // In whole pixels around the area (a pixel any changed quad touches is drawn again), within
-    // the view port.
-    const float left = std::floor(m_viewPort.getMinX() + designArea.getMinX() * m_viewScaleX) - 1.0f;
-    const float bottom = std::floor(m_viewPort.getMinY() + designArea.getMinY() * m_viewScaleY) - 1.0f;
-    const float right = std::ceil(m_viewPort.getMinX() + designArea.getMaxX() * m_viewScaleX) + 1.0f;
-    const float top = std::ceil(m_viewPort.getMinY() + designArea.getMaxY() * m_viewScaleY) + 1.0f;
-    const Rect pixels = Scissor::intersection(Rect(left, bottom, right - left, top - bottom), m_viewPort);
-    if (pixels.size.width <= 0.0f || pixels.size.height <= 0.0f) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(pixels.getMinX()), GLint(pixels.getMinY()), GLsizei(pixels.size.width),
-              GLsizei(pixels.size.height));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    std::vector<QuadBatch::Part> parts;
+    for (const Rect& designArea : designAreas) {
+        // In whole pixels around the area (a pixel any changed quad touches is drawn again), within
+        // the view port.
+        const float left = std::floor(m_viewPort.getMinX() + designArea.getMinX() * m_viewScaleX) - 1.0f;
+        const float bottom = std::floor(m_viewPort.getMinY() + designArea.getMinY() * m_viewScaleY) - 1.0f;
+        const float right = std::ceil(m_viewPort.getMinX() + designArea.getMaxX() * m_viewScaleX) + 1.0f;
+        const float top = std::ceil(m_viewPort.getMinY() + designArea.getMaxY() * m_viewScaleY) + 1.0f;
+        const Rect pixels = Scissor::intersection(Rect(left, bottom, right - left, top - bottom), m_viewPort);
+        if (pixels.size.width <= 0.0f || pixels.size.height <= 0.0f) continue;
+        // The margin of a pixel on each side, in design points: a run that reaches those pixels counts.
+        const Rect reached(designArea.getMinX() - 2.0f / m_viewScaleX, designArea.getMinY() - 2.0f / m_viewScaleY,
+                           designArea.size.width + 4.0f / m_viewScaleX, designArea.size.height + 4.0f / m_viewScaleY);
+        parts.push_back(QuadBatch::Part{reached, pixels});
+    }
     m_clearPending = false;
-    // The margin of a pixel on each side, in design points: a run that reaches those pixels counts.
-    const Rect reached(designArea.getMinX() - 2.0f / m_viewScaleX, designArea.getMinY() - 2.0f / m_viewScaleY,
-                       designArea.size.width + 4.0f / m_viewScaleX, designArea.size.height + 4.0f / m_viewScaleY);
-    m_batch.redraw(m_textures, reached, pixels);
+    m_batch.redraw(m_textures, parts);
 }
 
 void GLRenderer::submitEarly()

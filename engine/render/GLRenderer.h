@@ -110,9 +110,9 @@ private:
     void syncClip();
     // Clears the surface before the frame's first draw, then sends what was batched.
     void submitFrame();
-    // Draws again only the part of the surface over the design area given (the last frame
-    // stands around it).
-    void submitArea(const Rect& designArea);
+    // Draws again only the parts of the surface over the design areas given (the last frame
+    // stands around them).
+    void submitAreas(const std::vector<Rect>& designAreas);
     // Sends what was batched before the frame ends (the atlas is emptied, a grid is drawn into):
     // such a frame is always drawn whole.
     void submitEarly();

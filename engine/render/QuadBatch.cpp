@@ -47,21 +47,48 @@ void QuadBatch::submit(const DeviceTextures& textures)
     for (; m_submitted < m_runs.size(); ++m_submitted) draw(m_runs[m_submitted], textures, nullptr);
 }
 
-void QuadBatch::redraw(const DeviceTextures& textures, const Rect& designArea, const Rect& pixels)
+void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part> parts)
 {
     if (!m_shader) return;
+    // Each run is drawn in every part it meets before the next run, so the driver takes each
+    // run's picture and blend once, not once a part; for that no pixel may be in two parts.
+    const auto sharePixels = [](const Rect& first, const Rect& second) {
+        return first.getMinX() < second.getMaxX() && second.getMinX() < first.getMaxX()
+               && first.getMinY() < second.getMaxY() && second.getMinY() < first.getMaxY();
+    };
+    for (std::size_t index = 0; index < parts.size();) {
+        const auto other = std::find_if(parts.begin() + std::ptrdiff_t(index) + 1, parts.end(), [&](const Part& part) {
+            return sharePixels(part.pixels, parts[index].pixels);
+        });
+        if (other == parts.end()) {
+            ++index;
+            continue;
+        }
+        parts[index] = Part{together(parts[index].designArea, other->designArea), together(parts[index].pixels, other->pixels)};
+        parts.erase(other);
+        index = 0;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    for (const Part& part : parts) {
+        glScissor(GLint(part.pixels.getMinX()), GLint(part.pixels.getMinY()), GLsizei(part.pixels.size.width),
+                  GLsizei(part.pixels.size.height));
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     // A draw call costs the rasteriser its setup and every vertex it is given, wherever its quads
-    // fall: runs away from the area are left out, and so are the quads of a run before the first
-    // and after the last that meet it.
-    const auto meets = [&](const QuadVertex* quad) { return boxOf(quad).intersectsRect(designArea); };
+    // fall: runs away from a part are left out there, and so are the quads of a run before the
+    // first and after the last that meet it.
     for (const Run& run : m_runs) {
-        if (!run.box.intersectsRect(designArea)) continue;
-        const QuadVertex* quads = &m_vertices[run.firstVertex];
-        std::size_t end = run.vertexCount / 4;
-        std::size_t first = 0;
-        while (first < end && !meets(quads + first * 4)) ++first;
-        while (end > first && !meets(quads + (end - 1) * 4)) --end;
-        if (first < end) draw(run, first, end - first, textures, &pixels);
+        for (const Part& part : parts) {
+            if (!run.box.intersectsRect(part.designArea)) continue;
+            const auto meets = [&](const QuadVertex* quad) { return boxOf(quad).intersectsRect(part.designArea); };
+            const QuadVertex* quads = &m_vertices[run.firstVertex];
+            std::size_t end = run.vertexCount / 4;
+            std::size_t first = 0;
+            while (first < end && !meets(quads + first * 4)) ++first;
+            while (end > first && !meets(quads + (end - 1) * 4)) --end;
+            if (first < end) draw(run, first, end - first, textures, &part.pixels);
+        }
     }
     m_submitted = m_runs.size();
 }

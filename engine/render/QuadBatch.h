@@ -26,10 +26,15 @@ public:
     void beginFrame(const QuadShader& shader);
     // Sends the runs gathered since the last submit; `textures` tells which pictures are opaque.
     void submit(const DeviceTextures& textures);
-    // Draws again every run of the frame that meets `designArea` (design points), nothing outside
-    // `pixels`, the same area on the surface: of each run the span of its quads from the first to
-    // the last that meet the area.
-    void redraw(const DeviceTextures& textures, const Rect& designArea, const Rect& pixels);
+    // A part of the surface drawn again: its area in design points and the same on the surface.
+    struct Part {
+        Rect designArea;
+        Rect pixels;
+    };
+    // Clears the parts and draws again in each every run of the frame that meets it, nothing
+    // outside its pixels: of each run the span of its quads from the first to the last that meet
+    // the part. Parts that share pixels are drawn as one.
+    void redraw(const DeviceTextures& textures, std::vector<Part> parts);
     // Ends the frame: its runs become the ones the next frame is compared with.
     void endFrame();
     // Deletes the buffers quads are drawn from: only while their context is current.
