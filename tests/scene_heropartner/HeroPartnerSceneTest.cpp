@@ -5,10 +5,12 @@
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/CommonItem/YesNoBox.h"
+#include "Scene/HeroPartner/HeroPartnerHead.h"
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/MainScene/MainLayer.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
+#include "Scene/UI/CUITableViewCell.h"
 
 #include "support/ChildrenOf.h"
 #include "support/LogCapture.h"
@@ -95,6 +97,19 @@ TEST_F(HeroPartnerSceneTest, OpeningOnPartnerFiveShowsItsHeadFourthItsPictureAnd
     EXPECT_EQ("65", label(screen, "m_RoleMagic")->getString());
     EXPECT_EQ(99, screen->getZOrder());
     EXPECT_EQ(200, member<engine::Node>(screen, "m_TReturnMenu")->getZOrder());
+}
+
+TEST_F(HeroPartnerSceneTest, ThePictureStripHoldsOnePictureWideFigureCellPerPartner)
+{
+    HeroPartnerScene* screen = openOn(8, 5);
+    ASSERT_NE(nullptr, screen);
+    CUITableView* pictures = screen->getImageTable();
+    ASSERT_NE(nullptr, pictures);
+    CUITableViewCell* shown = pictures->cellAtIndex(5);
+    ASSERT_NE(nullptr, shown) << "the chosen partner's picture is in the window";
+    EXPECT_FLOAT_EQ(5 * pictureWidth(screen), shown->getPosition().x);
+    EXPECT_TRUE(testsupport::childrenOf<HeroPartnerHead>(shown).empty());
+    EXPECT_EQ(1u, testsupport::childrenOf<engine::Sprite>(shown).size());
 }
 
 TEST_F(HeroPartnerSceneTest, OpeningOnAnEarlyPartnerLeavesTheHeadStripAtItsStart)

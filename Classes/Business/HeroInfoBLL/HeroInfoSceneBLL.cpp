@@ -173,7 +173,9 @@ CUITableView* HeroInfoSceneBLL::createHeroInfoSceneImageTableView(CUITableViewDa
                                                                   CUITableViewDelegate* delegate,
                                                                   HeroInfoMsgScale9SpriteObj* holder)
 {
-    return holder ? PartnerPictures::createStrip(source, delegate, holder->m_HeroImageBG) : nullptr;
+    CUITableView* strip = holder ? PartnerPictures::createStrip(source, delegate, holder->m_HeroImageBG) : nullptr;
+    if (strip) strip->reloadData();
+    return strip;
 }
 
 engine::Sprite* HeroInfoSceneBLL::createHeroInfoSceneSprite(int index)

@@ -210,6 +210,8 @@ CUITableView* HeroPartnerSceneBLL::createHeroImageTableView(CUITableView*& table
                                                             HeroPartnerSceneProObj* holder)
 {
     table = holder ? PartnerPictures::createStrip(source, delegate, holder->m_HeroImageBG) : nullptr;
+    // Filled only now that the screen holds it, so its cells are asked as pictures, not heads.
+    if (table) table->reloadData();
     return table;
 }
 

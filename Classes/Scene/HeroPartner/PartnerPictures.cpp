@@ -24,7 +24,6 @@ CUITableView* PartnerPictures::createStrip(CUITableViewDataSource* source, CUITa
     strip->setDelegate(delegate);
     strip->setDirection(kCUIScrollViewDirectionHorizontal);
     strip->setTouchEnabled(true);
-    strip->reloadData();
     strip->setAnchorPoint(engine::Point(0, 0));
     strip->setPosition(area->getPosition());
     strip->setDeaccelerateScrolling(false);

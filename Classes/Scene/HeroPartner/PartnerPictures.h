@@ -18,7 +18,8 @@ class Sprite;
 class PartnerPictures {
 public:
     // The picture strip: the area's size as its window, at the area's position, horizontal, with
-    // no deceleration (its screen snaps it to whole pictures); null without an area.
+    // no deceleration (its screen snaps it to whole pictures); null without an area. It is empty
+    // until reloaded: a screen that tells its strips apart asks for cells once it holds this one.
     static CUITableView* createStrip(CUITableViewDataSource* source, CUITableViewDelegate* delegate,
                                      const engine::Node* area);
     // The partner's figure scaled to `height`, centred at (125, 125); a picture without height (a
