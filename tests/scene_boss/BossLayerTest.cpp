@@ -190,6 +190,28 @@ TEST_F(BossLayerTest, TheLifeBarAndTheBonusFollowTheirNumbers)
     EXPECT_EQ("00 : 00 : 00", BossLayer::countdownText(-3));
 }
 
+TEST_F(BossLayerTest, AFallenOrEndedBossShowsTheLifeItsIndexGives)
+{
+    struct Case {
+        BossEnum_BossActiveStatusType phase;
+        std::int64_t life;
+        std::optional<float> scale;
+    };
+    for (const Case& c : {Case{kDead, 0, std::nullopt}, Case{kAwardEnded, 0, std::nullopt}, Case{kAwardEnded, 300, 0.3f}}) {
+        SCOPED_TRACE(c.phase);
+        BossResponse index = bossIndex(c.phase, 60000);
+        index.mutable_bossbuf()->set_life(c.life);
+        BossLayer* layer = openBoss(index);
+        ASSERT_NE(nullptr, layer);
+        EXPECT_EQ(std::to_string(c.life) + "/1000", labelText(layer, "m_BossLifeRate"));
+        auto* bar = member<engine::NineSliceSprite>(layer, "m_BossLifeTar");
+        EXPECT_EQ(c.scale.has_value(), bar->isVisible());
+        if (c.scale) {
+            EXPECT_FLOAT_EQ(*c.scale, bar->getScaleX());
+        }
+    }
+}
+
 TEST_F(BossLayerTest, TheCoolTimeOffersTheBoostsAtTheirPricesAndHidesTheFight)
 {
     BossLayer* layer = openAppeared(30);

@@ -149,6 +149,13 @@ void BossLayer::showHeader(bool withLifeBar)
     if (withLifeBar && m_BossLifeTar) m_BossLifeTar->setVisible(true);
 }
 
+void BossLayer::showLifeFromIndex()
+{
+    // Once the boss is down the bar shows the life the index gives, not the full bar of the layout.
+    setProgressSlider(m_BossLifeTar, m_BossLifeRate, m_BossData->bossData->life, m_BossData->bossData->maxLife);
+    showHeader(false);
+}
+
 void BossLayer::showRanking()
 {
     setShown({m_HarmRankPoint, m_RankIcon, m_RankTitle}, true);
@@ -204,7 +211,7 @@ void BossLayer::status3View()
 
 void BossLayer::status4View()
 {
-    showHeader(true);
+    showLifeFromIndex();
     showRanking();
     if (m_DrawAwardButton) m_DrawAwardButton->setVisible(true);
     showTips("Boss_tips7");
@@ -220,7 +227,7 @@ void BossLayer::status5View()
 
 void BossLayer::status6View()
 {
-    showHeader(true);
+    showLifeFromIndex();
     showRanking();
     if (m_DrawAwardButton) m_DrawAwardButton->setVisible(true);
     showTips("Boss_tips9");

@@ -131,6 +131,8 @@ private:
     void showCountdown(const char* captionKey);
     void showTips(const char* tipsKey);
     void showHeader(bool withLifeBar);
+    // The header with the life bar at the index's life.
+    void showLifeFromIndex();
     void showRanking();
     void sendBoost(PendingRequest pending);
     void onIndexReply(std::string content);
