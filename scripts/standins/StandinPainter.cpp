@@ -109,7 +109,9 @@ void StandinPainter::paint(const Standin& standin, Canvas& canvas)
         canvas.fillRoundedRect(w * 0.26f, h * 0.42f, w * 0.74f, h * 0.86f, small * 0.16f, colour);
         canvas.fillCircle(w / 2, h * 0.42f - headRadius * 0.6f, headRadius, colour);
         canvas.fillRoundedRect(w * 0.06f, h * 0.76f, w * 0.94f, h * 0.95f, small * 0.04f, withAlpha(kOutline, 180));
-        writeWord(canvas, standin.word, w * 0.1f, h * 0.77f, w * 0.9f, h * 0.94f, kWhite);
+        // A card's word keeps to the band's left part: screens write a count at its lower right.
+        const float wordRight = standin.kind == "card" ? w * 0.62f : w * 0.9f;
+        writeWord(canvas, standin.word, w * 0.1f, h * 0.77f, wordRight, h * 0.94f, kWhite);
     } else if (standin.kind == "effect") {
         canvas.fillGlow(w / 2, h / 2, small / 2, colour);
         writeWord(canvas, standin.word, w * 0.25f, h * 0.25f, w * 0.75f, h * 0.75f, kWhite);

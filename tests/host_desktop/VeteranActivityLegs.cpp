@@ -98,12 +98,12 @@ std::vector<Leg> activityLegs()
         {"team_dungeon",
          Tap{50, 420, 160},
          inTurn({
-             dungeonsTeams(kFirstDungeonRow, Tap{1800, 400, 610}),
+             dungeonsTeams(kFirstDungeonRow, Tap{1800, 400, 600}),
              {
                  {"award_times", 2100, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{2150, 240, 430}},
                  {"bought", 2450, {MapService, MapService}, "Layer/Common/TongYongTiShi.ccbi as WindowsTips",
                   Tap{2500, 240, 435}},
-                 {"teams_again", 2800, {}, nullptr, Tap{2850, 400, 610}},
+                 {"teams_again", 2800, {}, nullptr, Tap{2850, 400, 600}},
                  {"award_times_left", 3150, {MapService}, "Part/FuBenPart_07 as CopyTeamBuyTips", Tap{3200, 395, 260}},
                  {"offer_closed", 3500, {}, nullptr, Tap{3550, 90, 610}},
                  {"own_room", 3850, {MapService, MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene",
@@ -150,7 +150,7 @@ std::vector<Leg> activityLegs()
              dungeonsTeams(kSecondDungeonRow, Tap{1800, 90, 610}),
              {
                  {"joined", 2050, {MapService, MapService}, "Layer/FuBen_07 as CopyTeamScene", Tap{2150, 390, 345}},
-                 {"removed", 2350, {MapService, MapService}, nullptr, Tap{2380, 30, 610}},
+                 {"removed", 2350, {MapService, MapService}, nullptr, Tap{2380, 30, 600}},
                  {"auto_start", 2650, {MapService, MapService}, nullptr, Tap{2680, 390, 265}},
                  {"dismissed", 3000, {MapService, MapService}, "Layer/FuBen_02 as CopyTeamList", Tap{3050, 420, 180}},
                  {"dungeons_again", 3350, {MapService}, nullptr, Tap{3400, 240, kThirdDungeonRow}},
@@ -205,8 +205,8 @@ std::vector<Leg> activityLegs()
              hubAgain(4250),
          }},
         // The same way to the bar's consume icon, which asks the consume index: the 300 tier's award
-        // shows its goods and the row its drawn button; the ranking lists six, its award is given,
-        // and after its close the bar's return goes back to the hub.
+        // shows its goods and the row its drawn button; the ranking lists seven, the player last, its
+        // award is given, and after its close the bar's return goes back to the hub.
         {"consume_activity",
          Tap{50, 420, 160},
          {
