@@ -15,8 +15,9 @@ class Sprite;
 } // namespace engine
 
 // What the arena's and the duel's entry screens under the arena and duel bar share: the bar, the
-// background and the Enter button from the layout, and the horizontal swipe below the bar that
-// each one answers in its own way. The game main scene's content layer; main thread only.
+// background and the Enter button from the layout, entering and leaving the stage, the error box
+// of a failed request, and the horizontal swipe below the bar that each one answers in its own
+// way. The game main scene's content layer; main thread only.
 class ArenaChannelEntry : public SwipeTrackingLayer,
                           public engine::LayoutBound,
                           public HttpDelegate,
@@ -28,23 +29,28 @@ public:
 
     virtual void onEnterPressed(engine::Ref* sender, unsigned int controlEvent) = 0;
 
+    // A failed request: the loading overlay goes and its error box shows.
+    void onExecuteHttpError(int code, const char* text) override;
+
+    // Entering claims touches, places the bar on the screen's channel and has the screen check
+    // the guide; leaving gives back the reply slot.
+    void onEnter() override;
+    void onExit() override;
+
+    // The background, Enter and its handler.
+    const engine::LayoutBindingTable& layoutBindings() const override;
+
 protected:
     ArenaChannelEntry() = default;
 
     // A touch that moved far enough sideways for the bar is a swipe.
     void onTouchFollowed(const engine::Point& began, const engine::Point& ended) override;
+    // The bar's channel the screen stands for (ArenaTopView's kArenaChannel, kDuelChannel).
+    virtual int channel() const = 0;
+    // What the screen does on entering, once the bar shows its channel.
+    virtual void onEnterChannel() {}
     // A swipe long enough for the bar ended `dx` to the right of where it began (negative: left).
     virtual void onChannelSwipe(float dx) = 0;
-
-    // The background, Enter and its handler, added to an entry screen's table.
-    template <class Screen>
-    static engine::LayoutBindings<Screen> bindShared(engine::LayoutBindings<Screen> table)
-    {
-        table.template member<engine::Sprite>("m_BG", &Screen::m_BG)
-            .template member<engine::ControlButton>("m_Enter", &Screen::m_Enter)
-            .control("onEnterPressed", &Screen::onEnterPressed);
-        return table;
-    }
 
     engine::Retained<ArenaTopView> m_TopView;
     engine::Retained<engine::Sprite> m_BG;

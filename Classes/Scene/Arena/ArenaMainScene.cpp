@@ -10,7 +10,6 @@
 #include "Net/HttpConnector.h"
 #include "Scene/Common/ArenaTopView.h"
 #include "Scene/CommonItem/PopTipsView.h"
-#include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
 #include "engine/ui/ControlButton.h"
@@ -24,7 +23,6 @@
 
 namespace {
 
-constexpr int kScreenZOrder = 99;
 constexpr int kArenaGuide = 7;
 constexpr int kEnterGuideStep = 3;
 
@@ -56,11 +54,6 @@ void ArenaMainScene::onExecuteHttpReceiveData(ResponseHeader header, std::string
     ScenesManager::shareManage()->showArenaScene(); // replaces this card
 }
 
-void ArenaMainScene::onExecuteHttpError(int, const char* text)
-{
-    WindowsTips::showRequestError(text);
-}
-
 void ArenaMainScene::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -84,28 +77,15 @@ void ArenaMainScene::onChannelSwipe(float dx)
     if (dx > 0) ScenesManager::shareManage()->showMatchMagicalMainScene();
 }
 
-void ArenaMainScene::onEnter()
+int ArenaMainScene::channel() const
 {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    m_TopView->showOn(this, ArenaTopView::kArenaChannel);
+    return ArenaTopView::kArenaChannel;
+}
+
+void ArenaMainScene::onEnterChannel()
+{
     GameDataManager::shareManager()->getArenaData()->cleanRankUserData();
-    checkPlayerGuideInTheFuture();
-    setZOrder(kScreenZOrder);
     HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
-}
-
-void ArenaMainScene::onExit()
-{
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    engine::Layer::onExit();
-}
-
-const engine::LayoutBindingTable& ArenaMainScene::layoutBindings() const
-{
-    using T = ArenaMainScene;
-    static const auto table = bindShared(engine::LayoutBindings<T>());
-    return table;
 }
 
 ArenaMainSceneLoader* ArenaMainSceneLoader::loader()

@@ -21,29 +21,23 @@ public:
     // The index reply opens the arena (this card goes), or toasts a VIP or shenbi limit; a refused
     // index is the arena data's message box.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
-    void onExecuteHttpError(int code, const char* text) override;
 
     // Guide type 7, step 3: the hole over Enter.
     void checkPlayerGuideInTheFuture() override;
-
-    // Entering places the bar on the arena channel and empties the arena ranking; leaving gives
-    // back the reply slot.
-    void onEnter() override;
-    void onExit() override;
-
-    const engine::LayoutBindingTable& layoutBindings() const override;
 
 protected:
     ArenaMainScene() = default;
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
+    int channel() const override;
+    // Entering empties the arena ranking and takes the reply slot.
+    void onEnterChannel() override;
     // Any swipe sounds; to the right, the duel's entry screen replaces this card.
     void onChannelSwipe(float dx) override;
 
 private:
     void checkPlayerGuide(float dt);
-
 };
 
 class ArenaMainSceneLoader : public engine::CustomNodeLoader<ArenaMainScene, engine::LayerLoader> {

@@ -7,10 +7,8 @@
 #include "Data/MatchData.h"
 #include "Data/UserInfo.h"
 #include "Net/HttpConnectManager.h"
-#include "Net/HttpConnector.h"
 #include "Scene/Common/ArenaTopView.h"
 #include "Scene/CommonItem/PopTipsView.h"
-#include "Scene/CommonItem/WindowsTips.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
 #include "engine/ui/ControlButton.h"
@@ -24,7 +22,6 @@
 
 namespace {
 
-constexpr int kScreenZOrder = 99;
 constexpr int kEnterGuideStep = 20;
 // The arena guide starts here by pointing at the bar's arena icon.
 constexpr int kArenaGuide = 7;
@@ -73,11 +70,6 @@ void MatchMagicalScene::onExecuteHttpReceiveData(ResponseHeader header, std::str
     ScenesManager::shareManage()->showMatchMagicalScene(); // replaces this screen
 }
 
-void MatchMagicalScene::onExecuteHttpError(int, const char* text)
-{
-    WindowsTips::showRequestError(text);
-}
-
 void MatchMagicalScene::checkPlayerGuideInTheFuture()
 {
     scheduleOnce(engine::scheduleSelector(&MatchMagicalScene::checkPlayerGuide), 0.0f);
@@ -109,28 +101,16 @@ void MatchMagicalScene::onChannelSwipe(float dx)
     ScenesManager::shareManage()->showArenaMainScene(); // replaces this screen
 }
 
-void MatchMagicalScene::onEnter()
+int MatchMagicalScene::channel() const
 {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    m_TopView->showOn(this, ArenaTopView::kDuelChannel);
-    checkPlayerGuideInTheFuture();
-    setZOrder(kScreenZOrder);
+    return ArenaTopView::kDuelChannel;
 }
 
 void MatchMagicalScene::onExit()
 {
     unschedule(engine::scheduleSelector(&MatchMagicalScene::exeMatchMagicalCmd));
     unschedule(engine::scheduleSelector(&MatchMagicalScene::checkPlayerGuide));
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    engine::Layer::onExit();
-}
-
-const engine::LayoutBindingTable& MatchMagicalScene::layoutBindings() const
-{
-    using T = MatchMagicalScene;
-    static const auto table = bindShared(engine::LayoutBindings<T>());
-    return table;
+    ArenaChannelEntry::onExit();
 }
 
 MatchMagicalSceneLoader* MatchMagicalSceneLoader::loader()

@@ -24,23 +24,20 @@ public:
 
     // A duel list reply opens the list (this screen goes); a refused one toasts its reason.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
-    void onExecuteHttpError(int code, const char* text) override;
 
     // Guide type 0 step 20 (the hole over Enter), and type 7 step 2 (the hole over the bar's
     // arena icon).
     void checkPlayerGuideInTheFuture() override;
 
-    // Entering places the bar on the duel channel; leaving gives back the reply slot.
-    void onEnter() override;
+    // Leaving drops a random list not yet asked and the guide's look.
     void onExit() override;
-
-    const engine::LayoutBindingTable& layoutBindings() const override;
 
 protected:
     MatchMagicalScene() = default;
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
+    int channel() const override;
     // To the left, the arena's entry card replaces this screen with the touch sound.
     void onChannelSwipe(float dx) override;
 
