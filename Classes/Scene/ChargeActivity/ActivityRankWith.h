@@ -8,12 +8,18 @@
 #include <utility>
 
 // An activity's ranking dialog over its logic (made when missing) and its row kind: the rows, the
-// own row and the award reply go to them. The activity's dialog adds which ranking, which award
-// and what leaving lets go. Main thread only.
-template <class Logic, class Row>
+// own row and the award reply go to them, and the dialog is made here, autoreleased. The
+// activity's dialog adds which ranking, which award and what leaving lets go, and declares no
+// constructor of its own. Main thread only.
+template <class Dialog, class Logic, class Row>
 class ActivityRankWith : public ActivityRankDialog {
+public:
+    static Dialog* create() { return engine::createAutoreleased<Dialog>(); }
+
 protected:
     ActivityRankWith() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
 
     Logic* logic()
     {

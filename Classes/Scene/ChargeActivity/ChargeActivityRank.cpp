@@ -20,11 +20,6 @@ ChargeActivityDataManager& recharge()
 
 } // namespace
 
-ChargeActivityRank* ChargeActivityRank::create()
-{
-    return engine::createAutoreleased<ChargeActivityRank>();
-}
-
 ChargeActivityRankBLL* ChargeActivityRank::getChargeActivityRankBLL()
 {
     return logic();

@@ -12,19 +12,13 @@ class ChargeActivityRankCell;
 // The recharge ranking: the players with the highest recharge totals of the activity, the
 // player's own rank and total, and the rank award's draw. Its logic is its ChargeActivityRankBLL.
 // Main thread only.
-class ChargeActivityRank : public ActivityRankWith<ChargeActivityRankBLL, ChargeActivityRankCell> {
+class ChargeActivityRank : public ActivityRankWith<ChargeActivityRank, ChargeActivityRankBLL, ChargeActivityRankCell> {
 public:
-    static ChargeActivityRank* create();
-
     CUITableView* getChargeRankTableView() const { return getRankTableView(); }
     // Made when missing.
     ChargeActivityRankBLL* getChargeActivityRankBLL();
 
 protected:
-    ChargeActivityRank() = default;
-    template <class T, class... Args>
-    friend T* engine::createAutoreleased(Args&&... args);
-
     int rankCount() const override;
     void sendRankAward() override;
     void leaveActivity() override;

@@ -21,11 +21,6 @@ ConsumeActivityDataManager& consume()
 
 } // namespace
 
-ConsumeActivityRank* ConsumeActivityRank::create()
-{
-    return engine::createAutoreleased<ConsumeActivityRank>();
-}
-
 ConsumeActivityRankBLL* ConsumeActivityRank::getConsumeActivityRankBLL()
 {
     return logic();

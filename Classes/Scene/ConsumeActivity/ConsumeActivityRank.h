@@ -12,19 +12,13 @@ class ConsumeActivityRankCell;
 // The consume ranking, on the recharge ranking's file: the players who spent most during the
 // activity, the player's own place and total, and the rank award's draw. Its logic is its
 // ConsumeActivityRankBLL. Main thread only.
-class ConsumeActivityRank : public ActivityRankWith<ConsumeActivityRankBLL, ConsumeActivityRankCell> {
+class ConsumeActivityRank : public ActivityRankWith<ConsumeActivityRank, ConsumeActivityRankBLL, ConsumeActivityRankCell> {
 public:
-    static ConsumeActivityRank* create();
-
     CUITableView* getConsumeRankTableView() const { return getRankTableView(); }
     // Made when missing.
     ConsumeActivityRankBLL* getConsumeActivityRankBLL();
 
 protected:
-    ConsumeActivityRank() = default;
-    template <class T, class... Args>
-    friend T* engine::createAutoreleased(Args&&... args);
-
     int rankCount() const override;
     void sendRankAward() override;
     void leaveActivity() override;
