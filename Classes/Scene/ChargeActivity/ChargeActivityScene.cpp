@@ -1,7 +1,6 @@
 #include "Scene/ChargeActivity/ChargeActivityScene.h"
 
 #include "AppShell/LayoutLoader.h"
-#include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "Business/ChargeActivityBLL/ChargeActivitySceneBLL.h"
 #include "Business/ChargeActivityBLL/ChargeActivitySceneLabelObject.h"
@@ -12,7 +11,6 @@
 #include "Scene/ChargeActivity/ChargeActivitySceneManager.h"
 #include "Scene/ChargeActivity/ChargeActivityScenePart.h"
 #include "Scene/ChargeActivity/ChargeActivityShared.h"
-#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/CommonItem/ReasonToast.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
@@ -26,8 +24,6 @@
 namespace {
 
 const engine::Size kTierSize(120, 155);
-constexpr float kTickSeconds = 1.0f;
-constexpr std::int64_t kTickStep = 1000;
 
 ChargeActivityDataManager& recharge()
 {
@@ -36,18 +32,11 @@ ChargeActivityDataManager& recharge()
 
 } // namespace
 
-ChargeActivityScene* ChargeActivityScene::create()
-{
-    return engine::createAutoreleased<ChargeActivityScene>();
-}
-
 bool ChargeActivityScene::init()
 {
-    if (!engine::Layer::init()) return false;
     m_Labels = ChargeActivitySceneLabelObject::create();
     m_Frames = ChargeActivitySceneScale9SpriteObject::create();
-    m_Logic = ChargeActivitySceneBLL::create();
-    return m_Logic.get() != nullptr;
+    return ActivityScreenWith::init();
 }
 
 void ChargeActivityScene::showPopView(const std::string& text)
@@ -96,19 +85,6 @@ void ChargeActivityScene::send(RequestType pending)
     }
 }
 
-void ChargeActivityScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
-{
-    // The logic may replace this screen: it is kept alive through the call.
-    engine::Retained<ChargeActivitySceneBLL> logic;
-    logic = m_Logic.get();
-    if (logic) logic->onExecuteSceneHttpReceiveData(this, m_Pending, header, std::move(content));
-}
-
-void ChargeActivityScene::onExecuteHttpError(int, const char* text)
-{
-    PopTipsView::showFailure(this, text);
-}
-
 unsigned int ChargeActivityScene::numberOfCellsInTableView(CUITableView*)
 {
     ChargeActivityIndexData* index = recharge().getReChargeIndexAt(0);
@@ -127,32 +103,28 @@ CUITableViewCell* ChargeActivityScene::tableCellAtIndex(CUITableView* table, uns
                                  [position](ChargeActivityScenePart* row) { row->updateMessage(position); });
 }
 
-void ChargeActivityScene::tableCellTouched(CUITableView*, CUITableViewCell* cell)
+CUITableView* ChargeActivityScene::makeTierTable()
 {
-    MusicUtil::shareManager()->playTouchEffect();
+    return ChargeActivitySceneBLL::createChargeTableView(this, this);
+}
+
+void ChargeActivityScene::showActivity()
+{
+    ChargeActivitySceneBLL::updateMessage(m_Labels);
+    if (m_Logic) m_Logic->addTopActivityMenu(this);
+    HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
+}
+
+void ChargeActivityScene::onTierTouched(int position)
+{
     ChargeActivityIndexData* index = recharge().getReChargeIndexAt(0);
-    const int position = static_cast<int>(cell->getIdx());
     if (!index || !index->getTierAt(position)) return;
     m_SelectGiftItem = position;
     send(RequestType::Contents);
 }
 
-void ChargeActivityScene::onEnter()
+void ChargeActivityScene::leaveActivity()
 {
-    engine::Layer::onEnter();
-    if (!m_Table) {
-        m_Table = ChargeActivitySceneBLL::createChargeTableView(this, this);
-        if (m_Table) addChild(m_Table);
-    }
-    ChargeActivitySceneBLL::updateMessage(m_Labels);
-    if (m_Logic) m_Logic->addTopActivityMenu(this);
-    schedule(engine::scheduleSelector(&ChargeActivityScene::changeTime), kTickSeconds);
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
-}
-
-void ChargeActivityScene::onExit()
-{
-    unschedule(engine::scheduleSelector(&ChargeActivityScene::changeTime));
     // What the screen held goes with its leaving, not again with its destruction.
     m_Labels = nullptr;
     m_Frames = nullptr;
@@ -160,8 +132,6 @@ void ChargeActivityScene::onExit()
     recharge().releaseReChargeIndexList();
     ChargeActivitySceneManager* navigator = ChargeActivitySceneManager::shareManager();
     if (navigator->getChargeActivityScene() == this) navigator->setChargeActivitySceneNULL();
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    engine::Layer::onExit();
 }
 
 const engine::LayoutBindingTable& ChargeActivityScene::layoutBindings() const

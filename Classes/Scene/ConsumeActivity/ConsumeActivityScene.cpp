@@ -1,14 +1,11 @@
 #include "Scene/ConsumeActivity/ConsumeActivityScene.h"
 
 #include "AppShell/LayoutLoader.h"
-#include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
 #include "Business/ConsumeActivityBLL/ConsumeActivitySceneBLL.h"
 #include "Data/ConsumeActivityDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Net/HttpConnectManager.h"
-#include "Net/HttpConnector.h"
-#include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/ConsumeActivity/ConsumeActivitySceneItem.h"
 #include "Scene/ConsumeActivity/ConsumeActivitySceneManager.h"
 #include "Scene/UI/CUITableView.h"
@@ -23,8 +20,6 @@
 namespace {
 
 const engine::Size kTierSize(456, 135);
-constexpr float kTickSeconds = 1.0f;
-constexpr std::int64_t kTickStep = 1000;
 
 ConsumeActivityDataManager& consume()
 {
@@ -32,18 +27,6 @@ ConsumeActivityDataManager& consume()
 }
 
 } // namespace
-
-ConsumeActivityScene* ConsumeActivityScene::create()
-{
-    return engine::createAutoreleased<ConsumeActivityScene>();
-}
-
-bool ConsumeActivityScene::init()
-{
-    if (!engine::Layer::init()) return false;
-    m_Logic = ConsumeActivitySceneBLL::create();
-    return m_Logic.get() != nullptr;
-}
 
 void ConsumeActivityScene::changeTime(float)
 {
@@ -56,18 +39,6 @@ void ConsumeActivityScene::onRankButton(engine::Ref*, unsigned int)
     ScenesManager::shareManage()->showLoading("");
     HttpConnectManager::shareConnectManager()->sendConsumeActivityRequest(
         this, ConsumeActivityEnum_ConsumeActivityRequestType_RANK_LIST, 0);
-}
-
-void ConsumeActivityScene::onExecuteHttpReceiveData(ResponseHeader header, std::string content)
-{
-    engine::Retained<ConsumeActivitySceneBLL> logic;
-    logic = m_Logic.get();
-    if (logic) logic->onExecuteSceneHttpReceiveData(this, m_Pending, header, std::move(content));
-}
-
-void ConsumeActivityScene::onExecuteHttpError(int, const char* text)
-{
-    PopTipsView::showFailure(this, text);
 }
 
 unsigned int ConsumeActivityScene::numberOfCellsInTableView(CUITableView*)
@@ -88,28 +59,15 @@ CUITableViewCell* ConsumeActivityScene::tableCellAtIndex(CUITableView* table, un
                                  [](ConsumeActivitySceneItem* row) { row->updateMessage(); });
 }
 
-void ConsumeActivityScene::tableCellTouched(CUITableView*, CUITableViewCell*)
+CUITableView* ConsumeActivityScene::makeTierTable()
 {
-    MusicUtil::shareManager()->playTouchEffect();
+    return ConsumeActivitySceneBLL::createChargeTableView(this, this, m_ContentBG);
 }
 
-void ConsumeActivityScene::onEnter()
+void ConsumeActivityScene::showActivity()
 {
-    engine::Layer::onEnter();
-    if (!m_Table) {
-        m_Table = ConsumeActivitySceneBLL::createChargeTableView(this, this, m_ContentBG);
-        if (m_Table) addChild(m_Table);
-    }
     if (m_Logic && !m_Logic->getTopMenu()) m_Logic->addTopActivityMenu(this);
     ConsumeActivitySceneBLL::updateSceneMessage(m_ChargeCount);
-    schedule(engine::scheduleSelector(&ConsumeActivityScene::changeTime), kTickSeconds);
-}
-
-void ConsumeActivityScene::onExit()
-{
-    unschedule(engine::scheduleSelector(&ConsumeActivityScene::changeTime));
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    engine::Layer::onExit();
 }
 
 void ConsumeActivityScene::cleanup()
