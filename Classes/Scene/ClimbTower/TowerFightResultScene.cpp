@@ -4,7 +4,6 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
-#include "AppShell/ToolsUtil.h"
 #include "Data/ClimbTowerDataManager.h"
 #include "Data/CopyMapNormal.h"
 #include "Data/GameDataManager.h"
@@ -12,38 +11,16 @@
 #include "Data/TowerUnit.h"
 #include "Net/HttpConnectManager.h"
 #include "Net/HttpConnector.h"
-#include "Scene/ClimbTower/TowerBoxes.h"
 #include "Scene/ClimbTower/TowerFight.h"
 #include "Scene/ClimbTower/TowerFightResultHeroMessagePart.h"
-#include "Scene/Common/CommonTipsSceneManager.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopyGoodsSlots.h"
 
-#include "engine/layout/LayoutPropertyValue.h"
-#include "engine/ui/ControlButton.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/Sprite.h"
-
 #include "ClimbTowerService.pb.h"
-#include "battleService.pb.h"
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
 namespace {
-
-void setFrameOf(engine::Sprite* sprite, const char* path)
-{
-    if (!sprite) return;
-    if (engine::Sprite* made = ToolsUtil::createSpriteFromPath(path)) sprite->setDisplayFrame(made->displayFrame());
-}
-
-const char* victoryPictureFor(int starLevel)
-{
-    if (starLevel <= 1) return "Texture/NEW/ZT_XianSheng.png";
-    if (starLevel == 2) return "Texture/NEW/ZT_ShengLi.png";
-    return "Texture/NEW/ZT_WanSheng.png";
-}
 
 DataInfoFile& tables()
 {
@@ -66,26 +43,17 @@ void TowerFightResultScene::setMessage(TowerFightResult* result, const std::arra
                                        engine::Array* rows)
 {
     cleanArray(rows);
-    for (int i = 0; i < kHeroRows && i < recordCount(result->heroList); ++i) {
-        if (TowerFightResultHeroMessagePart* row = createHeroMessagePart(positions[static_cast<std::size_t>(i)], i)) {
-            rows->addObject(row);
-            addChild(row);
-        }
-    }
+    addHeroRows(recordCount(result->heroList), positions, rows,
+                [this](const engine::Point& position, int index) { return createHeroMessagePart(position, index); });
     // Every slot the layout has is filled, five goods included; goods beyond the fifth have no slot.
     for (int index = 0; index < kGoodsSlots && index < recordCount(result->awardList); ++index) {
         setGoodsForIndex(result, index, m_GoodsPictures, m_GoodsBackgrounds, m_GoodsCounts);
     }
-    if (result->battleResultType == BattleEnum_BattleResultType_LOSS ||
-        result->battleResultType == BattleEnum_BattleResultType_TIE) {
-        setFrameOf(m_BattleStatue, "Texture/NEW/ZT_ZhanBai.png");
-        setFrameOf(m_BattleStatueBG, "Texture/NEW/TP_back_ZhanBai.png");
-        // One frame later, once the navigator lists this pop-up: the box then stands above it.
-        if (m_TowerData->isFreshFight) scheduleOnce(engine::scheduleSelector(&TowerFightResultScene::showStrengthenTips), 0.0f);
-    } else {
-        setFrameOf(m_BattleStatue, victoryPictureFor(result->starLevel));
+    const bool lost = showOutcome(result->battleResultType, result->starLevel);
+    // One frame later, once the navigator lists this pop-up: the box then stands above it.
+    if (lost && m_TowerData->isFreshFight) {
+        scheduleOnce(engine::scheduleSelector(&TowerFightResultScene::showStrengthenTips), 0.0f);
     }
-    for (int star = 0; star < result->starLevel && star < kStars; ++star) showStar(m_StarSprites, star);
 }
 
 TowerFightResultHeroMessagePart* TowerFightResultScene::createHeroMessagePart(const engine::Point& position, int index)
@@ -108,16 +76,6 @@ void TowerFightResultScene::setGoodsForIndex(TowerFightResult* result, int index
 void TowerFightResultScene::hideGoods(engine::Array* pictures, engine::Array* backgrounds, engine::Array* counts)
 {
     hideGoodsSlots(pictures, backgrounds, counts);
-}
-
-void TowerFightResultScene::hideStar(engine::Array* stars)
-{
-    hideGoodsSlots(stars, nullptr, nullptr);
-}
-
-void TowerFightResultScene::showStar(engine::Array* stars, int index)
-{
-    if (engine::Sprite* star = stars ? recordAt<engine::Sprite>(stars, index) : nullptr) star->setVisible(true);
 }
 
 void TowerFightResultScene::cleanArray(engine::Array* rows)
@@ -175,11 +133,6 @@ void TowerFightResultScene::onExecuteHttpReceiveData(ResponseHeader header, std:
     ScenesManager::shareManage()->showClimbTowerScene(); // closes every pop-up, this one included
 }
 
-void TowerFightResultScene::onExecuteHttpError(int, const char* text)
-{
-    PopTipsView::showFailure(this, text);
-}
-
 void TowerFightResultScene::onEnter()
 {
     MusicUtil::shareManager()->playMainBackgroundMusic();
@@ -190,52 +143,11 @@ void TowerFightResultScene::onEnter()
     SubLayer::onEnter();
 }
 
-void TowerFightResultScene::showStrengthenTips(float)
-{
-    CommonTipsSceneManager::showStrengthenTipsSubLayer();
-}
-
-void TowerFightResultScene::onExit()
+void TowerFightResultScene::leaveResult()
 {
     if (m_LoadedImages) tables().releaseImageInfoData();
     m_LoadedImages = false;
     unschedule(engine::scheduleSelector(&TowerFightResultScene::showStrengthenTips));
-    m_GoodsPictures = nullptr;
-    m_GoodsBackgrounds = nullptr;
-    m_GoodsCounts = nullptr;
-    m_StarSprites = nullptr;
-    m_HeroRows = nullptr;
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    SubLayer::onExit();
-}
-
-void TowerFightResultScene::onSubItemsPriorityUpdate(float)
-{
-    liftAbove(*this, {m_OnSureButton.get(), m_OnBattleAgainButton.get(), m_OnSeeAgainButton.get()});
-}
-
-const engine::LayoutBindingTable& TowerFightResultScene::layoutBindings() const
-{
-    static const auto table = bind(engine::LayoutBindings<TowerFightResultScene>())
-                                  .control("onSureButton", &TowerFightResultScene::onSureButton)
-                                  .control("onBattleAgainButton", &TowerFightResultScene::onBattleAgainButton)
-                                  .control("onSeeAgainButton", &TowerFightResultScene::onSeeAgainButton);
-    return table;
-}
-
-bool TowerFightResultScene::assignCustomProperty(engine::Ref*, const char* name, const engine::LayoutPropertyValue& value)
-{
-    return takeHeroRowPlace(m_RowPositions, name, value.floatValue());
-}
-
-void TowerFightResultScene::onNodeLoaded(engine::Node*, engine::NodeLoader*)
-{
-    m_GoodsPictures = presentNodes(m_GetGoods);
-    m_GoodsBackgrounds = presentNodes(m_GetGoodsBG);
-    m_GoodsCounts = presentNodes(m_GetGoodsCount);
-    m_StarSprites = presentNodes({m_FirstStar, m_SecondStar, m_ThirdStar});
-    hideGoods(m_GoodsPictures, m_GoodsBackgrounds, m_GoodsCounts);
-    hideStar(m_StarSprites);
 }
 
 TowerFightResultSceneNodeLoader* TowerFightResultSceneNodeLoader::loader()

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "Net/HttpDelegate.h"
-#include "Scene/Common/FightResultPanel.h"
-#include "Scene/CommonItem/SubLayer.h"
+#include "Scene/Common/FightResultScreen.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Point.h"
-#include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-#include "engine/layout/LayoutBindings.h"
-#include "engine/layout/LayoutMemberAssigner.h"
-#include "engine/layout/LayoutNodeLoadedListener.h"
-#include "engine/ui/WidgetKinds.h"
 
 #include <array>
 #include <string>
@@ -25,18 +18,10 @@ class TowerFightResultHeroMessagePart;
 // a row per hero (six at most), with confirm (back to a freshly loaded map), fight the same floor
 // again and replay. Shown by the navigator as the battle's finish; reads the tower data's fight
 // result. Main thread only.
-class TowerFightResultScene : public SubLayer,
-                              public engine::LayoutBound,
-                              public engine::LayoutMemberAssigner,
-                              public engine::LayoutNodeLoadedListener,
-                              public HttpDelegate,
-                              public FightResultPanel {
+class TowerFightResultScene : public FightResultScreen {
 public:
     static constexpr const char* kLayoutPath = "Layer/ZhanDouJieSu_SLC";
     static constexpr const char* kLayoutClass = "TowerFightResultScene";
-    static constexpr int kHeroRows = 6;
-    static constexpr int kGoodsSlots = 5;
-    static constexpr int kStars = 3;
 
     // What the reply in flight answers.
     enum PendingRequest : int { kFightAgain = 0, kBackToMap = 1, kReplay = 2 };
@@ -49,30 +34,19 @@ public:
     void setGoodsForIndex(TowerFightResult* result, int index, engine::Array* pictures, engine::Array* backgrounds,
                           engine::Array* counts);
     void hideGoods(engine::Array* pictures, engine::Array* backgrounds, engine::Array* counts);
-    void hideStar(engine::Array* stars);
-    void showStar(engine::Array* stars, int index);
     // Takes every listed row off the panel and empties the list.
     void cleanArray(engine::Array* rows);
-    engine::Array* getHeroRows() const { return m_HeroRows; }
 
     // Handlers: each plays the touch sound. A good fight or a replay replaces the running scene,
     // and a good map page closes every pop-up: this may be freed at the end of the frame.
-    void onSureButton(engine::Ref* sender, unsigned int controlEvent);
-    void onBattleAgainButton(engine::Ref* sender, unsigned int controlEvent);
-    void onSeeAgainButton(engine::Ref* sender, unsigned int controlEvent);
+    void onSureButton(engine::Ref* sender, unsigned int controlEvent) override;
+    void onBattleAgainButton(engine::Ref* sender, unsigned int controlEvent) override;
+    void onSeeAgainButton(engine::Ref* sender, unsigned int controlEvent) override;
 
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
-    void onExecuteHttpError(int code, const char* text) override;
 
-    // Stage: the fight result is shown on entering; leaving lets the lists go.
+    // Stage: the fight result is shown on entering.
     void onEnter() override;
-    void onExit() override;
-    void onSubItemsPriorityUpdate(float dt) override;
-
-    // Layout binding: the members, the hero rows' places and the lists made once the file is read.
-    const engine::LayoutBindingTable& layoutBindings() const override;
-    bool assignCustomProperty(engine::Ref* target, const char* name, const engine::LayoutPropertyValue& value) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
     TowerFightResultScene();
@@ -80,14 +54,9 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
-    void showStrengthenTips(float dt);
+    // The image table goes if this loaded it, and the box waiting for the next frame with it.
+    void leaveResult() override;
 
-    std::array<engine::Point, kHeroRows> m_RowPositions;
-    engine::Retained<engine::Array> m_GoodsPictures;
-    engine::Retained<engine::Array> m_GoodsBackgrounds;
-    engine::Retained<engine::Array> m_GoodsCounts;
-    engine::Retained<engine::Array> m_StarSprites;
-    engine::Retained<engine::Array> m_HeroRows;
     ClimbTowerDataManager* m_TowerData = nullptr;
     PendingRequest m_PendingRequest = kBackToMap;
     // The image table was loaded on entering by this panel.

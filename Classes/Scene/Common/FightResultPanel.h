@@ -9,7 +9,7 @@
 
 // The widgets the tower's and the dungeon's fight results both lay out under the same names: the
 // goods won in five slots, the outcome picture, its stars and statue, the goods strip and the
-// sure, fight again and replay buttons. A base of each result screen. Main thread only.
+// sure, fight again and replay buttons. A base of FightResultScreen. Main thread only.
 struct FightResultPanel {
     static constexpr std::size_t kGoodsSlots = 5;
 

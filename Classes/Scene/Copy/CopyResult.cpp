@@ -4,14 +4,11 @@
 #include "AppShell/LayoutLoader.h"
 #include "AppShell/MusicUtil.h"
 #include "AppShell/ScenesManager.h"
-#include "AppShell/ToolsUtil.h"
 #include "Data/CopyDataManager.h"
 #include "Data/GameDataManager.h"
 #include "Data/RecordList.h"
 #include "Net/HttpConnectManager.h"
-#include "Net/HttpConnector.h"
 #include "Net/HttpHandleEvent.h"
-#include "Scene/Common/CommonTipsSceneManager.h"
 #include "Scene/CommonItem/ChangeValueLabel.h"
 #include "Scene/CommonItem/PopTipsView.h"
 #include "Scene/Copy/CopyDrama.h"
@@ -20,8 +17,6 @@
 #include "Scene/Copy/CopySceneManager.h"
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 
-#include "engine/layout/LayoutPropertyValue.h"
-#include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -45,19 +40,6 @@ UserInfo& player()
     return *GameDataManager::shareManager()->getPlayerInfo();
 }
 
-void setFrameOf(engine::Sprite* sprite, const char* path)
-{
-    if (!sprite) return;
-    if (engine::Sprite* made = ToolsUtil::createSpriteFromPath(path)) sprite->setDisplayFrame(made->displayFrame());
-}
-
-const char* victoryTitleFor(int starLevel)
-{
-    if (starLevel <= 1) return "Texture/NEW/ZT_XianSheng.png";
-    if (starLevel == 2) return "Texture/NEW/ZT_ShengLi.png";
-    return "Texture/NEW/ZT_WanSheng.png";
-}
-
 } // namespace
 
 CopyResult::CopyResult()
@@ -75,27 +57,19 @@ void CopyResult::setMessage(CopyFightResult* result, const std::array<engine::Po
 {
     showCounting(result->couponAdd, m_CouponPic, m_CouponAdd);
     showCounting(result->spritAdd, m_GodGasPic, m_GodGasAdd);
-    for (int i = 0; i < kHeroRows && i < recordCount(result->heroList); ++i) {
-        if (CopyResultHeroMessagePart* row = createHeroMessagePart(positions[static_cast<std::size_t>(i)], i)) {
-            rows->addObject(row);
-            addChild(row);
-        }
-    }
+    addHeroRows(recordCount(result->heroList), positions, rows,
+                [this](const engine::Point& position, int index) { return createHeroMessagePart(position, index); });
     for (int slot = 0; slot < recordCount(result->goodsList); ++slot) {
-        setGoodsForIndex(result, slot, m_GoodsPictures, m_GoodsFrames, m_GoodsCounts);
+        setGoodsForIndex(result, slot, m_GoodsPictures, m_GoodsBackgrounds, m_GoodsCounts);
     }
-    if (result->resultType == BattleEnum_BattleResultType_LOSS || result->resultType == BattleEnum_BattleResultType_TIE) {
-        setFrameOf(m_BattleStatue, "Texture/NEW/ZT_ZhanBai.png");
-        setFrameOf(m_BattleStatueBG, "Texture/NEW/TP_back_ZhanBai.png");
+    if (showOutcome(result->resultType, result->starLevel)) {
         // One frame later, once the navigator lists this pop-up: the box is then built above it,
         // in the stack and for touches, so nothing of the result beneath answers while it is open.
         scheduleOnce(engine::scheduleSelector(&CopyResult::showStrengthenTips), 0.0f);
     } else {
         // A report without a verdict counts as won, as the server words its wins.
         m_CopyData->growthCompleteProgress();
-        setFrameOf(m_BattleStatue, victoryTitleFor(result->starLevel));
     }
-    for (int star = 0; star < result->starLevel; ++star) showStar(m_StarSprites, star);
 }
 
 void CopyResult::showCounting(int amount, engine::Sprite* icon, engine::Label* place)
@@ -124,16 +98,6 @@ void CopyResult::setGoodsForIndex(CopyFightResult* result, int slot, engine::Arr
 {
     const CopyGetGoods* goods = result ? recordAt<CopyGetGoods>(result->goodsList, slot) : nullptr;
     if (goods) showGoodsInSlot(*goods, slot, pictures, frames, counts);
-}
-
-void CopyResult::showStar(engine::Array* stars, int index)
-{
-    if (engine::Sprite* star = stars ? recordAt<engine::Sprite>(stars, index) : nullptr) star->setVisible(true);
-}
-
-void CopyResult::hideStar(engine::Array* stars)
-{
-    hideGoodsSlots(stars, nullptr, nullptr);
 }
 
 void CopyResult::onSureButton(engine::Ref*, unsigned int)
@@ -254,11 +218,6 @@ void CopyResult::onSureReply(const std::string& content)
     CopySceneManager::shareManager()->showCopyDramaScene(drama); // replaces the scene, and this pop-up
 }
 
-void CopyResult::onExecuteHttpError(int, const char* text)
-{
-    PopTipsView::showFailure(this, text);
-}
-
 void CopyResult::checkPlayerGuideInTheFuture()
 {
     setTouchEnabled(false);
@@ -339,32 +298,12 @@ void CopyResult::showMainHubInstead(float)
     ScenesManager::shareManage()->showGameMainScene(); // closes this pop-up
 }
 
-void CopyResult::showStrengthenTips(float)
-{
-    CommonTipsSceneManager::showStrengthenTipsSubLayer();
-}
-
-void CopyResult::onExit()
+void CopyResult::leaveResult()
 {
     GameDataManager::shareManager()->getDataInfo()->releaseImageInfoData();
     unschedule(engine::scheduleSelector(&CopyResult::checkPlayerGuide));
     unschedule(engine::scheduleSelector(&CopyResult::showMainHubInstead));
-    m_GoodsPictures = nullptr;
-    m_GoodsFrames = nullptr;
-    m_GoodsCounts = nullptr;
-    m_HeroRows = nullptr;
-    m_StarSprites = nullptr;
     if (m_PendingAction != kReplay && m_PendingAction != kDramaAfter) m_CopyData->releaseCopyMapResultData();
-    HttpConnectManager::shareConnectManager()->getHttpConnector()->removeHttpDelegate(this);
-    SubLayer::onExit();
-}
-
-void CopyResult::onSubItemsPriorityUpdate(float)
-{
-    engine::TouchDispatcher& dispatcher = engine::TouchDispatcher::instance();
-    for (engine::ControlButton* button : {m_OnSureButton.get(), m_OnBattleAgainButton.get(), m_OnSeeAgainButton.get()}) {
-        if (button) dispatcher.setPriority(getTouchPriority() - 1, button);
-    }
 }
 
 const engine::LayoutBindingTable& CopyResult::layoutBindings() const
@@ -373,26 +312,8 @@ const engine::LayoutBindingTable& CopyResult::layoutBindings() const
                                   .member("m_CouponPic", &CopyResult::m_CouponPic)
                                   .member("m_CouponAdd", &CopyResult::m_CouponAdd)
                                   .member("m_GodGasPic", &CopyResult::m_GodGasPic)
-                                  .member("m_GodGasAdd", &CopyResult::m_GodGasAdd)
-                                  .control("onSureButton", &CopyResult::onSureButton)
-                                  .control("onBattleAgainButton", &CopyResult::onBattleAgainButton)
-                                  .control("onSeeAgainButton", &CopyResult::onSeeAgainButton);
+                                  .member("m_GodGasAdd", &CopyResult::m_GodGasAdd);
     return table;
-}
-
-bool CopyResult::assignCustomProperty(engine::Ref*, const char* name, const engine::LayoutPropertyValue& value)
-{
-    return takeHeroRowPlace(m_RowPositions, name, value.floatValue());
-}
-
-void CopyResult::onNodeLoaded(engine::Node*, engine::NodeLoader*)
-{
-    m_GoodsPictures = presentNodes(m_GetGoods);
-    m_GoodsFrames = presentNodes(m_GetGoodsBG);
-    m_GoodsCounts = presentNodes(m_GetGoodsCount);
-    m_StarSprites = presentNodes({m_FirstStar, m_SecondStar, m_ThirdStar});
-    hideGoodsSlots(m_GoodsPictures, m_GoodsFrames, m_GoodsCounts);
-    hideStar(m_StarSprites);
 }
 
 CopyResultNodeLoader* CopyResultNodeLoader::loader()

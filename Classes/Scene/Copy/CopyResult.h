@@ -1,19 +1,13 @@
 #pragma once
 
-#include "Scene/Common/FightResultPanel.h"
-#include "Scene/CommonItem/SubLayer.h"
+#include "Scene/Common/FightResultScreen.h"
 #include "Scene/PlayerGuide/PlayerGuideDelegate.h"
-
-#include "Net/HttpDelegate.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Point.h"
 #include "engine/base/Retained.h"
 #include "engine/layout/CustomNodeLoader.h"
 #include "engine/layout/LayerLoader.h"
-#include "engine/layout/LayoutBindings.h"
-#include "engine/layout/LayoutMemberAssigner.h"
-#include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/ui/WidgetKinds.h"
 
 #include <array>
@@ -27,18 +21,10 @@ class CopyResultHeroMessagePart;
 // counting up, a row per hero (six at most) and up to five goods, with sure, fight again and
 // replay. Shown by CopySceneManager over the battle scene; reads the holder's one fight result.
 // Main thread only.
-class CopyResult : public SubLayer,
-                   public engine::LayoutBound,
-                   public engine::LayoutMemberAssigner,
-                   public engine::LayoutNodeLoadedListener,
-                   public HttpDelegate,
-                   public PlayerGuideDelegate,
-                   public FightResultPanel {
+class CopyResult : public FightResultScreen, public PlayerGuideDelegate {
 public:
     static constexpr const char* kLayoutPath = "Layer/ZhanDouJieSu_PVE";
     static constexpr const char* kLayoutClass = "CopyResult";
-    static constexpr int kHeroRows = 6;
-    static constexpr int kGoodsSlots = 5;
 
     // What the screen asked for last.
     enum PendingAction : int { kFightAgain = 0, kSure = 1, kReplay = 2, kDramaAfter = 3 };
@@ -50,30 +36,22 @@ public:
     CopyResultHeroMessagePart* createHeroMessagePart(const engine::Point& position, int index);
     void setGoodsForIndex(CopyFightResult* result, int slot, engine::Array* pictures, engine::Array* frames,
                           engine::Array* counts);
-    void showStar(engine::Array* stars, int index);
-    void hideStar(engine::Array* stars);
-    engine::Array* getHeroRows() const { return m_HeroRows; }
 
     // Handlers: each plays the touch sound. Replay replaces the scene (and this pop-up).
-    void onSureButton(engine::Ref* sender, unsigned int controlEvent);
-    void onBattleAgainButton(engine::Ref* sender, unsigned int controlEvent);
-    void onSeeAgainButton(engine::Ref* sender, unsigned int controlEvent);
+    void onSureButton(engine::Ref* sender, unsigned int controlEvent) override;
+    void onBattleAgainButton(engine::Ref* sender, unsigned int controlEvent) override;
+    void onSeeAgainButton(engine::Ref* sender, unsigned int controlEvent) override;
 
     // Replies: the command is checked before the loading overlay goes.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
-    void onExecuteHttpError(int code, const char* text) override;
 
     void checkPlayerGuideInTheFuture() override;
 
-    // Stage: the held tips play on entering, or the main hub shows when no fight result is held;
-    // leaving lets the fight result go unless a replay or the dialogue after the fight follows.
+    // Stage: the held tips play on entering, or the main hub shows when no fight result is held.
     void onEnter() override;
-    void onExit() override;
-    void onSubItemsPriorityUpdate(float dt) override;
 
+    // The panel's and the coupons' and spirit's widgets.
     const engine::LayoutBindingTable& layoutBindings() const override;
-    bool assignCustomProperty(engine::Ref* target, const char* name, const engine::LayoutPropertyValue& value) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 protected:
     CopyResult();
@@ -87,19 +65,14 @@ private:
     void checkPlayerGuide(float dt);
     bool checkPlayerGuideStep(int step);
     void showMainHubInstead(float dt);
-    void showStrengthenTips(float dt);
+    // Leaving lets the fight result go unless a replay or the dialogue after the fight follows.
+    void leaveResult() override;
 
     engine::Retained<engine::Sprite> m_CouponPic;
     engine::Retained<engine::Label> m_CouponAdd;
     engine::Retained<engine::Sprite> m_GodGasPic;
     engine::Retained<engine::Label> m_GodGasAdd;
 
-    std::array<engine::Point, kHeroRows> m_RowPositions;
-    engine::Retained<engine::Array> m_GoodsPictures;
-    engine::Retained<engine::Array> m_GoodsFrames;
-    engine::Retained<engine::Array> m_GoodsCounts;
-    engine::Retained<engine::Array> m_StarSprites;
-    engine::Retained<engine::Array> m_HeroRows;
     CopyFightResult* m_FightResult = nullptr;
     // Leaving before any press lets the fight result go, as sure does.
     PendingAction m_PendingAction = kSure;
