@@ -154,7 +154,7 @@ TEST_F(GuideMaskTest, APointerOverTheBottomBarKeepsItsHandInTheWindow)
         Point corner;
         Point pointer;
     };
-    const Case cases[] = {{Point(0, 0), Point(48, 80)}, {Point(0, 60), Point(48, 96.5f)}};
+    const Case cases[] = {{Point(0, 0), Point(48, 50)}, {Point(0, 60), Point(48, 96.5f)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.corner.y);
         manager()->newShowActionGuide(96, 73, c.corner, false);
@@ -164,6 +164,23 @@ TEST_F(GuideMaskTest, APointerOverTheBottomBarKeepsItsHandInTheWindow)
         EXPECT_EQ(c.pointer, pointers[0]->getPosition());
         manager()->removeActionGuide();
     }
+}
+
+TEST_F(GuideMaskTest, ThePressedHandLiesOnTheControlsCentre)
+{
+    // A 44-point button high up the hub: at the tap's press the hand covers the button's centre,
+    // not the control below it.
+    manager()->newShowActionGuide(80, 44, Point(380, 318), false);
+    ASSERT_NE(nullptr, openMask());
+    std::vector<PlayerGuideAnimation*> pointers = childrenOf<PlayerGuideAnimation>(openMask());
+    ASSERT_EQ(1u, pointers.size());
+    m_engine.stepSeconds(0.5);
+    engine::Node* hand = pointers[0]->getChildren().back();
+    const Rect box = hand->getBoundingBox();
+    const Point centre = pointers[0]->convertToWorldSpace(Point(box.getMidX(), box.getMidY()));
+    EXPECT_NEAR(340.0f, centre.y, 6.0f);
+    EXPECT_NEAR(420.0f, centre.x, 12.0f);
+    manager()->removeActionGuide();
 }
 
 TEST_F(GuideMaskTest, APointerOnlyMaskLetsEveryTouchThrough)

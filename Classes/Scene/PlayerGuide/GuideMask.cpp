@@ -22,10 +22,10 @@ namespace {
 constexpr std::uint8_t kShade = 153;
 // How far the arrow's tip sits inside the rectangle's corner.
 constexpr float kArrowInset = 30.0f;
-// How far the pointer's hand hangs below its ring's centre: a hole at the window's foot (the bottom
-// bar's items) lifts the pointer by what the hand would lose below the window, its fingertip still
-// on the control.
-constexpr float kHandReach = 80.0f;
+// How far the pointer's hand hangs below its ring's centre at the top of its tap: a hole at the
+// window's foot (the bottom bar's items) lifts the pointer by what the hand would lose below the
+// window, the hand still on the control.
+constexpr float kHandReach = 50.0f;
 
 engine::Size windowSize()
 {
