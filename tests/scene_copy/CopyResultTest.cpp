@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/NineSliceSprite.h"
 
 #include "battleService.pb.h"
 #include "storeService.pb.h"
@@ -188,9 +189,9 @@ TEST_F(CopyResultTest, HeroRowsStandAtTheLayoutsSixPlacesAndShowTheFightsExperie
     }
 }
 
-TEST_F(CopyResultTest, GoodsFillTheFiveSlotsFirstClearAwardsFirst)
+TEST_F(CopyResultTest, GoodsFillTheFiveSlotsFirstClearAwardsFirstAndNoneLeaveNoStrip)
 {
-    for (int goods : {2, 5, 6}) {
+    for (int goods : {0, 2, 5, 6}) {
         SCOPED_TRACE(testing::Message() << goods << " goods");
         MapResponse fight = normalFight();
         for (int i = 0; i < goods; ++i) {
@@ -200,6 +201,7 @@ TEST_F(CopyResultTest, GoodsFillTheFiveSlotsFirstClearAwardsFirst)
         }
         CopyResult* result = showResultOf(fight);
         ASSERT_NE(nullptr, result);
+        EXPECT_EQ(goods > 0, member<engine::NineSliceSprite>(result, "m_GetGoodsTar")->isVisible());
         for (int slot = 1; slot <= CopyResult::kGoodsSlots; ++slot) {
             const bool filled = slot <= goods;
             const std::string n = std::to_string(slot);

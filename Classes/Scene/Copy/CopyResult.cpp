@@ -62,6 +62,8 @@ void CopyResult::setMessage(CopyFightResult* result, const std::array<engine::Po
     for (int slot = 0; slot < recordCount(result->goodsList); ++slot) {
         setGoodsForIndex(result, slot, m_GoodsPictures, m_GoodsBackgrounds, m_GoodsCounts);
     }
+    // A fight that gives no goods shows no empty strip where they would stand.
+    if (m_GetGoodsTar) m_GetGoodsTar->setVisible(recordCount(result->goodsList) > 0);
     if (showOutcome(result->resultType, result->starLevel)) {
         // One frame later, once the navigator lists this pop-up: the box is then built above it,
         // in the stack and for touches, so nothing of the result beneath answers while it is open.
