@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using tasktest::addAward;
@@ -61,6 +63,10 @@ TEST_F(TaskSceneTest, TheHubsTaskButtonOpensTheScreenOnAllTasks)
     EXPECT_EQ(99, screen->getZOrder());
     EXPECT_EQ(200, member<engine::Menu>(screen, "m_TReturnMenu")->getZOrder());
     EXPECT_EQ(200, member<engine::Sprite>(screen, "m_ReturnBG")->getZOrder());
+    // The return is drawn over the picture behind it, so its word shows.
+    const std::vector<engine::Node*>& children = screen->getChildren();
+    EXPECT_LT(std::find(children.begin(), children.end(), member<engine::Sprite>(screen, "m_ReturnBG")),
+              std::find(children.begin(), children.end(), member<engine::Menu>(screen, "m_TReturnMenu")));
     EXPECT_EQ(6u, cellCount(screen->getTypeTable()));
     EXPECT_EQ((std::vector<std::string>{"Task t0", "Task t1", "Task t2"}), rowNames());
     const auto* frame = member<engine::NineSliceSprite>(screen, "m_TaskTypeBG");

@@ -16,6 +16,7 @@
 #include "Scene/Copy/CopyTeamItem.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -234,8 +235,7 @@ void CopyTeamList::onEnter()
     updateMessage();
     engine::Layer::onEnter();
     setZOrder(kScreenZOrder);
-    if (m_TReturnMenu) m_TReturnMenu->setZOrder(kReturnZOrder);
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_TReturnMenu, m_ReturnBG, kReturnZOrder);
 }
 
 void CopyTeamList::initTeamTable()

@@ -18,6 +18,7 @@
 #include "Scene/Copy/CopyTeamList.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
@@ -383,8 +384,7 @@ void CopyTeamScene::onEnter()
     schedule(engine::scheduleSelector(&CopyTeamScene::checkTeamMember), kPollInterval);
     if (m_OnViewPressed) m_OnViewPressed->setVisible(false);
     setZOrder(kRoomZOrder);
-    if (m_TReturnMenu) m_TReturnMenu->setZOrder(kReturnZOrder);
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_TReturnMenu, m_ReturnBG, kReturnZOrder);
     if (!m_TopMenu) m_TopMenu = TopMenuView::addTo(this);
     updateMessage();
 }

@@ -14,6 +14,7 @@
 #include "Scene/MainScene/GameMainScene.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -176,8 +177,7 @@ void HeroInfoScene::onEnter()
     m_Logic->addButtonTouchPriority(m_ButtonObj);
     m_CurrentPage = kDetailPage;
     highlight(m_ButtonObj->m_OnMessageButton);
-    if (m_TReturnMenu) m_TReturnMenu->setZOrder(kReturnZOrder);
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_TReturnMenu, m_ReturnBG, kReturnZOrder);
 }
 
 void HeroInfoScene::onExit()

@@ -15,6 +15,7 @@
 #include "Scene/HeroPartner/PartnerSubScreenExit.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/touch/Touch.h"
 #include "engine/ui/Menu.h"
@@ -252,8 +253,7 @@ void HeroPartnerDrug::onEnter()
     if (!m_PartnerData->getHeroPartnerAt(m_SelectHero)) leaveForMainScene();
     if (m_PartnerTable) m_PartnerTable->setContentOffset(PartnerHeadStrip::openingOffset(m_SelectHero), false);
     if (HeroPartnerDrugPage* force = pageOf(kForce)) force->setSelectHero(m_SelectHero);
-    if (m_TReturnMenu) m_TReturnMenu->setZOrder(kReturnZOrder);
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_TReturnMenu, m_ReturnBG, kReturnZOrder);
     setZOrder(kScreenZOrder);
 }
 

@@ -10,6 +10,7 @@
 #include "Scene/HeroPartner/PartnerHeadStrip.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
@@ -123,8 +124,7 @@ void HeroPartnerMessage::onEnter()
         scheduleOnce(engine::scheduleSelector(&HeroPartnerMessage::showGameMainScene), 0.0f);
     }
     if (m_HeadTable) m_HeadTable->setContentOffset(PartnerHeadStrip::openingOffset(m_SelectHero), false);
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
-    if (m_OnReturnMenu) m_OnReturnMenu->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_OnReturnMenu, m_ReturnBG, kReturnZOrder);
 }
 
 void HeroPartnerMessage::onExit()

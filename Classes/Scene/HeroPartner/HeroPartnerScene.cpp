@@ -26,6 +26,7 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -397,8 +398,7 @@ void HeroPartnerScene::onEnter()
     }
     updateShowEquit();
     setZOrder(kScreenZOrder);
-    if (m_ProObj->m_TReturnMenu) m_ProObj->m_TReturnMenu->setZOrder(kReturnZOrder);
-    if (m_ProObj->m_ReturnBG) m_ProObj->m_ReturnBG->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_ProObj->m_TReturnMenu, m_ProObj->m_ReturnBG, kReturnZOrder);
     if (!m_PartnerData->isOwnPartnerList()) reloadOwnPartners();
 }
 

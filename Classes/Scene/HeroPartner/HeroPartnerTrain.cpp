@@ -18,6 +18,7 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/base/Color.h"
 #include "engine/ui/ControlButton.h"
@@ -396,8 +397,7 @@ void HeroPartnerTrain::onEnter()
 {
     engine::Layer::onEnter();
     setZOrder(kScreenZOrder);
-    if (m_OnReturnMenu) m_OnReturnMenu->setZOrder(kReturnZOrder);
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_OnReturnMenu, m_ReturnBG, kReturnZOrder);
     GameDataManager::shareManager()->getDataInfo()->loadImageInfoData();
     if (!m_HeadTable) {
         m_HeadTable = PartnerHeadStrip::create(this, this, m_ShowHeadTar, m_PartnerData->getHeroPartnerListSize(),

@@ -19,6 +19,7 @@
 #include "Scene/Realm/RealmSelectPartner.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/base/RetainedRow.h"
 #include "engine/ui/ColorLayer.h"
@@ -470,8 +471,7 @@ void RealmScene::onEnter()
         }
     }
 
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
-    if (m_ReturnMenu) m_ReturnMenu->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_ReturnMenu, m_ReturnBG, kReturnZOrder);
     HttpConnectManager::shareConnectManager()->getHttpConnector()->addHttpDelegate(this);
 }
 

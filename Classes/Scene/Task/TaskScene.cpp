@@ -19,6 +19,7 @@
 #include "Scene/Task/TaskTypeItem.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnOverBackground.h"
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
@@ -446,8 +447,7 @@ void TaskScene::onEnter()
     busy = false;
     checkPlayerGuideInTheFuture();
     setZOrder(kScreenZOrder);
-    if (m_TReturnMenu) m_TReturnMenu->setZOrder(kReturnZOrder);
-    if (m_ReturnBG) m_ReturnBG->setZOrder(kReturnZOrder);
+    raiseReturnOverBackground(m_TReturnMenu, m_ReturnBG, kReturnZOrder);
     engine::Layer::onEnter();
 }
 
