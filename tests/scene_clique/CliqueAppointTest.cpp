@@ -217,6 +217,9 @@ TEST_F(CliqueAppointTest, PickRowsShowACheckBoxOrThePostsShortName)
     ASSERT_NE(nullptr, vice);
     EXPECT_EQ("nick m2", labelText(free, "m_Nick"));
     EXPECT_EQ("102", labelText(free, "m_Contribution"));
+    EXPECT_GT(worldBoxOf(member<engine::Node>(free, "m_Level")).getMinX(),
+              worldBoxOf(member<engine::Node>(free, "m_Sprite")).getMaxX())
+        << "the level stands beside the head, off the band where its picture writes a name";
     EXPECT_TRUE(sprite(free, "m_SelectedBG")->isVisible());
     EXPECT_FALSE(sprite(free, "m_PositionBG")->isVisible());
     EXPECT_FALSE(sprite(free, "m_Selected")->isVisible());

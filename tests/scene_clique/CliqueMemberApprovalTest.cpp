@@ -29,6 +29,9 @@ TEST_F(CliqueMemberApprovalTest, RowsShowTheApplicantsInTheTallerListWithoutACou
     ASSERT_NE(nullptr, row);
     EXPECT_EQ("nick a2", labelText(row, "m_Nick"));
     EXPECT_EQ("LV.32", labelText(row, "m_Level"));
+    EXPECT_GT(worldBoxOf(member<engine::Node>(row, "m_Level")).getMinX(),
+              worldBoxOf(member<engine::Node>(row, "m_Sprite")).getMaxX())
+        << "the level stands beside the head, off the band where its picture writes a name";
     EXPECT_EQ("1002", labelText(row, "m_Power"));
     EXPECT_EQ(482.0f, tab->getTableView()->getViewSize().height);
     EXPECT_FALSE(member<engine::Label>(tab, "m_MemberCount")->isVisible());

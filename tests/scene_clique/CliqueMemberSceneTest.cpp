@@ -48,6 +48,9 @@ TEST_F(CliqueMemberSceneTest, RowsShowTheMembersUnderTheHeaderStripWithTheCountL
     ASSERT_NE(nullptr, row);
     EXPECT_EQ("nick m1", labelText(row, "m_Nick"));
     EXPECT_EQ("LV.31", labelText(row, "m_Level"));
+    EXPECT_GT(worldBoxOf(member<engine::Node>(row, "m_Level")).getMinX(),
+              worldBoxOf(member<engine::Node>(row, "m_Sprite")).getMaxX())
+        << "the level stands beside the head, off the band where its picture writes a name";
     EXPECT_EQ("1001", labelText(row, "m_Power"));
     EXPECT_EQ("101", labelText(row, "m_Contribution"));
     EXPECT_EQ(text("ren_shu") + ":12/30", labelText(members, "m_MemberCount"));

@@ -10,6 +10,7 @@
 
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NineSliceSprite.h"
 
 #include "HeroService.pb.h"
 
@@ -192,6 +193,28 @@ TEST_F(FriendCardsTest, ABlacklistedPlayerWhoIsNoFriendHasNoDeleteAndUnblockingS
     EXPECT_EQ((std::vector<std::string>{"y", "z"}), nicks());
     ASSERT_NE(nullptr, cardAt<BlackListDetailItem>(cards, 0));
     EXPECT_EQ("y", labelText(cardAt<BlackListDetailItem>(cards, 0), "m_Nick"));
+}
+
+TEST_F(FriendCardsTest, TheBlacklistCardsButtonsStandClearOfTheSignaturesFrame)
+{
+    FriendResponse list = friendPage(kBlackList, 1, {"x"}, kNoMore);
+    list.mutable_friendinfo(0)->set_isfriend(1);
+    BlackListDetail* cards = openBlackListCards(list);
+    ASSERT_NE(nullptr, cards);
+    BlackListDetailItem* card = cardAt<BlackListDetailItem>(cards, 0);
+    ASSERT_NE(nullptr, card);
+    const engine::Point signature = centreOf(member<engine::Node>(card, "m_Signature"));
+    // The smallest panel under the signature is its frame; the card's background lies under all.
+    engine::Node* frame = nullptr;
+    for (engine::Node* child : card->getChildren()) {
+        if (!dynamic_cast<engine::NineSliceSprite*>(child) || !worldBoxOf(child).containsPoint(signature)) continue;
+        if (!frame || child->getContentSize().height < frame->getContentSize().height) frame = child;
+    }
+    ASSERT_NE(nullptr, frame);
+    for (const char* name : {"m_CancelBlackList", "m_UserInfo", "m_DeleteFriend", "m_Close"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(worldBoxOf(member<engine::Node>(card, name)).intersectsRect(worldBoxOf(frame)));
+    }
 }
 
 TEST_F(FriendCardsTest, ClosingTheBlacklistCardOpensTheHubOnItsBlacklistTab)

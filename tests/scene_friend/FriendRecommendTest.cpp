@@ -9,6 +9,7 @@
 #include "engine/ui/ColorLayer.h"
 
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,30 @@ TEST_F(FriendRecommendTest, TheHubsFastAddOpensTheRowsFromTheBottom)
     EXPECT_LT(centreOf(first).y, centreOf(second).y) << "the first record fills the lowest row";
     EXPECT_EQ("r0", labelText(first, "m_Nick"));
     EXPECT_EQ("Lv30", labelText(first, "m_Level"));
+    EXPECT_GT(worldBoxOf(member<engine::Node>(first, "m_Level")).getMinX(),
+              worldBoxOf(member<engine::Node>(first, "m_Image")).getMaxX())
+        << "the level stands beside the head, off the band where its picture writes a name";
     EXPECT_EQ("战力:0", labelText(first, "m_Power"));
     EXPECT_FALSE(member<engine::Label>(first, "m_AddedText")->isVisible());
+}
+
+TEST_F(FriendRecommendTest, TheTitleFrameIsDrawnBehindTheWholeTitle)
+{
+    FriendRecommend* screen = openRecommendations({"r0"});
+    ASSERT_NE(nullptr, screen);
+    engine::Label* title = nullptr;
+    for (engine::Node* child : screen->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label && label->getString() == "推荐好友") title = label;
+    }
+    auto* frame = member<engine::Node>(screen, "m_RightUp");
+    ASSERT_NE(nullptr, title);
+    ASSERT_NE(nullptr, frame);
+    EXPECT_LT(frame->getZOrder(), title->getZOrder()) << "the frame is drawn first";
+    const engine::Rect box = worldBoxOf(title);
+    const engine::Rect around = worldBoxOf(frame);
+    EXPECT_TRUE(around.containsPoint(box.origin) && around.containsPoint(engine::Point(box.getMaxX(), box.getMaxY())))
+        << "the frame lies around the title";
 }
 
 TEST_F(FriendRecommendTest, AnAddedPlayerLeavesEveryRowOfHisAndTheOthersStayWithAToast)

@@ -115,6 +115,9 @@ TEST_F(FriendSceneTest, TheMoreMenusFriendsButtonAsksForPageOneAndOpensTheHubOnI
     ASSERT_NE(nullptr, first);
     EXPECT_EQ("a", labelText(first, "m_Nick"));
     EXPECT_EQ("Lv30", labelText(first, "m_Level"));
+    EXPECT_GT(worldBoxOf(member<engine::Node>(first, "m_Level")).getMinX(),
+              worldBoxOf(member<engine::Node>(first, "m_Image")).getMaxX())
+        << "the level stands beside the head, off the band where its picture writes a name";
     EXPECT_GT(centreOf(first).y, centreOf(rowAt<FriendListItem>(hub->getTableView(), 1)).y) << "rows read from the top";
 }
 

@@ -74,6 +74,16 @@ engine::Point ScreenFixture::centreOf(engine::Node* node)
     return node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
 }
 
+engine::Rect ScreenFixture::worldBoxOf(engine::Node* node)
+{
+    const engine::Rect box = node->getBoundingBox();
+    engine::Node* parent = node->getParent();
+    if (!parent) return box;
+    const engine::Point low = parent->convertToWorldSpace(box.origin);
+    const engine::Point high = parent->convertToWorldSpace(engine::Point(box.getMaxX(), box.getMaxY()));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 void ScreenFixture::replyWith(int command, const google::protobuf::MessageLite& content)
 {
     replyWithBytes(command, okReply(command, content.SerializeAsString()));

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include "engine/base/Point.h"
+#include "engine/base/Rect.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -56,6 +57,8 @@ protected:
     // Taps the centre of a widget, where a finger would.
     void tap(engine::Node* widget);
     static engine::Point centreOf(engine::Node* node);
+    // The node's bounding box in window points.
+    static engine::Rect worldBoxOf(engine::Node* node);
 
     // The server answers every later request of the command with a "200" reply carrying the
     // message, or with the reply bytes as given; other commands get an empty 200.
