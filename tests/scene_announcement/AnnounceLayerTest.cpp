@@ -212,6 +212,20 @@ TEST_F(AnnounceLayerTest, OpeningAnUnreadAnnouncementLowersTheCountsOnceAndItsBu
     }
 }
 
+TEST_F(AnnounceLayerTest, TheTitleStandsOnItsCouponRibbon)
+{
+    AnnounceLayer* board = openBoard(list({"a"}));
+    ASSERT_NE(nullptr, board);
+    ASSERT_TRUE(stepUntil([&] { return chainEnded(board); }));
+    tapCell(board->getTableView(), 0);
+    AnnounceDetailLayer* box = lastShownChild<AnnounceDetailLayer>(board);
+    ASSERT_NE(nullptr, box);
+    const engine::Rect title = worldBoxOf(member<engine::Node>(box, "Title"));
+    const engine::Rect ribbon = worldBoxOf(member<engine::Node>(box, "m_Coupon"));
+    EXPECT_TRUE(ribbon.containsPoint(centreOf(member<engine::Node>(box, "Title"))));
+    EXPECT_GE(title.getMinX(), ribbon.getMinX()) << "the ribbon starts under the title's first word";
+}
+
 TEST_F(AnnounceLayerTest, ALongTextStartsAtItsFirstLine)
 {
     AnnouncementResponse reply = list({"a"});
