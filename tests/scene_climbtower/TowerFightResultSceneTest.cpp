@@ -129,6 +129,9 @@ TEST_F(TowerFightResultSceneTest, AtMostSixHeroRowsAndFiveGoodsAreShown)
         EXPECT_EQ(c.slots, visibleOf(panel, "m_GetGoods", 5));
         EXPECT_EQ(c.slots, visibleOf(panel, "m_GetGoodsBG", 5));
         EXPECT_EQ(c.slots, visibleOf(panel, "m_GetGoodsCount", 5));
+        EXPECT_GT(centreOf(member<engine::Node>(panel, "m_GetGoodsCount1")).y,
+                  centreOf(member<engine::Node>(panel, "m_GetGoods1")).y)
+            << "the count stands in its picture's upper half, off the band where a picture writes its name";
     }
 }
 

@@ -83,6 +83,8 @@ TEST_F(CopyEnterMessageContentTest, GoodsFillTheFourSlotsFirstClearAwardsFirst)
             EXPECT_EQ(filled, count->isVisible()) << slot;
             if (filled) {
                 EXPECT_EQ(n, count->getString());
+                EXPECT_GT(centreOf(count).y, centreOf(member<engine::Node>(dialog, ("m_GetGoods" + n).c_str())).y)
+                    << "the count stands in its picture's upper half, off the band where a picture writes its name";
             }
         }
         dialog->onClosePressed(nullptr);

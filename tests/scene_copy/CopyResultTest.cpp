@@ -211,6 +211,8 @@ TEST_F(CopyResultTest, GoodsFillTheFiveSlotsFirstClearAwardsFirstAndNoneLeaveNoS
             EXPECT_EQ(filled, count->isVisible()) << slot;
             if (filled) {
                 EXPECT_EQ(std::to_string(9 + slot), count->getString());
+                EXPECT_GT(centreOf(count).y, centreOf(member<engine::Node>(result, ("m_GetGoods" + n).c_str())).y)
+                    << "the count stands in its picture's upper half, off the band where a picture writes its name";
             }
         }
         closeAll();

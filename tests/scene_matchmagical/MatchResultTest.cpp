@@ -140,6 +140,9 @@ TEST_F(MatchResultTest, TheGoodsFillTheFirstSlotsAndTheOthersHideWithTheirBackgr
             EXPECT_EQ(slot < c.filled, shown(result, ("m_GoodsCount" + index).c_str()));
         }
         EXPECT_EQ("1", labelText(result, "m_GoodsCount0"));
+        EXPECT_GT(centreOf(member<engine::Node>(result, "m_GoodsCount0")).y,
+                  centreOf(member<engine::Node>(result, "m_GoodsImage0")).y)
+            << "the count stands in its picture's upper half, off the band where a picture writes its name";
         ScenesManager::shareManage()->removeAllSubLayer();
         m_engine.stepFrame();
     }
