@@ -75,9 +75,9 @@ public:
     static bool misses(const Rect& worldBox, const Rect& shown)
     {
         // One branch for the four edges: which edge a node lies beyond varies from node to node.
-        const bool meets = (worldBox.getMaxX() > shown.getMinX()) & (worldBox.getMinX() < shown.getMaxX())
-                           & (worldBox.getMaxY() > shown.getMinY()) & (worldBox.getMinY() < shown.getMaxY());
-        return !meets;
+        const int meets = int(worldBox.getMaxX() > shown.getMinX()) & int(worldBox.getMinX() < shown.getMaxX())
+                          & int(worldBox.getMaxY() > shown.getMinY()) & int(worldBox.getMinY() < shown.getMaxY());
+        return meets == 0;
     }
 
     // A node with a grid effect: what is drawn inside the scope goes to a picture of the window,
