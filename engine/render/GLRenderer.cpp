@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontFace.h"
@@ -571,8 +572,7 @@ void GLRenderer::submitAreas(const std::vector<Rect>& designAreas)
                            designArea.size.width + 4.0f / m_viewScaleX, designArea.size.height + 4.0f / m_viewScaleY);
         parts.push_back(QuadBatch::Part{reached, pixels});
     }
-    m_clearPending = false;
-    m_batch.redraw(m_textures, parts);
+    m_batch.redraw(m_textures, std::move(parts));
 }
 
 void GLRenderer::submitEarly()
