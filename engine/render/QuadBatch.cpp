@@ -7,6 +7,7 @@
 
 #include "engine/render/DeviceTextures.h"
 #include "engine/render/QuadShader.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 namespace {
@@ -52,13 +53,9 @@ void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part> parts)
     if (!m_shader) return;
     // Each run is drawn in every part it meets before the next run, so the driver takes each
     // run's picture and blend once, not once a part; for that no pixel may be in two parts.
-    const auto sharePixels = [](const Rect& first, const Rect& second) {
-        return first.getMinX() < second.getMaxX() && second.getMinX() < first.getMaxX()
-               && first.getMinY() < second.getMaxY() && second.getMinY() < first.getMaxY();
-    };
     for (std::size_t index = 0; index < parts.size();) {
         const auto other = std::find_if(parts.begin() + std::ptrdiff_t(index) + 1, parts.end(), [&](const Part& part) {
-            return sharePixels(part.pixels, parts[index].pixels);
+            return !Renderer::misses(part.pixels, parts[index].pixels);
         });
         if (other == parts.end()) {
             ++index;
