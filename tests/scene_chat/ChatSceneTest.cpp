@@ -3,6 +3,7 @@
 #include "AppShell/ToolsUtil.h"
 #include "Data/MainData.h"
 #include "Scene/MainScene/MainLayer.h"
+#include "Scene/UI/CUIScrollBar.h"
 #include "Scene/UI/CUITableViewCell.h"
 #include "support/SoundEffects.h"
 
@@ -307,6 +308,22 @@ TEST_F(ChatSceneTest, EveryRowIsEightyFiveHighAndLeavingEmptiesTheLists)
     EXPECT_EQ(0u, chat().getRecentChatRecords()->count());
     EXPECT_EQ(0u, chat().getTopChatRecords()->count());
     EXPECT_EQ(kPublic, chat().chatType) << "the channel is kept";
+}
+
+TEST_F(ChatSceneTest, EveryBubbleLiesOnTheScreenLeftOfTheTablesScrollBar)
+{
+    ChatScene* screen = openPublic();
+    ASSERT_NE(nullptr, screen);
+    CUIScrollBar* bar = screen->getTableView()->getScrollBar();
+    ASSERT_NE(nullptr, bar);
+    const float barLeft = worldBoxOf(bar).getMinX();
+    ASSERT_EQ(3u, rows(screen));
+    for (unsigned int row = 0; row < rows(screen); ++row) {
+        SCOPED_TRACE(row);
+        const engine::Rect bubble = worldBoxOf(rowItem(screen, row)->getBubble());
+        EXPECT_LT(bubble.getMaxX(), barLeft);
+        EXPECT_GE(bubble.getMinX(), 0.0f);
+    }
 }
 
 TEST_F(ChatSceneTest, ReturnAsksForTheHubsLineUpAndShowsTheHub)

@@ -5,6 +5,7 @@
 #include "Data/ChatData.h"
 #include "Data/GameChat.h"
 #include "Data/GameDataManager.h"
+#include "Scene/UI/CUITableView.h"
 #include "Scene/UI/OneLineLabelText.h"
 
 #include "engine/scene/Layer.h"
@@ -23,7 +24,8 @@ constexpr float kTimeFontSize = 16.0f;
 const engine::Size kContentBox(430.0f, 80.0f);
 constexpr float kTagLeft = 10.0f;
 constexpr float kTimeGap = 8.0f;
-constexpr float kBubbleRight = 5.0f;
+// The bubble keeps 5 points clear of the chat table's scroll bar along the row's right edge.
+constexpr float kBubbleRight = CUITableView::kScrollBarWidth + 5.0f;
 constexpr float kContentLeft = 30.0f;
 constexpr float kContentBelowTop = 8.0f;
 constexpr float kTagGap = 2.0f;

@@ -23,7 +23,6 @@ constexpr float kPageMoveSeconds = 0.3f;
 constexpr int kPageSwipePoints = 15;
 constexpr float kShowInStepSeconds = 0.05f;
 constexpr float kShowInSlideSeconds = 0.15f;
-constexpr int kScrollBarWidth = 12;
 
 } // namespace
 

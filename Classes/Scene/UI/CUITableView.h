@@ -59,7 +59,8 @@ public:
     void setVerticalShowInAnimation(bool enabled) { m_showInAnimation = enabled; }
     bool isShowInPending() const { return m_showInPending; }
     // The bar is made at the next reload while the table has a parent; it then belongs to the
-    // parent and stays where it was placed.
+    // parent and stays where it was placed, this wide along the inside of the view's right edge.
+    static constexpr int kScrollBarWidth = 12;
     void enableScrollBar() { m_scrollBarOn = true; }
     CUIScrollBar* getScrollBar() const { return m_scrollBar; }
 
