@@ -24,7 +24,8 @@ constexpr float kNickX = 100.0f;
 constexpr float kDamageFromMiddle = 100.0f;
 
 const engine::Color3B kWhite(255, 255, 255);
-const engine::Color3B kRed(255, 0, 0);
+// A light red: a pure one barely stands out from the blue stripes and the own row's bar.
+const engine::Color3B kNameRed(255, 140, 140);
 const engine::Color3B kGreen(0, 255, 0);
 const engine::Color3B kYellow(255, 255, 0);
 
@@ -112,7 +113,7 @@ void BossHarmRankView::addRows(float width, float height)
         m_ListBG->addChild(row);
         const float middle = kRowHeight / 2;
         addRowLabel(row, std::to_string(unit->place), kBoldFont, kWhite, kPlaceX, middle);
-        addRowLabel(row, unit->nick, kBoldFont, kRed, kNickX, middle);
+        addRowLabel(row, unit->nick, kBoldFont, kNameRed, kNickX, middle);
         addRowLabel(row, std::to_string(unit->damage), kPlainFont, kGreen, width / 2 + kDamageFromMiddle, middle);
     }
 }
@@ -124,6 +125,6 @@ void BossHarmRankView::addOwnRow()
     const float middle = bar.height / 2;
     const std::string place = own.place > 0 ? std::to_string(own.place) : tables().copyChineseNameAtKey("wu");
     addRowLabel(m_OwnRowBar, place, kBoldFont, kWhite, kPlaceX, middle);
-    addRowLabel(m_OwnRowBar, GameDataManager::shareManager()->getPlayerInfo()->name, kBoldFont, kRed, kNickX, middle);
+    addRowLabel(m_OwnRowBar, GameDataManager::shareManager()->getPlayerInfo()->name, kBoldFont, kNameRed, kNickX, middle);
     addRowLabel(m_OwnRowBar, std::to_string(own.damage), kPlainFont, kGreen, bar.width / 2 + kDamageFromMiddle, middle);
 }
