@@ -29,6 +29,11 @@ bool QuadBatch::Run::sharesShape(const Run& other) const
            && (!clipped || clip == other.clip) && firstVertex == other.firstVertex && vertexCount == other.vertexCount;
 }
 
+bool QuadBatch::Run::sharesState(const Run& other) const
+{
+    return texture == other.texture && blend == other.blend && clipped == other.clipped && (!clipped || clip == other.clip);
+}
+
 void QuadBatch::beginFrame(const QuadShader& shader)
 {
     m_shader = &shader;
@@ -45,7 +50,64 @@ void QuadBatch::beginFrame(const QuadShader& shader)
 void QuadBatch::submit(const DeviceTextures& textures)
 {
     if (!m_shader) return;
-    for (; m_submitted < m_runs.size(); ++m_submitted) draw(m_runs[m_submitted], textures, nullptr);
+    for (std::size_t index = arrange(); index < m_drawn.size(); ++index) draw(m_drawn[index], textures, nullptr);
+}
+
+std::size_t QuadBatch::arrange()
+{
+    // A run joins an earlier one of the same state when no run drawn between them comes within
+    // a point of it: quads that share no pixel may be drawn in any order. Joined, they are tinted
+    // and blended if either needs it, which leaves the other's pixels as they were. The search
+    // looks back only so far, which keeps it linear.
+    constexpr std::size_t kMostLookedBack = 16;
+    constexpr float kMargin = 1.0f;
+    if (m_submitted == 0) {
+        m_drawn.clear();
+        m_drawnVertices.clear();
+    }
+    const std::size_t firstDrawn = m_drawn.size();
+    m_drawnAs.resize(m_runs.size());
+    for (std::size_t index = m_submitted; index < m_runs.size(); ++index) {
+        const Run& run = m_runs[index];
+        const Rect reach(run.box.getMinX() - kMargin, run.box.getMinY() - kMargin, run.box.size.width + 2.0f * kMargin,
+                         run.box.size.height + 2.0f * kMargin);
+        std::size_t joined = m_drawn.size();
+        for (std::size_t drawn = m_drawn.size(); drawn > firstDrawn && m_drawn.size() - drawn < kMostLookedBack; --drawn) {
+            const Run& earlier = m_drawn[drawn - 1];
+            if (earlier.sharesState(run) && earlier.vertexCount + run.vertexCount <= kMaxQuads * 4) {
+                joined = drawn - 1;
+                break;
+            }
+            if (earlier.box.intersectsRect(reach)) break;
+        }
+        if (joined == m_drawn.size()) {
+            m_drawn.push_back(run);
+            m_drawn.back().vertexCount = 0;
+        }
+        Run& drawn = m_drawn[joined];
+        drawn.box = drawn.vertexCount == 0 ? run.box : together(drawn.box, run.box);
+        drawn.vertexCount += run.vertexCount;
+        drawn.opaqueColours = drawn.opaqueColours && run.opaqueColours;
+        drawn.whiteColours = drawn.whiteColours && run.whiteColours;
+        m_drawnAs[index] = joined;
+    }
+    // Each run drawn takes its quads in the order they were gathered.
+    std::size_t next = m_drawnVertices.size();
+    for (std::size_t index = firstDrawn; index < m_drawn.size(); ++index) {
+        m_drawn[index].firstVertex = next;
+        next += m_drawn[index].vertexCount;
+        m_drawn[index].vertexCount = 0;
+    }
+    m_drawnVertices.resize(next);
+    for (std::size_t index = m_submitted; index < m_runs.size(); ++index) {
+        const Run& run = m_runs[index];
+        Run& drawn = m_drawn[m_drawnAs[index]];
+        std::copy_n(m_vertices.begin() + std::ptrdiff_t(run.firstVertex), run.vertexCount,
+                    m_drawnVertices.begin() + std::ptrdiff_t(drawn.firstVertex + drawn.vertexCount));
+        drawn.vertexCount += run.vertexCount;
+    }
+    m_submitted = m_runs.size();
+    return firstDrawn;
 }
 
 void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part> parts)
@@ -75,11 +137,12 @@ void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part> parts)
     // A draw call costs the rasteriser its setup and every vertex it is given, wherever its quads
     // fall: runs away from a part are left out there, and so are the quads of a run before the
     // first and after the last that meet it.
-    for (const Run& run : m_runs) {
+    arrange();
+    for (const Run& run : m_drawn) {
         for (const Part& part : parts) {
             if (!run.box.intersectsRect(part.designArea)) continue;
             const auto meets = [&](const QuadVertex* quad) { return boxOf(quad).intersectsRect(part.designArea); };
-            const QuadVertex* quads = &m_vertices[run.firstVertex];
+            const QuadVertex* quads = &m_drawnVertices[run.firstVertex];
             std::size_t end = run.vertexCount / 4;
             std::size_t first = 0;
             while (first < end && !meets(quads + first * 4)) ++first;
@@ -87,7 +150,6 @@ void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part> parts)
             if (first < end) draw(run, first, end - first, textures, &part.pixels);
         }
     }
-    m_submitted = m_runs.size();
 }
 
 void QuadBatch::endFrame()
@@ -223,7 +285,7 @@ void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, c
 
 std::size_t QuadBatch::reachQuads(std::size_t firstQuad, std::size_t quads)
 {
-    m_buffers.bind(m_vertices, (firstQuad + quads) * 4);
+    m_buffers.bind(m_drawnVertices, (firstQuad + quads) * 4);
     // The attributes stay put from call to call while the indices reach the quads drawn.
     if (m_attributesAt != kNoQuad && firstQuad >= m_attributesAt && firstQuad + quads <= m_attributesAt + kMaxQuads) {
         return m_attributesAt;

@@ -17,7 +17,8 @@ class DeviceTextures;
 class QuadShader;
 
 // Gathers a frame's quads into runs that share a texture, a blend and a clip, and sends each run
-// in one draw call when submitted; a run of opaque pictures in opaque colours is drawn without
+// in one draw call when submitted, together with the later runs of the same state that overlap
+// nothing drawn between them; a run of opaque pictures in opaque colours is drawn without
 // blending. The frame's runs are kept until the next frame, which can so tell whether it would
 // draw exactly what the last one drew. Owned by the renderer; main thread, on its context.
 class QuadBatch {
@@ -50,8 +51,8 @@ public:
     void setClip(bool clipped, const Rect& pixels);
     void add(GLuint texture, BlendMode blend, const Quad& quad);
 
-    // The draw calls and quads of the frame so far.
-    int getDrawCallCount() const { return int(m_runs.size()); }
+    // The draw calls of the last frame drawn, and the quads of the frame so far.
+    int getDrawCallCount() const { return int(m_drawn.size()); }
     int getQuadCount() const { return int(m_vertices.size() / 4); }
 
 private:
@@ -72,8 +73,13 @@ private:
 
         // The same pictures, blend, clip and quad count: what may differ is in the quads alone.
         bool sharesShape(const Run& other) const;
+        // The same picture, blend and clip: the quads of both can go in one draw call.
+        bool sharesState(const Run& other) const;
     };
 
+    // Arranges the runs gathered since the last submit into the runs drawn, their quads in the
+    // order they are drawn; the first of them.
+    std::size_t arrange();
     // The bounds of a quad's corners, in design points.
     static Rect boxOf(const QuadVertex* quad);
     // Adds a changed box to the areas, joined with those near it; past a few areas, all are one.
@@ -95,6 +101,12 @@ private:
     bool m_tintedInUse = true;
     std::vector<QuadVertex> m_vertices;
     std::vector<Run> m_runs;
+    // The runs as they are drawn, and their quads; kept until the next frame is drawn, as an
+    // unchanged frame would draw them alike.
+    std::vector<QuadVertex> m_drawnVertices;
+    std::vector<Run> m_drawn;
+    // Of each run gathered, the run drawn that takes its quads.
+    std::vector<std::size_t> m_drawnAs;
     std::vector<QuadVertex> m_lastVertices;
     std::vector<Run> m_lastRuns;
     // The runs before this one have been sent.

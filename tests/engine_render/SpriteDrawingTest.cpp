@@ -216,5 +216,35 @@ TEST_F(SpriteDrawingTest, SpritesOfOneSheetGoOutInOneDrawCallAndAlternatingSheet
     EXPECT_EQ(drawCalls(), 200);
 }
 
+// A picture's sprite goes out with the earlier ones of its picture when nothing drawn between
+// them comes near it; one over or against another picture keeps its place after it.
+TEST_F(SpriteDrawingTest, SpritesOfAPictureApartFromTheOthersShareTheirDrawCall)
+{
+    const std::string red = writeFilled("red.png", 4, 4, kRed);
+    const std::string green = writeFilled("green.png", 4, 4, kGreen);
+    struct Case {
+        const char* name;
+        float secondRedX;
+        int drawCalls;
+    };
+    // Squares of 40 points: the green one from x 80 to 120.
+    const std::vector<Case> cases = {
+        {"apart from the green one", 200.0f, 2},
+        {"against the green one", 140.0f, 3},
+        {"over the green one", 130.0f, 3},
+    };
+    for (const Case& c : cases) {
+        scene()->removeAllChildren();
+        addSprite(red, 20, 100);
+        addSprite(green, 100, 100);
+        addSprite(red, c.secondRedX, 100);
+        const engine::FramePixels frame = drawFrame();
+        EXPECT_EQ(drawCalls(), c.drawCalls) << c.name;
+        EXPECT_TRUE(near(kRed, frame.pixel(20, 100))) << c.name;
+        EXPECT_TRUE(near(kGreen, frame.pixel(90, 100))) << c.name;
+        EXPECT_TRUE(near(kRed, frame.pixel(int(c.secondRedX) - 15, 100))) << c.name;
+    }
+}
+
 } // namespace
 } // namespace rendertest
