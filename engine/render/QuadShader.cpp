@@ -117,10 +117,18 @@ void QuadShader::forget()
 {
     m_tinted.program = 0;
     m_untinted.program = 0;
+    m_designWidth = 0.0f;
+    m_designHeight = 0.0f;
 }
 
-void QuadShader::use(float designWidth, float designHeight) const
+void QuadShader::use(float designWidth, float designHeight)
 {
+    if (designWidth == m_designWidth && designHeight == m_designHeight) {
+        glUseProgram(m_tinted.program);
+        return;
+    }
+    m_designWidth = designWidth;
+    m_designHeight = designHeight;
     for (const Program* program : {&m_untinted, &m_tinted}) {
         glUseProgram(program->program);
         glUniform4f(program->designToClip, 2.0f / designWidth, 2.0f / designHeight, -1.0f, -1.0f);

@@ -19,7 +19,7 @@ public:
     bool isBuilt() const { return m_tinted.program != 0; }
 
     // Maps a design area of the given size onto the viewport; the tinted program is in use after.
-    void use(float designWidth, float designHeight) const;
+    void use(float designWidth, float designHeight);
     // Uses the tinted program, or the one for quads whose every vertex is opaque white.
     void select(bool tinted) const;
 
@@ -37,6 +37,10 @@ private:
 
     Program m_tinted;
     Program m_untinted;
+    // The design area both programs map, none until the first use: a frame of the same size
+    // sets nothing again.
+    float m_designWidth = 0.0f;
+    float m_designHeight = 0.0f;
 };
 
 } // namespace engine
