@@ -50,6 +50,7 @@ void QuadBatch::beginFrame(const QuadShader& shader)
 void QuadBatch::submit(const DeviceTextures& textures)
 {
     if (!m_shader) return;
+    m_set = SetState{};
     for (std::size_t index = arrange(); index < m_drawn.size(); ++index) draw(m_drawn[index], textures, nullptr);
 }
 
@@ -113,6 +114,7 @@ std::size_t QuadBatch::arrange()
 void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part> parts)
 {
     if (!m_shader) return;
+    m_set = SetState{};
     // Each run is drawn in every part it meets before the next run, so the driver takes each
     // run's picture and blend once, not once a part; for that no pixel may be in two parts.
     for (std::size_t index = 0; index < parts.size();) {
@@ -263,20 +265,31 @@ void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, c
                      const Rect* area)
 {
     if (!applyClip(run, area)) return;
-    glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (run.texture != m_set.texture) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        m_set.texture = run.texture;
+    }
     if (run.whiteColours == m_tintedInUse) {
         m_tintedInUse = !run.whiteColours;
         m_shader->select(m_tintedInUse);
     }
     // Blending an opaque picture in an opaque colour over anything gives the picture: the
     // rasteriser is spared reading back what lies under it.
-    if (run.blend == BlendMode::Normal && run.opaqueColours && textures.isOpaque(run.texture)) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        // Textures and vertex colours carry premultiplied alpha.
-        glBlendFunc(GL_ONE, run.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    const bool blending = !(run.blend == BlendMode::Normal && run.opaqueColours && textures.isOpaque(run.texture));
+    if (m_set.blending != blending) {
+        if (blending) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
     }
+    const bool additive = run.blend == BlendMode::Additive;
+    if (blending && (m_set.blending != true || m_set.additive != additive)) {
+        // Textures and vertex colours carry premultiplied alpha.
+        glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        m_set.additive = additive;
+    }
+    m_set.blending = blending;
     const std::size_t from = run.firstVertex / 4 + firstQuad;
     const std::size_t base = reachQuads(from, quads);
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_SHORT,
@@ -307,7 +320,8 @@ std::size_t QuadBatch::reachQuads(std::size_t firstQuad, std::size_t quads)
 bool QuadBatch::applyClip(const Run& run, const Rect* area)
 {
     if (!run.clipped && !area) {
-        glDisable(GL_SCISSOR_TEST);
+        if (m_set.scissored != false) glDisable(GL_SCISSOR_TEST);
+        m_set.scissored = false;
         return true;
     }
     // Clip edges fall on whole pixels: a clip of whole design points at a whole scale is exact.
@@ -332,7 +346,8 @@ bool QuadBatch::applyClip(const Run& run, const Rect* area)
         top = run.clipped ? std::min(top, areaTop) : areaTop;
         if (right <= left || top <= bottom) return false;
     }
-    glEnable(GL_SCISSOR_TEST);
+    if (m_set.scissored != true) glEnable(GL_SCISSOR_TEST);
+    m_set.scissored = true;
     glScissor(GLint(left), GLint(bottom), GLsizei(right - left), GLsizei(top - bottom));
     return true;
 }

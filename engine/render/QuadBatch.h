@@ -92,7 +92,7 @@ private:
     void draw(const Run& run, std::size_t firstQuad, std::size_t quads, const DeviceTextures& textures,
               const Rect* area);
     // The scissor of a run, cut to the area; false when nothing of it is left.
-    static bool applyClip(const Run& run, const Rect* area);
+    bool applyClip(const Run& run, const Rect* area);
     // Points the attributes at the vertex buffer so that the quads from `firstQuad` on, `quads`
     // of them, are within reach of the indices; the quad the indices count from.
     std::size_t reachQuads(std::size_t firstQuad, std::size_t quads);
@@ -117,6 +117,16 @@ private:
     static constexpr std::size_t kNoQuad = ~std::size_t(0);
     bool m_clipped = false;
     Rect m_clip;
+    // What the draw calls of this submit have set, so that a call sets only what differs: none
+    // at a submit's start, as the renderer sets state between submits.
+    struct SetState {
+        GLuint texture = 0;
+        // The blend's function when on: premultiplied, else additive.
+        std::optional<bool> blending;
+        bool additive = false;
+        std::optional<bool> scissored;
+    };
+    SetState m_set;
 };
 
 } // namespace engine

@@ -17,8 +17,11 @@ void QuadBuffers::bind(const std::vector<QuadVertex>& vertices, std::size_t coun
                      GL_STATIC_DRAW);
         glGenBuffers(1, &m_vertexBuffer);
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    if (!m_bound) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+        m_bound = true;
+    }
     if (count <= m_uploaded) return;
     // All the frame's vertices so far, in new storage: the driver need not wait for the draws that
     // read the old.
@@ -42,6 +45,7 @@ void QuadBuffers::forget()
     m_vertexBuffer = 0;
     m_indexBuffer = 0;
     m_uploaded = 0;
+    m_bound = false;
 }
 
 } // namespace engine

@@ -32,6 +32,8 @@ private:
     GLuint m_indexBuffer = 0;
     // The vertices handed over this frame.
     std::size_t m_uploaded = 0;
+    // Both stay bound from frame to frame: nothing else binds buffers on the context.
+    bool m_bound = false;
 };
 
 } // namespace engine
