@@ -144,7 +144,7 @@ TEST_F(HeroPartnerEquitmentTest, OddTypesBindStatesAndPricesKeepTheLayoutsTexts)
         item.mutable_equipmentdetail()->clear_equipmenteffect();
     }));
     ASSERT_NE(nullptr, popup);
-    EXPECT_EQ("类型", text(popup, "m_EquipType"));
+    EXPECT_EQ("法器", text(popup, "m_EquipType"));
     EXPECT_EQ("绑定", text(popup, "m_IsBind"));
     EXPECT_EQ("价格", text(popup, "m_EquipPrice"));
     EXPECT_FALSE(member<engine::Label>(popup, "m_ProAdd1")->isVisible());
