@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -165,14 +164,13 @@ void GLRenderer::endFrame()
     const bool lastFrameStands = m_surfaceKeepsFrames && m_lastFrameShown && !m_submittedEarly
                                  && m_setup == m_lastSetup && m_textures.uploadCount() == m_lastUploads
                                  && (!m_atlas || m_atlas->changeCount() == m_lastAtlasChanges);
-    const std::optional<std::vector<Rect>> changed =
-        lastFrameStands ? m_batch.changedAreas() : std::nullopt;
-    const bool drawn = !changed || !changed->empty();
-    if (!changed) {
+    const bool inParts = lastFrameStands && m_batch.changedAreas(m_changedAreas);
+    const bool drawn = !inParts || !m_changedAreas.empty();
+    if (!inParts) {
         submitFrame();
     } else if (drawn) {
         applyViewPort();
-        submitAreas(*changed);
+        submitAreas();
     }
     if (drawn) ++m_framesDrawn;
     // Such a surface is never swapped, and a swap is what hands a frame to the driver: unflushed,
@@ -555,10 +553,10 @@ void GLRenderer::submitFrame()
     m_batch.submit(m_textures);
 }
 
-void GLRenderer::submitAreas(const std::vector<Rect>& designAreas)
+void GLRenderer::submitAreas()
 {
-    std::vector<QuadBatch::Part> parts;
-    for (const Rect& designArea : designAreas) {
+    m_parts.clear();
+    for (const Rect& designArea : m_changedAreas) {
         // In whole pixels around the area (a pixel any changed quad touches is drawn again), within
         // the view port.
         const float left = std::floor(m_viewPort.getMinX() + designArea.getMinX() * m_viewScaleX) - 1.0f;
@@ -570,9 +568,9 @@ void GLRenderer::submitAreas(const std::vector<Rect>& designAreas)
         // The margin of a pixel on each side, in design points: a run that reaches those pixels counts.
         const Rect reached(designArea.getMinX() - 2.0f / m_viewScaleX, designArea.getMinY() - 2.0f / m_viewScaleY,
                            designArea.size.width + 4.0f / m_viewScaleX, designArea.size.height + 4.0f / m_viewScaleY);
-        parts.push_back(QuadBatch::Part{reached, pixels});
+        m_parts.push_back(QuadBatch::Part{reached, pixels});
     }
-    m_batch.redraw(m_textures, std::move(parts));
+    m_batch.redraw(m_textures, m_parts);
 }
 
 void GLRenderer::submitEarly()

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
@@ -110,9 +111,9 @@ private:
     void syncClip();
     // Clears the surface before the frame's first draw, then sends what was batched.
     void submitFrame();
-    // Draws again only the parts of the surface over the design areas given (the last frame
-    // stands around them).
-    void submitAreas(const std::vector<Rect>& designAreas);
+    // Draws again only the parts of the surface over the changed areas (the last frame stands
+    // around them).
+    void submitAreas();
     // Sends what was batched before the frame ends (the atlas is emptied, a grid is drawn into):
     // such a frame is always drawn whole.
     void submitEarly();
@@ -168,6 +169,10 @@ private:
     bool m_releaseDue = false;
     int m_lastDrawCalls = 0;
     int m_lastQuads = 0;
+    // The design areas a frame changed and the parts of the surface drawn again over them: kept
+    // from frame to frame, so that a frame drawn in parts allocates nothing for them.
+    std::vector<Rect> m_changedAreas;
+    std::vector<QuadBatch::Part> m_parts;
 };
 
 } // namespace engine

@@ -111,7 +111,7 @@ std::size_t QuadBatch::arrange()
     return firstDrawn;
 }
 
-void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part> parts)
+void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part>& parts)
 {
     if (!m_shader) return;
     m_set = SetState{};
@@ -163,16 +163,16 @@ void QuadBatch::endFrame()
     m_submitted = 0;
 }
 
-std::optional<std::vector<Rect>> QuadBatch::changedAreas() const
+bool QuadBatch::changedAreas(std::vector<Rect>& areas) const
 {
+    areas.clear();
     if (m_runs.size() != m_lastRuns.size() || m_vertices.size() != m_lastVertices.size()
         || !std::equal(m_runs.begin(), m_runs.end(), m_lastRuns.begin(),
                        [](const Run& run, const Run& last) { return run.sharesShape(last); })) {
-        return std::nullopt;
+        return false;
     }
     // A vertex is four floats and four bytes, without padding: comparing bytes compares quads.
     static_assert(sizeof(QuadVertex) == 4 * sizeof(float) + 4, "QuadVertex has padding");
-    std::vector<Rect> areas;
     for (std::size_t first = 0; first < m_vertices.size(); first += 4) {
         const QuadVertex* now = &m_vertices[first];
         const QuadVertex* before = &m_lastVertices[first];
@@ -180,7 +180,7 @@ std::optional<std::vector<Rect>> QuadBatch::changedAreas() const
         addArea(areas, boxOf(now));
         addArea(areas, boxOf(before));
     }
-    return areas;
+    return true;
 }
 
 Rect QuadBatch::boxOf(const QuadVertex* quad)

@@ -34,18 +34,18 @@ public:
     };
     // Clears the parts and draws again in each every run of the frame that meets it, nothing
     // outside its pixels: of each run the span of its quads from the first to the last that meet
-    // the part. Parts that share pixels are drawn as one.
-    void redraw(const DeviceTextures& textures, std::vector<Part> parts);
+    // the part. Parts that share pixels are drawn as one: they are joined in the list.
+    void redraw(const DeviceTextures& textures, std::vector<Part>& parts);
     // Ends the frame: its runs become the ones the next frame is compared with.
     void endFrame();
     // Deletes the buffers quads are drawn from: only while their context is current.
     void destroy() { m_buffers.destroy(); }
     // Forgets the buffers of a context that is gone, without deleting them.
     void forget() { m_buffers.forget(); }
-    // Against the last frame: none when the runs differ in more than their quads (the frame must
-    // be drawn whole); else a few boxes, in design points, covering the quads that differ, old
-    // and new places alike (no box when every vertex is the same).
-    std::optional<std::vector<Rect>> changedAreas() const;
+    // Against the last frame: false when the runs differ in more than their quads (the frame
+    // must be drawn whole); else `areas` holds a few boxes, in design points, covering the quads
+    // that differ, old and new places alike (no box when every vertex is the same).
+    bool changedAreas(std::vector<Rect>& areas) const;
 
     // What the next quads are drawn with; a change starts a new run.
     void setClip(bool clipped, const Rect& pixels);
