@@ -189,7 +189,7 @@ std::vector<Leg> activityLegs()
          Tap{50, 420, 160},
          {
              {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
-              std::nullopt, std::nullopt, Drag{400, 420, 90, 30, 90}},
+              std::nullopt, std::nullopt, Drag{400, 400, 90, 10, 90}},
              {"bar_dragged", 600, {}, nullptr, Tap{650, 305, 90}},
              {"recharge", 950, {RechargeActivity}, "Layer/ChonZhiHuoDong_01.ccbi as ChargeActivityScene", Tap{1000, 200, 360}},
              {"contents", 1300, {RechargeActivity}, "Layer/ChonZhiHuoDong_03.ccbi as ChargeActivityScenePartMsg",
@@ -211,7 +211,7 @@ std::vector<Leg> activityLegs()
          Tap{50, 420, 160},
          {
              {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
-              std::nullopt, std::nullopt, Drag{400, 420, 90, 30, 90}},
+              std::nullopt, std::nullopt, Drag{400, 400, 90, 10, 90}},
              {"bar_dragged", 600, {}, nullptr, Tap{650, 405, 90}},
              {"consume", 950, {ConsumeActivityService}, "Layer/XiaoFeiHuoDong.ccbi as ConsumeActivityScene",
               Tap{1000, 407, 365}},
@@ -239,7 +239,7 @@ std::vector<Leg> activityLegs()
              {"board", 350, {GeneralActivityService, GeneralActivityService}, "Layer/QiRiLi_01.ccbi as SevenDayGiftLayer",
               Tap{400, 375, 90}},
              {"meal", 700, {ActivityService}, "Layer/RenShenGuo.ccbi as ActivityScene", std::nullopt, std::nullopt,
-              Drag{750, 420, 90, 30, 90}},
+              Drag{750, 400, 90, 10, 90}},
              {"bar_dragged", 1000, {}, nullptr, Tap{1050, 205, 90}},
              {"treasure_bowl", 1350, {RebateService}, "Layer/JvBaoPen.ccbi as TreasureBowlScene", std::nullopt, std::nullopt,
               Drag{1400, 100, 450, 350, 450}},

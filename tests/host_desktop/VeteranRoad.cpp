@@ -81,7 +81,7 @@ Stop dungeonHub(const char* name, int frame, Tap leave)
 
 Tap barReturn(int frame)
 {
-    return Tap{frame, 453, 56};
+    return Tap{frame, 445, 56};
 }
 
 } // namespace playthrough

@@ -53,7 +53,7 @@ TEST_F(ArenaMainSceneTest, TheCardPlacesTheBarOnTheArenaChannelAndEmptiesTheRank
     EXPECT_EQ(engine::Point(480, 720), bar->getCornerOrnament()->getPosition());
     ASSERT_NE(nullptr, bar->getReturnMenu());
     EXPECT_EQ(card, bar->getReturnMenu()->getParent());
-    EXPECT_EQ(engine::Point(453, 664), bar->getReturnMenu()->getPosition());
+    EXPECT_EQ(engine::Point(445, 664), bar->getReturnMenu()->getPosition());
     EXPECT_EQ(99, card->getZOrder());
 }
 

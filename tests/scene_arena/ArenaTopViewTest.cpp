@@ -8,6 +8,8 @@
 
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,20 @@ TEST_F(ArenaTopViewTest, TheArenaIconOpensANewEntryCardTheDuelIconTheDuelAndRetu
     ASSERT_NE(nullptr, back);
     tap(back);
     EXPECT_NE(nullptr, awaitContent<MainLayer>());
+}
+
+TEST_F(ArenaTopViewTest, TheReturnReadsAsAReturnInsideTheWindow)
+{
+    ArenaMainScene* card = openCard();
+    ASSERT_NE(nullptr, card);
+    auto* back = dynamic_cast<engine::MenuItemImage*>(card->getTopView()->getReturnMenu()->getFirstChild());
+    ASSERT_NE(nullptr, back);
+    auto* normal = dynamic_cast<engine::Sprite*>(back->getNormalImage());
+    ASSERT_NE(nullptr, normal);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("Texture/NEW/UI_DL_FanHui_01.png"), normal->getTexture());
+    const engine::Rect box = worldBoxOf(back);
+    EXPECT_LE(box.getMaxX(), 480.0f);
+    EXPECT_LE(box.getMaxY(), 720.0f);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureCache.h"
@@ -102,6 +103,14 @@ protected:
         EXPECT_FALSE(loadingShown());
     }
     static engine::Texture2D* texture(const char* path) { return engine::TextureCache::instance().addImage(path); }
+    // The return: the one item of the bar's own menu.
+    static engine::MenuItemImage* returnOf(TopMenuView* bar)
+    {
+        for (engine::Node* child : bar->getChildren()) {
+            if (dynamic_cast<engine::Menu*>(child)) return dynamic_cast<engine::MenuItemImage*>(child->getFirstChild());
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(TopMenuViewTest, EveryEntryGetsAHundredPointCellWithItsIconAndABadgeOnlyForACount)
@@ -438,15 +447,29 @@ TEST_F(TopMenuViewTest, TheReturnButtonAsksForTheHub)
     m_engine.stepFrame();
     setMenu({0});
     TopMenuView* bar = showBar();
-    engine::Node* back = nullptr;
-    for (engine::Node* child : bar->getChildren()) {
-        if (child->getPosition() == engine::Point(453, 83) && child->getFirstChild()) back = child->getFirstChild();
-    }
+    engine::MenuItemImage* back = returnOf(bar);
     ASSERT_NE(nullptr, back);
-    const HeroRequest sent = requestSentBy<HeroRequest>(RequestEnum_Command_Hero, [&] {
-        TouchInjector::tap(back->convertToWorldSpace(engine::Point(back->getContentSize().width / 2, back->getContentSize().height / 2)));
-    });
+    const HeroRequest sent = requestSentBy<HeroRequest>(RequestEnum_Command_Hero, [&] { tap(back); });
     EXPECT_EQ(HeroEnum_HeroRequestType_IndexListHero, sent.requesttype());
+}
+
+TEST_F(TopMenuViewTest, TheReturnReadsAsAReturnRightOfTheStripSoNoIconOrBadgeLiesUnderIt)
+{
+    setMenu({0, 1, 3, 5, 6}, {1, 1, 1, 1, 1});
+    TopMenuView* bar = showBar();
+    engine::MenuItemImage* back = returnOf(bar);
+    ASSERT_NE(nullptr, back);
+    auto* normal = dynamic_cast<engine::Sprite*>(back->getNormalImage());
+    ASSERT_NE(nullptr, normal);
+    EXPECT_EQ(texture("Texture/NEW/UI_DL_FanHui_01.png"), normal->getTexture());
+    const engine::Rect box = worldBoxOf(back);
+    CUITableView* strip = bar->getIconTable();
+    const float stripRight = strip->convertToWorldSpace(engine::Point(strip->getViewSize().width, 0)).x;
+    EXPECT_LE(stripRight, box.getMinX());
+    EXPECT_LE(box.getMaxX(), 480.0f) << "inside the window";
+    // The strip shows four whole icons with their badges.
+    engine::Node* badge = iconAt(bar, 3)->getChildByTag(TopMenuView::kBadgeTag);
+    EXPECT_LE(worldBoxOf(badge).getMaxX(), stripRight);
 }
 
 } // namespace

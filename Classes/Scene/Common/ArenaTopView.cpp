@@ -5,6 +5,7 @@
 #include "Net/HttpConnector.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnItem.h"
 
 #include "engine/touch/TouchDispatcher.h"
 #include "engine/ui/Menu.h"
@@ -26,7 +27,6 @@ const engine::Size kCellSize(100.0f, 100.0f);
 const engine::Point kIconPlace(0.0f, 60.0f);
 constexpr const char* kBackground = "Texture/NEW/UI_back_02.jpg";
 constexpr const char* kOrnament = "Texture/NEW/UI_0007.png";
-constexpr const char* kReturnImage = "Texture/NEW/UI_0028.png";
 // The bar's place on its host: its top left corner.
 const engine::Point kHostPlace(0.0f, 575.0f);
 // A swipe released above this belongs to the bar; a shorter one is no swipe.
@@ -34,7 +34,8 @@ constexpr float kSwipeEdge = 565.0f;
 constexpr float kSwipeLength = 50.0f;
 // Screen places in the 480 x 720 design space: the host adds both to itself.
 const engine::Point kOrnamentPlace(480.0f, 720.0f);
-const engine::Point kReturnMenuPlace(453.0f, 664.0f);
+// The return stands clear of the window frame's right edge.
+const engine::Point kReturnMenuPlace(445.0f, 664.0f);
 
 struct ChannelIcon {
     const char* normal;
@@ -163,8 +164,8 @@ void ArenaTopView::onEnter()
         m_CornerOrnament->setAnchorPoint(engine::Point(1.0f, 1.0f));
         m_CornerOrnament->setPosition(kOrnamentPlace);
     }
-    m_ReturnMenu = engine::Menu::createWithItems({engine::MenuItemImage::create(
-        kReturnImage, kReturnImage, "", this, engine::objectSelector(&ArenaTopView::onReturnPressed))});
+    m_ReturnMenu =
+        engine::Menu::createWithItems({createReturnItem(this, engine::objectSelector(&ArenaTopView::onReturnPressed))});
     m_ReturnMenu->setPosition(kReturnMenuPlace);
 }
 

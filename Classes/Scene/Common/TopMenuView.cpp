@@ -25,6 +25,7 @@
 #include "Scene/PlayerGuide/PlayerGuideManager.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnItem.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -53,19 +54,21 @@ float topMenuContentOffsetX = 0.0f;
 namespace {
 
 const engine::Size kBarSize(430, 150);
+// Four whole icons, so the strip ends left of the return and no badge lies under it.
+const engine::Size kTableSize(400, 150);
 const engine::Point kHostAnchor(0, 1);
 const engine::Point kHostPlace(0, 580);
 const engine::Size kCellSize(100, 100);
 const engine::Size kBackgroundSize(480, 150);
 const engine::Point kBackgroundPlace(0, -10);
-const engine::Point kTableInset(25, 10);
+const engine::Point kTableInset(15, 10);
 const engine::Point kOrnamentPlace(480, 140);
-const engine::Point kReturnPlace(453, 83);
+// Right of the strip, clear of the window frame's edge.
+const engine::Point kReturnPlace(445, 83);
 const engine::Point kBadgePlace(85, 85);
 constexpr float kBadgeFontSize = 20.0f;
 constexpr const char* kBackground = "Texture/NEW/UI_back_02.jpg";
 constexpr const char* kOrnament = "Texture/NEW/UI_0007.png";
-constexpr const char* kReturnImage = "Texture/NEW/UI_0028.png";
 constexpr const char* kBadgeImage = "Texture/NEW/UI_0013.png";
 constexpr const char* kMealLoading = "Loading ... ";
 constexpr const char* kMoneyTreeLoading = "Loading ... ";
@@ -122,7 +125,7 @@ bool TopMenuView::init()
         background->setPosition(kBackgroundPlace);
         addChild(background);
     }
-    m_IconTable = CUITableView::create(this, kBarSize);
+    m_IconTable = CUITableView::create(this, kTableSize);
     if (m_IconTable) {
         m_IconTable->setDelegate(this);
         m_IconTable->setDirection(kCUIScrollViewDirectionHorizontal);
@@ -137,8 +140,7 @@ bool TopMenuView::init()
         ornament->setPosition(kOrnamentPlace);
         addChild(ornament);
     }
-    engine::MenuItemImage* back = engine::MenuItemImage::create(kReturnImage, kReturnImage, "", this,
-                                                                engine::objectSelector(&TopMenuView::onReturnPressed));
+    engine::MenuItemImage* back = createReturnItem(this, engine::objectSelector(&TopMenuView::onReturnPressed));
     if (back) {
         engine::Menu* menu = engine::Menu::createWithItems({back});
         menu->setPosition(kReturnPlace);
