@@ -84,21 +84,24 @@ std::vector<Leg> fightLegs()
              {"card_again", 1250, {}, "Layer/JingJiChang_03 as ArenaMainScene", barReturn(1300)},
              {"hub", 1600, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
          }},
-        // Through the duel bar's arena icon and the entry card into the arena, where 玄冥, the lowest
-        // opponent, is challenged: both battles play and the result lies over the last; its sure
-        // brings the arena back, whose return opens the card, and the bar's return shows the hub.
+        // Through the duel bar's arena icon and the entry card into the arena, which opens on its top
+        // opponent; a drag up the column shows its foot, where 玄冥, the lowest opponent, is
+        // challenged: both battles play and the result lies over the last; its sure brings the
+        // arena back, whose return opens the card, and the bar's return shows the hub.
         {"arena_fight",
          kArenaButton,
          {
              {"entry", 250, {}, "Layer/DouFa_03 as MatchMagicalScene", Tap{300, 165, 90}},
              {"card", 550, {}, "Layer/JingJiChang_03 as ArenaMainScene", Tap{600, 240, 580}},
-             {"arena", 900, {ArenaService}, "Layer/JingJiChang_01 as ArenaLayer", Tap{950, 300, 580}},
-             {"battle", 1250, {ArenaService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
+             {"arena", 900, {ArenaService}, "Layer/JingJiChang_01 as ArenaLayer", std::nullopt, std::nullopt,
+              Drag{950, 300, 500, 300, 200}},
+             {"arena_foot", 1100, {}, nullptr, Tap{1150, 300, 580}},
+             {"battle", 1450, {ArenaService}, "Part/BattleBGLayer.ccbi as BattleBGLayer", std::nullopt},
              // Two battles play before the result; it is shot and left well after they end.
-             {"result", 3600, {}, "Layer/ZhanDouJieSu_PVP as ArenaResult", Tap{3650, 240, 550}},
-             {"arena_again", 4000, {ArenaService}, "Layer/JingJiChang_01 as ArenaLayer", Tap{4050, 430, 30}},
-             {"card_again", 4350, {}, "Layer/JingJiChang_03 as ArenaMainScene", barReturn(4400)},
-             {"hub", 4700, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
+             {"result", 3800, {}, "Layer/ZhanDouJieSu_PVP as ArenaResult", Tap{3850, 240, 550}},
+             {"arena_again", 4200, {ArenaService}, "Layer/JingJiChang_01 as ArenaLayer", Tap{4250, 430, 30}},
+             {"card_again", 4550, {}, "Layer/JingJiChang_03 as ArenaMainScene", barReturn(4600)},
+             {"hub", 4900, {GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", std::nullopt},
          }},
         // The more menu's tower button opens the map on its first page of floors. A drag up the map
         // asks for the second page, and a short drag lays it out; floor 3 is tapped, its detail's

@@ -68,6 +68,8 @@ TEST_F(ArenaLayerTest, OpponentsStandFromTheTopOfTheColumnAndATapChallengesTheOn
     ASSERT_EQ(3u, screen->getOpponentRects().size());
     EXPECT_GT(screen->getOpponentRects()[0].getMidY(), screen->getOpponentRects()[1].getMidY());
     EXPECT_GT(screen->getOpponentRects()[1].getMidY(), screen->getOpponentRects()[2].getMidY());
+    // Scrolled to its foot, the column shows every figure above the bottom bar.
+    screen->getStoneScrollView()->setContentOffset(engine::Point(0.0f, 0.0f), false);
     replyWith(kArena, fightRefused("冷却中"));
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -85,6 +87,19 @@ TEST_F(ArenaLayerTest, OpponentsStandFromTheTopOfTheColumnAndATapChallengesTheOn
         EXPECT_EQ("冷却中", toasts(screen).back());
         EXPECT_EQ(kFight, screen->getPendingRequestType());
     }
+}
+
+TEST_F(ArenaLayerTest, TheColumnOpensOnItsTopOpponentWholeBelowTheTitleAndTheReturn)
+{
+    ArenaLayer* screen = openArena(index(3));
+    ASSERT_NE(nullptr, screen);
+    // The top opponent stands on the lower stone of the column's first pair.
+    auto* stone = static_cast<engine::Sprite*>(screen->getStoneList()->objectAtIndex(4));
+    auto* card = dynamic_cast<ArenaUserItem*>(stone->getFirstChild());
+    ASSERT_NE(nullptr, card);
+    const float figureTop = worldBoxOf(card->getImage()).getMaxY();
+    EXPECT_LE(figureTop, worldBoxOf(member<engine::Sprite>(screen, "m_ReturnSprite")).getMinY());
+    EXPECT_GT(figureTop, 600.0f) << "as high as it may stand";
 }
 
 TEST_F(ArenaLayerTest, AFingerThatTravelsMoreThanFivePointsMakesNoTap)

@@ -13,6 +13,7 @@
 #include "engine/render/FramePixels.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,8 @@ TEST_F(ArenaVeteranRoadTest, TheVeteranFightsAnOpponentOutToTheResultAndSureBrin
     ASSERT_NE(nullptr, arenaScreen) << m_log.str();
     ASSERT_EQ(3u, arenaScreen->getOpponentRects().size());
 
-    // 玄冥, the lowest of the three, takes the challenge.
+    // 玄冥, the lowest of the three, takes the challenge at the column's foot.
+    arenaScreen->getStoneScrollView()->setContentOffset(engine::Point(0.0f, 0.0f), false);
     testsupport::TouchInjector::tap(opponentPoint(arenaScreen, 2));
     ASSERT_TRUE(stepUntil([] { return dynamic_cast<BattleScene*>(engine::Director::instance().getRunningScene()); }))
         << m_log.str();

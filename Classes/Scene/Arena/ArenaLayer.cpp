@@ -34,6 +34,7 @@
 #include "requestheader.pb.h"
 #include "responseheader.pb.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 
@@ -56,6 +57,8 @@ constexpr float kColumnHeadroom = 200.0f;
 // Room below the column, so the lowest opponent stands clear of the bottom bar, which is drawn
 // over this screen.
 constexpr float kColumnFoot = 130.0f;
+// Where the top opponent's figure reaches when the screen opens: under the title and the return.
+constexpr float kTopFigureTop = 650.0f;
 // A touch beginning left of this does not scroll the column.
 constexpr float kScrollEdgeX = 200.0f;
 // A finger that travelled further than this up or down made no tap.
@@ -542,6 +545,10 @@ void ArenaLayer::placeOpponents()
         }
         if (i < arenaData->getArenaUserListSize()) standOpponentOn(lower, i);
     }
+    // The column opens on its top opponent, whose figure reaches the column's top, whole below the
+    // title; the lower ones scroll up.
+    const float lowered = std::min(0.0f, kTopFigureTop - (kColumnFoot + columnHeight));
+    stoneScrollView->setContentOffset(engine::Point(0.0f, lowered), false);
 }
 
 void ArenaLayer::standOpponentOn(engine::Sprite* stone, int index)
