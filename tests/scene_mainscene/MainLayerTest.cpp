@@ -27,6 +27,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCache.h"
 
 #include "GeneralActivityService.pb.h"
 #include "ShopService.pb.h"
@@ -168,6 +169,26 @@ TEST_F(MainLayerTest, TheSummaryShowsCurrentValuesWithClampedAndHiddenBars)
     EXPECT_TRUE(expBar->isVisible());
     EXPECT_EQ(1.0f, expBar->getScaleX());
     EXPECT_FALSE(member<engine::NineSliceSprite>(shown, "m_BodySlider")->isVisible());
+}
+
+TEST_F(MainLayerTest, ThePortraitShowsThePlayersHeadInItsSquareOrTheDefaultPictureAsLarge)
+{
+    const struct {
+        int headSpriteId;
+        const char* picture;
+    } cases[] = {{26001, "Texture/Head/head_26001.png"}, {0, "Texture/Common/HaLei.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headSpriteId);
+        player().headSpriteId = c.headSpriteId;
+        MainLayer* shown = showHub();
+        ASSERT_NE(nullptr, shown);
+        auto* portrait = member<engine::Sprite>(shown, "m_Profession");
+        ASSERT_NE(nullptr, portrait);
+        EXPECT_EQ(engine::TextureCache::instance().addImage(c.picture), portrait->getTexture());
+        EXPECT_FLOAT_EQ(80.0f, portrait->getContentSize().height * portrait->getScale()) << "the layout's square";
+        shown->updateSelfInfo();
+        EXPECT_FLOAT_EQ(80.0f, portrait->getContentSize().height * portrait->getScale()) << "a refresh keeps it";
+    }
 }
 
 TEST_F(MainLayerTest, ACardShowsItsHeroThreeHundredPointsHighWhateverThePictureBefore)

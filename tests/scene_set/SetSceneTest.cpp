@@ -164,6 +164,20 @@ TEST_F(SetSceneTest, TheMusicSliderStopsTheTuneAtZeroAndStartsTheMainTuneAgainAb
     EXPECT_FLOAT_EQ(0.5f, audio().getBackgroundMusicVolume());
 }
 
+TEST_F(SetSceneTest, EachSliderFillsItsTrackWithAPictureOfItsOwnEndToEnd)
+{
+    SetScene* screen = openSettings();
+    ASSERT_NE(nullptr, screen);
+    for (engine::ControlSlider* slider : {screen->getSoundSlider(), screen->getMusicSlider()}) {
+        ASSERT_NE(nullptr, slider);
+        engine::Sprite* track = slider->getBackgroundSprite();
+        engine::Sprite* fill = slider->getProgressSprite();
+        EXPECT_NE(track->getTexture(), fill->getTexture()) << "the fill shows against the track";
+        slider->setValue(1.0f);
+        EXPECT_FLOAT_EQ(track->getContentSize().width, fill->getTextureRect().size.width);
+    }
+}
+
 TEST_F(SetSceneTest, TheEffectsSliderAtZeroSilencesTheTouchSoundsAndAboveBringsThemBack)
 {
     MusicUtil::shareManager()->setEffectVolume(0.6);

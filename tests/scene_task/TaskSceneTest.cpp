@@ -70,7 +70,9 @@ TEST_F(TaskSceneTest, TheHubsTaskButtonOpensTheScreenOnAllTasks)
     EXPECT_EQ(6u, cellCount(screen->getTypeTable()));
     EXPECT_EQ((std::vector<std::string>{"Task t0", "Task t1", "Task t2"}), rowNames());
     const auto* frame = member<engine::NineSliceSprite>(screen, "m_TaskTypeBG");
-    EXPECT_EQ(engine::Size(103, frame->getContentSize().height), screen->tableCellSizeForIndex(screen->getTypeTable(), 0));
+    const engine::Size tab = screen->tableCellSizeForIndex(screen->getTypeTable(), 0);
+    EXPECT_EQ(frame->getContentSize().height, tab.height);
+    EXPECT_LE(5 * tab.width, frame->getContentSize().width) << "five tabs stand whole in the strip";
     EXPECT_EQ(engine::Size(member<engine::NineSliceSprite>(screen, "m_TaskItemBG")->getContentSize().width, 110),
               screen->tableCellSizeForIndex(screen->getItemTable(), 0));
     EXPECT_EQ(TaskSceneManager::shareManager()->getTaskScene(), screen);

@@ -6,6 +6,8 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrame.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +25,7 @@ bool MainRoleInfo::init()
 
 void MainRoleInfo::setSelfInfo()
 {
+    if (m_Profession) showHead();
     if (m_Name) m_Name->setString(m_Player->name.c_str());
     if (m_Level) m_Level->setString(ToolsUtil::intToString(m_Player->level).c_str());
     if (m_Popularity) m_Popularity->setString(ToolsUtil::convertNumberToUnit(m_Player->reputation).c_str());
@@ -32,6 +35,16 @@ void MainRoleInfo::setSelfInfo()
     setProgressSlider(m_ExpSlider, m_ExpProgress, static_cast<double>(m_Player->exp),
                       static_cast<double>(m_Player->upgradeExp));
     setProgressSlider(m_BodySlider, m_BodyProgress, m_Player->power, m_Player->maxPower);
+}
+
+void MainRoleInfo::showHead()
+{
+    engine::SpriteFrame* head = ToolsUtil::createSpriteFromPng(m_Player->headSpriteId)->displayFrame();
+    // A head that does not load leaves the square as it is.
+    if (!head || head->getOriginalSize().height <= 0.0f) return;
+    const float side = m_Profession->getContentSize().height * m_Profession->getScaleY();
+    m_Profession->setDisplayFrame(head);
+    m_Profession->setScale(side / head->getOriginalSize().height);
 }
 
 void MainRoleInfo::setProgressSlider(engine::NineSliceSprite* bar, engine::Label* label, double current, double maximum)

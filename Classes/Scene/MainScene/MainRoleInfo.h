@@ -22,7 +22,8 @@ public:
     static MainRoleInfo* create();
     bool init();
 
-    // Name, level, reputation, ingots, coins, combat power, experience and stamina from the record.
+    // Head, name, level, reputation, ingots, coins, combat power, experience and stamina from the
+    // record.
     void setSelfInfo();
     // The label shows the current value only; the bar is scaled by current over maximum, at most 1.
     void setProgressSlider(engine::NineSliceSprite* bar, engine::Label* label, double current, double maximum);
@@ -51,5 +52,8 @@ protected:
     friend T* engine::createAutoreleased(Args&&... args);
 
 private:
+    // The player's head in the portrait square, scaled to the square's height whatever its size.
+    void showHead();
+
     UserInfo* m_Player = nullptr;
 };

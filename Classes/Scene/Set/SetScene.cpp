@@ -38,6 +38,8 @@ constexpr int kScreenZOrder = 99;
 // Served after every control and menu of the screen, which keep the touches they take.
 constexpr int kScreenTouchPriority = 1;
 constexpr const char* kSliderTrack = "Texture/NEW/exp_back.png";
+// The package's bar fill, as long as the track: a fill of the track's own picture would not show.
+constexpr const char* kSliderFill = "Texture/NEW/UI_0036.png";
 constexpr const char* kSliderThumb = "Texture/NEW/UI_0010.png";
 constexpr const char* kNotOpenKey = "Function_Not_Open";
 constexpr const char* kBoundKey = "Rank_BINDING_TIPS";
@@ -271,7 +273,7 @@ engine::ControlSlider* SetScene::addVolumeSlider(const engine::Sprite* place, do
                                                  engine::ControlSelector changed)
 {
     if (!place) return nullptr;
-    engine::ControlSlider* slider = engine::ControlSlider::create(kSliderTrack, kSliderTrack, kSliderThumb);
+    engine::ControlSlider* slider = engine::ControlSlider::create(kSliderTrack, kSliderFill, kSliderThumb);
     if (!slider) return nullptr;
     slider->setAnchorPoint(engine::Point(0.5f, 0.5f));
     slider->setPosition(place->getPosition());

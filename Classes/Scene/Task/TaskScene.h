@@ -40,7 +40,8 @@ public:
     static constexpr const char* kLayoutClass = "TaskScene";
     static constexpr int kAwardAnimationTag = 1000;
     static constexpr float kItemCellHeight = 110.0f;
-    static constexpr float kTypeCellWidth = 103.0f;
+    // Five tabs fill the 460-point strip, so the fifth is not cut at its edge.
+    static constexpr float kTypeCellWidth = 92.0f;
 
     // The awaited reply.
     enum RequestKind : int { kTypeList = 0, kNextPage = 1, kDescription = 2 };
