@@ -14,6 +14,9 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureCache.h"
 
 #include <string>
 #include <vector>
@@ -133,6 +136,13 @@ TEST_F(HeroListLayerTest, ThePickerIsBuiltInCodeWithOneRowOf456By100PerHero)
     ASSERT_NE(nullptr, picker->getReturnMenu());
     EXPECT_EQ(1u, picker->getReturnMenu()->getChildren().size());
     EXPECT_EQ(500, picker->getReturnMenu()->getZOrder());
+    auto* back = dynamic_cast<engine::MenuItemImage*>(picker->getReturnMenu()->getFirstChild());
+    ASSERT_NE(nullptr, back);
+    auto* normal = dynamic_cast<engine::Sprite*>(back->getNormalImage());
+    ASSERT_NE(nullptr, normal);
+    EXPECT_EQ(engine::TextureCache::instance().addImage("Texture/NEW/UI_DL_FanHui_01.png"), normal->getTexture())
+        << "the return reads 返回";
+    EXPECT_LE(worldBoxOf(back).getMaxX(), 480.0f);
 }
 
 TEST_F(HeroListLayerTest, SureSendsTheChoiceOnlyForARowMarkedChosen)

@@ -16,6 +16,7 @@
 #include "Scene/HeroInheritance/HeroInheritanceItem.h"
 #include "Scene/UI/CUITableView.h"
 #include "Scene/UI/CUITableViewCell.h"
+#include "Scene/UI/ReturnItem.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -42,7 +43,6 @@ const engine::Color3B kTitleColor(255, 255, 0);
 
 constexpr const char* kBackground = "Texture/NEW/UI_back_01.png";
 constexpr const char* kFrameCorner = "Texture/NEW/UI_0007.png";
-constexpr const char* kReturnImage = "Texture/NEW/UI_0028.png";
 constexpr const char* kBottomBar = "Texture/NEW/UI_back_05.png";
 constexpr const char* kButtonNormal = "Texture/NEW/button_back_01.png";
 constexpr const char* kButtonHighlighted = "Texture/NEW/button_back_01_GL.png";
@@ -215,10 +215,10 @@ void HeroListLayer::buildWidgets()
     corner->setAnchorPoint(engine::Point(1, 1));
     addChild(corner, kFrameZOrder);
 
-    engine::MenuItemImage* returnItem = engine::MenuItemImage::create(
-        kReturnImage, kReturnImage, "", this, engine::objectSelector(&HeroListLayer::onReturnPressed));
+    engine::MenuItemImage* returnItem = createReturnItem(this, engine::objectSelector(&HeroListLayer::onReturnPressed));
     m_ReturnMenu = returnItem ? engine::Menu::createWithItems({returnItem}) : engine::Menu::create();
-    m_ReturnMenu->setPosition(engine::Point(453, 664));
+    // Clear of the window frame's right edge.
+    m_ReturnMenu->setPosition(engine::Point(445, 664));
     addChild(m_ReturnMenu, kFrameZOrder);
 
     engine::Sprite* bottomBar = makeSprite(kBottomBar, engine::Point(240, 182));
