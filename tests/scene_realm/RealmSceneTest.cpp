@@ -241,13 +241,18 @@ TEST_F(RealmSceneTest, AnUpgradeAsksForAFreshListOnTheNextFrameUnderTheSameOverl
     EXPECT_EQ(RealmEnum_RealmRequestType_REALMINDEX, sent[before + 1].requesttype());
     EXPECT_FALSE(sent[before + 1].has_roleid());
 
-    // The new list: the experience and stars follow, the details stay, and the raised hero's old
-    // realm offers nothing until its new current row is touched.
+    // The new list: the details, the arrow and the action move to the raised hero's new realm, a
+    // crossing.
     EXPECT_EQ("900", labelText(screen, "m_RealmPoint1"));
-    EXPECT_EQ("realm 1", labelText(screen, "m_Process"));
+    EXPECT_EQ("realm 2", labelText(screen, "m_Process"));
+    EXPECT_EQ("300", labelText(screen, "m_RealmPoint2"));
+    EXPECT_EQ("Lv.30", labelText(screen, "m_Level"));
+    EXPECT_EQ(2, screen->getShownRow());
     EXPECT_FALSE(upgrade(screen)->isVisible());
-    EXPECT_FALSE(cross(screen)->isVisible());
+    EXPECT_TRUE(cross(screen)->isVisible());
     EXPECT_EQ(4u, screen->numberOfCellsInTableView(screen->getRealmTable()));
+    EXPECT_TRUE(rowHasArrow(screen, 2));
+    EXPECT_FALSE(rowHasArrow(screen, 1));
     EXPECT_EQ(engine::Point(0, 200), screen->getRealmTable()->getContentOffset());
     EXPECT_EQ(screen, content<RealmScene>());
 }

@@ -398,11 +398,8 @@ void RealmScene::onExecuteHttpReceiveData(ResponseHeader header, std::string con
             goBackToHub();
             return;
         }
-        if (m_RealmTable) m_RealmTable->reloadData();
-        setText(m_RealmPoint[0], std::to_string(record->exp));
-        showStar();
-        showButton();
-        scrollRealmTable(selectedHero());
+        // The details follow the upgrade to the hero's new realm, which offers its own action.
+        updateRoleMessage(m_SelectHero, m_SelectHero, record, m_RoleTable);
         return;
     }
     case RealmEnum_RealmRequestType_BEFORESELECTHELPER: {

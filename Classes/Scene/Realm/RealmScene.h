@@ -76,8 +76,9 @@ public:
     void onTransitButtonPressed(engine::Ref* sender, unsigned int controlEvent);
     void onReturnMenuItemPressed(engine::Ref* sender);
 
-    // Replies of the realm service by the kind asked for; a good crossing-hero reply opens the
-    // helper screen in this one's place.
+    // Replies of the realm service by the kind asked for: a fresh list after an upgrade shows the
+    // selected hero's current realm; a good crossing-hero reply opens the helper screen in this
+    // one's place.
     void onExecuteHttpReceiveData(ResponseHeader header, std::string content) override;
     void onExecuteHttpError(int code, const char* text) override;
 
