@@ -60,7 +60,7 @@ bool StandinPainter::kindColour(const std::string& kind, Rgba& colour)
         {"button", {58, 96, 150, 255}},   {"icon", {150, 92, 40, 255}},     {"frame", {40, 44, 60, 255}},
         {"backdrop", {44, 58, 78, 255}},  {"portrait", {90, 120, 170, 255}}, {"card", {110, 90, 150, 255}},
         {"effect", {255, 220, 120, 220}}, {"digit", {250, 214, 90, 255}},   {"font", {255, 255, 255, 255}},
-        {"cloud", {66, 78, 106, 255}},
+        {"cloud", {66, 78, 106, 255}},    {"caption", {58, 96, 150, 255}},
     };
     const auto found = colours.find(kind);
     if (found == colours.end()) return false;
@@ -74,11 +74,16 @@ void StandinPainter::paint(const Standin& standin, Canvas& canvas)
     const float h = float(canvas.height());
     const float small = std::min(w, h);
     const Rgba colour = stateColour(standin);
-    if (standin.kind == "button") {
+    if (standin.kind == "button" || standin.kind == "caption") {
         canvas.fillRoundedRect(0, 0, w, h, small * 0.25f, shade(colour, 0.55f));
         const float rim = std::max(1.0f, small * 0.06f);
         canvas.fillRoundedRect(rim, rim, w - rim, h - rim, small * 0.25f - rim, colour);
-        writeWord(canvas, standin.word, w * 0.08f, h * 0.1f, w * 0.92f, h * 0.9f, kWhite);
+        // A caption's word stands small along the bottom, clear of the value a screen writes in the middle.
+        if (standin.kind == "caption") {
+            writeWord(canvas, standin.word, w * 0.1f, h * 0.67f, w * 0.9f, h * 0.96f, kWhite);
+        } else {
+            writeWord(canvas, standin.word, w * 0.08f, h * 0.1f, w * 0.92f, h * 0.9f, kWhite);
+        }
     } else if (standin.kind == "icon") {
         const float radius = small / 2.0f;
         canvas.fillCircle(w / 2, h / 2, radius, shade(colour, 0.55f));

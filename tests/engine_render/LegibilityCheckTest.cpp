@@ -49,7 +49,8 @@ protected:
     testsupport::LegibilityCheck m_check{{{"worded.png", "字", false, "button"},
                                           {"plain.png", "", false, "frame"},
                                           {"plate.png", "开", false, "button"},
-                                          {"badge.png", "号", false, "icon"}}};
+                                          {"badge.png", "号", false, "icon"},
+                                          {"captioned.png", "冷却", false, "caption"}}};
 };
 
 int countWith(const std::vector<std::string>& faults, const std::vector<std::string>& parts)
@@ -89,6 +90,11 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirCli
     label(scene(), "癸癸", 300, 300);
     addSprite(writeFilled("badge.png", 4, 4, rendertest::kGreen), 320, 210);
     label(scene(), "子子", 300, 200);
+    // A value written in the middle of a caption plate, and one laid across the plate's caption.
+    addSprite(writeFilled("captioned.png", 4, 4, rendertest::kGreen), 200, 560, 20.0f);
+    label(scene(), "辰辰", 180, 548);
+    addSprite(writeFilled("captioned.png", 4, 4, rendertest::kGreen), 200, 440, 20.0f);
+    label(scene(), "戌戌", 180, 405);
     // A label half above its scroll view's clip.
     engine::ScrollView* view = engine::ScrollView::create(engine::Size(200, 200));
     view->setPosition(100, 100);
@@ -124,7 +130,8 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirCli
     EXPECT_EQ(1, countWith(faults, {"label \"戊戊\"", "ScrollView", "runs outside the part shown, 100,100 200x200"}));
     EXPECT_EQ(1, countWith(faults, {"label \"癸癸\"", "lies over picture", "plate.png", "\"开\""}));
     EXPECT_EQ(1, countWith(faults, {"label \"丁丁\"", "is cut by picture", "plain.png"}));
-    EXPECT_EQ(5u, faults.size()) << testing::PrintToString(faults);
+    EXPECT_EQ(1, countWith(faults, {"label \"戌戌\"", "lies over picture", "captioned.png", "\"冷却\""}));
+    EXPECT_EQ(6u, faults.size()) << testing::PrintToString(faults);
 }
 
 TEST_F(LegibilityCheckTest, TheRendererRecordsOnlyWhileBoxesArePluggedIn)

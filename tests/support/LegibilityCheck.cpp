@@ -66,7 +66,7 @@ Rect wordsBoxOf(const std::string& kind, const Rect& picture)
     static const Share kShares[] = {
         {"portrait", 0.1f, 0.06f, 0.9f, 0.23f}, {"card", 0.1f, 0.06f, 0.9f, 0.23f}, {"icon", 0.19f, 0.19f, 0.81f, 0.81f},
         {"backdrop", 0.2f, 0.4f, 0.8f, 0.6f},   {"effect", 0.25f, 0.25f, 0.75f, 0.75f}, {"frame", 0.1f, 0.1f, 0.9f, 0.9f},
-        {"cloud", 0.1f, 0.1f, 0.9f, 0.9f},
+        {"cloud", 0.1f, 0.1f, 0.9f, 0.9f},     {"caption", 0.1f, 0.04f, 0.9f, 0.33f},
     };
     for (const Share& share : kShares) {
         if (kind != share.kind) continue;
@@ -78,14 +78,14 @@ Rect wordsBoxOf(const std::string& kind, const Rect& picture)
     return picture;
 }
 
-// The part of a stand-in the painter fills solid, as the same fractions: a button's, frame's, card's or
-// backdrop's whole box, a cloud's body inside its puffs, a portrait's shoulders, the square inside an
-// icon's disc; an effect's glow and a digit's or font's strokes hide nothing.
+// The part of a stand-in the painter fills solid, as the same fractions: a button's, caption's,
+// frame's, card's or backdrop's whole box, a cloud's body inside its puffs, a portrait's shoulders,
+// the square inside an icon's disc; an effect's glow and a digit's or font's strokes hide nothing.
 Rect solidShareOf(const std::string& kind, const Rect& picture)
 {
     const float w = picture.size.width;
     const float h = picture.size.height;
-    if (kind == "button" || kind == "frame" || kind == "card" || kind == "backdrop") return picture;
+    if (kind == "button" || kind == "caption" || kind == "frame" || kind == "card" || kind == "backdrop") return picture;
     if (kind == "cloud") {
         constexpr float kPuff = 9.0f;
         const float puff = std::min(kPuff, std::min(w, h) * 0.14f);
@@ -127,7 +127,7 @@ std::string layerOf(const std::string& node)
 
 bool isPlate(const std::string& kind)
 {
-    return kind == "button" || kind == "frame" || kind == "cloud" || kind == "backdrop";
+    return kind == "button" || kind == "caption" || kind == "frame" || kind == "cloud" || kind == "backdrop";
 }
 
 bool endsWith(const std::string& text, const std::string& tail)
