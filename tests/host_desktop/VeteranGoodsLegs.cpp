@@ -78,7 +78,8 @@ std::vector<Leg> goodsLegs()
          }},
         // The mall's recharge button opens the recharge list; its first offer's session check holds,
         // the host takes the payment and a second later the charge list is asked again and shown
-        // afresh, without the first-recharge bonus. Its mall button reopens the mall, whose VIP button opens the VIP screen: VIP1's row
+        // afresh, without the first-recharge bonus. Its mall button reopens the mall, which no longer
+        // stamps its recharge button 首充, and whose VIP button opens the VIP screen: VIP1's row
         // is expanded and its level gift taken. The VIP screen's return opens the mall, whose return
         // goes back to the hub.
         {"recharge",
@@ -95,16 +96,15 @@ std::vector<Leg> goodsLegs()
              hubAgain(2850),
          }},
         // The same offer's payment is cancelled in the host's box: nothing is charged, the charge list
-        // is not asked again and still offers the first-recharge bonus. Its mall button reopens the
-        // mall, whose return goes back to the hub.
+        // is not asked again and still offers the first-recharge bonus. Its return goes back to the
+        // hub (the mall asked again would answer as after a payment).
         {"recharge_cancelled",
          Tap{50, 432, 675},
          {
              {"mall", 300, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{350, 345, 80}},
              {"recharge", 600, {ChargeService}, "Layer/ShangCheng_02 as ChargeLayer", Tap{650, 115, 334}},
-             {"cancelled", 1000, {SessionService}, nullptr, Tap{1050, 60, 80}},
-             {"mall_again", 1300, {ShopService}, "Layer/ShangCheng_01 as GameMallLayer", Tap{1350, 430, 30}},
-             hubAgain(1650),
+             {"cancelled", 1000, {SessionService}, nullptr, Tap{1050, 430, 30}},
+             hubAgain(1350),
          },
          "--pay-fails"},
     };

@@ -14,7 +14,7 @@ std::vector<Leg> hubLegs()
         {"hub",
          Tap{50, 330, 160},
          {
-             {"online_refused", 250, {GeneralActivityService}, "Layer/ZaiXianLiBaoPart.ccbi as OnlineGiftLayer",
+             {"online_refused", 150, {GeneralActivityService}, "Layer/ZaiXianLiBaoPart.ccbi as OnlineGiftLayer",
               Tap{300, 415, 100}},
              {"hub_again", 600, {Hero, GeneralActivityService}, "Layer/MainLayer.ccbi as MainLayer", Tap{650, 160, 60}},
              {"details", 900, {Hero}, "Layer/ShouYeXinXi.ccbi as MainDetails", Tap{950, 150, 530}},
