@@ -91,13 +91,18 @@ function(game_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  # An empty value would take the next property's name as its own: the list names only those given.
+  set(properties TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/TestMain.cpp)
   target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM game_test_precompiled)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
+    PROPERTIES ${properties})
   # Every program runs once more whole, every test in one process and in a shuffled order
   # (label "whole"): a test that leans on what an earlier one left behind, or leaves state for a
   # later one, shows. The seed is printed; GAME_SHUFFLE_SEED picks another order.
