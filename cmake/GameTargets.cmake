@@ -85,8 +85,10 @@ set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos 
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
 # TIMEOUT is each test's bound in seconds, 120 unless given. WHOLE_FILTER, a test filter, picks the
 # tests of the whole run below, where running them all again in one process costs more than it shows.
+# COST, about a test's seconds, is for programs whose tests are long: ctest starts the costliest first
+# until it has timed a run, so on a fresh build they do not start last and leave jobs idle at the end.
 function(game_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;WHOLE_FILTER" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;WHOLE_FILTER;COST" "LIBS;ENVIRONMENT" ${ARGN})
   list(REMOVE_ITEM ARG_LIBS ${GAME_WHOLE_LIBRARIES})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -95,6 +97,11 @@ function(game_test name)
   set(properties TIMEOUT ${ARG_TIMEOUT})
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  set(cost "")
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+    list(APPEND properties ${cost})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/TestMain.cpp)
@@ -111,7 +118,8 @@ function(game_test name)
     set(whole_filter "--gtest_filter=${ARG_WHOLE_FILTER}")
   endif()
   add_test(NAME ${name}_whole COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-shuffled.sh $<TARGET_FILE:${name}> ${whole_filter})
-  set_tests_properties(${name}_whole PROPERTIES LABELS whole ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
+  set_tests_properties(${name}_whole PROPERTIES LABELS whole ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600
+    ${cost})
 endfunction()
 
 # A test executable, as game_test, whose process starts a Java VM on the jar of target JAR (its
@@ -142,4 +150,6 @@ function(game_benchmark name)
   target_link_libraries(${name} PRIVATE game_warnings benchmark::benchmark test_support ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM game_test_precompiled)
   add_test(NAME ${name}_brief COMMAND ${name} --benchmark_min_time=0.01)
+  # A few seconds each, defined after every test: started first, they do not end the run alone.
+  set_tests_properties(${name}_brief PROPERTIES COST 5)
 endfunction()
