@@ -23,10 +23,11 @@ ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(npro
 # Without sanitizers or benchmarks: this pass only keeps the release configuration building and
 # its behaviour tested. It builds the whole library, the host and the stand-in server, but only
 # the tests of what the option changes (tests/CMakeLists.txt says which and why): the rest drive
-# the same code as in the first build.
+# the same code as in the first build. It has no debug info, which nothing here reads and which
+# made its units take half as long again to compile.
 lean="$root/build/test-without-tools"
-cmake -S "$root" -B "$lean" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=OFF \
-  -DGAME_BUILD_BENCHMARKS=OFF -DGAME_TESTS_OF_OPTION_ONLY=ON >/dev/null
+cmake -S "$root" -B "$lean" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
+  -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=OFF -DGAME_BUILD_BENCHMARKS=OFF -DGAME_TESTS_OF_OPTION_ONLY=ON >/dev/null
 cmake --build "$lean"
 ctest --test-dir "$lean" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
