@@ -69,7 +69,7 @@ std::vector<Leg> partnerLegs()
              {"hunting", 300, {GodHead}, "Layer/GodHead_01 as GodHeadScene", Tap{350, 55, 150}},
              {"hunted", 550, {GodHead}, nullptr, Tap{600, 185, 550}},
              {"insight_refused", 645, {GodHead}, nullptr, Tap{800, 300, 600}},
-             {"backpack", 1050, {GodHead}, "Layer/GodHead_02 as GodHeadSubScene", Tap{1100, 400, 608}},
+             {"backpack", 1050, {GodHead}, "Layer/GodHead_02 as GodHeadSubScene", Tap{1100, 400, 598}},
              {"hunting_again", 1350, {GodHead}, "Layer/GodHead_01 as GodHeadScene", Tap{1400, 430, 550}},
              hubAgain(1650),
          }},

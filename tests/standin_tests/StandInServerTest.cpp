@@ -1,6 +1,8 @@
 #include "Scenario.h"
 #include "StandInServer.h"
 
+#include "StandInExchange.h"
+
 #include "support/TempDir.h"
 
 #include "DebugService.pb.h"
@@ -28,6 +30,9 @@
 
 namespace {
 
+using standintest::Exchange;
+using standintest::post;
+
 // Two logins in turn, then a version check carrying player values and a tip.
 const char* const kScenario = R"(
 reply {
@@ -45,35 +50,6 @@ reply {
   content { [type.googleapis.com/PreLoginResponse] { request { requestType: CHECK_UPDATE } resultType: SUCCESS } }
 }
 )";
-
-struct Exchange {
-    int httpStatus = -1;
-    bool parsed = false;
-    Response response;
-};
-
-// Posts a request envelope of the command, with the serialised service request, as the game does.
-Exchange post(const standin::StandInServer& server, int command, const std::string& path = "/ZirqApp/service.action",
-              const std::string& content = "")
-{
-    Request request;
-    RequestHeader* header = request.mutable_header();
-    header->set_userid("7");
-    header->set_token("t");
-    header->set_url("service");
-    header->set_command(static_cast<RequestEnum_Command>(command));
-    header->set_client("test");
-    request.mutable_body()->set_serialized_content(content);
-    const std::string endpoint = server.endpoint();
-    const std::string host = endpoint.substr(0, endpoint.find('/', std::string("http://").size()));
-    httplib::Client client(host);
-    Exchange exchange;
-    const auto result = client.Post(path, request.SerializeAsString(), "application/octet-stream;");
-    if (!result) return exchange;
-    exchange.httpStatus = result->status;
-    exchange.parsed = exchange.response.ParseFromString(result->body);
-    return exchange;
-}
 
 TEST(StandInServerTest, AnswersEachCommandFromTheScenarioInTurnWithTheReplyHeader)
 {
