@@ -38,7 +38,8 @@ protected:
         ScenesManager::shareManage()->showBossHarmAwardScene();
         return awaitContent<BossHarmAwardScene>();
     }
-    // How many of the five slots show their goods, each with its background, count and name.
+    // How many of the five slots show their goods, each with its background, count and name; a
+    // slot's count stands above its picture's centre.
     static int goodsShown(engine::Ref* screen)
     {
         int count = 0;
@@ -48,6 +49,9 @@ protected:
             EXPECT_EQ(picture, shown(screen, ("m_GoodsImageBG" + n).c_str()));
             EXPECT_EQ(picture, shown(screen, ("m_GoodsCount" + n).c_str()));
             EXPECT_EQ(picture, shown(screen, ("m_GoodsName" + n).c_str()));
+            EXPECT_GT(centreOf(member<engine::Node>(screen, ("m_GoodsCount" + n).c_str())).y,
+                      centreOf(member<engine::Node>(screen, ("m_GoodsImage" + n).c_str())).y)
+                << "the count stands in its picture's upper half, off the band where a picture writes its name";
             if (picture) ++count;
         }
         return count;

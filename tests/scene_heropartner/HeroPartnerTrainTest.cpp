@@ -10,6 +10,8 @@
 #include "engine/base/Color.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture2D.h"
 
 #include "HeroTrainService.pb.h"
 
@@ -109,6 +111,22 @@ TEST_F(HeroPartnerTrainTest, TheTrainingReplyOpensTheScreenOnTheSelectedPartnerW
     EXPECT_EQ(engine::Size(420, member<engine::Node>(screen, "m_ShowHeadTar")->getContentSize().height),
               screen->getHeadTable()->getViewSize());
     EXPECT_EQ(99, screen->getZOrder());
+}
+
+TEST_F(HeroPartnerTrainTest, EachTrainingTierShowsAPictureOfItsOwn)
+{
+    HeroPartnerTrain* screen = openTraining(trainReply(HeroTrainEnum_HeroTrainRequestType_TrainIndex, 3));
+    ASSERT_NE(nullptr, screen);
+    std::vector<std::string> pictures;
+    for (const char* tier : {"m_TrainImage1", "m_TrainImage2", "m_TrainImage3"}) {
+        const engine::Sprite* picture = member<engine::Sprite>(screen, tier);
+        ASSERT_NE(nullptr, picture) << tier;
+        pictures.push_back(picture->getTexture() ? picture->getTexture()->getPath() : "");
+        EXPECT_FALSE(pictures.back().empty()) << tier;
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
 }
 
 TEST_F(HeroPartnerTrainTest, TheTrainTypeOfEachButtonFollowsTheReportedVipLevel)

@@ -211,6 +211,10 @@ TEST_F(MessageDetailsTest, TheFriendCardOpensTheConversationWhichItsCloseAndDele
     EXPECT_EQ("u-b", MessagePrivateDetailLayer::partnerUserId());
     EXPECT_FALSE(visible(talk, "m_Add")) << "a friend";
     EXPECT_TRUE(visible(talk, "m_Delete"));
+    EXPECT_GE(worldBoxOf(member<engine::Node>(talk, "m_Send")).getMinY() -
+                  worldBoxOf(member<engine::Node>(talk, "m_Delete")).getMaxY(),
+              10.0f)
+        << "delete stands clear below send";
     EXPECT_EQ(2u, talk->numberOfCellsInTableView(talk->getTableView()));
     EXPECT_EQ(nullptr, talk->getMessageScene());
 
