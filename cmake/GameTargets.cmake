@@ -76,19 +76,22 @@ function(game_static_library name)
   endif()
 endfunction()
 
-# The game's own libraries, which a test or benchmark program gets whole from game_for_tests: linked
-# a second time, their singletons and schema registrations would exist twice in one process.
+# The game's own libraries, which a test or benchmark program gets whole from game_for_tests (the
+# engine's through engine_for_tests): linked a second time, their singletons and schema
+# registrations would exist twice in one process.
 set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos protos_objects)
 
 # A test executable of every .cpp in the calling folder and the programs' common main, which puts
 # the game's process-wide state back before each test; each test runs in a process of its own.
+# ENGINE_ONLY: the program tests the engine alone, so it links the engine's library and support
+# only and puts back the engine's state: each of its processes starts in a quarter of the time.
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
 # TIMEOUT is each test's bound in seconds, 120 unless given. WHOLE_FILTER, a test filter, picks the
 # tests of the whole run below, where running them all again in one process costs more than it shows.
 # COST, about a test's seconds, is for programs whose tests are long: ctest starts the costliest first
 # until it has timed a run, so on a fresh build they do not start last and leave jobs idle at the end.
 function(game_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;WHOLE_FILTER;COST" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "ENGINE_ONLY" "TIMEOUT;WHOLE_FILTER;COST" "LIBS;ENVIRONMENT" ${ARGN})
   list(REMOVE_ITEM ARG_LIBS ${GAME_WHOLE_LIBRARIES})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -103,10 +106,19 @@ function(game_test name)
     set(cost COST ${ARG_COST})
     list(APPEND properties ${cost})
   endif()
+  if(ARG_ENGINE_ONLY)
+    set(main EngineTestMain.cpp)
+    set(support engine_test_support)
+    set(precompiled engine_test_precompiled)
+  else()
+    set(main TestMain.cpp)
+    set(support test_support)
+    set(precompiled game_test_precompiled)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/TestMain.cpp)
-  target_link_libraries(${name} PRIVATE test_support game_warnings GTest::gmock GTest::gtest ${ARG_LIBS})
-  target_precompile_headers(${name} REUSE_FROM game_test_precompiled)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/${main})
+  target_link_libraries(${name} PRIVATE ${support} game_warnings GTest::gmock GTest::gtest ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM ${precompiled})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES ${properties})

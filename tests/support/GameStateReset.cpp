@@ -12,10 +12,7 @@
 #include "Scene/Realm/RealmSceneManager.h"
 #include "Scene/Task/TaskSceneManager.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/Application.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/scene/Director.h"
+#include "support/EngineStateReset.h"
 
 namespace testsupport {
 
@@ -24,14 +21,12 @@ void GameStateReset::OnTestStart(const ::testing::TestInfo&)
     // The screens go first (leaving, they may still read the hub), then the host's application, so
     // the next start launches anew, the navigators that can be forgotten or renewed, and what the
     // last frame left to release, which may hold a holder; then the hub.
-    engine::Director::destroyInstance();
-    delete engine::Application::sharedApplication();
-    engine::AudioEngine::end();
+    EngineStateReset::closeScreensAndHost();
     CliqueSceneManager::deleteHeroInfoSceneManager();
     RealmSceneManager::deleteHeroInfoSceneManager();
     HeroPartnerSceneManager::deleteHeroPartnerSceneManager();
     TaskSceneManager::resetForTests();
-    engine::AutoreleasePool::current().drain();
+    EngineStateReset::releaseLastFrame();
     GameDataManager::resetForTests();
     MusicUtil::resetForTests();
     // The marks screens leave for the next screen, at their starting values.
