@@ -134,6 +134,24 @@ TEST_F(LegibilityCheckTest, OverlapsWordedPicturesAtLabelsAndLabelsOutOfTheirCli
     EXPECT_EQ(6u, faults.size()) << testing::PrintToString(faults);
 }
 
+TEST_F(LegibilityCheckTest, PicturesWhoseWordsMeetAreAFaultButAMarkWithinAPicturesWordsIsNot)
+{
+    // A worded button over another's corner, as a dice over a gender's item.
+    addSprite(writeFilled("worded.png", 4, 4, rendertest::kRed), 100, 600);
+    addSprite(writeFilled("plate.png", 4, 4, rendertest::kGreen), 130, 575);
+    // A small worded mark within a worded icon's words, as a lock on a closed slot.
+    addSprite(writeFilled("badge.png", 4, 4, rendertest::kBlue), 300, 300);
+    addSprite(writeFilled("worded.png", 4, 4, rendertest::kRed), 300, 300, 2.0f);
+    // Worded pictures apart.
+    addSprite(writeFilled("badge.png", 4, 4, rendertest::kBlue), 300, 100);
+    addSprite(writeFilled("plate.png", 4, 4, rendertest::kGreen), 345, 100);
+
+    const std::vector<std::string> faults = faultsOfFrame();
+
+    EXPECT_EQ(1, countWith(faults, {"worded.png", "\"字\", is covered by picture", "plate.png", "\"开\""}));
+    EXPECT_EQ(1u, faults.size()) << testing::PrintToString(faults);
+}
+
 TEST_F(LegibilityCheckTest, TheRendererRecordsOnlyWhileBoxesArePluggedIn)
 {
     label(scene(), "甲甲", 100, 600);

@@ -212,6 +212,35 @@ std::vector<std::string> LegibilityCheck::faultsOf(const std::vector<DrawnBoxes:
             faults.push_back(describe(label) + " is cut by " + describe(*cover));
         }
     }
+    // Two pictures' painted words over each other garble both (a dice over a gender's corner); a
+    // picture lying within another's words marks it by design (a lock on a closed slot).
+    std::vector<std::size_t> worded;
+    for (std::size_t at = 0; at < boxes.size(); ++at) {
+        const DrawnBoxes::Box& box = boxes[at];
+        if (box.kind == DrawnBoxes::Kind::Picture && box.opacity >= kFaint && !box.moving && drawnAs[at]
+            && !drawnAs[at]->words.empty()) {
+            worded.push_back(at);
+        }
+    }
+    const auto wordsOf = [&](std::size_t at) { return intersection(wordsBoxOf(drawnAs[at]->kind, boxes[at].box), boxes[at].shown); };
+    for (std::size_t first = 0; first < worded.size(); ++first) {
+        const DrawnBoxes::Box& under = boxes[worded[first]];
+        const Rect underWords = wordsOf(worded[first]);
+        for (std::size_t second = first + 1; second < worded.size(); ++second) {
+            const DrawnBoxes::Box& over = boxes[worded[second]];
+            const Rect overWords = wordsOf(worded[second]);
+            if (!overlapsClearly(underWords, overWords) || contains(underWords, over.box) || layerOf(under.node) != layerOf(over.node)) {
+                continue;
+            }
+            const auto begin = boxes.begin();
+            if (hiddenBetween(begin + std::ptrdiff_t(worded[first]), begin + std::ptrdiff_t(worded[second]),
+                              intersection(underWords, overWords))) {
+                continue;
+            }
+            faults.push_back(describe(under) + ", which reads \"" + drawnAs[worded[first]]->words + "\", is covered by "
+                             + describe(over) + ", which reads \"" + drawnAs[worded[second]]->words + "\"");
+        }
+    }
     for (std::size_t first = 0; first < read.size(); ++first) {
         for (std::size_t second = first + 1; second < read.size(); ++second) {
             const DrawnBoxes::Box& a = boxes[read[first]];

@@ -10,12 +10,12 @@ namespace testsupport {
 // Finds what makes a drawn screen hard to read, from what one frame drew where: two labels on top
 // of each other, a label running outside the part of the window it is shown in (the window, or
 // its scroll view's clip), a picture's painted words over a label (or under it, for a plate
-// that layouts lay labels on), and a solid picture or colour of the label's own screen drawn over
-// part of it, cutting its words. A label wholly under a later opaque picture or colour (a pop-up's
-// panel over the screen beneath) is not read, nor is a moving one (a rolling tip, a pop-up that
-// opens), so neither is checked; nor are two labels, or a label and a picture's words, where what
-// was drawn between them hides where they meet. The pictures' words, kinds and see-through frames come from the
-// stand-in table.
+// that layouts lay labels on), a solid picture or colour of the label's own screen drawn over
+// part of it, cutting its words, and two pictures of one screen whose painted words meet. A label
+// wholly under a later opaque picture or colour (a pop-up's panel over the screen beneath) is not
+// read, nor is a moving one (a rolling tip, a pop-up that opens), so neither is checked; nor are
+// two labels, or a label and a picture's words, where what was drawn between them hides where they
+// meet. The pictures' words, kinds and see-through frames come from the stand-in table.
 class LegibilityCheck {
 public:
     // A picture by its table name (a file under the package, or "SHEET.plist:FRAME"), the words
