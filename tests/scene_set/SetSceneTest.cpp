@@ -113,7 +113,7 @@ TEST_F(SetSceneTest, ThePlatformFlagShowsTheBindingEntryWhichTellsABoundPlayerOr
     }
 }
 
-TEST_F(SetSceneTest, APendingLoginReasonIsToastedOnceAndTheContactStandsBelowItsIcon)
+TEST_F(SetSceneTest, APendingLoginReasonIsToastedOnceAndTheContactStandsBelowItsIconClearOfIt)
 {
     loginInfo()->reason = "服务器维护中";
     loginInfo()->csQQ = "客服 800-820";
@@ -126,6 +126,8 @@ TEST_F(SetSceneTest, APendingLoginReasonIsToastedOnceAndTheContactStandsBelowIts
     const engine::Point expected(icon->getPosition().x + icon->getContentSize().width / 2 - 5,
                                  icon->getPosition().y - 15);
     EXPECT_EQ(expected, member<engine::Label>(screen, "m_ContactName")->getPosition());
+    EXPECT_FALSE(worldBoxOf(icon).intersectsRect(worldBoxOf(member<engine::Label>(screen, "m_ContactName"))))
+        << "the contact stands clear of its icon";
 
     SetScene* again = openSettings();
     ASSERT_NE(nullptr, again);
