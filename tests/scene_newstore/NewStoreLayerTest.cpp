@@ -74,6 +74,17 @@ TEST_F(NewStoreLayerTest, ThePageShowsInServerOrderFromTheTopWithTheRowKindByGoo
     EXPECT_EQ("goods t1", text(tool, "m_Name"));
 }
 
+TEST_F(NewStoreLayerTest, TheListEndsAboveTheExpandTemporaryStoreAndSortButtons)
+{
+    NewStoreLayer* bag = openBag(page(mixedPage()));
+    ASSERT_NE(nullptr, bag);
+    const float listBottom = worldBoxOf(bag->getTable()).getMinY();
+    for (const char* name : {"m_Expand", "m_TempStore", "m_Clean"}) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(worldBoxOf(member<engine::Node>(bag, name)).getMaxY(), listBottom);
+    }
+}
+
 TEST_F(NewStoreLayerTest, TheMainScreensBagItemAsksForPageOneOfAllAndOpensTheBagOnItsReply)
 {
     NewStoreLayer* first = openBag(page({}), kToolTab);
