@@ -6,37 +6,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 
+#include "support/Contrast.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
 
 using bosstest::bossIndex;
-
-// The relative luminance of a screen colour, 0 for black to 1 for white.
-double luminance(const engine::Color3B& colour)
-{
-    const auto linear = [](std::uint8_t channel) {
-        const double value = channel / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
-}
-
-// How far apart two colours stand in lightness, from 1 (the same) to 21 (black and white).
-double contrast(const engine::Color3B& one, const engine::Color3B& other)
-{
-    const double lighter = std::max(luminance(one), luminance(other));
-    const double darker = std::min(luminance(one), luminance(other));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-// What large bold text needs to read against its background.
-constexpr double kLargeTextContrast = 3.0;
 
 class BossHarmRankViewTest : public BossFixture {
 protected:
@@ -120,7 +99,7 @@ TEST_F(BossHarmRankViewTest, TheNamesStandOutFromTheStripedRows)
     for (const engine::Label* name : names) {
         ASSERT_NE(nullptr, name);
         SCOPED_TRACE(name->getString());
-        EXPECT_GE(contrast(name->getColor(), stripe), kLargeTextContrast);
+        EXPECT_GE(testsupport::contrastBetween(name->getColor(), stripe), testsupport::kLargeTextContrast);
         EXPECT_GT(name->getColor().r, name->getColor().g) << "the names stay red";
     }
 }

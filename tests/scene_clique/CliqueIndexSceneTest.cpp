@@ -1,4 +1,5 @@
 #include "scene_clique/CliqueFixture.h"
+#include "support/Contrast.h"
 
 #include "Scene/Chat/ChatScene.h"
 #include "Scene/Clique/CliqueIndexScene.h"
@@ -6,7 +7,6 @@
 #include "Scene/MainScene/MainLayer.h"
 
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrame.h"
@@ -17,8 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -51,30 +50,11 @@ protected:
         }
         return labels;
     }
-    // The colour at the centre of the chat frame's picture, where the lines are written.
-    static engine::Color3B chatFrameCentre(CliqueIndexScene* map)
+    // The picture of the chat frame, where the lines are written.
+    static std::string chatFramePicture(CliqueIndexScene* map)
     {
-        engine::Image picture;
         const engine::SpriteFrame* frame = member<engine::NineSliceSprite>(map, "m_CliqueChatBG")->getSpriteFrame();
-        if (!frame || !frame->getTexture() || !picture.initWithFile(frame->getTexture()->getPath())) return {};
-        const std::size_t at = (static_cast<std::size_t>(picture.getHeight() / 2 * picture.getWidth()) +
-                                static_cast<std::size_t>(picture.getWidth() / 2)) * 4;
-        const std::vector<std::uint8_t>& pixels = picture.getPixels();
-        return engine::Color3B(pixels[at], pixels[at + 1], pixels[at + 2]);
-    }
-    // The ratio of the lighter colour's relative luminance to the darker's, each plus 0.05.
-    static double contrast(const engine::Color3B& a, const engine::Color3B& b)
-    {
-        const auto luminance = [](const engine::Color3B& colour) {
-            const auto linear = [](std::uint8_t channel) {
-                const double c = channel / 255.0;
-                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
-        };
-        const double la = luminance(a) + 0.05;
-        const double lb = luminance(b) + 0.05;
-        return std::max(la, lb) / std::min(la, lb);
+        return frame && frame->getTexture() ? frame->getTexture()->getPath() : std::string();
     }
     // The digit pictures beside the icon, by their x offset from it.
     static std::vector<std::pair<float, std::string>> digitsBeside(CliqueIndexScene* map, const char* icon)
@@ -130,12 +110,13 @@ TEST_F(CliqueIndexSceneTest, TheChatLinesWhiteNamesAndRedWordsReadOnTheirFrame)
 {
     CliqueIndexScene* map = openMap(1, 1, {"甲"});
     ASSERT_NE(nullptr, map);
-    const engine::Color3B frame = chatFrameCentre(map);
+    const std::optional<engine::Color3B> frame = testsupport::centreColourOf(chatFramePicture(map));
+    ASSERT_TRUE(frame.has_value());
     const std::vector<engine::Label*> labels = chatLabels(map);
     ASSERT_EQ(2u, labels.size());
     for (engine::Label* label : labels) {
         SCOPED_TRACE(label->getString());
-        EXPECT_GE(contrast(label->getColor(), frame), 3.0);
+        EXPECT_GE(testsupport::contrastBetween(label->getColor(), *frame), testsupport::kLargeTextContrast);
     }
 }
 

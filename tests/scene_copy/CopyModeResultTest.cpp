@@ -12,6 +12,7 @@
 #include "support/ChildrenOf.h"
 #include "support/CopyReplies.h"
 #include "support/GameReplies.h"
+#include "support/Contrast.h"
 #include "support/ScreenFixture.h"
 #include "support/Toasts.h"
 
@@ -19,12 +20,16 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/SpriteFrame.h"
+#include "engine/ui/Texture2D.h"
 
 #include "MapService.pb.h"
 #include "request.pb.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,6 +172,23 @@ TEST_F(CopyModeResultTest, ResultsShowAtOnceUpToVipTwoAndOneASecondAbove)
         EXPECT_EQ(std::min(second, 4u), cells(screen)) << second << " s";
     }
     EXPECT_EQ(4, screen->getRevealCount());
+}
+
+TEST_F(CopyModeResultTest, EveryLineOfAResultReadsOnTheResultsFrame)
+{
+    CopyModeResult* screen = showProgress(raidResultReply(MapEnum_MapRequestType_HARVEST_ONHOOK_OVER, 3, 5), 1);
+    ASSERT_NE(nullptr, screen);
+    const engine::SpriteFrame* picture = member<engine::NineSliceSprite>(screen, "m_ShowMessageBG")->getSpriteFrame();
+    ASSERT_TRUE(picture && picture->getTexture());
+    const std::optional<engine::Color3B> frame = testsupport::centreColourOf(picture->getTexture()->getPath());
+    ASSERT_TRUE(frame.has_value());
+    const std::vector<engine::Label*> texts = testsupport::childrenOf<engine::Label>(screen->createResultNode(1));
+    ASSERT_EQ(13u, texts.size());
+    for (const engine::Label* text : texts) {
+        SCOPED_TRACE(text->getString());
+        EXPECT_GE(testsupport::contrastBetween(text->getColor(), *frame), testsupport::kLargeTextContrast);
+    }
+    EXPECT_GT(texts[0]->getColor().b, texts[0]->getColor().r) << "the title stays blue";
 }
 
 TEST_F(CopyModeResultTest, WithoutATotalTheLastFightCarriesTheTotalsTitle)

@@ -38,7 +38,8 @@ constexpr float kRowHeight = 20.0f;
 constexpr float kResultNodeWidth = 470.0f;
 constexpr float kResultFontSize = 18.0f;
 const char* const kResultFont = "Helvetica";
-const engine::Color3B kTitleColour(0, 0, 255);
+// A light blue: pure blue barely reads on the dark results frame.
+const engine::Color3B kTitleColour(110, 150, 255);
 const engine::Color3B kNameColour(255, 255, 255);
 const engine::Color3B kGainColour(0, 255, 0);
 const engine::Color3B kAwardColour(250, 190, 0);
