@@ -23,15 +23,14 @@ Rect together(const Rect& first, const Rect& second)
 
 } // namespace
 
-bool QuadBatch::Run::sharesShape(const Run& other) const
-{
-    return texture == other.texture && blend == other.blend && clipped == other.clipped
-           && (!clipped || clip == other.clip) && firstVertex == other.firstVertex && vertexCount == other.vertexCount;
-}
-
 bool QuadBatch::Run::sharesState(const Run& other) const
 {
     return texture == other.texture && blend == other.blend && clipped == other.clipped && (!clipped || clip == other.clip);
+}
+
+bool QuadBatch::Run::sharesShape(const Run& other) const
+{
+    return sharesState(other) && firstVertex == other.firstVertex && vertexCount == other.vertexCount;
 }
 
 void QuadBatch::beginFrame(const QuadShader& shader)
