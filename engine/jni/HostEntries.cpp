@@ -149,6 +149,11 @@ void HostEntries::setRecordsDrawnBoxes(bool records)
     if (drawing()) drawing()->renderer().setDrawnBoxes(records ? &drawnBoxes() : nullptr);
 }
 
+void HostEntries::setDrawsFrames(bool draws)
+{
+    if (drawing()) drawing()->renderer().setDrawsFrames(draws);
+}
+
 bool HostEntries::writeDrawnBoxes(const std::string& path)
 {
     return !drawnBoxes().boxes().empty() && drawnBoxes().write(path);

@@ -42,6 +42,9 @@ public:
     // Whether the next frames record what they draw where (the desktop host turns it on for the
     // frames it shoots); off, drawing records nothing.
     static void setRecordsDrawnBoxes(bool records);
+    // Whether the next frames reach the surface (see GLRenderer::setDrawsFrames): a stepped
+    // desktop run draws only the frames it shoots.
+    static void setDrawsFrames(bool draws);
     // Writes what the last frame drew where (see DrawnBoxes::write); false when it recorded
     // nothing or the file cannot be written.
     static bool writeDrawnBoxes(const std::string& path);

@@ -80,6 +80,11 @@ JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeRecordBoxes(J
     engine::HostEntries::setRecordsDrawnBoxes(records == JNI_TRUE);
 }
 
+JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeDrawFrames(JNIEnv*, jclass, jboolean draws)
+{
+    engine::HostEntries::setDrawsFrames(draws == JNI_TRUE);
+}
+
 JNIEXPORT void JNICALL Java_com_mq_zirq_engine_EngineSurface_nativeClose(JNIEnv*, jclass)
 {
     engine::HostEntries::stopDrawing();

@@ -161,12 +161,12 @@ void GLRenderer::endFrame()
     // A surface that keeps its pixels still shows the last frame: only where quads differ from it
     // is drawn again, and an idle frame costs only its visit. New pictures, another size of the
     // surface or runs of another shape draw the frame whole.
-    const bool lastFrameStands = m_surfaceKeepsFrames && m_lastFrameShown && !m_submittedEarly
+    const bool lastFrameStands = m_drawsFrames && m_surfaceKeepsFrames && m_lastFrameShown && !m_submittedEarly
                                  && m_setup == m_lastSetup && m_textures.uploadCount() == m_lastUploads
                                  && (!m_atlas || m_atlas->changeCount() == m_lastAtlasChanges);
     const bool inParts = lastFrameStands && m_batch.changedAreas(m_changedAreas);
-    const bool drawn = !inParts || !m_changedAreas.empty();
-    if (!inParts) {
+    const bool drawn = m_drawsFrames && (!inParts || !m_changedAreas.empty());
+    if (drawn && !inParts) {
         submitFrame();
     } else if (drawn) {
         applyViewPort();
@@ -184,7 +184,7 @@ void GLRenderer::endFrame()
     m_lastAtlasChanges = m_atlas ? m_atlas->changeCount() : 0;
     // A frame drawn in parts (an atlas emptied, a grid) may have drawn with pictures that are gone
     // by now: the next frame is drawn whole.
-    m_lastFrameShown = !m_submittedEarly;
+    m_lastFrameShown = m_drawsFrames && !m_submittedEarly;
     m_textures.dropUnused();
     m_labelQuads.endFrame();
     m_inFrame = false;
@@ -575,7 +575,7 @@ void GLRenderer::submitAreas()
 
 void GLRenderer::submitEarly()
 {
-    submitFrame();
+    if (m_drawsFrames) submitFrame();
     m_submittedEarly = true;
 }
 

@@ -52,6 +52,10 @@ public:
     // The frames that reached the surface, whole or in part; an unchanged frame on a surface
     // that keeps its pixels does not count.
     std::uint64_t getFramesDrawn() const { return m_framesDrawn; }
+    // Off: the frames from now on are visited and batched (their pictures uploaded, their glyphs
+    // made, their boxes recorded) but nothing of them reaches the surface, for a run that reads
+    // none of their pixels; the first frame drawn again is drawn whole. On by default.
+    void setDrawsFrames(bool draws) { m_drawsFrames = draws; }
 
     // Borrowed; while set, each frame records in it what it drew where (null: nothing recorded).
     void setDrawnBoxes(DrawnBoxes* boxes) { m_drawnBoxes = boxes; }
@@ -155,6 +159,7 @@ private:
     FrameSetup m_setup;
     FrameSetup m_lastSetup;
     bool m_surfaceKeepsFrames = false;
+    bool m_drawsFrames = true;
     // The surface shows the last frame's runs as they stand (false until one is drawn, after a
     // frame drawn in parts, and after the context is made anew).
     bool m_lastFrameShown = false;

@@ -7,9 +7,9 @@ import java.awt.GraphicsEnvironment;
 
 // The desktop host: loads the library, makes the activity, and plays the rendering thread: the
 // surface is initialised once, then frames are stepped at the animation interval (headless and
-// stepped: as fast as they can be made, on the engine's stepped clock; headless, stepped or told
-// to, each waits for the server's replies in flight), with the scripted touches
-// and host events of the command line delivered between frames. Unless told
+// stepped: as fast as they can be made, on the engine's stepped clock, drawing only the frames it
+// shoots; headless, stepped or told to, each waits for the server's replies in flight), with the
+// scripted touches and host events of the command line delivered between frames. Unless told
 // to run headless it shows the frames in a window whose mouse makes touches; screenshots are
 // taken from the drawn frames, with or without a window. The game's sound plays through the
 // desktop's sound line unless muted or there is no sound device.
@@ -91,8 +91,14 @@ public final class DesktopHost {
             activity.beginFrame(frame);
             deliverScript(settings, activity, frame);
             if (window != null) deliverMouse(window);
-            if (drawing) EngineSurface.nativeRecordBoxes(shotDue(settings, frame));
             double interval = animationInterval(settings);
+            if (drawing) EngineSurface.nativeRecordBoxes(shotDue(settings, frame));
+            // Nothing reads the pixels of a stepped run's other frames: they are made all the same,
+            // but not drawn.
+            if (drawing && stepped) {
+                boolean last = settings.seconds > 0 ? elapsed + interval >= settings.seconds - 1e-9 : frame == settings.frames;
+                EngineSurface.nativeDrawFrames(shotDue(settings, frame) || last && lastFrameShot(settings));
+            }
             if (stepped) EngineRenderer.nativeStepFrame(interval);
             else EngineRenderer.nativeRender();
             if (awaitsReplies) EngineRenderer.nativeAwaitReplies();
@@ -118,6 +124,14 @@ public final class DesktopHost {
     private static boolean shotDue(HostSettings settings, int frame) {
         for (HostSettings.Screenshot shot : settings.screenshots) {
             if (shot.frame == frame) return true;
+        }
+        return false;
+    }
+
+    // Whether a screenshot takes the last frame, whichever it is.
+    private static boolean lastFrameShot(HostSettings settings) {
+        for (HostSettings.Screenshot shot : settings.screenshots) {
+            if (shot.frame < 0) return true;
         }
         return false;
     }

@@ -25,6 +25,10 @@ public final class EngineSurface {
     // Whether the frames from now on record what they draw where (labels' and pictures' boxes).
     public static native void nativeRecordBoxes(boolean records);
 
+    // Whether the frames from now on are drawn on the surface; those that are not are still
+    // made (visited, batched, their pictures uploaded), and the next one drawn is drawn whole.
+    public static native void nativeDrawFrames(boolean draws);
+
     // Stops drawing and drops the context.
     public static native void nativeClose();
 }
