@@ -1,5 +1,7 @@
 # Helpers that keep every folder's CMakeLists.txt to a line or two.
 
+include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
+
 # Warnings for our own code; generated code does not get them.
 add_library(game_warnings INTERFACE)
 target_compile_options(game_warnings INTERFACE -Wall -Wextra $<$<BOOL:${GAME_WERROR}>:-Werror>)
@@ -82,7 +84,8 @@ endfunction()
 set(GAME_WHOLE_LIBRARIES gamecore gamecore_objects engine engine_objects protos protos_objects)
 
 # A test executable of every .cpp in the calling folder and the programs' common main, which puts
-# the game's process-wide state back before each test; each test runs in a process of its own.
+# the game's process-wide state back before each test; each test runs in a process of its own,
+# forked from one start of the program per suite (TestGroups.cmake).
 # ENGINE_ONLY: the program tests the engine alone, so it links the engine's library and support
 # only and puts back the engine's state: each of its processes starts in a quarter of the time.
 # ENVIRONMENT entries are set for every test of the executable (a JVM needs its own sanitizer options).
@@ -97,14 +100,9 @@ function(game_test name)
     set(ARG_TIMEOUT 120)
   endif()
   # An empty value would take the next property's name as its own: the list names only those given.
-  set(properties TIMEOUT ${ARG_TIMEOUT})
-  if(ARG_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
-  endif()
   set(cost "")
   if(ARG_COST)
     set(cost COST ${ARG_COST})
-    list(APPEND properties ${cost})
   endif()
   if(ARG_ENGINE_ONLY)
     set(main EngineTestMain.cpp)
@@ -119,9 +117,13 @@ function(game_test name)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/${main})
   target_link_libraries(${name} PRIVATE ${support} game_warnings GTest::gmock GTest::gtest ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM ${precompiled})
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES ${properties})
+  # A program whose tests are long (COST) gives each its own entry, so ctest's jobs run them side by side.
+  set(group_size 16)
+  if(ARG_COST)
+    set(group_size 1)
+  endif()
+  game_test_groups(${name} TIMEOUT ${ARG_TIMEOUT} COST "${ARG_COST}" GROUP_SIZE ${group_size}
+    ENVIRONMENT "${ARG_ENVIRONMENT}")
   # Every program runs once more whole, every test in one process and in a shuffled order
   # (label "whole"): a test that leans on what an earlier one left behind, or leaves state for a
   # later one, shows. The seed is printed; GAME_SHUFFLE_SEED picks another order.
