@@ -62,6 +62,7 @@ const FailingCase kFailingCases[] = {
     {"OnPurpose.Fails", "exit status 1"},
     {"OnPurpose.Aborts", "killed by signal SIGABRT (Aborted)"},
     {"OnPurpose.IsKilled", "killed by signal SIGKILL (Killed)"},
+    {"OnPurpose.OverrunsItsBound", "over its bound of 60 s (SIGALRM)"},
     {"OnPurpose.NoSuchTest", "exit status 1"},
 #if defined(__SANITIZE_ADDRESS__)
     // The leak check runs at each child's exit.

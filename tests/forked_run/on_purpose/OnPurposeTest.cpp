@@ -45,6 +45,12 @@ TEST(OnPurpose, IsKilled)
     raise(SIGKILL);
 }
 
+// The signal the alarm of a test's bound sends, raised at once.
+TEST(OnPurpose, OverrunsItsBound)
+{
+    raise(SIGALRM);
+}
+
 TEST(OnPurpose, Leaks)
 {
     g_lost = new int[4];
