@@ -570,7 +570,12 @@ void GLRenderer::submitAreas()
                            designArea.size.width + 4.0f / m_viewScaleX, designArea.size.height + 4.0f / m_viewScaleY);
         m_parts.push_back(QuadBatch::Part{reached, pixels});
     }
-    m_batch.redraw(m_textures, m_parts);
+    // The viewport as it is applied, in whole pixels.
+    const QuadBatch::Placement placement{
+        Point(float(std::lround(m_viewPort.getMinX())), float(std::lround(m_viewPort.getMinY()))),
+        float(std::lround(m_viewPort.size.width)) / m_designSize.width,
+        float(std::lround(m_viewPort.size.height)) / m_designSize.height};
+    m_batch.redraw(m_textures, placement, m_parts);
 }
 
 void GLRenderer::submitEarly()

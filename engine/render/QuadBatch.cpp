@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/DeviceTextures.h"
 #include "engine/render/QuadShader.h"
@@ -36,7 +37,7 @@ bool QuadBatch::Run::sharesShape(const Run& other) const
 void QuadBatch::beginFrame(const QuadShader& shader)
 {
     m_shader = &shader;
-    m_tintedInUse = true;
+    m_fillInUse = QuadShader::Fill::Tinted;
     m_vertices.clear();
     m_runs.clear();
     m_submitted = 0;
@@ -110,7 +111,7 @@ std::size_t QuadBatch::arrange()
     return firstDrawn;
 }
 
-void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part>& parts)
+void QuadBatch::redraw(const DeviceTextures& textures, const Placement& placement, std::vector<Part>& parts)
 {
     if (!m_shader) return;
     m_set = SetState{};
@@ -128,17 +129,11 @@ void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part>& parts)
         parts.erase(other);
         index = 0;
     }
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    for (const Part& part : parts) {
-        glScissor(GLint(part.pixels.getMinX()), GLint(part.pixels.getMinY()), GLsizei(part.pixels.size.width),
-                  GLsizei(part.pixels.size.height));
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
     // A draw call costs the rasteriser its setup and every vertex it is given, wherever its quads
     // fall: runs away from a part are left out there, and so are the quads of a run before the
     // first and after the last that meet it.
     arrange();
+    clear(placement, parts);
     for (const Run& run : m_drawn) {
         for (const Part& part : parts) {
             if (!run.box.intersectsRect(part.designArea)) continue;
@@ -151,6 +146,36 @@ void QuadBatch::redraw(const DeviceTextures& textures, std::vector<Part>& parts)
             if (first < end) draw(run, first, end - first, textures, &part.pixels);
         }
     }
+}
+
+void QuadBatch::clear(const Placement& placement, const std::vector<Part>& parts)
+{
+    if (parts.empty()) return;
+    // After the frame's quads, which keep their places. The box a scissored clear takes is the
+    // part's pixels cut down to whole ones; quads with corners on those pixels' edges cover the
+    // same pixels, and write the clear's opaque black over them without blending.
+    const std::size_t firstQuad = m_drawnVertices.size() / 4;
+    const auto x = [&](GLint pixel) { return (float(pixel) - placement.origin.x) / placement.scaleX; };
+    const auto y = [&](GLint pixel) { return (float(pixel) - placement.origin.y) / placement.scaleY; };
+    for (const Part& part : parts) {
+        const GLint left = GLint(part.pixels.getMinX());
+        const GLint bottom = GLint(part.pixels.getMinY());
+        const GLint right = left + GLsizei(part.pixels.size.width);
+        const GLint top = bottom + GLsizei(part.pixels.size.height);
+        for (const auto& [across, up] :
+             {std::pair(left, bottom), std::pair(right, bottom), std::pair(left, top), std::pair(right, top)}) {
+            m_drawnVertices.push_back(QuadVertex{x(across), y(up), 0.0f, 0.0f, 0, 0, 0, 255});
+        }
+    }
+    if (m_set.scissored != false) glDisable(GL_SCISSOR_TEST);
+    m_set.scissored = false;
+    if (m_set.blending != false) glDisable(GL_BLEND);
+    m_set.blending = false;
+    if (m_fillInUse != QuadShader::Fill::Colour) {
+        m_fillInUse = QuadShader::Fill::Colour;
+        m_shader->select(m_fillInUse);
+    }
+    drawElements(firstQuad, parts.size());
 }
 
 void QuadBatch::endFrame()
@@ -268,9 +293,10 @@ void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, c
         glBindTexture(GL_TEXTURE_2D, run.texture);
         m_set.texture = run.texture;
     }
-    if (run.whiteColours == m_tintedInUse) {
-        m_tintedInUse = !run.whiteColours;
-        m_shader->select(m_tintedInUse);
+    const QuadShader::Fill fill = run.whiteColours ? QuadShader::Fill::Texel : QuadShader::Fill::Tinted;
+    if (fill != m_fillInUse) {
+        m_fillInUse = fill;
+        m_shader->select(fill);
     }
     // Blending an opaque picture in an opaque colour over anything gives the picture: the
     // rasteriser is spared reading back what lies under it.
@@ -289,10 +315,14 @@ void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, c
         m_set.additive = additive;
     }
     m_set.blending = blending;
-    const std::size_t from = run.firstVertex / 4 + firstQuad;
-    const std::size_t base = reachQuads(from, quads);
+    drawElements(run.firstVertex / 4 + firstQuad, quads);
+}
+
+void QuadBatch::drawElements(std::size_t firstQuad, std::size_t quads)
+{
+    const std::size_t base = reachQuads(firstQuad, quads);
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>((from - base) * 6 * sizeof(GLushort)));
+                   reinterpret_cast<const void*>((firstQuad - base) * 6 * sizeof(GLushort)));
 }
 
 std::size_t QuadBatch::reachQuads(std::size_t firstQuad, std::size_t quads)

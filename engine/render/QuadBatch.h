@@ -8,13 +8,13 @@
 
 #include "engine/base/Rect.h"
 #include "engine/render/QuadBuffers.h"
+#include "engine/render/QuadShader.h"
 #include "engine/render/QuadVertex.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 
 class DeviceTextures;
-class QuadShader;
 
 // Gathers a frame's quads into runs that share a texture, a blend and a clip, and sends each run
 // in one draw call when submitted, together with the later runs of the same state that overlap
@@ -32,10 +32,16 @@ public:
         Rect designArea;
         Rect pixels;
     };
+    // Where the design area lies on the surface: the pixel of its corner, and the pixels a point.
+    struct Placement {
+        Point origin;
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+    };
     // Clears the parts and draws again in each every run of the frame that meets it, nothing
     // outside its pixels: of each run the span of its quads from the first to the last that meet
     // the part. Parts that share pixels are drawn as one: they are joined in the list.
-    void redraw(const DeviceTextures& textures, std::vector<Part>& parts);
+    void redraw(const DeviceTextures& textures, const Placement& placement, std::vector<Part>& parts);
     // Ends the frame: its runs become the ones the next frame is compared with.
     void endFrame();
     // Deletes the buffers quads are drawn from: only while their context is current.
@@ -82,6 +88,10 @@ private:
     std::size_t arrange();
     // The bounds of a quad's corners, in design points.
     static Rect boxOf(const QuadVertex* quad);
+    // Clears the parts' pixels as a scissored clear would, in one draw call of a black quad a
+    // part: the driver clears each scissored box with a draw of its own and then restores its
+    // state, which costs it about two draw calls a part.
+    void clear(const Placement& placement, const std::vector<Part>& parts);
     // Adds a changed box to the areas, joined with those near it; past a few areas, all are one.
     static void addArea(std::vector<Rect>& areas, const Rect& box);
     void draw(const Run& run, const DeviceTextures& textures, const Rect* area)
@@ -91,6 +101,8 @@ private:
     // Draws `quads` quads of the run from its quad `firstQuad` on.
     void draw(const Run& run, std::size_t firstQuad, std::size_t quads, const DeviceTextures& textures,
               const Rect* area);
+    // The draw call of `quads` of the frame's quads from `firstQuad` on, with the state as set.
+    void drawElements(std::size_t firstQuad, std::size_t quads);
     // The scissor of a run, cut to the area; false when nothing of it is left.
     bool applyClip(const Run& run, const Rect* area);
     // Points the attributes at the vertex buffer so that the quads from `firstQuad` on, `quads`
@@ -98,7 +110,7 @@ private:
     std::size_t reachQuads(std::size_t firstQuad, std::size_t quads);
 
     const QuadShader* m_shader = nullptr;
-    bool m_tintedInUse = true;
+    QuadShader::Fill m_fillInUse = QuadShader::Fill::Tinted;
     std::vector<QuadVertex> m_vertices;
     std::vector<Run> m_runs;
     // The runs as they are drawn, and their quads; kept until the next frame is drawn, as an

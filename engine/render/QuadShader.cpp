@@ -44,7 +44,17 @@ void main()
 }
 )";
 
-// Both programs take the vertices at the same places.
+// A box filled with the colour: the rasteriser samples no texture.
+const char* const kColourSource = R"(
+precision mediump float;
+varying vec4 v_color;
+void main()
+{
+    gl_FragColor = v_color;
+}
+)";
+
+// Every program takes the vertices at the same places.
 constexpr GLuint kPosition = 0;
 constexpr GLuint kTexCoord = 1;
 constexpr GLuint kColor = 2;
@@ -94,12 +104,13 @@ bool QuadShader::build()
     if (!vertex) return false;
     m_tinted.program = link(vertex, kTintedSource);
     m_untinted.program = m_tinted.program ? link(vertex, kUntintedSource) : 0;
+    m_colour.program = m_untinted.program ? link(vertex, kColourSource) : 0;
     glDeleteShader(vertex);
-    if (!m_untinted.program) {
+    if (!m_colour.program) {
         destroy();
         return false;
     }
-    for (Program* program : {&m_tinted, &m_untinted}) {
+    for (Program* program : {&m_tinted, &m_untinted, &m_colour}) {
         program->designToClip = glGetUniformLocation(program->program, "u_designToClip");
         program->texture = glGetUniformLocation(program->program, "u_texture");
     }
@@ -110,6 +121,7 @@ void QuadShader::destroy()
 {
     if (m_tinted.program) glDeleteProgram(m_tinted.program);
     if (m_untinted.program) glDeleteProgram(m_untinted.program);
+    if (m_colour.program) glDeleteProgram(m_colour.program);
     forget();
 }
 
@@ -117,6 +129,7 @@ void QuadShader::forget()
 {
     m_tinted.program = 0;
     m_untinted.program = 0;
+    m_colour.program = 0;
     m_designWidth = 0.0f;
     m_designHeight = 0.0f;
 }
@@ -129,16 +142,26 @@ void QuadShader::use(float designWidth, float designHeight)
     }
     m_designWidth = designWidth;
     m_designHeight = designHeight;
-    for (const Program* program : {&m_untinted, &m_tinted}) {
+    for (const Program* program : {&m_colour, &m_untinted, &m_tinted}) {
         glUseProgram(program->program);
         glUniform4f(program->designToClip, 2.0f / designWidth, 2.0f / designHeight, -1.0f, -1.0f);
-        glUniform1i(program->texture, 0);
+        if (program->texture >= 0) glUniform1i(program->texture, 0);
     }
 }
 
-void QuadShader::select(bool tinted) const
+void QuadShader::select(Fill fill) const
 {
-    glUseProgram(tinted ? m_tinted.program : m_untinted.program);
+    switch (fill) {
+    case Fill::Tinted:
+        glUseProgram(m_tinted.program);
+        return;
+    case Fill::Texel:
+        glUseProgram(m_untinted.program);
+        return;
+    case Fill::Colour:
+        glUseProgram(m_colour.program);
+        return;
+    }
 }
 
 GLint QuadShader::positionAttribute() const

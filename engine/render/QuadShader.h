@@ -5,7 +5,8 @@
 namespace engine {
 
 // The programs every quad is drawn with: design-point positions mapped onto the viewport, a
-// texel tinted by the vertex colour, or the texel alone for quads in opaque white. Built on the
+// texel tinted by the vertex colour, the texel alone for quads in opaque white, or the vertex
+// colour alone for quads that fill a box with a colour. Built on the
 // context current at creation and used on it only; a context made anew needs a new shader. Main
 // thread only.
 class QuadShader {
@@ -18,10 +19,12 @@ public:
     void forget();
     bool isBuilt() const { return m_tinted.program != 0; }
 
+    // What a program draws: the texel tinted, the texel alone, or the vertex colour alone.
+    enum class Fill { Tinted, Texel, Colour };
+
     // Maps a design area of the given size onto the viewport; the tinted program is in use after.
     void use(float designWidth, float designHeight);
-    // Uses the tinted program, or the one for quads whose every vertex is opaque white.
-    void select(bool tinted) const;
+    void select(Fill fill) const;
 
     // The same in both programs.
     GLint positionAttribute() const;
@@ -37,6 +40,7 @@ private:
 
     Program m_tinted;
     Program m_untinted;
+    Program m_colour;
     // The design area both programs map, none until the first use: a frame of the same size
     // sets nothing again.
     float m_designWidth = 0.0f;

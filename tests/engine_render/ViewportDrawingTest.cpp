@@ -38,5 +38,39 @@ TEST(ViewportDrawingTest, TheDesignAreaIsScaledIntoTheShowAllViewportAndClipsFol
     engine::Scissor::instance().reset();
 }
 
+// A frame drawn again only where it changed clears and draws those parts at their place in the
+// scaled viewport: it comes out as the frame drawn whole, bars and all, pixel for pixel.
+TEST(ViewportDrawingTest, AFrameDrawnWhereItChangedMatchesTheFrameDrawnWholeBetweenBars)
+{
+    testsupport::EngineHarness harness;
+    testsupport::OffscreenDrawing drawing(720, 1440);
+    ASSERT_TRUE(drawing.isReady());
+    engine::GLView* view = engine::GLView::create();
+    view->setFrameSize(720, 1440);
+    view->setDesignResolutionSize(480, 720, engine::ResolutionPolicy::ShowAll);
+    engine::Director::instance().setOpenGLView(view);
+    engine::Scene* scene = harness.runScene(engine::Scene::create());
+    // Translucent, so a part drawn where it was not cleared comes out brighter.
+    scene->addChild(engine::ColorLayer::create(Color4B(0, 0, 255, 128), 480, 720));
+    engine::ColorLayer* moving = engine::ColorLayer::create(Color4B(255, 0, 0, 128), 30, 30);
+    scene->addChild(moving);
+    drawing.renderer().setSurfaceKeepsFrames(true);
+    harness.stepFrame();
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        moving->setPosition(40.0f * float(step) + 0.3f, 25.0f * float(step));
+        const std::uint64_t drawn = drawing.renderer().getFramesDrawn();
+        harness.stepFrame();
+        const std::vector<std::int32_t> inParts = drawing.readFrame().toArgbTopDown();
+        EXPECT_EQ(drawing.renderer().getFramesDrawn(), drawn + 1);
+        drawing.renderer().setSurfaceKeepsFrames(false);
+        harness.stepFrame();
+        const std::vector<std::int32_t> whole = drawing.readFrame().toArgbTopDown();
+        drawing.renderer().setSurfaceKeepsFrames(true);
+        EXPECT_TRUE(inParts == whole);
+    }
+    engine::Scissor::instance().reset();
+}
+
 } // namespace
 } // namespace rendertest
