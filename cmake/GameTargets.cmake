@@ -2,9 +2,12 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
 
-# Warnings for our own code; generated code does not get them.
+# Warnings for our own code; generated code does not get them. Clang's -Wall also reports an init
+# that hides a base class's init of other parameters, as the nodes' init functions all do; gcc's
+# leaves that out too.
 add_library(game_warnings INTERFACE)
-target_compile_options(game_warnings INTERFACE -Wall -Wextra $<$<BOOL:${GAME_WERROR}>:-Werror>)
+target_compile_options(game_warnings INTERFACE -Wall -Wextra $<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>
+  $<$<BOOL:${GAME_WERROR}>:-Werror>)
 
 # Precompiled headers: the standard library and the protobuf runtime make about 100,000 of a screen
 # unit's 125,000 lines, so they are compiled once per build: game_precompiled for the engine and the

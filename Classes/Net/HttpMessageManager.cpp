@@ -23,7 +23,9 @@
 #include "CliqueService.pb.h"
 #include "ConsumeActivityService.pb.h"
 #include "CustomerServiceSystemService.pb.h"
+#if GAME_DEVELOPER_TOOLS
 #include "DebugService.pb.h"
+#endif
 #include "EmbattleService.pb.h"
 #include "EquipmentEnhanceService.pb.h"
 #include "EquipmentInheriteService.pb.h"
@@ -88,7 +90,9 @@ constexpr auto commandOf(const ClimbTowerRequest&) { return RequestEnum_Command_
 constexpr auto commandOf(const CliqueRequest&) { return RequestEnum_Command_CliqueService; }
 constexpr auto commandOf(const ConsumeActivityRequest&) { return RequestEnum_Command_ConsumeActivityService; }
 constexpr auto commandOf(const CustomerServiceSystemRequest&) { return RequestEnum_Command_CustomerService; }
+#if GAME_DEVELOPER_TOOLS
 constexpr auto commandOf(const DebugRequest&) { return RequestEnum_Command_DebugService; }
+#endif
 constexpr auto commandOf(const EmbattleRequest&) { return RequestEnum_Command_Embattle; }
 constexpr auto commandOf(const EquipmentEnhanceRequest&) { return RequestEnum_Command_EquipmentEnhance; }
 constexpr auto commandOf(const EquipmentInheriteRequest&) { return RequestEnum_Command_EquipmentInherite; }

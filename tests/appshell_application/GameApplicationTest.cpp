@@ -25,7 +25,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 
+#include "requestheader.pb.h"
 #include "response.pb.h"
+#include "responseheader.pb.h"
 
 #include <gtest/gtest.h>
 

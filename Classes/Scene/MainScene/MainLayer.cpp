@@ -78,8 +78,6 @@ const engine::Rect kPartnerCardArea(0.0f, 300.0f, 250.0f, 300.0f);
 constexpr float kTapSlack = 10.0f;
 // Every page of the partner strip is this wide.
 constexpr int kPartnerPageWidth = 290;
-// Counts above this show as "N".
-constexpr int kLargestShownCount = 10;
 constexpr int kChatZOrder = 20;
 constexpr int kChatBadgeZOrder = 20;
 constexpr int kLastHintLevel = 19;

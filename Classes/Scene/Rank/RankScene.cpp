@@ -37,7 +37,6 @@ constexpr float kTableHeightCut = 205.0f;
 const engine::Point kTablePlace(0.0f, 110.0f);
 const engine::Size kRowSize(370.0f, RankScene::kRowHeight);
 const engine::Point kRowPlace(239.0f, 40.0f);
-constexpr int kTowerTab = 4;
 constexpr int kHighestShownRank = 1000;
 constexpr const char* kNotOpenKey = "Function_Not_Open";
 constexpr const char* kNoRankKey = "Rank_NORANK";

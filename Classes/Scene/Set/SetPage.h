@@ -10,7 +10,7 @@
 class CUIEditBox;
 
 namespace engine {
-class Size;
+struct Size;
 class TouchDelegate;
 } // namespace engine
 
