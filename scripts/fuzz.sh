@@ -6,6 +6,10 @@
 # default) is shared evenly between the targets (10 s each at least), so CI's time stays bounded as
 # targets are added. The targets fuzz side by side, as many at once as the tests' job count
 # (CTEST_PARALLEL_LEVEL, else every core); each one's output is printed in order once all are done.
+# The build is a phone release's configuration (clang, no developer tools) with the sanitizers:
+# with --release-tests it also builds the rest of it (the library, the host, the stand-in server)
+# and runs the tests of what the developer-tools option changes before fuzzing, as the test command
+# does.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -19,10 +23,19 @@ at_once=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 targets=()
 for corpus in "${corpora[@]}"; do targets+=("$(basename "$corpus")_fuzzer"); done
 
+release_tests=0
+if [ "${1:-}" = --release-tests ]; then release_tests=1; fi
+
 # Without precompiled headers: every unit then has to include all it uses.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
-cmake --build "$build" --target "${targets[@]}"
+  -DGAME_SANITIZE=ON -DGAME_FUZZ=ON -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=OFF -DGAME_BUILD_BENCHMARKS=OFF \
+  -DGAME_TESTS_OF_OPTION_ONLY=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+if [ "$release_tests" -eq 1 ]; then
+  cmake --build "$build"
+  ctest --test-dir "$build" --output-on-failure -j "$at_once"
+else
+  cmake --build "$build" --target "${targets[@]}"
+fi
 
 # Runs target $1 over its saved corpus $2, then fuzzes it, printing what the script shows of it;
 # returns the target's failing status, if any.

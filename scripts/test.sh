@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # (warnings as errors, developer tools in), runs every test, each in a process of its own, and
-# each program whole in one process in a shuffled order; then builds once more without the
-# developer tools, as a phone release has it, and runs the tests of what that option changes; last
-# come the fuzz targets.
+# each program whole in one process in a shuffled order; then builds once more with clang and
+# without the developer tools, as a phone release has it, runs there the tests of what that option
+# changes and fuzzes the fuzz targets (scripts/fuzz.sh).
 # The number of jobs: CMAKE_BUILD_PARALLEL_LEVEL for the builds (cmake --build reads it) and
 # CTEST_PARALLEL_LEVEL for the tests when set, else every core.
 set -euo pipefail
@@ -20,15 +20,7 @@ ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(npro
 # is printed; GAME_SHUFFLE_SEED picks another): order dependence shows.
 ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -L whole
 
-# Without sanitizers or benchmarks: this pass only keeps the release configuration building and
-# its behaviour tested. It builds the whole library, the host and the stand-in server, but only
-# the tests of what the option changes (tests/CMakeLists.txt says which and why): the rest drive
-# the same code as in the first build. It has no debug info, which nothing here reads and which
-# made its units take half as long again to compile.
-lean="$root/build/test-without-tools"
-cmake -S "$root" -B "$lean" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
-  -DGAME_WERROR=ON -DGAME_DEVELOPER_TOOLS=OFF -DGAME_BUILD_BENCHMARKS=OFF -DGAME_TESTS_OF_OPTION_ONLY=ON >/dev/null
-cmake --build "$lean"
-ctest --test-dir "$lean" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-
-"$root/scripts/fuzz.sh"
+# The release configuration is built once, by the fuzz build: the whole library, the host and the
+# stand-in server, but only the tests of what the option changes (tests/CMakeLists.txt says which
+# and why), since the rest drive the same code as in the first build.
+"$root/scripts/fuzz.sh" --release-tests
