@@ -171,8 +171,9 @@ public:
     std::string arguments(const std::string& more) const
     {
         // The board's text sits at (240, 370) in design points: (240, 350) from the top-left. The
-        // tap comes late enough for the splash's replies to arrive first on a loaded machine.
-        return "--headless --seconds 14 --tap 330:240,350 --endpoint " + m_server.endpoint() + " " + more;
+        // frames are stepped, so the splash's replies arrive before the tap however loaded the
+        // machine, and the run costs what its frames cost to make.
+        return "--headless --stepped --seconds 14 --tap 330:240,350 --endpoint " + m_server.endpoint() + " " + more;
     }
     // The requests of the command, in order.
     std::vector<testsupport::GameRequest> requestsOf(int command) const
