@@ -64,6 +64,10 @@ bool FramePixels::writePng(const std::string& path) const
     png_init_io(png, file.get());
     png_set_IHDR(png, info, png_uint_32(m_width), png_uint_32(m_height), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Shots are read back and compared far more than they are kept: the quickest compression,
+    // without the filter chosen row by row, which cost more than compressing.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = m_height - 1; y >= 0; --y) {
         png_write_row(png, &m_pixels[std::size_t(y) * std::size_t(m_width) * 4]);

@@ -24,7 +24,7 @@ public:
     // Rows top first, each pixel 0xAARRGGBB: what a window toolkit's image takes.
     std::vector<std::int32_t> toArgbTopDown() const;
 
-    // Writes a PNG (top row first); false (logged) when the file cannot be written.
+    // Writes a PNG (top row first, compressed for speed rather than size); false (logged) when the file cannot be written.
     bool writePng(const std::string& path) const;
 
 private:
