@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ namespace {
 
 using hosttest::HostRun;
 using hosttest::isPng;
+using hosttest::readShot;
 using hosttest::runHost;
 
 
@@ -97,6 +100,30 @@ TEST(DesktopHostTest, WritesScreenshotsOfTheFramesItIsToldHeadless)
     EXPECT_TRUE(isPng(folder.file("early.png")));
     EXPECT_TRUE(isPng(folder.file("last.png")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("never.png")));
+}
+
+// Stepped, the host draws only the frames it shoots, and the last one when a shot takes it,
+// whether the run is given in frames or in seconds: that shot shows the frame as one taken by
+// its number does.
+TEST(DesktopHostTest, SteppedItDrawsTheLastFrameWhenAShotTakesIt)
+{
+    testsupport::TempDir numbered;
+    const HostRun byNumber = runHost(numbered, "--headless --stepped --fps 60 --frames 60 --screenshot shot.png@60");
+    ASSERT_EQ(0, byNumber.exitCode) << byNumber.joined();
+    engine::Image expected;
+    ASSERT_TRUE(readShot(numbered.file("shot.png"), expected));
+    const std::vector<std::uint8_t>& pixels = expected.getPixels();
+    // The logo is drawn over the black the frame is cleared to.
+    ASSERT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t channel) { return channel > 64; }));
+    for (const char* length : {"--frames 60", "--seconds 1"}) {
+        SCOPED_TRACE(length);
+        testsupport::TempDir folder;
+        const HostRun run = runHost(folder, std::string("--headless --stepped --fps 60 ") + length + " --screenshot shot.png");
+        EXPECT_TRUE(run.inOrder({"host: screenshot shot.png (frame 60)", "host: 60 frames stepped"})) << run.joined();
+        engine::Image last;
+        ASSERT_TRUE(readShot(folder.file("shot.png"), last));
+        EXPECT_TRUE(last.getPixels() == pixels);
+    }
 }
 
 TEST(DesktopHostTest, WithoutADrawingContextItRunsHeadlessAndSaysSo)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace hosttest {
@@ -68,6 +70,13 @@ bool isPng(const std::string& path)
     std::fclose(file);
     const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     return read && std::equal(signature, signature + 8, png);
+}
+
+bool readShot(const std::string& path, engine::Image& shot)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return shot.initWithBytes(bytes.data(), bytes.size(), path);
 }
 
 } // namespace hosttest

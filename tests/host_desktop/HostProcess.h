@@ -2,6 +2,8 @@
 
 #include "support/TempDir.h"
 
+#include "engine/ui/Image.h"
+
 #include <string>
 #include <vector>
 
@@ -24,5 +26,8 @@ HostRun runHost(const testsupport::TempDir& folder, const std::string& arguments
 
 // Whether the file begins with the eight bytes of every PNG file.
 bool isPng(const std::string& path);
+
+// Reads a screenshot the host wrote; false when it cannot be read as a picture.
+bool readShot(const std::string& path, engine::Image& shot);
 
 } // namespace hosttest

@@ -17,11 +17,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace playthrough {
 namespace {
+
+using hosttest::readShot;
 
 // The RGBA pixel at a design point of a screenshot; transparent black outside it.
 std::array<int, 4> shotPixel(const engine::Image& shot, int x, int y)
@@ -41,13 +42,6 @@ int colourDifference(const std::uint8_t* first, const std::uint8_t* second)
     int difference = 0;
     for (std::size_t channel = 0; channel < 3; ++channel) difference += std::abs(first[channel] - second[channel]);
     return difference;
-}
-
-bool readShot(const std::string& path, engine::Image& shot)
-{
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return shot.initWithBytes(bytes.data(), bytes.size(), path);
 }
 
 void expectPicturesDrawn(const std::string& shots, const std::vector<PicturePoint>& pictures)
