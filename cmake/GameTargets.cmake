@@ -120,6 +120,7 @@ function(game_test name)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/${main})
   target_link_libraries(${name} PRIVATE ${support} game_warnings GTest::gmock GTest::gtest ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM ${precompiled})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_TEST_BATCH_SIZE})
   # A program whose tests are long (COST) gives each its own entry, so ctest's jobs run them side by side.
   set(group_size 16)
   if(ARG_COST)

@@ -7,6 +7,7 @@
 
 #include "support/ArenaReplies.h"
 #include "support/BattleReports.h"
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 #include "support/ScreenFixture.h"
 
@@ -26,6 +27,7 @@
 namespace {
 
 using testsupport::contentOf;
+using testsupport::hub;
 using namespace arenatest;
 
 ArenaData& arena()
@@ -33,10 +35,6 @@ ArenaData& arena()
     return *GameDataManager::shareManager()->getArenaData();
 }
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 
 std::vector<std::string> ids(int (ArenaData::*size)() const, ArenaUser* (ArenaData::*at)(int) const)
 {

@@ -22,7 +22,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace equipmentdatatest {
 
 using equipmenttest::fillItem;
 using equipmenttest::fillStep;
@@ -357,4 +357,4 @@ TEST_F(EquipmentDataTest, SynthesisLevelMismatchRefreshesTheRecipeNotTheCurrentI
     EXPECT_EQ(20, data().synthetizeMinLevel);
 }
 
-} // namespace
+} // namespace equipmentdatatest

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace goodsdatatest {
 
 using storetest::goods;
 using storetest::goodsList;
@@ -544,4 +544,4 @@ TEST_F(GoodsDataTest, AnUnreadablePageChangesNothing)
     EXPECT_TRUE(data().noMore);
 }
 
-} // namespace
+} // namespace goodsdatatest

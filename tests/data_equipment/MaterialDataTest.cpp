@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace {
+namespace materialdatatest {
 
 using testsupport::contentOf;
 
@@ -130,4 +130,4 @@ TEST_F(MaterialDataTest, APlacePastTheEndIsANewEmptyOne)
     EXPECT_EQ(0, data().getMaterialPlaceSize());
 }
 
-} // namespace
+} // namespace materialdatatest

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace activitygiftdatatest {
 
 using testsupport::contentOf;
 using Type = GeneralActivityEnum_GeneralActivityRequestType;
@@ -242,4 +242,4 @@ TEST_F(ActivityGiftDataTest, WorshipReplies)
     EXPECT_EQ(0, activity().getOnlineGiftListSize());
 }
 
-} // namespace
+} // namespace activitygiftdatatest

@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace bossdatamanagertest {
 
 using bosstest::awardDetail;
 using bosstest::bossIndex;
@@ -235,4 +235,4 @@ TEST_F(BossDataManagerTest, TheRankingReplyReplacesTheRankingAndThePlayersPlaceO
     EXPECT_EQ(88, boss->userData->shenbi);
 }
 
-} // namespace
+} // namespace bossdatamanagertest

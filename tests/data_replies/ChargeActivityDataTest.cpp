@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace chargeactivitydatatest {
 
 using testsupport::contentOf;
 using Type = RechargeActivityEnum_RechargeActivityRequestType;
@@ -273,4 +273,4 @@ TEST_F(ChargeActivityDataTest, TheSharedRefilledFlagKeepsAListOnceAfterARefill)
     EXPECT_EQ(0, recharge().getReChargeIndexListSize());
 }
 
-} // namespace
+} // namespace chargeactivitydatatest

@@ -17,7 +17,7 @@
 
 #include <string>
 
-namespace {
+namespace climbtowerdatamanagertest {
 
 using climbtowertest::boxOpened;
 using climbtowertest::fightWon;
@@ -244,4 +244,4 @@ TEST_F(ClimbTowerDataManagerTest, ANodeReplyCountsOnlyItsResult)
     EXPECT_EQ(0, tower->getTowerUnitCount());
 }
 
-} // namespace
+} // namespace climbtowerdatamanagertest

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace consumeactivitydatatest {
 
 using testsupport::contentOf;
 using Type = ConsumeActivityEnum_ConsumeActivityRequestType;
@@ -235,4 +235,4 @@ TEST_F(ConsumeActivityDataTest, TheSharedRefilledFlagKeepsTheFreshIndexForTheNex
     EXPECT_EQ(0, consume().getGiftIndexListSize());
 }
 
-} // namespace
+} // namespace consumeactivitydatatest

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace customersymdatamanagertest {
 
 using testsupport::contentOf;
 using Result = CustomerServiceSystemEnum_CustomerServiceSystemResultType;
@@ -260,4 +260,4 @@ TEST_F(CustomerSymDataManagerTest, CleaningCreatesAMissingIndexAndTheSelectedRow
     EXPECT_EQ(service->getSelectItem(), 2);
 }
 
-} // namespace
+} // namespace customersymdatamanagertest

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace firstchargedatatest {
 
 using testsupport::contentOf;
 constexpr auto kIndex = FirstRechargeGiftEnum_FirstRechargeGiftRequestType_INDEX;
@@ -138,4 +138,4 @@ TEST_F(FirstChargeDataTest, ARefilledListOutlivesOneReleaseOnly)
     EXPECT_EQ(0, firstCharge().getGiftItemListSize());
 }
 
-} // namespace
+} // namespace firstchargedatatest

@@ -4,6 +4,7 @@
 
 #include "Scene/PlayerGuide/PlayerGuideDelegate.h"
 
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 
 #include "engine/base/Array.h"
@@ -17,14 +18,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace giftdatamanagertest {
 
 using testsupport::contentOf;
+using testsupport::hub;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 GiftDataManager& gifts()
 {
     return *hub().getGiftDataManager();
@@ -244,4 +242,4 @@ TEST_F(GiftDataManagerTest, TheRegisteredGiftScreenIsAskedToCheckTheGuide)
     EXPECT_EQ(1, screen.checks);
 }
 
-} // namespace
+} // namespace giftdatamanagertest

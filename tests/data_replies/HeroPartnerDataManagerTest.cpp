@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace heropartnerdatamanagertest {
 
 using testsupport::contentOf;
 
@@ -652,4 +652,4 @@ TEST_F(HeroPartnerDataManagerTest, ABuyAnswerFillsTheSalesItemAndLeavesTheWearLi
     EXPECT_EQ(300, partners().getSalesItemData()->currentPrice.coupon);
 }
 
-} // namespace
+} // namespace heropartnerdatamanagertest

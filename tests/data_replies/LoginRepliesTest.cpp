@@ -3,6 +3,7 @@
 #include "Data/LoginInfo.h"
 #include "Data/UserInfo.h"
 
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 #include "support/LogCapture.h"
 
@@ -23,11 +24,8 @@
 namespace {
 
 using testsupport::contentOf;
+using testsupport::hub;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 LoginInfo& login()
 {
     return *hub().loginInfo;

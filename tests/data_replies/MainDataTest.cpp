@@ -3,6 +3,7 @@
 #include "Data/MainData.h"
 #include "Data/UserInfo.h"
 
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 #include "support/LogCapture.h"
 
@@ -17,14 +18,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace maindatatest {
 
 using testsupport::contentOf;
+using testsupport::hub;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 MainData& mainData()
 {
     return *hub().getMainData();
@@ -264,4 +262,4 @@ TEST_F(MainDataTest, RoleDetailsReplies)
     EXPECT_EQ(19000000019LL, d.allRecoverPowerTime);
 }
 
-} // namespace
+} // namespace maindatatest

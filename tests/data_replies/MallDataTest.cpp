@@ -2,6 +2,7 @@
 #include "Data/MallData.h"
 #include "Data/UserInfo.h"
 
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -19,11 +20,8 @@
 namespace {
 
 using testsupport::contentOf;
+using testsupport::hub;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 MallData& mall()
 {
     return *hub().getMallData();

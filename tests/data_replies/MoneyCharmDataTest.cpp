@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace moneycharmdatatest {
 
 using testsupport::contentOf;
 using testsupport::moneyCharmReply;
@@ -94,4 +94,4 @@ TEST_F(MoneyCharmDataTest, ThePlayersCoinsComeFromTheRecordWithCouponsWhole)
     EXPECT_EQ((std::int64_t{1} << 32) + 100, tree().getPlayerCoupon());
 }
 
-} // namespace
+} // namespace moneycharmdatatest

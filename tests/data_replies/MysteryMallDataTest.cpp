@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace mysterymalldatatest {
 
 MysteryMallData& shop()
 {
@@ -139,4 +139,4 @@ TEST(MysteryMallDataFieldsTest, EveryFieldIsCopiedAndAMissingPriceOrMarkKeepsThe
     engine::AutoreleasePool::current().drain();
 }
 
-} // namespace
+} // namespace mysterymalldatatest

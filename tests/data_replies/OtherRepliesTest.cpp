@@ -2,6 +2,7 @@
 #include "Data/Equipment.h"
 #include "Data/GameDataManager.h"
 
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 #include "support/LogCapture.h"
 
@@ -20,11 +21,8 @@
 namespace {
 
 using testsupport::contentOf;
+using testsupport::hub;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 
 ActivityResponse mealReply(std::optional<ActivityEnum_ActivityResultType> result, const char* reason)
 {

@@ -3,6 +3,7 @@
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
 
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -24,11 +25,8 @@
 namespace {
 
 using testsupport::contentOf;
+using testsupport::hub;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 
 PreLoginResponse versionReply(PreLoginEnum_PreLoginResultType result)
 {

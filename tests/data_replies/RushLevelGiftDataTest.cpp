@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace rushlevelgiftdatatest {
 
 using testsupport::contentOf;
 using Type = GeneralActivityEnum_GeneralActivityRequestType;
@@ -207,4 +207,4 @@ TEST_F(RushLevelGiftDataTest, TakeAndContentsRepliesRefillTheGoodsOnlyOnSuccess)
     }
 }
 
-} // namespace
+} // namespace rushlevelgiftdatatest

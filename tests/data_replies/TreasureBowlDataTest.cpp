@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace treasurebowldatatest {
 
 using testsupport::contentOf;
 constexpr auto kIndex = RebateEnum_RebateRequestType_REBATE_INDEX;
@@ -160,4 +160,4 @@ TEST_F(TreasureBowlDataTest, RepliesOfEachKindAndTheirFailures)
     }
 }
 
-} // namespace
+} // namespace treasurebowldatatest

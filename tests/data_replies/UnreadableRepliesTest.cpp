@@ -15,6 +15,7 @@
 #include "Data/PreLoginData.h"
 #include "Data/SessionData.h"
 
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 #include "support/LogCapture.h"
 
@@ -47,11 +48,8 @@
 namespace {
 
 using testsupport::contentOf;
+using testsupport::hub;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 
 // Each decoder of the login side, with the text it must keep when its content is refused.
 struct Decoder {

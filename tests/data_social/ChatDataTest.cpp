@@ -3,6 +3,7 @@
 #include "Data/GameDataManager.h"
 
 #include "support/ChatReplies.h"
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 
 #include "engine/base/Array.h"
@@ -23,6 +24,7 @@ using chattest::addTopItem;
 using chattest::chatReply;
 using chattest::setHorns;
 using testsupport::contentOf;
+using testsupport::hub;
 
 constexpr auto kGet = ChatEnum_ChatRequestType_Get;
 constexpr auto kSave = ChatEnum_ChatRequestType_Save;
@@ -30,10 +32,6 @@ constexpr auto kPublic = ChatEnum_ChatType_Public;
 constexpr auto kClique = ChatEnum_ChatType_Clique;
 constexpr auto kTop = ChatEnum_ChatType_Top;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 ChatData& chat()
 {
     return *hub().getChatData();

@@ -3,6 +3,7 @@
 #include "Data/GameDataManager.h"
 
 #include "support/FriendReplies.h"
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 
 #include "engine/base/Array.h"
@@ -20,14 +21,11 @@ using friendtest::addRank;
 using friendtest::friendReply;
 using friendtest::setTarget;
 using testsupport::contentOf;
+using testsupport::hub;
 
 constexpr auto kSelect = FriendEnum_FriendRequestType_SELECT_GIVE_FLOWER_TARGET;
 constexpr auto kTotal = FriendEnum_FriendRequestType_TOTAL_RANK;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 FlowerGiveInfo& give()
 {
     return *hub().flowerGiveInfo;

@@ -2,6 +2,7 @@
 #include "Data/GameDataManager.h"
 
 #include "support/FriendReplies.h"
+#include "support/GameData.h"
 #include "support/GameReplies.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -17,6 +18,7 @@ using friendtest::friendPage;
 using friendtest::friendReply;
 using friendtest::names;
 using testsupport::contentOf;
+using testsupport::hub;
 
 constexpr auto kList = FriendEnum_FriendRequestType_LIST;
 constexpr auto kBlackList = FriendEnum_FriendRequestType_BLACKLIST_INDEX;
@@ -26,10 +28,6 @@ constexpr auto kFail = FriendEnum_FriendResultTypeBuf_FAIL;
 constexpr auto kNoMore = FriendEnum_FriendResultTypeBuf_NO_MORE;
 constexpr auto kNotExist = FriendEnum_FriendResultTypeBuf_NOT_EXIST;
 
-GameDataManager& hub()
-{
-    return *GameDataManager::shareManager();
-}
 FriendData& friends()
 {
     return *hub().getFriendData();

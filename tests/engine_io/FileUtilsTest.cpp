@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace fileutilstest {
 
 using engine::FileUtils;
 
@@ -135,4 +135,4 @@ TEST_F(FileUtilsTest, TheWritableDirectoryIsASettingThatEndsWithASeparator)
     EXPECT_EQ(1u, m_log.size());
 }
 
-} // namespace
+} // namespace fileutilstest

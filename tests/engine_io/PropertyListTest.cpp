@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace propertylisttest {
 
 using engine::Dictionary;
 using engine::PropertyList;
@@ -171,4 +171,4 @@ TEST_F(PropertyListTest, AnEmptyDictionaryIsAnEmptyResult)
     EXPECT_EQ(0u, read->count());
 }
 
-} // namespace
+} // namespace propertylisttest

@@ -30,7 +30,7 @@ using engine::Size;
 using engine::TouchDispatcher;
 using testsupport::TouchInjector;
 
-namespace {
+namespace controltest {
 
 // The screen: records the control events its controls report.
 class Screen : public engine::Layer {
@@ -392,4 +392,4 @@ TEST_F(ControlTest, SliderFollowsTheFingerWithinItsRange)
     EXPECT_FLOAT_EQ(slider->getValue(), 0.0f);
 }
 
-} // namespace
+} // namespace controltest

@@ -27,7 +27,7 @@ using engine::Point;
 using engine::TouchDispatcher;
 using testsupport::TouchInjector;
 
-namespace {
+namespace menutest {
 
 // The screen: counts the taps its items report and may close the menu from the handler.
 class Screen : public engine::Layer {
@@ -200,4 +200,4 @@ TEST_F(MenuTest, HandlerMayCloseTheMenuAndPriorityCanBeSet)
     m_harness.stepFrame();
 }
 
-} // namespace
+} // namespace menutest

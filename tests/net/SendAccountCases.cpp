@@ -23,7 +23,7 @@ UserInfo* player()
 }
 
 // The send operations of account, login and session.
-const SendCase kCases[] = {
+const SendCase kAccountCases[] = {
     {"QuickLogin", [](HttpConnectManager& f, HttpDelegate* d) { f.sendQuickLoginRequest(d); },
      RequestEnum_Command_PlatformService, false, request<PlatformRequest>([](PlatformRequest& r) {
          r.set_requesttype(PlatformServiceEnum_PlatformRequestType_QUICKLOGIN);
@@ -185,6 +185,6 @@ const SendCase kCases[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Account, SendOperationTest, ::testing::ValuesIn(kCases), SendCaseName{});
+INSTANTIATE_TEST_SUITE_P(Account, SendOperationTest, ::testing::ValuesIn(kAccountCases), SendCaseName{});
 
 } // namespace nettest

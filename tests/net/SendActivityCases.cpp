@@ -16,7 +16,7 @@ namespace nettest {
 namespace {
 
 // The send operations of activities, gifts and tasks.
-const SendCase kCases[] = {
+const SendCase kActivityCases[] = {
     {"Activity",
      [](HttpConnectManager& f, HttpDelegate* d) { f.sendActivityRequest(ActivityEnum_ActivityRequestType_EAT, d); },
      RequestEnum_Command_ActivityService, true,
@@ -129,6 +129,6 @@ const SendCase kCases[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Activities, SendOperationTest, ::testing::ValuesIn(kCases), SendCaseName{});
+INSTANTIATE_TEST_SUITE_P(Activities, SendOperationTest, ::testing::ValuesIn(kActivityCases), SendCaseName{});
 
 } // namespace nettest

@@ -46,7 +46,7 @@ void mapIndex(HttpConnectManager& f, HttpDelegate* d)
 }
 
 // The send operations of dungeons, formation, arena, boss, tower, duel and ranks.
-const SendCase kCases[] = {
+const SendCase kFightCases[] = {
     {"CopyMapNormal",
      [](HttpConnectManager& f, HttpDelegate* d) {
          f.sendCopyMapNormalRequest(d, MapEnum_MapRequestType_ELITECOPY_MAP_LIST);
@@ -252,6 +252,6 @@ const SendCase kCases[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Fights, SendOperationTest, ::testing::ValuesIn(kCases), SendCaseName{});
+INSTANTIATE_TEST_SUITE_P(Fights, SendOperationTest, ::testing::ValuesIn(kFightCases), SendCaseName{});
 
 } // namespace nettest

@@ -35,7 +35,7 @@ engine::Array* selection(std::initializer_list<const char*> ids)
 }
 
 // The send operations of bag, equipment, shops and recharge.
-const SendCase kCases[] = {
+const SendCase kGoodsCases[] = {
     {"GoodsListOfABagTab",
      [](HttpConnectManager& f, HttpDelegate* d) {
          f.sendGoodsListRequest(StoreEnum_StoreRequestType_List, StoreEnum_StoreGoodsType_ALL_TYPE, 2, d);
@@ -319,6 +319,6 @@ const SendCase kCases[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Goods, SendOperationTest, ::testing::ValuesIn(kCases), SendCaseName{});
+INSTANTIATE_TEST_SUITE_P(Goods, SendOperationTest, ::testing::ValuesIn(kGoodsCases), SendCaseName{});
 
 } // namespace nettest

@@ -27,7 +27,7 @@ void sendPractice(HttpConnectManager& facade, HttpDelegate* screen, HeroPractice
 }
 
 // The send operations of heroes, skills, god heads and realm.
-const SendCase kCases[] = {
+const SendCase kHeroCases[] = {
     {"MainScenePartner", [](HttpConnectManager& f, HttpDelegate* d) { f.sendMainScenePartnerRequest(d); },
      RequestEnum_Command_Hero, true,
      request<HeroRequest>([](HeroRequest& r) { r.set_requesttype(HeroEnum_HeroRequestType_IndexListHero); })},
@@ -308,6 +308,6 @@ const SendCase kCases[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Heroes, SendOperationTest, ::testing::ValuesIn(kCases), SendCaseName{});
+INSTANTIATE_TEST_SUITE_P(Heroes, SendOperationTest, ::testing::ValuesIn(kHeroCases), SendCaseName{});
 
 } // namespace nettest

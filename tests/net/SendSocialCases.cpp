@@ -48,7 +48,7 @@ ExpectedRequest mailRequest(MessageEnum_RequestType type, MessageEnum_MessageTyp
 }
 
 // The send operations of friends, mail, chat, announcements, guild and customer service.
-const SendCase kCases[] = {
+const SendCase kSocialCases[] = {
     {"FriendList", [](HttpConnectManager& f, HttpDelegate* d) { f.sendFriendListRequest(d, 1); },
      RequestEnum_Command_FriendSerivice, false,
      friendRequest(FriendEnum_FriendRequestType_LIST, [](FriendRequest& r) { r.set_pageno(1); })},
@@ -319,6 +319,6 @@ const SendCase kCases[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Social, SendOperationTest, ::testing::ValuesIn(kCases), SendCaseName{});
+INSTANTIATE_TEST_SUITE_P(Social, SendOperationTest, ::testing::ValuesIn(kSocialCases), SendCaseName{});
 
 } // namespace nettest

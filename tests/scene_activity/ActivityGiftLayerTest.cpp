@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace activitygiftlayertest {
 
 using Type = GeneralActivityEnum_GeneralActivityRequestType;
 constexpr auto kSuccess = GeneralActivityEnum_GeneralActivityResultType_SUCCESS;
@@ -106,4 +106,4 @@ TEST_F(ActivityGiftLayerTest, TheButtonsLeadBackWhereTheGiftCameFrom)
     }
 }
 
-} // namespace
+} // namespace activitygiftlayertest

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace firstchargescenetest {
 
 constexpr int kFirstCharge = RequestEnum_Command_FirstRechargeGiftService;
 constexpr int kCharge = RequestEnum_Command_ChargeService;
@@ -213,4 +213,4 @@ TEST_F(FirstChargeSceneTest, TheWorshipScreensNeighbourOpensTheFirstRechargeOnAn
     }
 }
 
-} // namespace
+} // namespace firstchargescenetest

@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-namespace {
+namespace moneycharmscenetest {
 
 constexpr int kMoneyCharm = RequestEnum_Command_MoneyCharmService;
 constexpr auto kIndex = MoneyCharmEnum_MoneyCharmRequestType_MONEYCHARMINDEX;
@@ -211,4 +211,4 @@ TEST_F(MoneyCharmSceneTest, RefreshOnlySoundsAndReturnOpensTheMeal)
     EXPECT_EQ(0u, server().requestCount());
 }
 
-} // namespace
+} // namespace moneycharmscenetest

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace onlinegiftlayertest {
 
 constexpr auto kOnlineIndex = GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX;
 constexpr auto kOnlineTake = GeneralActivityEnum_GeneralActivityRequestType_ONLINE_TAKE_GIFT;
@@ -189,4 +189,4 @@ TEST_F(OnlineGiftLayerTest, AReplyThatEmptiesTheOnlineListStopsTheCountAndTheTak
     EXPECT_TRUE(nothingSentSince(kGeneral, 0));
 }
 
-} // namespace
+} // namespace onlinegiftlayertest

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace sevendaygiftlayertest {
 
 using testsupport::TouchInjector;
 constexpr auto kSuccess = GeneralActivityEnum_GeneralActivityResultType_SUCCESS;
@@ -221,4 +221,4 @@ TEST_F(SevenDayGiftLayerTest, RepliesOfAnotherServiceOrUnreadableShowNothingAndE
     }
 }
 
-} // namespace
+} // namespace sevendaygiftlayertest

@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace treasurebowlscenetest {
 
 using testsupport::TouchInjector;
 constexpr int kRebate = RequestEnum_Command_RebateService;
@@ -328,4 +328,4 @@ TEST_F(TreasureBowlSceneTest, TheRechargeButtonOpensTheRechargeListOnlyWhenGiven
     }
 }
 
-} // namespace
+} // namespace treasurebowlscenetest

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace worshipscenetest {
 
 using testsupport::TouchInjector;
 constexpr auto kSuccess = GeneralActivityEnum_GeneralActivityResultType_SUCCESS;
@@ -275,4 +275,4 @@ TEST_F(WorshipSceneTest, TheLevelRushNeighbourOpensOnItsGivenIndex)
     EXPECT_NE(nullptr, waitForContent<RushLevelGiftLayer>());
 }
 
-} // namespace
+} // namespace worshipscenetest

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace arenalayertest {
 
 using namespace arenatest;
 
@@ -502,4 +502,4 @@ TEST_F(ArenaLayerTest, TheArenaGuideShowsItsBubbleThenAHoleOverTheLastOpponentAn
     }
 }
 
-} // namespace
+} // namespace arenalayertest

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace arenamainscenetest {
 
 using namespace arenatest;
 
@@ -143,4 +143,4 @@ TEST_F(ArenaMainSceneTest, TheArenaGuidesThirdStepPutsItsHoleOverEnter)
     }
 }
 
-} // namespace
+} // namespace arenamainscenetest

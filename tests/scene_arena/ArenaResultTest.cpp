@@ -23,7 +23,7 @@
 
 #include <vector>
 
-namespace {
+namespace arenaresulttest {
 
 using namespace arenatest;
 
@@ -371,4 +371,4 @@ TEST_F(ArenaResultTest, TheComparisonShowsTwentySampleItemsAndItsSureClosesItIns
     EXPECT_EQ(result, newestOnRunningScene<ArenaResult>()) << "only the comparison goes";
 }
 
-} // namespace
+} // namespace arenaresulttest

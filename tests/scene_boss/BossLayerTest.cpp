@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace {
+namespace bosslayertest {
 
 using bosstest::bossIndex;
 using bosstest::bossReply;
@@ -523,4 +523,4 @@ TEST_F(BossLayerTest, CloseGoesBackToTheBossCard)
     EXPECT_NE(nullptr, awaitContent<BossIndexScene>());
 }
 
-} // namespace
+} // namespace bosslayertest

@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace {
+namespace bossresultscreenstest {
 
 using bosstest::awardDetail;
 using bosstest::bossIndex;
@@ -196,4 +196,4 @@ TEST_F(BossResultScreensTest, TheAwardsCloseGoesBackToTheBossScreen)
     EXPECT_EQ(1u, bossRequestsOf(kIndex));
 }
 
-} // namespace
+} // namespace bossresultscreenstest

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace chargeactivityscenetest {
 
 using Type = RechargeActivityEnum_RechargeActivityRequestType;
 constexpr Type kIndex = RechargeActivityEnum_RechargeActivityRequestType_INDEX;
@@ -406,4 +406,4 @@ TEST_F(ChargeActivitySceneTest, TheDescriptionOpensInItsBoxAndLeavingLetsTheInde
     EXPECT_TRUE(sceneToasts().empty());
 }
 
-} // namespace
+} // namespace chargeactivityscenetest

@@ -18,7 +18,7 @@
 
 #include <initializer_list>
 
-namespace {
+namespace consumeactivityscenetest {
 
 using Type = ConsumeActivityEnum_ConsumeActivityRequestType;
 constexpr Type kRankList = ConsumeActivityEnum_ConsumeActivityRequestType_RANK_LIST;
@@ -262,4 +262,4 @@ TEST_F(ConsumeActivitySceneTest, AScreenCoveredByAPushedSceneWorksAgainWhenItIsB
     EXPECT_EQ("350", labelText(dialog, "m_MyChargeCount"));
 }
 
-} // namespace
+} // namespace consumeactivityscenetest

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace commontipstest {
 
 constexpr int kShop = RequestEnum_Command_ShopService;
 constexpr int kCharge = RequestEnum_Command_ChargeService;
@@ -188,4 +188,4 @@ TEST_F(CommonTipsTest, ABoxClosedWithItsRequestOutIsReachedByNoReply)
     EXPECT_EQ(0, openPopUps());
 }
 
-} // namespace
+} // namespace commontipstest

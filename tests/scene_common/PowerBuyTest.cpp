@@ -24,7 +24,7 @@
 
 #include <string>
 
-namespace {
+namespace powerbuytest {
 
 constexpr int kShop = RequestEnum_Command_ShopService;
 
@@ -329,4 +329,4 @@ TEST_F(PowerBuyTest, OtherGuidesAndStepsShowNothing)
     }
 }
 
-} // namespace
+} // namespace powerbuytest

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace copyelitetest {
 
 using copytest::addCheckPoint;
 using copytest::copyData;
@@ -302,9 +302,9 @@ TEST_F(CopyEliteTest, TheEliteTabAsksForTheEliteMapsAndAHeaderErrorToastsOverThe
     EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
 }
 
-} // namespace
+} // namespace copyelitetest
 
-namespace {
+namespace copyelitetest {
 
 // The checkpoints of elite map A: seven open ones that cannot be raided.
 MapResponse sevenCheckPoints()
@@ -370,4 +370,4 @@ TEST_F(CopyEliteTest, TheGuideHandOnANodePastTheSixthScrollsTheListByItsRows)
     EXPECT_EQ(offsets[0] + 160.0f, offsets[1]);
 }
 
-} // namespace
+} // namespace copyelitetest

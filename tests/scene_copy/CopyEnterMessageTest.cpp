@@ -17,18 +17,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace copyentermessagetest {
 
 using copytest::addCheckPoint;
+using copytest::copyData;
 using copytest::mapReply;
 using testsupport::contentOf;
 
 constexpr int kMapService = RequestEnum_Command_MapService;
-
-CopyDataManager& copyData()
-{
-    return *GameDataManager::shareManager()->getCopyDataManager();
-}
 
 class CopyEnterMessageTest : public testsupport::ScreenFixture {
 protected:
@@ -115,4 +111,4 @@ TEST_F(CopyEnterMessageTest, ClosingKeepsTheMapsCheckPoints)
     EXPECT_EQ(1, copyData().getCopyMapSize()) << "the close left the refill's mark for the map";
 }
 
-} // namespace
+} // namespace copyentermessagetest

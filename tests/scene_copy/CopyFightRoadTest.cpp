@@ -23,20 +23,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace copyfightroadtest {
 
 using copytest::addCheckPoint;
+using copytest::copyData;
 using copytest::fightReply;
 using copytest::mapReply;
 using testsupport::contentOf;
 using testsupport::TouchInjector;
 
 constexpr int kMapService = RequestEnum_Command_MapService;
-
-CopyDataManager& copyData()
-{
-    return *GameDataManager::shareManager()->getCopyDataManager();
-}
 
 class CopyFightRoadTest : public testsupport::ScreenFixture {
 protected:
@@ -145,4 +141,4 @@ TEST_F(CopyFightRoadTest, AClosedCheckPointSendsNothingAndAnAutoRaidedOneOpensTh
     EXPECT_EQ(before, server().requestCount());
 }
 
-} // namespace
+} // namespace copyfightroadtest

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace copymoderesulttest {
 
 using copytest::copyData;
 using copytest::mapReply;
@@ -276,4 +276,4 @@ TEST_F(CopyModeResultTest, ATransportErrorToastsItsText)
     EXPECT_EQ(std::vector<std::string>{"返回数据为空"}, testsupport::toastsOver(screen));
 }
 
-} // namespace
+} // namespace copymoderesulttest

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace copyraidroadtest {
 
 using copytest::addCheckPoint;
 using copytest::copyData;
@@ -79,4 +79,4 @@ TEST_F(CopyRaidRoadTest, RaidsAskTheRaidStateAndOpenTheProgressOrTheSetupForTheC
     }
 }
 
-} // namespace
+} // namespace copyraidroadtest

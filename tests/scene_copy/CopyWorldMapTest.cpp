@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace copyworldmaptest {
 
 using copytest::addCheckPoint;
 using copytest::copyData;
@@ -316,9 +316,9 @@ TEST_F(CopyWorldMapTest, TheGuideHandPointsAtTheCurrentPassOfTheFirstPageOnly)
     EXPECT_EQ(nullptr, second->getChildByTag(PlayerGuideUtil::kHandTag));
 }
 
-} // namespace
+} // namespace copyworldmaptest
 
-namespace {
+namespace copyworldmaptest {
 
 TEST_F(CopyWorldMapTest, TheNormalMapsReturnAsksForThePassesAndOpensTheFirstPage)
 {
@@ -350,4 +350,4 @@ TEST_F(CopyWorldMapTest, TheNormalMapsReturnAsksForThePassesAndOpensTheFirstPage
     EXPECT_EQ((std::vector<bool>{false, false, true, true, true, true}), locksShown(first, 6));
 }
 
-} // namespace
+} // namespace copyworldmaptest

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace equipmentinheritelayertest {
 
 using equipmenttest::fillStep;
 using equipmenttest::ids;
@@ -267,4 +267,4 @@ TEST_F(EquipmentInheriteLayerTest, OneRequestAtATimeAndALateReplyOfAnotherComman
     EXPECT_EQ(2, data().getEquipmentListSize());
 }
 
-} // namespace
+} // namespace equipmentinheritelayertest

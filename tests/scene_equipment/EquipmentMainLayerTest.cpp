@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace equipmentmainlayertest {
 
 using equipmenttest::ids;
 using equipmenttest::inheriteReply;
@@ -348,4 +348,4 @@ TEST_F(EquipmentEntryTest, AReplyOfAnotherCommandOrAFailedListKeepsTheContent)
     }
 }
 
-} // namespace
+} // namespace equipmentmainlayertest

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace equipmentselectlayertest {
 
 using equipmenttest::ids;
 using equipmenttest::inheriteReply;
@@ -209,4 +209,4 @@ TEST_F(EquipmentSelectLayerTest, SourcePagesAskTheSourceList)
     EXPECT_EQ(engine::Point(0, -200), pick->getList()->getContentOffset());
 }
 
-} // namespace
+} // namespace equipmentselectlayertest

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace {
+namespace friendboxestest {
 
 using friendtest::friendPage;
 using friendtest::friendReply;
@@ -178,4 +178,4 @@ TEST_F(FriendBoxesTest, ASignatureReplyOfAnotherCommandKeepsTheBox)
     EXPECT_FALSE(loadingShown());
 }
 
-} // namespace
+} // namespace friendboxestest

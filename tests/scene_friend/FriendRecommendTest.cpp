@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace friendrecommendtest {
 
 using friendtest::friendPage;
 using friendtest::friendReply;
@@ -188,4 +188,4 @@ TEST_F(FriendRecommendTest, GuideStepTwentySixAdvancesToTheTopRowsHoleAndStepTwe
     }
 }
 
-} // namespace
+} // namespace friendrecommendtest

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace giftcdkeyscenetest {
 
 constexpr auto kTake = GiftEnum_GiftRequestType_Take;
 
@@ -116,4 +116,4 @@ TEST_F(GiftCdKeySceneTest, CloseRemovesTheEntry)
     EXPECT_EQ(nullptr, newestOnRunningScene<GiftCdKeyScene>());
 }
 
-} // namespace
+} // namespace giftcdkeyscenetest

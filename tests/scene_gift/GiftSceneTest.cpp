@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace giftscenetest {
 
 constexpr auto kGet = GiftEnum_GiftRequestType_Get;
 constexpr auto kTake = GiftEnum_GiftRequestType_Take;
@@ -269,4 +269,4 @@ TEST_F(GiftSceneTest, TheGuideLeadsFromTheMoreMenusGiftButtonToTheFirstGift)
     }
 }
 
-} // namespace
+} // namespace giftscenetest

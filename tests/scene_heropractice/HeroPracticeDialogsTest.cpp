@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace heropracticedialogstest {
 
 constexpr auto kIdle = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
 constexpr auto kCooling = HeroPracticeEnum_HeroPracticeVacancyStateType_COOLING;
@@ -239,4 +239,4 @@ TEST_F(HeroPracticeDialogsTest, WithoutPlacesTheDialogKeepsItsLayoutTextsAndStil
     EXPECT_TRUE(sceneToasts().empty());
 }
 
-} // namespace
+} // namespace heropracticedialogstest

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace heropracticescenetest {
 
 constexpr auto kIdle = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
 constexpr auto kCooling = HeroPracticeEnum_HeroPracticeVacancyStateType_COOLING;
@@ -172,4 +172,4 @@ TEST_F(HeroPracticeSceneTest, LeavingForgetsTheScreenAndItsDestructionLetsThePla
     EXPECT_EQ(0, practice().getIndexistSize());
 }
 
-} // namespace
+} // namespace heropracticescenetest

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace logincontrollertest {
 
 constexpr int kLoginCommand = 5;
 constexpr int kChargeCommand = 32;
@@ -265,4 +265,4 @@ TEST_F(LoginControllerTest, APaymentEmptiesTheReplyCacheAndAsksForTheChargeListA
     HttpDataBuffer::destroy();
 }
 
-} // namespace
+} // namespace logincontrollertest

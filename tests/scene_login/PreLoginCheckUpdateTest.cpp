@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace prelogincheckupdatetest {
 
 constexpr int kPreLoginCommand = 35;
 constexpr int kLoginCommand = 5;
@@ -80,4 +80,4 @@ TEST_F(PreLoginCheckUpdateTest, AListedBoardShowsTheLoginSceneAndNoLoginIsSent)
     for (const testsupport::GameRequest& request : server().requests()) EXPECT_NE(kLoginCommand, request.command());
 }
 
-} // namespace
+} // namespace prelogincheckupdatetest

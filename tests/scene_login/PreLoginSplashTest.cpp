@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace preloginsplashtest {
 
 constexpr int kPreLoginCommand = 35;
 constexpr const char* kUpdateText = "当前版本:1.0.4\n目标版本:1.1.0";
@@ -314,4 +314,4 @@ TEST_F(PreLoginSplashTest, ATransportFailureClosesEveryPopUpToastsItAndRepeatsTh
     EXPECT_EQ(std::vector<int>({kCheck, kCheck, kAnnounce, kAnnounce}), asked());
 }
 
-} // namespace
+} // namespace preloginsplashtest

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace newstorelayertest {
 
 using storetest::goods;
 using storetest::goodsList;
@@ -493,4 +493,4 @@ TEST_F(NewStoreLayerTest, LeavingEmptiesTheListsMarksThemForEmptyingAndGivesBack
     EXPECT_TRUE(eCleanStoresEmpty);
 }
 
-} // namespace
+} // namespace newstorelayertest

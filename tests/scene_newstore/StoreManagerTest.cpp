@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace storemanagertest {
 
 using storetest::goodsList;
 using storetest::idsOf;
@@ -106,4 +106,4 @@ TEST_F(StoreManagerTest, TheTemporaryStoresTipsBoxShowsTheTextGiven)
     EXPECT_EQ("仓库已满", box->getMessageLabel()->getString());
 }
 
-} // namespace
+} // namespace storemanagertest

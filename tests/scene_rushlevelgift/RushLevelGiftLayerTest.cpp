@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rushlevelgiftlayertest {
 
 using testsupport::TouchInjector;
 constexpr auto kSuccess = GeneralActivityEnum_GeneralActivityResultType_SUCCESS;
@@ -186,4 +186,4 @@ TEST_F(RushLevelGiftLayerTest, TheNeighboursOpenTheWorldBossCardAndTheWorshipOnI
     EXPECT_NE(nullptr, waitForContent<BossIndexScene>());
 }
 
-} // namespace
+} // namespace rushlevelgiftlayertest

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace rushlevelgiftpartmsgtest {
 
 using testsupport::TouchInjector;
 constexpr auto kSuccess = GeneralActivityEnum_GeneralActivityResultType_SUCCESS;
@@ -200,4 +200,4 @@ TEST_F(RushLevelGiftPartMsgTest, ARefusedRefreshClosesTheDialogOverTheSameScreen
     }
 }
 
-} // namespace
+} // namespace rushlevelgiftpartmsgtest
