@@ -32,17 +32,21 @@ std::string formatLine(const char* format, va_list args)
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
-// The build names every source the same way (absolute, or relative to the build folder), so the
-// part of this file's own name before "engine/base/Log.cpp" is the project root as sources see it.
+// A source is named relative to the build folder or absolutely (ccache makes the compiler's own
+// arguments relative, while a batch of test files includes each by its absolute name): the root as
+// this file's own name shows it, or the absolute one the build gives, comes off either way.
 std::string pathFromProjectRoot(const char* file)
 {
-    static const std::string root = [] {
+    static const std::string rootInOwnName = [] {
         const std::string self = __FILE__;
         const std::string inProject = "engine/base/Log.cpp";
         return self.size() >= inProject.size() ? self.substr(0, self.size() - inProject.size()) : std::string();
     }();
     const std::string path = file ? file : "";
-    return path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
+    for (const std::string& root : {std::string(GAME_PROJECT_ROOT), rootInOwnName}) {
+        if (path.compare(0, root.size(), root) == 0) return path.substr(root.size());
+    }
+    return path;
 }
 
 void write(LogPriority priority, const char* tag, const std::string& line)
