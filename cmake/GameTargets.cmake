@@ -120,7 +120,11 @@ function(game_test name)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/${main})
   target_link_libraries(${name} PRIVATE ${support} game_warnings GTest::gmock GTest::gtest ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM ${precompiled})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_TEST_BATCH_SIZE})
+  # In batches (GAME_TEST_BATCH_SIZE files a unit) where the precompiled header is read; the build
+  # without it (the fuzz build) compiles each file alone, so each file's own includes stay checked.
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_TEST_BATCH_SIZE})
+  endif()
   # A program whose tests are long (COST) gives each its own entry, so ctest's jobs run them side by side.
   set(group_size 16)
   if(ARG_COST)
