@@ -216,13 +216,18 @@ bool DataUtil::hasForeignShape(const std::vector<TableShape>& tables)
     bool foreign = false;
     int result = SQLITE_ROW;
     while (!foreign && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+        // A type or name stored as bytes reads as the right text below, yet no lookup by value finds the
+        // table. Asked first: reading a value as text converts it.
+        const bool storedAsText = sqlite3_column_type(statement, 0) == SQLITE_TEXT && sqlite3_column_type(statement, 1) == SQLITE_TEXT;
         const std::string type = column(0), name = column(1), sql = column(2);
         const auto named = [&name](const char* other) { return sqlite3_stricmp(name.c_str(), other) == 0; };
         // Autoincrement keeps its counters here; rows of ours could not be added without it.
         foreign = type == "trigger" || (named("sqlite_sequence") && sql != "CREATE TABLE sqlite_sequence(name,seq)");
         for (const TableShape& table : tables) {
             // Table names match whatever their case.
-            if (named(table.name)) foreign = foreign || type != "table" || sql != std::string("CREATE TABLE ") + table.definition;
+            if (named(table.name)) {
+                foreign = foreign || !storedAsText || type != "table" || sql != std::string("CREATE TABLE ") + table.definition;
+            }
         }
     }
     sqlite3_finalize(statement);

@@ -468,6 +468,10 @@ TEST_F(UserDataTest, ADatabaseWithTablesOfAnotherShapeIsMovedAsideAndMadeAnew)
         {"the name in another case", "create table login(x)"},
         {"a trigger", "create table Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oid text, Sid text);"
                       "create trigger refuse before insert on Login begin select raise(abort, 'no'); end"},
+        {"the type stored as bytes", "create table Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oid text, Sid text);"
+                                     "pragma writable_schema=on; update sqlite_master set type=cast(type as blob) where name='Login'"},
+        {"the name stored as bytes", "create table Login( ID integer primary key autoincrement, Account text , Token text , Uin text, Oid text, Sid text);"
+                                     "pragma writable_schema=on; update sqlite_master set name=cast(name as blob) where name='Login'"},
     };
     const std::string kept = databasePath() + ".damaged-20260101-000000";
     for (const auto& c : cases) {
