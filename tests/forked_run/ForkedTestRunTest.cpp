@@ -35,7 +35,7 @@ TEST(ForkedTestRunTest, PassingTestsEachInAFreshProcessExitWithZero)
     // LeavesAMark's mark would fail FindsNoMark in one process.
     const ForkedRun run = runForked("OnPurpose.Passes OnPurpose.LeavesAMark OnPurpose.FindsNoMark");
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_NE(run.output.find("3 tests, each in a process of its own: 3 passed, 0 failed"), std::string::npos)
+    EXPECT_NE(run.output.find("3 tests, each in a process of its own: 3 passed, 0 skipped, 0 failed"), std::string::npos)
         << run.output;
 }
 
@@ -52,7 +52,7 @@ TEST_P(ForkedTestRunFailureTest, NamesTheFailedTestAndHowItEndedAndGoesOn)
     const std::string test = GetParam().test;
     const ForkedRun run = runForked(test + " OnPurpose.Passes");
     EXPECT_EQ(run.exitStatus, 1) << run.output;
-    EXPECT_NE(run.output.find("2 tests, each in a process of its own: 1 passed, 1 failed"), std::string::npos)
+    EXPECT_NE(run.output.find("2 tests, each in a process of its own: 1 passed, 0 skipped, 1 failed"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("FAILED " + test + ": " + GetParam().report + "\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[       OK ] OnPurpose.Passes"), std::string::npos) << run.output;
@@ -72,6 +72,18 @@ const FailingCase kFailingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryEnd, ForkedTestRunFailureTest, ::testing::ValuesIn(kFailingCases),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.test).substr(10); });
+
+TEST(ForkedTestRunTest, SkippedTestsAreNamedAndARunOfOnlySkippedOnesSaysSo)
+{
+    const ForkedRun some = runForked("OnPurpose.IsSkipped OnPurpose.Passes");
+    EXPECT_EQ(some.exitStatus, 0) << some.output;
+    EXPECT_NE(some.output.find("2 tests, each in a process of its own: 1 passed, 1 skipped, 0 failed"), std::string::npos)
+        << some.output;
+    EXPECT_NE(some.output.find("SKIPPED OnPurpose.IsSkipped\n"), std::string::npos) << some.output;
+    // ctest's SKIP_RETURN_CODE: the entry shows as skipped, not passed.
+    const ForkedRun all = runForked("OnPurpose.IsSkipped");
+    EXPECT_EQ(all.exitStatus, 77) << all.output;
+}
 
 TEST(ForkedTestRunTest, AFailedTestsOwnOutputShows)
 {

@@ -29,6 +29,11 @@ TEST(OnPurpose, FindsNoMark)
     EXPECT_FALSE(g_markLeftBehind);
 }
 
+TEST(OnPurpose, IsSkipped)
+{
+    GTEST_SKIP() << "skipped on purpose";
+}
+
 TEST(OnPurpose, Fails)
 {
     ADD_FAILURE() << "failed on purpose";

@@ -64,20 +64,27 @@ int ForkedTestRun::run() const
         return 1;
     }
     std::vector<std::pair<std::string, std::string>> failures;
+    std::vector<std::string> skips;
     for (const std::string& testName : m_testNames) {
-        std::string failure = runInChild(testName);
+        bool skipped = false;
+        std::string failure = runInChild(testName, skipped);
         if (!failure.empty()) failures.emplace_back(testName, std::move(failure));
+        if (skipped) skips.push_back(testName);
     }
     std::cout << kReportMark << m_testNames.size() << " tests, each in a process of its own: "
-              << m_testNames.size() - failures.size() << " passed, " << failures.size() << " failed\n";
+              << m_testNames.size() - failures.size() - skips.size() << " passed, " << skips.size() << " skipped, "
+              << failures.size() << " failed\n";
+    for (const std::string& testName : skips) std::cout << kReportMark << "SKIPPED " << testName << '\n';
     for (const auto& [testName, failure] : failures)
         std::cout << kReportMark << "FAILED " << testName << ": " << failure << '\n';
     std::cout.flush();
-    return failures.empty() ? 0 : 1;
+    if (!failures.empty()) return 1;
+    return skips.size() == m_testNames.size() ? kSkippedStatus : 0;
 }
 
-std::string ForkedTestRun::runInChild(const std::string& testName) const
+std::string ForkedTestRun::runInChild(const std::string& testName, bool& skipped) const
 {
+    skipped = false;
     // What the parent still buffers would otherwise be written once more by the child.
     std::cout.flush();
     std::cerr.flush();
@@ -90,7 +97,10 @@ std::string ForkedTestRun::runInChild(const std::string& testName) const
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return std::string("could not wait for its process: ") + std::strerror(errno);
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::string();
+    if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kSkippedStatus)) {
+        skipped = WEXITSTATUS(status) == kSkippedStatus;
+        return std::string();
+    }
     return describeEnd(status, m_secondsPerTest);
 }
 
@@ -102,9 +112,12 @@ void ForkedTestRun::runAsChild(const std::string& testName, int parent) const
     alarm(m_secondsPerTest);
     GTEST_FLAG_SET(filter, testName);
     int status = RUN_ALL_TESTS();
-    if (::testing::UnitTest::GetInstance()->test_to_run_count() != 1) {
+    const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
+    if (tests.test_to_run_count() != 1) {
         std::cerr << kReportMark << "the program has no test named " << testName << std::endl;
         status = 1;
+    } else if (status == 0 && tests.skipped_test_count() == 1) {
+        status = kSkippedStatus;
     }
     // A normal exit, so the leak check at exit runs in the child.
     std::exit(status);
