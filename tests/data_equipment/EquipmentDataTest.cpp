@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+namespace {
 namespace equipmentdatatest {
 
 using equipmenttest::fillItem;
@@ -358,3 +359,4 @@ TEST_F(EquipmentDataTest, SynthesisLevelMismatchRefreshesTheRecipeNotTheCurrentI
 }
 
 } // namespace equipmentdatatest
+} // namespace

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace goodsdatatest {
 
 using storetest::goods;
@@ -545,3 +546,4 @@ TEST_F(GoodsDataTest, AnUnreadablePageChangesNothing)
 }
 
 } // namespace goodsdatatest
+} // namespace

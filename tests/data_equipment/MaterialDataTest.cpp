@@ -12,6 +12,7 @@
 
 #include <string>
 
+namespace {
 namespace materialdatatest {
 
 using testsupport::contentOf;
@@ -131,3 +132,4 @@ TEST_F(MaterialDataTest, APlacePastTheEndIsANewEmptyOne)
 }
 
 } // namespace materialdatatest
+} // namespace

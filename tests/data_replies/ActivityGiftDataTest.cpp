@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace activitygiftdatatest {
 
 using testsupport::contentOf;
@@ -243,3 +244,4 @@ TEST_F(ActivityGiftDataTest, WorshipReplies)
 }
 
 } // namespace activitygiftdatatest
+} // namespace

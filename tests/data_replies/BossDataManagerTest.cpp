@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+namespace {
 namespace bossdatamanagertest {
 
 using bosstest::awardDetail;
@@ -236,3 +237,4 @@ TEST_F(BossDataManagerTest, TheRankingReplyReplacesTheRankingAndThePlayersPlaceO
 }
 
 } // namespace bossdatamanagertest
+} // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace chargeactivitydatatest {
 
 using testsupport::contentOf;
@@ -274,3 +275,4 @@ TEST_F(ChargeActivityDataTest, TheSharedRefilledFlagKeepsAListOnceAfterARefill)
 }
 
 } // namespace chargeactivitydatatest
+} // namespace

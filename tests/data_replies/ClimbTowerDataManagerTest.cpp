@@ -17,6 +17,7 @@
 
 #include <string>
 
+namespace {
 namespace climbtowerdatamanagertest {
 
 using climbtowertest::boxOpened;
@@ -245,3 +246,4 @@ TEST_F(ClimbTowerDataManagerTest, ANodeReplyCountsOnlyItsResult)
 }
 
 } // namespace climbtowerdatamanagertest
+} // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace consumeactivitydatatest {
 
 using testsupport::contentOf;
@@ -236,3 +237,4 @@ TEST_F(ConsumeActivityDataTest, TheSharedRefilledFlagKeepsTheFreshIndexForTheNex
 }
 
 } // namespace consumeactivitydatatest
+} // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace customersymdatamanagertest {
 
 using testsupport::contentOf;
@@ -261,3 +262,4 @@ TEST_F(CustomerSymDataManagerTest, CleaningCreatesAMissingIndexAndTheSelectedRow
 }
 
 } // namespace customersymdatamanagertest
+} // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace firstchargedatatest {
 
 using testsupport::contentOf;
@@ -139,3 +140,4 @@ TEST_F(FirstChargeDataTest, ARefilledListOutlivesOneReleaseOnly)
 }
 
 } // namespace firstchargedatatest
+} // namespace

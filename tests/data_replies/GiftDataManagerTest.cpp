@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace giftdatamanagertest {
 
 using testsupport::contentOf;
@@ -243,3 +244,4 @@ TEST_F(GiftDataManagerTest, TheRegisteredGiftScreenIsAskedToCheckTheGuide)
 }
 
 } // namespace giftdatamanagertest
+} // namespace

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace heropartnerdatamanagertest {
 
 using testsupport::contentOf;
@@ -653,3 +654,4 @@ TEST_F(HeroPartnerDataManagerTest, ABuyAnswerFillsTheSalesItemAndLeavesTheWearLi
 }
 
 } // namespace heropartnerdatamanagertest
+} // namespace

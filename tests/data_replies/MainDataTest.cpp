@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace maindatatest {
 
 using testsupport::contentOf;
@@ -263,3 +264,4 @@ TEST_F(MainDataTest, RoleDetailsReplies)
 }
 
 } // namespace maindatatest
+} // namespace

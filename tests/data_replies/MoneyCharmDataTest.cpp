@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+namespace {
 namespace moneycharmdatatest {
 
 using testsupport::contentOf;
@@ -95,3 +96,4 @@ TEST_F(MoneyCharmDataTest, ThePlayersCoinsComeFromTheRecordWithCouponsWhole)
 }
 
 } // namespace moneycharmdatatest
+} // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace mysterymalldatatest {
 
 MysteryMallData& shop()
@@ -140,3 +141,4 @@ TEST(MysteryMallDataFieldsTest, EveryFieldIsCopiedAndAMissingPriceOrMarkKeepsThe
 }
 
 } // namespace mysterymalldatatest
+} // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace rushlevelgiftdatatest {
 
 using testsupport::contentOf;
@@ -208,3 +209,4 @@ TEST_F(RushLevelGiftDataTest, TakeAndContentsRepliesRefillTheGoodsOnlyOnSuccess)
 }
 
 } // namespace rushlevelgiftdatatest
+} // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace treasurebowldatatest {
 
 using testsupport::contentOf;
@@ -161,3 +162,4 @@ TEST_F(TreasureBowlDataTest, RepliesOfEachKindAndTheirFailures)
 }
 
 } // namespace treasurebowldatatest
+} // namespace

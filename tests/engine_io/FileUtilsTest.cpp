@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace fileutilstest {
 
 using engine::FileUtils;
@@ -136,3 +137,4 @@ TEST_F(FileUtilsTest, TheWritableDirectoryIsASettingThatEndsWithASeparator)
 }
 
 } // namespace fileutilstest
+} // namespace

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace propertylisttest {
 
 using engine::Dictionary;
@@ -172,3 +173,4 @@ TEST_F(PropertyListTest, AnEmptyDictionaryIsAnEmptyResult)
 }
 
 } // namespace propertylisttest
+} // namespace

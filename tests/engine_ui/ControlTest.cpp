@@ -30,6 +30,7 @@ using engine::Size;
 using engine::TouchDispatcher;
 using testsupport::TouchInjector;
 
+namespace {
 namespace controltest {
 
 // The screen: records the control events its controls report.
@@ -393,3 +394,4 @@ TEST_F(ControlTest, SliderFollowsTheFingerWithinItsRange)
 }
 
 } // namespace controltest
+} // namespace

@@ -27,6 +27,7 @@ using engine::Point;
 using engine::TouchDispatcher;
 using testsupport::TouchInjector;
 
+namespace {
 namespace menutest {
 
 // The screen: counts the taps its items report and may close the menu from the handler.
@@ -201,3 +202,4 @@ TEST_F(MenuTest, HandlerMayCloseTheMenuAndPriorityCanBeSet)
 }
 
 } // namespace menutest
+} // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace activitygiftlayertest {
 
 using Type = GeneralActivityEnum_GeneralActivityRequestType;
@@ -107,3 +108,4 @@ TEST_F(ActivityGiftLayerTest, TheButtonsLeadBackWhereTheGiftCameFrom)
 }
 
 } // namespace activitygiftlayertest
+} // namespace

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace firstchargescenetest {
 
 constexpr int kFirstCharge = RequestEnum_Command_FirstRechargeGiftService;
@@ -214,3 +215,4 @@ TEST_F(FirstChargeSceneTest, TheWorshipScreensNeighbourOpensTheFirstRechargeOnAn
 }
 
 } // namespace firstchargescenetest
+} // namespace

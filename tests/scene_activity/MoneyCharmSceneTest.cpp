@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+namespace {
 namespace moneycharmscenetest {
 
 constexpr int kMoneyCharm = RequestEnum_Command_MoneyCharmService;
@@ -212,3 +213,4 @@ TEST_F(MoneyCharmSceneTest, RefreshOnlySoundsAndReturnOpensTheMeal)
 }
 
 } // namespace moneycharmscenetest
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace onlinegiftlayertest {
 
 constexpr auto kOnlineIndex = GeneralActivityEnum_GeneralActivityRequestType_ONLINE_INDEX;
@@ -190,3 +191,4 @@ TEST_F(OnlineGiftLayerTest, AReplyThatEmptiesTheOnlineListStopsTheCountAndTheTak
 }
 
 } // namespace onlinegiftlayertest
+} // namespace

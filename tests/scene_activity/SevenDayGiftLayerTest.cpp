@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+namespace {
 namespace sevendaygiftlayertest {
 
 using testsupport::TouchInjector;
@@ -222,3 +223,4 @@ TEST_F(SevenDayGiftLayerTest, RepliesOfAnotherServiceOrUnreadableShowNothingAndE
 }
 
 } // namespace sevendaygiftlayertest
+} // namespace

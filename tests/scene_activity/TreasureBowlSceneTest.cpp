@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace treasurebowlscenetest {
 
 using testsupport::TouchInjector;
@@ -329,3 +330,4 @@ TEST_F(TreasureBowlSceneTest, TheRechargeButtonOpensTheRechargeListOnlyWhenGiven
 }
 
 } // namespace treasurebowlscenetest
+} // namespace

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace worshipscenetest {
 
 using testsupport::TouchInjector;
@@ -276,3 +277,4 @@ TEST_F(WorshipSceneTest, TheLevelRushNeighbourOpensOnItsGivenIndex)
 }
 
 } // namespace worshipscenetest
+} // namespace

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+namespace {
 namespace arenalayertest {
 
 using namespace arenatest;
@@ -503,3 +504,4 @@ TEST_F(ArenaLayerTest, TheArenaGuideShowsItsBubbleThenAHoleOverTheLastOpponentAn
 }
 
 } // namespace arenalayertest
+} // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace arenamainscenetest {
 
 using namespace arenatest;
@@ -144,3 +145,4 @@ TEST_F(ArenaMainSceneTest, TheArenaGuidesThirdStepPutsItsHoleOverEnter)
 }
 
 } // namespace arenamainscenetest
+} // namespace

@@ -23,6 +23,7 @@
 
 #include <vector>
 
+namespace {
 namespace arenaresulttest {
 
 using namespace arenatest;
@@ -372,3 +373,4 @@ TEST_F(ArenaResultTest, TheComparisonShowsTwentySampleItemsAndItsSureClosesItIns
 }
 
 } // namespace arenaresulttest
+} // namespace

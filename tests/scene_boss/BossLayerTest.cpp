@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 
+namespace {
 namespace bosslayertest {
 
 using bosstest::bossIndex;
@@ -524,3 +525,4 @@ TEST_F(BossLayerTest, CloseGoesBackToTheBossCard)
 }
 
 } // namespace bosslayertest
+} // namespace

@@ -15,6 +15,7 @@
 
 #include <string>
 
+namespace {
 namespace bossresultscreenstest {
 
 using bosstest::awardDetail;
@@ -197,3 +198,4 @@ TEST_F(BossResultScreensTest, TheAwardsCloseGoesBackToTheBossScreen)
 }
 
 } // namespace bossresultscreenstest
+} // namespace

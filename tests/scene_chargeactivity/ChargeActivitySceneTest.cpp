@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace chargeactivityscenetest {
 
 using Type = RechargeActivityEnum_RechargeActivityRequestType;
@@ -407,3 +408,4 @@ TEST_F(ChargeActivitySceneTest, TheDescriptionOpensInItsBoxAndLeavingLetsTheInde
 }
 
 } // namespace chargeactivityscenetest
+} // namespace

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 
+namespace {
 namespace consumeactivityscenetest {
 
 using Type = ConsumeActivityEnum_ConsumeActivityRequestType;
@@ -263,3 +264,4 @@ TEST_F(ConsumeActivitySceneTest, AScreenCoveredByAPushedSceneWorksAgainWhenItIsB
 }
 
 } // namespace consumeactivityscenetest
+} // namespace

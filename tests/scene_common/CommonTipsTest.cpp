@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace commontipstest {
 
 constexpr int kShop = RequestEnum_Command_ShopService;
@@ -189,3 +190,4 @@ TEST_F(CommonTipsTest, ABoxClosedWithItsRequestOutIsReachedByNoReply)
 }
 
 } // namespace commontipstest
+} // namespace

@@ -24,6 +24,7 @@
 
 #include <string>
 
+namespace {
 namespace powerbuytest {
 
 constexpr int kShop = RequestEnum_Command_ShopService;
@@ -330,3 +331,4 @@ TEST_F(PowerBuyTest, OtherGuidesAndStepsShowNothing)
 }
 
 } // namespace powerbuytest
+} // namespace

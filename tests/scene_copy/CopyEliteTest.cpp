@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace {
 namespace copyelitetest {
 
 using copytest::addCheckPoint;
@@ -303,7 +305,11 @@ TEST_F(CopyEliteTest, TheEliteTabAsksForTheEliteMapsAndAHeaderErrorToastsOverThe
 }
 
 } // namespace copyelitetest
+} // namespace
+} // namespace
 
+namespace {
+namespace {
 namespace copyelitetest {
 
 // The checkpoints of elite map A: seven open ones that cannot be raided.
@@ -371,3 +377,5 @@ TEST_F(CopyEliteTest, TheGuideHandOnANodePastTheSixthScrollsTheListByItsRows)
 }
 
 } // namespace copyelitetest
+} // namespace
+} // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace copyentermessagetest {
 
 using copytest::addCheckPoint;
@@ -112,3 +113,4 @@ TEST_F(CopyEnterMessageTest, ClosingKeepsTheMapsCheckPoints)
 }
 
 } // namespace copyentermessagetest
+} // namespace

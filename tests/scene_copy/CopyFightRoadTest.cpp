@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace copyfightroadtest {
 
 using copytest::addCheckPoint;
@@ -142,3 +143,4 @@ TEST_F(CopyFightRoadTest, AClosedCheckPointSendsNothingAndAnAutoRaidedOneOpensTh
 }
 
 } // namespace copyfightroadtest
+} // namespace

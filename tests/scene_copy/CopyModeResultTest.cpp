@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace copymoderesulttest {
 
 using copytest::copyData;
@@ -277,3 +278,4 @@ TEST_F(CopyModeResultTest, ATransportErrorToastsItsText)
 }
 
 } // namespace copymoderesulttest
+} // namespace

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace copyraidroadtest {
 
 using copytest::addCheckPoint;
@@ -80,3 +81,4 @@ TEST_F(CopyRaidRoadTest, RaidsAskTheRaidStateAndOpenTheProgressOrTheSetupForTheC
 }
 
 } // namespace copyraidroadtest
+} // namespace

@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace {
 namespace copyworldmaptest {
 
 using copytest::addCheckPoint;
@@ -317,7 +319,11 @@ TEST_F(CopyWorldMapTest, TheGuideHandPointsAtTheCurrentPassOfTheFirstPageOnly)
 }
 
 } // namespace copyworldmaptest
+} // namespace
+} // namespace
 
+namespace {
+namespace {
 namespace copyworldmaptest {
 
 TEST_F(CopyWorldMapTest, TheNormalMapsReturnAsksForThePassesAndOpensTheFirstPage)
@@ -351,3 +357,5 @@ TEST_F(CopyWorldMapTest, TheNormalMapsReturnAsksForThePassesAndOpensTheFirstPage
 }
 
 } // namespace copyworldmaptest
+} // namespace
+} // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace equipmentinheritelayertest {
 
 using equipmenttest::fillStep;
@@ -268,3 +269,4 @@ TEST_F(EquipmentInheriteLayerTest, OneRequestAtATimeAndALateReplyOfAnotherComman
 }
 
 } // namespace equipmentinheritelayertest
+} // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace equipmentmainlayertest {
 
 using equipmenttest::ids;
@@ -349,3 +350,4 @@ TEST_F(EquipmentEntryTest, AReplyOfAnotherCommandOrAFailedListKeepsTheContent)
 }
 
 } // namespace equipmentmainlayertest
+} // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace equipmentselectlayertest {
 
 using equipmenttest::ids;
@@ -210,3 +211,4 @@ TEST_F(EquipmentSelectLayerTest, SourcePagesAskTheSourceList)
 }
 
 } // namespace equipmentselectlayertest
+} // namespace

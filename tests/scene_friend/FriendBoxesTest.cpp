@@ -12,6 +12,7 @@
 
 #include <optional>
 
+namespace {
 namespace friendboxestest {
 
 using friendtest::friendPage;
@@ -179,3 +180,4 @@ TEST_F(FriendBoxesTest, ASignatureReplyOfAnotherCommandKeepsTheBox)
 }
 
 } // namespace friendboxestest
+} // namespace

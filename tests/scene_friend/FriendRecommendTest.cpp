@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace friendrecommendtest {
 
 using friendtest::friendPage;
@@ -189,3 +190,4 @@ TEST_F(FriendRecommendTest, GuideStepTwentySixAdvancesToTheTopRowsHoleAndStepTwe
 }
 
 } // namespace friendrecommendtest
+} // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace giftcdkeyscenetest {
 
 constexpr auto kTake = GiftEnum_GiftRequestType_Take;
@@ -117,3 +118,4 @@ TEST_F(GiftCdKeySceneTest, CloseRemovesTheEntry)
 }
 
 } // namespace giftcdkeyscenetest
+} // namespace

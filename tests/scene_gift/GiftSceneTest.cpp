@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace giftscenetest {
 
 constexpr auto kGet = GiftEnum_GiftRequestType_Get;
@@ -270,3 +271,4 @@ TEST_F(GiftSceneTest, TheGuideLeadsFromTheMoreMenusGiftButtonToTheFirstGift)
 }
 
 } // namespace giftscenetest
+} // namespace

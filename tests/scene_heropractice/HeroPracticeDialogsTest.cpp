@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace heropracticedialogstest {
 
 constexpr auto kIdle = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
@@ -240,3 +241,4 @@ TEST_F(HeroPracticeDialogsTest, WithoutPlacesTheDialogKeepsItsLayoutTextsAndStil
 }
 
 } // namespace heropracticedialogstest
+} // namespace

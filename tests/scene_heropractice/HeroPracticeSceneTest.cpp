@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace heropracticescenetest {
 
 constexpr auto kIdle = HeroPracticeEnum_HeroPracticeVacancyStateType_IDLE;
@@ -173,3 +174,4 @@ TEST_F(HeroPracticeSceneTest, LeavingForgetsTheScreenAndItsDestructionLetsThePla
 }
 
 } // namespace heropracticescenetest
+} // namespace

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace logincontrollertest {
 
 constexpr int kLoginCommand = 5;
@@ -266,3 +267,4 @@ TEST_F(LoginControllerTest, APaymentEmptiesTheReplyCacheAndAsksForTheChargeListA
 }
 
 } // namespace logincontrollertest
+} // namespace

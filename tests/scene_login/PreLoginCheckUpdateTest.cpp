@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+namespace {
 namespace prelogincheckupdatetest {
 
 constexpr int kPreLoginCommand = 35;
@@ -81,3 +82,4 @@ TEST_F(PreLoginCheckUpdateTest, AListedBoardShowsTheLoginSceneAndNoLoginIsSent)
 }
 
 } // namespace prelogincheckupdatetest
+} // namespace

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace preloginsplashtest {
 
 constexpr int kPreLoginCommand = 35;
@@ -315,3 +316,4 @@ TEST_F(PreLoginSplashTest, ATransportFailureClosesEveryPopUpToastsItAndRepeatsTh
 }
 
 } // namespace preloginsplashtest
+} // namespace

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace newstorelayertest {
 
 using storetest::goods;
@@ -494,3 +495,4 @@ TEST_F(NewStoreLayerTest, LeavingEmptiesTheListsMarksThemForEmptyingAndGivesBack
 }
 
 } // namespace newstorelayertest
+} // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace {
 namespace storemanagertest {
 
 using storetest::goodsList;
@@ -107,3 +108,4 @@ TEST_F(StoreManagerTest, TheTemporaryStoresTipsBoxShowsTheTextGiven)
 }
 
 } // namespace storemanagertest
+} // namespace

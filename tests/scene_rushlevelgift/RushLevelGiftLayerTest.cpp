@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace rushlevelgiftlayertest {
 
 using testsupport::TouchInjector;
@@ -187,3 +188,4 @@ TEST_F(RushLevelGiftLayerTest, TheNeighboursOpenTheWorldBossCardAndTheWorshipOnI
 }
 
 } // namespace rushlevelgiftlayertest
+} // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace {
 namespace rushlevelgiftpartmsgtest {
 
 using testsupport::TouchInjector;
@@ -201,3 +202,4 @@ TEST_F(RushLevelGiftPartMsgTest, ARefusedRefreshClosesTheDialogOverTheSameScreen
 }
 
 } // namespace rushlevelgiftpartmsgtest
+} // namespace
