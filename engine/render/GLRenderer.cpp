@@ -386,8 +386,8 @@ void GLRenderer::beginGrid()
     if (!m_inFrame || m_gridDepth++ > 0) return;
     // What was batched for the surface goes there first.
     submitEarly();
-    m_drawingIntoGrid =
-        m_gridTarget.bind(int(std::lround(m_viewPort.size.width)), int(std::lround(m_viewPort.size.height)));
+    const Rect pixels = viewPortInPixels();
+    m_drawingIntoGrid = m_gridTarget.bind(int(pixels.size.width), int(pixels.size.height));
     if (m_drawingIntoGrid) m_pixelOrigin = Point();
 }
 
@@ -570,11 +570,9 @@ void GLRenderer::submitAreas()
                            designArea.size.width + 4.0f / m_viewScaleX, designArea.size.height + 4.0f / m_viewScaleY);
         m_parts.push_back(QuadBatch::Part{reached, pixels});
     }
-    // The viewport as it is applied, in whole pixels.
-    const QuadBatch::Placement placement{
-        Point(float(std::lround(m_viewPort.getMinX())), float(std::lround(m_viewPort.getMinY()))),
-        float(std::lround(m_viewPort.size.width)) / m_designSize.width,
-        float(std::lround(m_viewPort.size.height)) / m_designSize.height};
+    const Rect pixels = viewPortInPixels();
+    const QuadBatch::Placement placement{pixels.origin, pixels.size.width / m_designSize.width,
+                                         pixels.size.height / m_designSize.height};
     m_batch.redraw(m_textures, placement, m_parts);
 }
 
@@ -584,10 +582,16 @@ void GLRenderer::submitEarly()
     m_submittedEarly = true;
 }
 
+Rect GLRenderer::viewPortInPixels() const
+{
+    return Rect(float(std::lround(m_viewPort.getMinX())), float(std::lround(m_viewPort.getMinY())),
+                float(std::lround(m_viewPort.size.width)), float(std::lround(m_viewPort.size.height)));
+}
+
 void GLRenderer::applyViewPort() const
 {
-    glViewport(GLint(std::lround(m_viewPort.getMinX())), GLint(std::lround(m_viewPort.getMinY())),
-               GLsizei(std::lround(m_viewPort.size.width)), GLsizei(std::lround(m_viewPort.size.height)));
+    const Rect pixels = viewPortInPixels();
+    glViewport(GLint(pixels.origin.x), GLint(pixels.origin.y), GLsizei(pixels.size.width), GLsizei(pixels.size.height));
 }
 
 } // namespace engine

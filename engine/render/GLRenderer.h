@@ -121,6 +121,8 @@ private:
     // Sends what was batched before the frame ends (the atlas is emptied, a grid is drawn into):
     // such a frame is always drawn whole.
     void submitEarly();
+    // The viewport as it is applied, in whole pixels.
+    Rect viewPortInPixels() const;
     // Draws on the design area of the surface.
     void applyViewPort() const;
     // The frame after the running scene changed, or after a transition ended, lets the pictures
