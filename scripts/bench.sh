@@ -84,8 +84,9 @@ for limit in "${limits[@]}"; do
   }'
 done
 
-# The hub's figures: the medians of the idle runs (the main thread's CPU per idle frame against
-# its goal, the rasteriser's beside it, the resident size and the heap in use), the heap of the
+# The hub's figures: the medians of the idle runs (the library's CPU per idle frame on the main
+# thread against its goal, the rasteriser's and the desktop host's loop beside it, the resident
+# size and the heap in use), the heap of the
 # same run headless, and the heap at the hub after the first and the tenth of ten screens visited.
 if [ -s "$results/hub.txt" ]; then
   awk '
@@ -94,14 +95,15 @@ if [ -s "$results/hub.txt" ]; then
         for (j = i; j > 1 && values[j - 1] > values[j]; j--) { swap = values[j]; values[j] = values[j - 1]; values[j - 1] = swap }
       return values[int((count + 1) / 2)]
     }
-    $1 == "idle" { runs++; main[runs] = $2; raster[runs] = $3; resident[runs] = $4; heap[runs] = $5 }
+    $1 == "idle" { runs++; main[runs] = $2; raster[runs] = $3; host[runs] = $4; resident[runs] = $5; heap[runs] = $6 }
     $1 == "headless" { headless = $2 }
     $1 == "screens" { first = $2; tenth = $3; residentFirst = $4; residentTenth = $5 }
     END {
       if (runs) {
         m = median(main, runs)
-        printf "%-8.2f %-6s %-5s %s\n", m, "0.5", (m <= 0.5 ? "yes" : "NO"), "ms of the main thread'"'"'s CPU per idle frame at the hub (visit, batch, game), drawn off-screen at 60 fps"
+        printf "%-8.2f %-6s %-5s %s\n", m, "0.5", (m <= 0.5 ? "yes" : "NO"), "ms of the main thread'"'"'s CPU per idle frame at the hub in the library'"'"'s frames (game, visit, batch), drawn off-screen at 60 fps"
         printf "%-8.2f %-6s %-5s %s\n", median(raster, runs), "-", "-", "ms of the software rasteriser'"'"'s CPU per idle frame beside it"
+        printf "%-8.2f %-6s %-5s %s\n", median(host, runs), "-", "-", "ms of the desktop host'"'"'s own loop and sleep per idle frame on the same thread"
         r = median(resident, runs)
         printf "%-8.1f %-6s %-5s %s\n", r, "<100", (r < 100 ? "yes" : "NO"), "MB resident at the hub, drawn with EGL"
         printf "%-8.1f %-6s %-5s %s\n", median(heap, runs), "-", "-", "MB of heap in use at the hub, drawn"

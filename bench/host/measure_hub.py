@@ -6,13 +6,17 @@ software rasteriser works on the drawing thread), with heap_probe.cpp preloaded 
 allocator's figures and the time spent in glFlush from inside it. The veteran logs in as the
 play-through does and is at the hub by frame 1850. Three kinds of run:
 
-- idle (REPETITIONS runs, one line each): "idle MAIN_MS RASTER_MS RESIDENT_MB HEAP_MB". The
-  window starts 60 s after the hub and lasts 600 frames, between two screenshots taken only for
-  their frame numbers; a third, one frame after the second, measures the cost of a screenshot,
-  which is taken out, and the run ends only after the window. MAIN_MS is the drawing thread's CPU
-  per frame without what it spent rasterising in glFlush (the visit, the batch, the game),
-  RASTER_MS that share beside it; RESIDENT_MB is VmRSS and HEAP_MB the heap in use at the
-  window's start.
+- idle (REPETITIONS runs, one line each): "idle MAIN_MS RASTER_MS HOST_MS RESIDENT_MB HEAP_MB".
+  The window starts 60 s after the hub and lasts 600 frames, between two screenshots taken only
+  for their frame numbers, and the run ends only after the window. MAIN_MS is the CPU per frame
+  that the drawing thread spent in the library's frames (the host prints it with each screenshot)
+  without what it spent rasterising in glFlush (the probe's figure as it stood when that
+  screenshot read the frame): the game, the visit and the batch with the driver's calls.
+  RASTER_MS is the rasterising beside it. HOST_MS is the rest of the drawing thread's CPU per frame
+  (from /proc, sampled as each screenshot is reported, so a third screenshot, one frame after the
+  second, measures the cost of a screenshot, which is taken out): the desktop host's own loop
+  around the library's frames and its sleep between them. RESIDENT_MB is VmRSS and HEAP_MB the
+  heap in use at the window's start.
 - headless (one line): "headless HEAP_MB": the same run without drawing, sampled at the same
   moment, so the difference is what drawing holds.
 - screens (one line): "screens FIRST_MB TENTH_MB RESIDENT_FIRST_MB RESIDENT_TENTH_MB": from the
@@ -63,7 +67,7 @@ class HostRun:
         os.mkfifo(self.fifo)
         open(self.replies, "w").close()
         self.shot_names = {frame: os.path.join(folder, "frame%d.png" % frame) for frame in shots}
-        command = [os.path.join(build, "host", "zirq_host"), "--headless", "--mute", "--fps", str(FPS),
+        command = [os.path.join(build, "host", "zirq_host"), "--headless", "--mute", "--print-frame-cpu", "--fps", str(FPS),
                    "--frames", str(frames), "--endpoint", endpoint, "--login", "player,open-id,session-id"]
         for frame, name in sorted(self.shot_names.items()):
             command += ["--screenshot", "%s@%d" % (name, frame)]
@@ -74,6 +78,8 @@ class HostRun:
         self.host = subprocess.Popen(command, cwd=folder, env=environment, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True)
         self.questions = None
+        # The CPU the drawing thread had spent in the library's frames by each screenshot's frame.
+        self.library_nanos = {}
         # The host's lines are read all along, so it never waits on a full pipe; the frames of
         # its screenshots are handed over as they are written, then None at its end.
         self.written = queue.Queue()
@@ -82,7 +88,11 @@ class HostRun:
 
     def read_lines(self):
         prefixes = {"host: screenshot %s " % name: frame for frame, name in self.shot_names.items()}
+        library_cpu = "host: cpu in the library's frames by frame "
         for line in self.host.stdout:
+            if line.startswith(library_cpu):
+                frame, nanos = line[len(library_cpu):].split(":")
+                self.library_nanos[int(frame)] = int(nanos.split()[0])
             for prefix, frame in prefixes.items():
                 if line.startswith(prefix):
                     self.written.put(frame)
@@ -94,7 +104,8 @@ class HostRun:
             yield frame
 
     def probe(self):
-        """The heap in use (bytes) and the CPU spent in glFlush (seconds), from inside the host."""
+        """The heap in use (bytes), the CPU spent in glFlush (seconds) and the same as it stood
+        at each read of the frame's pixels so far, from inside the host."""
         if self.questions is None:
             deadline = time.monotonic() + 30
             while self.questions is None:
@@ -112,8 +123,8 @@ class HostRun:
             with open(self.replies) as replies:
                 lines = replies.readlines()
             if len(lines) > asked and lines[asked].endswith("\n"):
-                heap, flush_nanos = lines[asked].split()
-                return int(heap), int(flush_nanos) / 1e9
+                heap, flush_nanos, *at_reads = lines[asked].split()
+                return int(heap), int(flush_nanos) / 1e9, [int(nanos) / 1e9 for nanos in at_reads]
             time.sleep(0.01)
         sys.exit("measure_hub.py: the probe gave no answer")
 
@@ -153,7 +164,7 @@ class HostRun:
 class Sample:
     def __init__(self, run):
         self.cpu = run.thread_cpu()
-        self.heap, self.flush = run.probe()
+        self.heap, self.flush, self.flush_at_reads = run.probe()
         self.resident = run.resident_mb()
         self.at = time.monotonic() - run.started
 
@@ -172,6 +183,13 @@ def idle_run(build, probe, package, scenario):
     if len(samples) != 3:
         sys.exit("measure_hub.py: the host did not reach the window's end")
     start, stop, after = samples[WINDOW_START], samples[end], samples[end + 1]
+    # The library's frames, matched to the frames of the screenshots exactly: each screenshot
+    # reads its frame once, in the order of their frames.
+    reads = sorted(run.shot_names)
+    library = (run.library_nanos[end] - run.library_nanos[WINDOW_START]) / 1e9
+    raster = after.flush_at_reads[reads.index(end)] - after.flush_at_reads[reads.index(WINDOW_START)]
+    main_ms = (library - raster) * 1000.0 / WINDOW_FRAMES
+    raster_ms = raster * 1000.0 / WINDOW_FRAMES
 
     # The thread that drew most in the window is the drawing thread; one frame and a screenshot
     # after the window measure the screenshot, which the window's end also took.
@@ -182,9 +200,8 @@ def idle_run(build, probe, package, scenario):
     frames = WINDOW_FRAMES - 1
     drawing_cpu = spent(start, stop, drawing) - spent(stop, after, drawing)
     raster_cpu = (stop.flush - start.flush) - (after.flush - stop.flush)
-    main_ms = (drawing_cpu - raster_cpu) * 1000.0 / frames
-    raster_ms = raster_cpu * 1000.0 / frames
-    return (main_ms, raster_ms, start.resident, start.heap / MB), start.at
+    host_ms = (drawing_cpu - raster_cpu) * 1000.0 / frames - main_ms
+    return (main_ms, raster_ms, host_ms, start.resident, start.heap / MB), start.at
 
 
 def headless_heap(build, probe, package, scenario, at):
@@ -192,7 +209,7 @@ def headless_heap(build, probe, package, scenario, at):
     with tempfile.TemporaryDirectory() as folder:
         run = HostRun(build, probe, package, scenario, WINDOW_START + WINDOW_FRAMES, list(LOGIN_TAPS), [], folder)
         time.sleep(max(0.0, at - (time.monotonic() - run.started)))
-        heap, _ = run.probe()
+        heap, _, _ = run.probe()
         run.finish(stop=True)
     return heap / MB
 
@@ -229,7 +246,7 @@ def main():
         moment = None
         for _ in range(repetitions):
             figures, moment = idle_run(build, probe, package, scenario)
-            print("idle %.3f %.3f %.1f %.1f" % figures, flush=True)
+            print("idle %.3f %.3f %.3f %.1f %.1f" % figures, flush=True)
         if moment is not None:
             print("headless %.1f" % headless_heap(build, probe, package, scenario, moment), flush=True)
         print("screens %.1f %.1f %.1f %.1f" % screens_heap(build, probe, package, scenario), flush=True)

@@ -102,6 +102,34 @@ TEST(DesktopHostTest, WritesScreenshotsOfTheFramesItIsToldHeadless)
     EXPECT_FALSE(std::filesystem::exists(folder.file("never.png")));
 }
 
+// The hub's benchmark takes the library's share of the rendering thread from these lines: each
+// comes before its screenshot's own line, and the time only grows.
+TEST(DesktopHostTest, PrintsTheCpuSpentInTheLibrarysFramesWithEachScreenshot)
+{
+    testsupport::TempDir folder;
+    const HostRun run =
+        runHost(folder, "--headless --stepped --frames 4 --fps 60 --print-frame-cpu --screenshot a.png@2 --screenshot b.png@4");
+    EXPECT_EQ(0, run.exitCode) << run.joined();
+    const std::string prefix = "host: cpu in the library's frames by frame ";
+    std::vector<std::string> printed;
+    std::vector<long long> spent;
+    for (const std::string& line : run.lines) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        printed.push_back(line.substr(0, line.find(':', prefix.size())));
+        spent.push_back(std::stoll(line.substr(line.find(':', prefix.size()) + 1)));
+    }
+    ASSERT_EQ(2u, spent.size()) << run.joined();
+    EXPECT_EQ(prefix + "2", printed[0]);
+    EXPECT_EQ(prefix + "4", printed[1]);
+    EXPECT_GT(spent[0], 0);
+    EXPECT_GT(spent[1], spent[0]);
+    const auto at = [&](const std::string& start) {
+        return std::find_if(run.lines.begin(), run.lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    EXPECT_LT(at(prefix + "2:"), at("host: screenshot a.png (frame 2)")) << run.joined();
+    EXPECT_LT(at(prefix + "4:"), at("host: screenshot b.png (frame 4)")) << run.joined();
+}
+
 // Stepped, the host draws only the frames it shoots, and the last one when a shot takes it,
 // whether the run is given in frames or in seconds: that shot shows the frame as one taken by
 // its number does.

@@ -81,6 +81,7 @@ public final class DesktopHost {
             ZIRQ.record("stepped frames: one frame interval of game time each, as fast as they can be made");
         }
         EngineRenderer.nativeInit(settings.width, settings.height);
+        LibraryFrameCpu frameCpu = settings.printFrameCpu ? new LibraryFrameCpu() : null;
         long next = System.nanoTime();
         double elapsed = 0;
         int frame = 0;
@@ -99,10 +100,15 @@ public final class DesktopHost {
                 boolean last = settings.seconds > 0 ? elapsed + interval >= settings.seconds - 1e-9 : frame == settings.frames;
                 EngineSurface.nativeDrawFrames(shotDue(settings, frame) || last && lastFrameShot(settings));
             }
+            if (frameCpu != null) frameCpu.frameBegins();
             if (stepped) EngineRenderer.nativeStepFrame(interval);
             else EngineRenderer.nativeRender();
+            if (frameCpu != null) frameCpu.frameEnds();
             if (awaitsReplies) EngineRenderer.nativeAwaitReplies();
             if (window != null && EngineSurface.nativeReadFrame(window.framePixels())) window.show();
+            if (frameCpu != null && shotDue(settings, frame)) {
+                ZIRQ.record("cpu in the library's frames by frame " + frame + ": " + frameCpu.spentNanos() + " ns");
+            }
             if (drawing) takeScreenshots(settings, frame, false);
             if (window != null && window.isClosed()) break;
             elapsed += interval;

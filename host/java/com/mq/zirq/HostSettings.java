@@ -98,6 +98,8 @@ public final class HostSettings {
     public boolean awaitReplies;
     // Each frame's number is printed as it starts.
     public boolean printFrames;
+    // With each screenshot, the CPU time spent in the library's frames so far is printed.
+    public boolean printFrameCpu;
     // No sound line is opened; the game runs silent.
     public boolean muted;
     public final List<Screenshot> screenshots = new ArrayList<>();
@@ -138,6 +140,8 @@ public final class HostSettings {
         "  --await-replies         headless at the wall clock's pace: a reply of the server always",
         "                          in the frame after its request, as with --stepped",
         "  --print-frames          print each frame's number as it starts",
+        "  --print-frame-cpu       with each screenshot, print the CPU time the rendering thread",
+        "                          has spent in the library's frames so far",
         "  --screenshot FILE[@N]   write frame N (default: the last) as a PNG; repeatable, and",
         "                          works headless",
         "  --mute                  play no sound (the game runs as with no sound device)",
@@ -193,6 +197,10 @@ public final class HostSettings {
                 }
                 if (option.equals("--print-frames")) {
                     settings.printFrames = true;
+                    continue;
+                }
+                if (option.equals("--print-frame-cpu")) {
+                    settings.printFrameCpu = true;
                     continue;
                 }
                 if (option.equals("--mute")) {
