@@ -34,7 +34,6 @@
 #include <vector>
 
 namespace {
-namespace {
 namespace copyelitetest {
 
 using copytest::addCheckPoint;
@@ -304,14 +303,6 @@ TEST_F(CopyEliteTest, TheEliteTabAsksForTheEliteMapsAndAHeaderErrorToastsOverThe
     EXPECT_EQ(nullptr, ScenesManager::shareManage()->getSubLayerByTag(ScenesManager::kLoadingTag));
 }
 
-} // namespace copyelitetest
-} // namespace
-} // namespace
-
-namespace {
-namespace {
-namespace copyelitetest {
-
 // The checkpoints of elite map A: seven open ones that cannot be raided.
 MapResponse sevenCheckPoints()
 {
@@ -377,5 +368,4 @@ TEST_F(CopyEliteTest, TheGuideHandOnANodePastTheSixthScrollsTheListByItsRows)
 }
 
 } // namespace copyelitetest
-} // namespace
 } // namespace

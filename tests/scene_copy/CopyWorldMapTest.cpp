@@ -36,7 +36,6 @@
 #include <vector>
 
 namespace {
-namespace {
 namespace copyworldmaptest {
 
 using copytest::addCheckPoint;
@@ -318,14 +317,6 @@ TEST_F(CopyWorldMapTest, TheGuideHandPointsAtTheCurrentPassOfTheFirstPageOnly)
     EXPECT_EQ(nullptr, second->getChildByTag(PlayerGuideUtil::kHandTag));
 }
 
-} // namespace copyworldmaptest
-} // namespace
-} // namespace
-
-namespace {
-namespace {
-namespace copyworldmaptest {
-
 TEST_F(CopyWorldMapTest, TheNormalMapsReturnAsksForThePassesAndOpensTheFirstPage)
 {
     MapResponse index = mapReply(MapEnum_MapRequestType_NORMALCOPY_MAP_INDEX);
@@ -357,5 +348,4 @@ TEST_F(CopyWorldMapTest, TheNormalMapsReturnAsksForThePassesAndOpensTheFirstPage
 }
 
 } // namespace copyworldmaptest
-} // namespace
 } // namespace
