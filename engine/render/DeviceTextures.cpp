@@ -31,36 +31,54 @@ DeviceTextures::~DeviceTextures()
     clear(false);
 }
 
-GLuint DeviceTextures::nameOf(Texture2D& texture)
+DeviceTexture DeviceTextures::copyOf(Texture2D& texture)
 {
-    auto found = m_names.find(&texture);
-    if (found != m_names.end()) return found->second;
+    auto found = m_copies.find(&texture);
+    if (found != m_copies.end()) return found->second.texture;
     texture.retain();
-    GLuint name = upload(texture);
-    m_names.emplace(&texture, name);
-    return name;
+    return m_copies.emplace(&texture, upload(texture, Where::PageIfSmall)).first->second.texture;
 }
 
-GLuint DeviceTextures::white()
+DeviceTexture DeviceTextures::ownCopyOf(Texture2D& texture)
+{
+    const DeviceTexture onPage = copyOf(texture);
+    Copy& copy = m_copies.at(&texture);
+    if (!copy.onPage) return onPage;
+    if (!copy.ownName) copy.ownName = upload(texture, Where::OwnTexture).texture.name;
+    return DeviceTexture::whole(*copy.ownName, onPage.opaque);
+}
+
+DeviceTexture DeviceTextures::white()
 {
     if (!m_white) {
         const std::uint8_t texel[4] = {255, 255, 255, 255};
-        m_white = put(1, 1, texel, true);
+        m_white = put(1, 1, texel, true, Where::PageIfSmall);
     }
-    return m_white;
+    return m_white->texture;
 }
 
-GLuint DeviceTextures::put(int width, int height, const void* pixels, bool opaque)
+DeviceTextures::Copy DeviceTextures::put(int width, int height, const std::uint8_t* pixels, bool opaque, Where where)
 {
     ++m_uploads;
-    const GLuint name = create(width, height, pixels);
-    if (opaque) m_opaque.insert(name);
-    return name;
+    if (where == Where::PageIfSmall && PicturePage::holds(width, height)) {
+        if (const std::optional<PicturePage::Place> place = m_page.put(width, height, pixels, PicturePage::Border::Edge)) {
+            const Rect area = PicturePage::areaOf(*place, width, height);
+            const DeviceTexture onPage{m_page.texture(), area.getMinX(), area.getMinY(), area.size.width, area.size.height,
+                                       opaque};
+            return Copy{onPage, place, std::nullopt};
+        }
+    }
+    return Copy{DeviceTexture::whole(create(width, height, pixels), opaque), std::nullopt, std::nullopt};
 }
 
-void DeviceTextures::forget(GLuint name)
+void DeviceTextures::drop(const Copy& copy)
 {
-    m_opaque.erase(name);
+    if (copy.onPage) {
+        m_page.free(*copy.onPage);
+    } else if (copy.texture.name) {
+        glDeleteTextures(1, &copy.texture.name);
+    }
+    if (copy.ownName && *copy.ownName) glDeleteTextures(1, &*copy.ownName);
 }
 
 GLuint DeviceTextures::create(int width, int height, const void* pixels)
@@ -79,15 +97,14 @@ GLuint DeviceTextures::create(int width, int height, const void* pixels)
 
 void DeviceTextures::dropUnused()
 {
-    for (auto entry = m_names.begin(); entry != m_names.end();) {
+    for (auto entry = m_copies.begin(); entry != m_copies.end();) {
         Texture2D* texture = entry->first;
         if (texture->getReferenceCount() > 1) {
             ++entry;
             continue;
         }
-        if (entry->second) glDeleteTextures(1, &entry->second);
-        forget(entry->second);
-        entry = m_names.erase(entry);
+        drop(entry->second);
+        entry = m_copies.erase(entry);
         texture->release();
     }
 }
@@ -95,7 +112,7 @@ void DeviceTextures::dropUnused()
 void DeviceTextures::releaseCachedUnused()
 {
     TextureCache& cache = TextureCache::instance();
-    for (const auto& entry : m_names) {
+    for (const auto& entry : m_copies) {
         Texture2D* texture = entry.first;
         if (texture->getReferenceCount() == 2 && cache.textureForKey(texture->getPath()) == texture) {
             cache.removeTexture(texture);
@@ -114,42 +131,46 @@ void DeviceTextures::forgetAll()
     clear(false);
 }
 
-GLuint DeviceTextures::upload(const Texture2D& texture)
+DeviceTextures::Copy DeviceTextures::upload(const Texture2D& texture, Where where)
 {
     if (texture.isWhite()) {
         const std::uint8_t texel[4] = {255, 255, 255, 255};
-        return put(1, 1, texel, true);
+        return put(1, 1, texel, true, where);
     }
     const std::string& path = texture.getPath();
     if (path.empty()) {
         log("DeviceTextures: a texture without a file has no pixels to draw");
-        return 0;
+        return Copy{};
     }
     // A picture the context cannot hold is refused before it is decoded; its file may have
     // changed since its header was read, so the decoded size is held to the same bound.
-    if (!fitsContext(path, texture.getPixelsWide(), texture.getPixelsHigh())) return 0;
+    if (!fitsContext(path, texture.getPixelsWide(), texture.getPixelsHigh())) return Copy{};
     Image image;
     if (!image.initWithFile(path)) {
         log("DeviceTextures: \"%s\" no longer decodes and is not drawn", path.c_str());
-        return 0;
+        return Copy{};
     }
-    if (!fitsContext(path, image.getWidth(), image.getHeight())) return 0;
+    if (!fitsContext(path, image.getWidth(), image.getHeight())) return Copy{};
     // Blended with premultiplied alpha: a transparent pixel adds nothing of its colour at edges.
     // The decoded pixels go with `image` once the context holds its copy.
     const bool opaque = image.premultiplyAlpha();
-    return put(image.getWidth(), image.getHeight(), image.getPixels().data(), opaque);
+    return put(image.getWidth(), image.getHeight(), image.getPixels().data(), opaque, where);
 }
 
 void DeviceTextures::clear(bool deleteNames)
 {
-    for (auto& [texture, name] : m_names) {
-        if (deleteNames && name) glDeleteTextures(1, &name);
+    for (auto& [texture, copy] : m_copies) {
+        if (deleteNames) drop(copy);
         texture->release();
     }
-    m_names.clear();
-    m_opaque.clear();
-    if (deleteNames && m_white) glDeleteTextures(1, &m_white);
-    m_white = 0;
+    m_copies.clear();
+    if (deleteNames && m_white) drop(*m_white);
+    m_white.reset();
+    if (deleteNames) {
+        m_page.destroy();
+    } else {
+        m_page.forget();
+    }
 }
 
 } // namespace engine

@@ -39,10 +39,10 @@ Color4B colorOf(const Colorable& node)
     return Color4B(color.r, color.g, color.b, node.getOpacity());
 }
 
-QuadVertex vertexAt(const AffineTransform& toWorld, float x, float y, float u, float v, const Color4B& color)
+QuadVertex vertexAt(const AffineTransform& toWorld, float x, float y, const Point& uv, const Color4B& color)
 {
     const Point world = toWorld.apply(Point(x, y));
-    return QuadVertex{world.x, world.y, u, v, color.r, color.g, color.b, color.a};
+    return QuadVertex{world.x, world.y, uv.x, uv.y, color.r, color.g, color.b, color.a};
 }
 
 // A glyph rasterised this many pixels a design point: the view's scale and the node's own.
@@ -99,7 +99,7 @@ Rect textBoxOf(const TextLayout& layout, const GlyphExtent& extent, const Point&
 
 GLRenderer::GLRenderer(FontFace* face) : m_face(face)
 {
-    if (face) m_atlas = std::make_unique<GlyphAtlas>(*face);
+    if (face) m_atlas = std::make_unique<GlyphAtlas>(*face, m_textures.page());
 }
 
 GLRenderer::~GLRenderer()
@@ -206,8 +206,8 @@ void GLRenderer::drawSprite(Sprite& sprite)
     // The visit culled it by its picture box already.
     const Rect& target = sprite.getPictureBox();
     const AffineTransform& toWorld = sprite.getVisitTransform();
-    GLuint texture = textureOf(frame);
-    if (!texture) return;
+    const DeviceTexture texture = textureOf(frame);
+    if (!texture.name) return;
     addFramePiece(texture, *frame, toWorld, Piece{Rect(0, 0, target.size.width, target.size.height), target}, sprite.isFlipX(),
                   sprite.isFlipY(), sprite.getBlendMode(), colorOf(sprite));
     if (m_drawnBoxes) recordDrawn(DrawnBoxes::Kind::Picture, sprite, pictureNameOf(*frame), toWorld, target, sprite.getOpacity());
@@ -242,7 +242,7 @@ void GLRenderer::drawLabel(Label& label)
         // Should the atlas be emptied while a line is made, what was kept of the others is gone.
         if (glyphs.made && m_atlas->generation() == atlasGeneration) {
             for (const LabelGlyphQuads::Glyph& glyph : glyphs.glyphs) {
-                addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, glyph.target, glyph.uv, color);
+                addQuad(DeviceTexture::whole(glyph.texture), BlendMode::Normal, toWorld, glyph.target, glyph.uv, color);
             }
             continue;
         }
@@ -263,8 +263,8 @@ void GLRenderer::drawLabel(Label& label)
                 Rect uv(glyph->u0, glyph->v1, glyph->u1 - glyph->u0, glyph->v0 - glyph->v1);
                 if (cutToWindow(target, uv, window)) {
                     target.origin = target.origin - window.origin;
-                    glyphs.glyphs.push_back(LabelGlyphQuads::Glyph{target, uv});
-                    addQuad(m_atlas->texture(), BlendMode::Normal, toWorld, target, uv, color);
+                    glyphs.glyphs.push_back(LabelGlyphQuads::Glyph{target, uv, glyph->texture});
+                    addQuad(DeviceTexture::whole(glyph->texture), BlendMode::Normal, toWorld, target, uv, color);
                 }
             }
             pen += metrics.advance(label.getFontName(), size, codepoint);
@@ -289,8 +289,8 @@ void GLRenderer::drawNineSlice(NineSliceSprite& sprite)
     const AffineTransform& toWorld = sprite.getVisitTransform();
     // The visit culled it by its content rectangle already.
     if (size.width <= 0.0f || size.height <= 0.0f) return;
-    GLuint texture = textureOf(frame);
-    if (!texture) return;
+    const DeviceTexture texture = textureOf(frame);
+    if (!texture.name) return;
     const NineSliceGrid grid(sprite.getCapInsets(), sprite.getOriginalSize(), size);
     const float* sourceX = grid.sourceX;
     const float* sourceY = grid.sourceY;
@@ -327,8 +327,8 @@ void GLRenderer::drawBitmapLabel(BitmapLabel& label)
     if (!m_inFrame || !label.getFont()) return;
     BitmapFont& font = *label.getFont();
     Texture2D* page = font.getPageTexture();
-    GLuint texture = page ? m_textures.nameOf(*page) : 0;
-    if (!texture) return;
+    const DeviceTexture texture = page ? m_textures.copyOf(*page) : DeviceTexture{};
+    if (!texture.name) return;
     const float pageWidth = float(page->getPixelsWide());
     const float pageHeight = float(page->getPixelsHigh());
     const AffineTransform& toWorld = label.getVisitTransform();
@@ -360,8 +360,8 @@ void GLRenderer::drawBitmapLabel(BitmapLabel& label)
 void GLRenderer::drawParticles(ParticleSystem& system)
 {
     if (!m_inFrame || system.getParticles().empty()) return;
-    GLuint texture = system.getTexture() ? m_textures.nameOf(*system.getTexture()) : m_textures.white();
-    if (!texture) return;
+    const DeviceTexture texture = system.getTexture() ? m_textures.copyOf(*system.getTexture()) : m_textures.white();
+    if (!texture.name) return;
     const AffineTransform& toWorld = system.getVisitTransform();
     for (const ParticleSystem::Particle& particle : system.getParticles()) {
         const float half = particle.size / 2.0f;
@@ -409,12 +409,12 @@ void GLRenderer::endGrid(const GridEffect& effect)
             quad[corner] = QuadVertex{vertex.position.x, vertex.position.y, vertex.texCoord.x, vertex.texCoord.y,
                                       white.r, white.g, white.b, white.a};
         }
-        m_batch.add(m_gridTarget.texture(), BlendMode::Normal, quad);
+        m_batch.add(DeviceTexture::whole(m_gridTarget.texture()), BlendMode::Normal, quad);
     }
 }
 
-void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
-                         const Rect& uv, const Color4B& color)
+void GLRenderer::addQuad(const DeviceTexture& texture, BlendMode blend, const AffineTransform& toWorld,
+                         const Rect& target, const Rect& uv, const Color4B& color)
 {
     addQuad(texture, blend, toWorld, target,
             {Point(uv.getMinX(), uv.getMinY()), Point(uv.getMaxX(), uv.getMinY()), Point(uv.getMinX(), uv.getMaxY()),
@@ -422,8 +422,8 @@ void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform&
             color);
 }
 
-void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
-                         const std::array<Point, 4>& uv, const Color4B& color)
+void GLRenderer::addQuad(const DeviceTexture& texture, BlendMode blend, const AffineTransform& toWorld,
+                         const Rect& target, const std::array<Point, 4>& uv, const Color4B& color)
 {
     // What holds the node scales its colour; opacity then scales all four channels, as the
     // premultiplied textures are.
@@ -431,13 +431,13 @@ void GLRenderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform&
     if (shown.a == 0) return;
     syncClip();
     m_batch.add(texture, blend,
-                Quad{vertexAt(toWorld, target.getMinX(), target.getMinY(), uv[0].x, uv[0].y, shown),
-                     vertexAt(toWorld, target.getMaxX(), target.getMinY(), uv[1].x, uv[1].y, shown),
-                     vertexAt(toWorld, target.getMinX(), target.getMaxY(), uv[2].x, uv[2].y, shown),
-                     vertexAt(toWorld, target.getMaxX(), target.getMaxY(), uv[3].x, uv[3].y, shown)});
+                Quad{vertexAt(toWorld, target.getMinX(), target.getMinY(), texture.place(uv[0]), shown),
+                     vertexAt(toWorld, target.getMaxX(), target.getMinY(), texture.place(uv[1]), shown),
+                     vertexAt(toWorld, target.getMinX(), target.getMaxY(), texture.place(uv[2]), shown),
+                     vertexAt(toWorld, target.getMaxX(), target.getMaxY(), texture.place(uv[3]), shown)});
 }
 
-void GLRenderer::addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld,
+void GLRenderer::addFramePiece(const DeviceTexture& texture, const SpriteFrame& frame, const AffineTransform& toWorld,
                                const Piece& piece, bool flipX, bool flipY, BlendMode blend, const Color4B& color)
 {
     const Rect& rect = frame.getRect();
@@ -453,10 +453,15 @@ void GLRenderer::addFramePiece(GLuint texture, const SpriteFrame& frame, const A
         return Point((rect.origin.x + x) / textureWidth, (rect.origin.y + rect.size.height - y) / textureHeight);
     };
     const Rect& s = piece.source;
-    addQuad(texture, blend, toWorld, piece.target,
-            {texel(s.getMinX(), s.getMinY()), texel(s.getMaxX(), s.getMinY()), texel(s.getMinX(), s.getMaxY()),
-             texel(s.getMaxX(), s.getMaxY())},
-            color);
+    const std::array<Point, 4> uv = {texel(s.getMinX(), s.getMinY()), texel(s.getMaxX(), s.getMinY()),
+                                     texel(s.getMinX(), s.getMaxY()), texel(s.getMaxX(), s.getMaxY())};
+    // A frame may reach past its picture's edges, where a texture of its own shows its edge
+    // pixels; on the page it would show the pictures beside it.
+    const bool pastEdges = std::any_of(uv.begin(), uv.end(), [](const Point& at) {
+        return at.x < 0.0f || at.x > 1.0f || at.y < 0.0f || at.y > 1.0f;
+    });
+    const DeviceTexture drawn = pastEdges && !texture.fillsTexture() ? m_textures.ownCopyOf(*frame.getTexture()) : texture;
+    if (drawn.name) addQuad(drawn, blend, toWorld, piece.target, uv, color);
 }
 
 void GLRenderer::addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color)
@@ -507,10 +512,10 @@ void GLRenderer::drawStandIn(Node& node, const std::string& missingImage)
 #endif
 }
 
-GLuint GLRenderer::textureOf(const SpriteFrame* frame)
+DeviceTexture GLRenderer::textureOf(const SpriteFrame* frame)
 {
     Texture2D* texture = frame ? frame->getTexture() : nullptr;
-    return texture ? m_textures.nameOf(*texture) : 0;
+    return texture ? m_textures.copyOf(*texture) : DeviceTexture{};
 }
 
 void GLRenderer::syncClip()
@@ -550,7 +555,7 @@ void GLRenderer::submitFrame()
         applyViewPort();
         m_clearPending = false;
     }
-    m_batch.submit(m_textures);
+    m_batch.submit();
 }
 
 void GLRenderer::submitAreas()
@@ -573,7 +578,7 @@ void GLRenderer::submitAreas()
     const Rect pixels = viewPortInPixels();
     const QuadBatch::Placement placement{pixels.origin, pixels.size.width / m_designSize.width,
                                          pixels.size.height / m_designSize.height};
-    m_batch.redraw(m_textures, placement, m_parts);
+    m_batch.redraw(placement, m_parts);
 }
 
 void GLRenderer::submitEarly()

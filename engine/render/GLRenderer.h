@@ -94,11 +94,11 @@ private:
 
     // A quad over `target` in the node's space; texture coordinates by corner (bottom-left,
     // bottom-right, top-left, top-right) or as a rectangle.
-    void addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target, const Rect& uv,
-                 const Color4B& color);
-    void addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
+    void addQuad(const DeviceTexture& texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
+                 const Rect& uv, const Color4B& color);
+    void addQuad(const DeviceTexture& texture, BlendMode blend, const AffineTransform& toWorld, const Rect& target,
                  const std::array<Point, 4>& uv, const Color4B& color);
-    void addFramePiece(GLuint texture, const SpriteFrame& frame, const AffineTransform& toWorld, const Piece& piece,
+    void addFramePiece(const DeviceTexture& texture, const SpriteFrame& frame, const AffineTransform& toWorld, const Piece& piece,
                        bool flipX, bool flipY, BlendMode blend, const Color4B& color);
     void addColorRect(const AffineTransform& toWorld, const Rect& target, const Color4B& color);
     // Cuts a quad (in node space) to the window, its texture coordinates with it; false when
@@ -109,8 +109,8 @@ private:
                      std::uint8_t opacity);
     // The framed box drawn for a node whose picture the package lacks (developer builds).
     void drawStandIn(Node& node, const std::string& missingImage);
-    // The texture name of a frame; 0 (nothing drawn) when it has none or it cannot be uploaded.
-    GLuint textureOf(const SpriteFrame* frame);
+    // The texture of a frame; named 0 (nothing drawn) when it has none or it cannot be uploaded.
+    DeviceTexture textureOf(const SpriteFrame* frame);
     // Keeps the batch's clip in step with the engine's scissor.
     void syncClip();
     // Clears the surface before the frame's first draw, then sends what was batched.

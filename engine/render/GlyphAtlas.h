@@ -4,19 +4,23 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/render/PicturePage.h"
 
 namespace engine {
 
 class FontFace;
 
-// The glyphs labels have drawn, packed in rows into one texture (white, the coverage as
-// alpha), so a screen's text goes out in few draw calls whatever its labels. When the texture
-// is full the caller sends what it batched and clears the atlas. Owned by the renderer; main
-// thread, on its context.
+// The glyphs labels have drawn (white, the coverage as alpha), each put on the page the small
+// pictures share, so that a screen's text and pictures go out in few draw calls; when the page
+// has no room, on a page of the atlas's own. When that is full too the caller sends what it
+// batched and clears the atlas. Owned by the renderer; main thread, on its context.
 class GlyphAtlas {
 public:
-    // Where one glyph lies in the texture, and its box in pixels from the pen on the baseline.
+    // Where one glyph lies, in which texture, and its box in pixels from the pen on the baseline.
     struct Glyph {
+        GLuint texture = 0;
         float u0 = 0.0f;
         float v0 = 0.0f;
         float u1 = 0.0f;
@@ -27,34 +31,31 @@ public:
         int top = 0;
     };
 
-    explicit GlyphAtlas(FontFace& face) : m_face(face) {}
+    // Borrows the shared page, which lives as long as the atlas.
+    GlyphAtlas(FontFace& face, PicturePage& shared) : m_face(face), m_shared(shared) {}
 
     // The glyph at the pixel size, rasterised on first use (an empty one when the face cannot
     // render it at that size); null when the atlas is full: clear it and ask again.
     const Glyph* find(char32_t codepoint, float pixelSize);
     // Empties the atlas: the glyphs found before are no longer valid.
     void clear();
-    GLuint texture();
-    // Grows with every change to the texture's pixels: a frame can tell the atlas is as it was.
+    // Grows with every change to the glyphs' pixels: a frame can tell the atlas is as it was.
     std::uint64_t changeCount() const { return m_changes; }
     // Grows each time the atlas is emptied: glyphs found in another generation are not valid.
     std::uint64_t generation() const { return m_generation; }
 
-    // Deletes the texture: only while the context is current.
+    // Deletes the atlas's own page: only while the context is current.
     void destroy();
-    // The context is gone: forgets the texture without deleting it.
+    // The context is gone, the shared page with it: forgets every glyph without deleting a texture.
     void forget();
 
 private:
-    static constexpr int kSize = 1024;
-    static constexpr int kPadding = 1;
-
     FontFace& m_face;
+    PicturePage& m_shared;
+    PicturePage m_own;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
-    GLuint m_texture = 0;
-    int m_penX = 0;
-    int m_penY = 0;
-    int m_rowHeight = 0;
+    // The places the glyphs took on the shared page.
+    std::vector<PicturePage::Place> m_sharedPlaces;
     std::uint64_t m_changes = 0;
     std::uint64_t m_generation = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <GLES2/gl2.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,10 +22,11 @@ class Label;
 // is drawn; a label not drawn for a while is forgotten. Main thread only.
 class LabelGlyphQuads {
 public:
-    // One glyph: where it goes in the label's space and where it lies in the atlas.
+    // One glyph: where it goes in the label's space and where it lies in which of the atlas's textures.
     struct Glyph {
         Rect target;
         Rect uv;
+        GLuint texture = 0;
     };
     struct Line {
         bool made = false;

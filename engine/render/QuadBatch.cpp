@@ -47,11 +47,14 @@ void QuadBatch::beginFrame(const QuadShader& shader)
     glDisable(GL_SCISSOR_TEST);
 }
 
-void QuadBatch::submit(const DeviceTextures& textures)
+void QuadBatch::submit()
 {
     if (!m_shader) return;
     m_set = SetState{};
-    for (std::size_t index = arrange(); index < m_drawn.size(); ++index) draw(m_drawn[index], textures, nullptr);
+    for (std::size_t index = arrange(); index < m_drawn.size(); ++index) {
+        const Run& run = m_drawn[index];
+        drawQuads(run, run.firstVertex / 4, run.vertexCount / 4, nullptr);
+    }
 }
 
 std::size_t QuadBatch::arrange()
@@ -90,6 +93,7 @@ std::size_t QuadBatch::arrange()
         drawn.vertexCount += run.vertexCount;
         drawn.opaqueColours = drawn.opaqueColours && run.opaqueColours;
         drawn.whiteColours = drawn.whiteColours && run.whiteColours;
+        drawn.opaquePictures = drawn.opaquePictures && run.opaquePictures;
         m_drawnAs[index] = joined;
     }
     // Each run drawn takes its quads in the order they were gathered.
@@ -111,7 +115,7 @@ std::size_t QuadBatch::arrange()
     return firstDrawn;
 }
 
-void QuadBatch::redraw(const DeviceTextures& textures, const Placement& placement, std::vector<Part>& parts)
+void QuadBatch::redraw(const Placement& placement, std::vector<Part>& parts)
 {
     if (!m_shader) return;
     m_set = SetState{};
@@ -129,23 +133,29 @@ void QuadBatch::redraw(const DeviceTextures& textures, const Placement& placemen
         parts.erase(other);
         index = 0;
     }
-    // A draw call costs the rasteriser its setup and every vertex it is given, wherever its quads
-    // fall: runs away from a part are left out there, and so are the quads of a run before the
-    // first and after the last that meet it.
+    // A draw call costs the driver its setup and every vertex it is given, wherever its quads
+    // fall: of each run, the quads that meet a part go out to it together, copied in their order
+    // after the frame's.
     arrange();
-    clear(placement, parts);
-    for (const Run& run : m_drawn) {
-        for (const Part& part : parts) {
-            if (!run.box.intersectsRect(part.designArea)) continue;
-            const auto meets = [&](const QuadVertex* quad) { return boxOf(quad).intersectsRect(part.designArea); };
-            const QuadVertex* quads = &m_drawnVertices[run.firstVertex];
-            std::size_t end = run.vertexCount / 4;
-            std::size_t first = 0;
-            while (first < end && !meets(quads + first * 4)) ++first;
-            while (end > first && !meets(quads + (end - 1) * 4)) --end;
-            if (first < end) draw(run, first, end - first, textures, &part.pixels);
+    m_pieces.clear();
+    for (std::size_t index = 0; index < m_drawn.size(); ++index) {
+        const Run& run = m_drawn[index];
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            const Rect& area = parts[part].designArea;
+            if (!run.box.intersectsRect(area)) continue;
+            const std::size_t firstQuad = m_drawnVertices.size() / 4;
+            for (std::size_t vertex = run.firstVertex; vertex < run.firstVertex + run.vertexCount; vertex += 4) {
+                if (!boxOf(&m_drawnVertices[vertex]).intersectsRect(area)) continue;
+                Quad quad;
+                std::copy_n(m_drawnVertices.begin() + std::ptrdiff_t(vertex), quad.size(), quad.begin());
+                m_drawnVertices.insert(m_drawnVertices.end(), quad.begin(), quad.end());
+            }
+            const std::size_t quads = m_drawnVertices.size() / 4 - firstQuad;
+            if (quads > 0) m_pieces.push_back(Piece{index, part, firstQuad, quads});
         }
     }
+    clear(placement, parts);
+    for (const Piece& piece : m_pieces) drawQuads(m_drawn[piece.run], piece.firstQuad, piece.quads, &parts[piece.part].pixels);
 }
 
 void QuadBatch::clear(const Placement& placement, const std::vector<Part>& parts)
@@ -260,13 +270,13 @@ void QuadBatch::setClip(bool clipped, const Rect& pixels)
     if (clipped) m_clip = pixels;
 }
 
-void QuadBatch::add(GLuint texture, BlendMode blend, const Quad& quad)
+void QuadBatch::add(const DeviceTexture& texture, BlendMode blend, const Quad& quad)
 {
     Run* run = m_runs.size() > m_submitted ? &m_runs.back() : nullptr;
-    if (!run || run->texture != texture || run->blend != blend || run->clipped != m_clipped
+    if (!run || run->texture != texture.name || run->blend != blend || run->clipped != m_clipped
         || (m_clipped && run->clip != m_clip) || run->vertexCount >= kMaxQuads * 4) {
         Run next;
-        next.texture = texture;
+        next.texture = texture.name;
         next.blend = blend;
         next.clipped = m_clipped;
         next.clip = m_clipped ? m_clip : Rect();
@@ -278,6 +288,7 @@ void QuadBatch::add(GLuint texture, BlendMode blend, const Quad& quad)
     run->box = run->vertexCount == 0 ? box : together(run->box, box);
     m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
     run->vertexCount += quad.size();
+    run->opaquePictures = run->opaquePictures && texture.opaque;
     for (const QuadVertex& vertex : quad) {
         run->opaqueColours = run->opaqueColours && vertex.a == 255;
         run->whiteColours =
@@ -285,8 +296,7 @@ void QuadBatch::add(GLuint texture, BlendMode blend, const Quad& quad)
     }
 }
 
-void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, const DeviceTextures& textures,
-                     const Rect* area)
+void QuadBatch::drawQuads(const Run& run, std::size_t firstQuad, std::size_t quads, const Rect* area)
 {
     if (!applyClip(run, area)) return;
     if (run.texture != m_set.texture) {
@@ -300,7 +310,7 @@ void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, c
     }
     // Blending an opaque picture in an opaque colour over anything gives the picture: the
     // rasteriser is spared reading back what lies under it.
-    const bool blending = !(run.blend == BlendMode::Normal && run.opaqueColours && textures.isOpaque(run.texture));
+    const bool blending = !(run.blend == BlendMode::Normal && run.opaqueColours && run.opaquePictures);
     if (m_set.blending != blending) {
         if (blending) {
             glEnable(GL_BLEND);
@@ -315,7 +325,7 @@ void QuadBatch::draw(const Run& run, std::size_t firstQuad, std::size_t quads, c
         m_set.additive = additive;
     }
     m_set.blending = blending;
-    drawElements(run.firstVertex / 4 + firstQuad, quads);
+    drawElements(firstQuad, quads);
 }
 
 void QuadBatch::drawElements(std::size_t firstQuad, std::size_t quads)

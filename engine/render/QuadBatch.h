@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class DeviceTextures;
+struct DeviceTexture;
 
 // Gathers a frame's quads into runs that share a texture, a blend and a clip, and sends each run
 // in one draw call when submitted, together with the later runs of the same state that overlap
@@ -25,8 +25,8 @@ class QuadBatch {
 public:
     // Starts a frame with no quad gathered.
     void beginFrame(const QuadShader& shader);
-    // Sends the runs gathered since the last submit; `textures` tells which pictures are opaque.
-    void submit(const DeviceTextures& textures);
+    // Sends the runs gathered since the last submit.
+    void submit();
     // A part of the surface drawn again: its area in design points and the same on the surface.
     struct Part {
         Rect designArea;
@@ -39,9 +39,9 @@ public:
         float scaleY = 1.0f;
     };
     // Clears the parts and draws again in each every run of the frame that meets it, nothing
-    // outside its pixels: of each run the span of its quads from the first to the last that meet
-    // the part. Parts that share pixels are drawn as one: they are joined in the list.
-    void redraw(const DeviceTextures& textures, const Placement& placement, std::vector<Part>& parts);
+    // outside its pixels: of each run the quads that meet the part. Parts that share pixels are
+    // drawn as one: they are joined in the list.
+    void redraw(const Placement& placement, std::vector<Part>& parts);
     // Ends the frame: its runs become the ones the next frame is compared with.
     void endFrame();
     // Deletes the buffers quads are drawn from: only while their context is current.
@@ -55,7 +55,8 @@ public:
 
     // What the next quads are drawn with; a change starts a new run.
     void setClip(bool clipped, const Rect& pixels);
-    void add(GLuint texture, BlendMode blend, const Quad& quad);
+    // A quad of the texture, its texture coordinates already placed where the picture lies in it.
+    void add(const DeviceTexture& texture, BlendMode blend, const Quad& quad);
 
     // The draw calls of the last frame drawn, and the quads of the frame so far.
     int getDrawCallCount() const { return int(m_drawn.size()); }
@@ -71,9 +72,10 @@ private:
         Rect clip;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
-        // Every vertex colour of the run is fully opaque; opaque white.
+        // Every vertex colour of the run is fully opaque; opaque white; every picture opaque.
         bool opaqueColours = true;
         bool whiteColours = true;
+        bool opaquePictures = true;
         // The bounds of its quads, in design points.
         Rect box;
 
@@ -94,13 +96,8 @@ private:
     void clear(const Placement& placement, const std::vector<Part>& parts);
     // Adds a changed box to the areas, joined with those near it; past a few areas, all are one.
     static void addArea(std::vector<Rect>& areas, const Rect& box);
-    void draw(const Run& run, const DeviceTextures& textures, const Rect* area)
-    {
-        draw(run, 0, run.vertexCount / 4, textures, area);
-    }
-    // Draws `quads` quads of the run from its quad `firstQuad` on.
-    void draw(const Run& run, std::size_t firstQuad, std::size_t quads, const DeviceTextures& textures,
-              const Rect* area);
+    // Draws `quads` of the frame's quads from `firstQuad` on with the run's state, within the area.
+    void drawQuads(const Run& run, std::size_t firstQuad, std::size_t quads, const Rect* area);
     // The draw call of `quads` of the frame's quads from `firstQuad` on, with the state as set.
     void drawElements(std::size_t firstQuad, std::size_t quads);
     // The scissor of a run, cut to the area; false when nothing of it is left.
@@ -117,6 +114,14 @@ private:
     // unchanged frame would draw them alike.
     std::vector<QuadVertex> m_drawnVertices;
     std::vector<Run> m_drawn;
+    // Of a frame drawn in parts, the quads of a run drawn that meet a part, copied together.
+    struct Piece {
+        std::size_t run;
+        std::size_t part;
+        std::size_t firstQuad;
+        std::size_t quads;
+    };
+    std::vector<Piece> m_pieces;
     // Of each run gathered, the run drawn that takes its quads.
     std::vector<std::size_t> m_drawnAs;
     std::vector<QuadVertex> m_lastVertices;

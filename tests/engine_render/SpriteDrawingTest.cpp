@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "support/LogCapture.h"
+#include "engine/render/PicturePage.h"
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteFrame.h"
@@ -190,38 +191,37 @@ TEST_F(SpriteDrawingTest, PicturesThatCannotBeUploadedDrawNothingAndTheRestStill
     EXPECT_EQ(log.countMentions("no longer decodes"), 1u);
 }
 
-TEST_F(SpriteDrawingTest, SpritesOfOneSheetGoOutInOneDrawCallAndAlternatingSheetsInOneEach)
+// Small pictures share the context's page: sprites of any of them go out in one draw call, in
+// the order they are drawn. Larger pictures have textures of their own.
+TEST_F(SpriteDrawingTest, SmallPicturesGoOutInOneDrawCallAndAlternatingLargeOnesInOneEach)
 {
-    const std::string red = writeFilled("red.png", 4, 4, kRed);
-    const std::string green = writeFilled("green.png", 4, 4, kGreen);
-    engine::Node* sameSheet = engine::Node::create();
-    scene()->addChild(sameSheet);
-    for (int i = 0; i < 200; ++i) {
-        Sprite* sprite = Sprite::create(red);
-        sprite->setPosition(float(10 + i * 2), float(10 + i * 3));
-        sameSheet->addChild(sprite);
+    const int large = engine::PicturePage::kLargestPicture + 4;
+    struct Case {
+        const char* name;
+        int side;
+        int drawCalls;
+    };
+    for (const Case& c : {Case{"small", 4, 1}, Case{"large", large, 200}}) {
+        scene()->removeAllChildren();
+        const std::string red = writeFilled(std::string(c.name) + "-red.png", c.side, c.side, kRed);
+        const std::string green = writeFilled(std::string(c.name) + "-green.png", c.side, c.side, kGreen);
+        // Squares of 4 points, each over a corner of the one before.
+        for (int i = 0; i < 200; ++i) addSprite(i % 2 ? red : green, float(10 + i * 2), float(10 + i * 3), 4.0f / float(c.side));
+        const engine::FramePixels frame = drawFrame();
+        EXPECT_EQ(drawCalls(), c.drawCalls) << c.name;
+        EXPECT_TRUE(near(kRed, frame.pixel(409, 608))) << c.name;
+        EXPECT_TRUE(near(kGreen, frame.pixel(405, 603))) << c.name;
     }
-    drawFrame();
-    EXPECT_EQ(drawCalls(), 1);
-
-    sameSheet->removeFromParent();
-    engine::Node* alternating = engine::Node::create();
-    scene()->addChild(alternating);
-    for (int i = 0; i < 200; ++i) {
-        Sprite* sprite = Sprite::create(i % 2 ? red : green);
-        sprite->setPosition(float(10 + i * 2), float(10 + i * 3));
-        alternating->addChild(sprite);
-    }
-    drawFrame();
-    EXPECT_EQ(drawCalls(), 200);
 }
 
 // A picture's sprite goes out with the earlier ones of its picture when nothing drawn between
 // them comes near it; one over or against another picture keeps its place after it.
 TEST_F(SpriteDrawingTest, SpritesOfAPictureApartFromTheOthersShareTheirDrawCall)
 {
-    const std::string red = writeFilled("red.png", 4, 4, kRed);
-    const std::string green = writeFilled("green.png", 4, 4, kGreen);
+    // Too large for the shared page, so the two pictures are two textures.
+    const int side = engine::PicturePage::kLargestPicture + 4;
+    const std::string red = writeFilled("red.png", side, side, kRed);
+    const std::string green = writeFilled("green.png", side, side, kGreen);
     struct Case {
         const char* name;
         float secondRedX;
@@ -233,11 +233,12 @@ TEST_F(SpriteDrawingTest, SpritesOfAPictureApartFromTheOthersShareTheirDrawCall)
         {"against the green one", 140.0f, 3},
         {"over the green one", 130.0f, 3},
     };
+    const float scale = 40.0f / float(side);
     for (const Case& c : cases) {
         scene()->removeAllChildren();
-        addSprite(red, 20, 100);
-        addSprite(green, 100, 100);
-        addSprite(red, c.secondRedX, 100);
+        addSprite(red, 20, 100, scale);
+        addSprite(green, 100, 100, scale);
+        addSprite(red, c.secondRedX, 100, scale);
         const engine::FramePixels frame = drawFrame();
         EXPECT_EQ(drawCalls(), c.drawCalls) << c.name;
         EXPECT_TRUE(near(kRed, frame.pixel(20, 100))) << c.name;
