@@ -14,8 +14,8 @@ namespace engine {
 // different pictures and text go out in one draw call. Each picture is packed in rows of like
 // height with a border around it: of its own edge pixels, so that filtered at its edge it samples
 // as a texture of its own clamped to its edge would, or clear, as a glyph fades out at its edge.
-// A freed place is taken again by a picture it holds. Owned by the context's textures; main
-// thread, on its context.
+// A freed place is taken again by a picture of about its size. Owned by the context's textures;
+// main thread, on its context.
 class PicturePage {
 public:
     static constexpr int kSize = 1024;
