@@ -33,19 +33,23 @@ DeviceTextures::~DeviceTextures()
 
 DeviceTexture DeviceTextures::copyOf(Texture2D& texture)
 {
-    auto found = m_copies.find(&texture);
-    if (found != m_copies.end()) return found->second.texture;
-    texture.retain();
-    return m_copies.emplace(&texture, upload(texture, Where::PageIfSmall)).first->second.texture;
+    return entryOf(texture).texture;
 }
 
 DeviceTexture DeviceTextures::ownCopyOf(Texture2D& texture)
 {
-    const DeviceTexture onPage = copyOf(texture);
-    Copy& copy = m_copies.at(&texture);
-    if (!copy.onPage) return onPage;
+    Copy& copy = entryOf(texture);
+    if (!copy.onPage) return copy.texture;
     if (!copy.ownName) copy.ownName = upload(texture, Where::OwnTexture).texture.name;
-    return DeviceTexture::whole(*copy.ownName, onPage.opaque);
+    return DeviceTexture::whole(*copy.ownName, copy.texture.opaque);
+}
+
+DeviceTextures::Copy& DeviceTextures::entryOf(Texture2D& texture)
+{
+    auto found = m_copies.find(&texture);
+    if (found != m_copies.end()) return found->second;
+    texture.retain();
+    return m_copies.emplace(&texture, upload(texture, Where::PageIfSmall)).first->second;
 }
 
 DeviceTexture DeviceTextures::white()

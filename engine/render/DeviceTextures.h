@@ -28,8 +28,6 @@ struct DeviceTexture {
     {
         return DeviceTexture{name, 0.0f, 0.0f, 1.0f, 1.0f, opaque};
     }
-    // Whether the picture is the whole texture it lies in.
-    bool fillsTexture() const { return left == 0.0f && top == 0.0f && width == 1.0f && height == 1.0f; }
     // A texture coordinate of the picture in those of the texture it lies in.
     Point place(const Point& uv) const { return Point(left + uv.x * width, top + uv.y * height); }
 };
@@ -85,6 +83,8 @@ private:
     };
     enum class Where { PageIfSmall, OwnTexture };
 
+    // The texture's copy, uploaded (the texture retained) on first use.
+    Copy& entryOf(Texture2D& texture);
     Copy upload(const Texture2D& texture, Where where);
     // The picture on the page while it has room (small pictures asked there), else in a texture
     // of its own.

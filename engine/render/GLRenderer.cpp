@@ -460,7 +460,7 @@ void GLRenderer::addFramePiece(const DeviceTexture& texture, const SpriteFrame& 
     const bool pastEdges = std::any_of(uv.begin(), uv.end(), [](const Point& at) {
         return at.x < 0.0f || at.x > 1.0f || at.y < 0.0f || at.y > 1.0f;
     });
-    const DeviceTexture drawn = pastEdges && !texture.fillsTexture() ? m_textures.ownCopyOf(*frame.getTexture()) : texture;
+    const DeviceTexture drawn = pastEdges ? m_textures.ownCopyOf(*frame.getTexture()) : texture;
     if (drawn.name) addQuad(drawn, blend, toWorld, piece.target, uv, color);
 }
 
